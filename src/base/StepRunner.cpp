@@ -1,0 +1,41 @@
+#include "base/StepRunner.h"
+
+#include "platform/MsgBox.h"
+
+namespace dw {
+
+bool StepRunner::step(const Step& s) {
+  for (;;) {
+    int number = 0;
+    QString description;
+    try {
+      s();
+      return true;
+    } catch (const VbError& e) {
+      number = e.number;
+      description = e.description;
+    } catch (const std::exception& e) {
+      number = 5;
+      description = QString::fromLocal8Bit(e.what());
+    }
+    ++failures_;
+    switch (policy_) {
+      case StepPolicy::IgnoreAll: return true;
+      case StepPolicy::AbortAll: return false;
+      case StepPolicy::Ask: break;
+    }
+    int answer = msgBox(QString::number(number) + QStringLiteral(": ") + description,
+                        vbAbortRetryIgnore | vbExclamation, title_);
+    if (answer == vbRetry) continue;
+    if (answer == vbIgnore) return true;
+    return false;
+  }
+}
+
+StepOutcome StepRunner::run(const std::vector<Step>& steps) {
+  for (const auto& s : steps)
+    if (!step(s)) return StepOutcome::Aborted;
+  return StepOutcome::Completed;
+}
+
+}  // namespace dw

@@ -1,0 +1,92 @@
+#include "platform/CodePage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <mutex>
+#include <unordered_map>
+
+namespace dw {
+
+namespace {
+struct CharSetCp { int charSet; int codePage; };
+constexpr CharSetCp kTable[] = {
+    {0, 1252},   {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+    {204, 1251}, {222, 874},  {238, 1250}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},
+    {136, 950},
+};
+
+QByteArray codecName(int codePage) {
+  switch (codePage) {
+    case 874: return "windows-874";
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 1361: return "johab";
+    default: return "windows-" + QByteArray::number(codePage);
+  }
+}
+
+// Single-byte fallback for code pages the platform's converters lack: 1252.
+const char* fallbackName() { return "windows-1252"; }
+}  // namespace
+
+int charSetCodePage(int charSet) {
+  for (const auto& e : kTable)
+    if (e.charSet == charSet) return e.codePage;
+  return 1252;
+}
+
+int codePageCharSet(int codePage) {
+  for (const auto& e : kTable)
+    if (e.codePage == codePage) return e.charSet;
+  return 0;
+}
+
+bool isKnownCharSet(int charSet) {
+  for (const auto& e : kTable)
+    if (e.charSet == charSet) return true;
+  return false;
+}
+
+QString decodeCodePage(const QByteArray& bytes, int codePage) {
+  QStringDecoder dec(codecName(codePage).constData());
+  if (!dec.isValid()) dec = QStringDecoder(fallbackName());
+  if (!dec.isValid()) return QString::fromLatin1(bytes);
+  return dec.decode(bytes);
+}
+
+QByteArray encodeCodePage(const QString& text, int codePage, bool* fits) {
+  QStringEncoder enc(codecName(codePage).constData(), QStringConverter::Flag::Stateless);
+  if (!enc.isValid()) enc = QStringEncoder(fallbackName(), QStringConverter::Flag::Stateless);
+  bool ok = true;
+  QByteArray out;
+  if (!enc.isValid()) {
+    out = text.toLatin1();
+    ok = text == QString::fromLatin1(out);
+  } else {
+    out = enc.encode(text);
+    if (enc.hasError()) ok = false;
+    // Converters may map unknown characters silently; check the round trip.
+    if (ok) {
+      QString back = decodeCodePage(out, codePage);
+      if (back != text) ok = false;
+    }
+  }
+  if (fits) *fits = ok;
+  return out;
+}
+
+bool fitsCodePage(const QString& text, int codePage) {
+  bool ok = true;
+  encodeCodePage(text, codePage, &ok);
+  return ok;
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+  QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString s = dec.decode(bytes);
+  return !dec.hasError();
+}
+
+}  // namespace dw

@@ -1,0 +1,49 @@
+#pragma once
+// The common dialogs (colour, files, folder, font) behind one seam, like the
+// message boxes: the windowed program installs real dialogs, tests a script.
+// With no provider installed, or in request mode, every dialog is cancelled.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace dw {
+
+struct FileDialogRequest {
+  QString title;
+  QString folder;      // start folder
+  QString fileName;    // proposed name
+  QString filter;      // "Calender files (*.cld)|*.cld" style: description|patterns pairs
+  int filterIndex = 1;
+};
+
+struct FontChoice {
+  QString name;
+  double size = 10;
+  bool bold = false, italic = false, underline = false;
+  uint32_t colour = 0;
+};
+
+class DialogProvider {
+ public:
+  virtual ~DialogProvider() = default;
+  virtual std::optional<uint32_t> pickColour(uint32_t initial) = 0;
+  virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> pickFolder(const QString& title, const QString& start) = 0;
+  virtual std::optional<FontChoice> pickFont(const FontChoice& initial) = 0;
+};
+
+void setDialogProvider(DialogProvider* provider);
+DialogProvider* dialogProvider();
+
+std::optional<uint32_t> pickColour(uint32_t initial);
+std::optional<QString> openFileDialog(const FileDialogRequest& request);
+std::optional<QString> saveFileDialog(const FileDialogRequest& request);
+std::optional<QString> pickFolderDialog(const QString& title, const QString& start);
+std::optional<FontChoice> pickFontDialog(const FontChoice& initial);
+
+// "A (*.x)|*.x|B (*.y)|*.y" -> "A (*.x);;B (*.y)" for Qt's file dialogs.
+QString qtFileFilter(const QString& vbFilter);
+
+}  // namespace dw

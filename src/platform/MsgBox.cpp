@@ -1,0 +1,67 @@
+#include "platform/MsgBox.h"
+
+#include "base/App.h"
+#include "base/Log.h"
+
+namespace dw {
+
+namespace {
+MessageResponder* g_responder = nullptr;
+
+// Buttons of each style, in order.
+int buttonAt(int buttons, int index) {
+  static const int table[6][3] = {
+      {vbOK, vbOK, vbOK},         {vbOK, vbCancel, vbCancel},  {vbAbort, vbRetry, vbIgnore},
+      {vbYes, vbNo, vbCancel},    {vbYes, vbNo, vbNo},         {vbRetry, vbCancel, vbCancel},
+  };
+  if (buttons < 0 || buttons > 5) buttons = 0;
+  return table[buttons][index];
+}
+}  // namespace
+
+void setMessageResponder(MessageResponder* responder) { g_responder = responder; }
+MessageResponder* messageResponder() { return g_responder; }
+
+int defaultAnswer(int style) {
+  int index = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+  return buttonAt(style & 7, index);
+}
+
+QString answerName(int answer) {
+  switch (answer) {
+    case vbOK: return QStringLiteral("OK");
+    case vbCancel: return QStringLiteral("Cancel");
+    case vbAbort: return QStringLiteral("Abort");
+    case vbRetry: return QStringLiteral("Retry");
+    case vbIgnore: return QStringLiteral("Ignore");
+    case vbYes: return QStringLiteral("Yes");
+    case vbNo: return QStringLiteral("No");
+  }
+  return QString::number(answer);
+}
+
+int msgBox(const QString& text, int style, const QString& title) {
+  MessageRequest req{text, style, title.isEmpty() ? QStringLiteral("Daywright") : title};
+  if (app().requestMode()) {
+    int answer = defaultAnswer(style);
+    QString flat = text;
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    log(QStringLiteral("*** ") + req.title + QStringLiteral(": ") + flat + QStringLiteral(" [") +
+        answerName(answer) + u']');
+    return answer;
+  }
+  if (!g_responder) return defaultAnswer(style);
+  return g_responder->answerMessage(req);
+}
+
+std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  InputRequest req{prompt, title.isEmpty() ? QStringLiteral("Daywright") : title, defaultText};
+  if (app().requestMode()) {
+    log(QStringLiteral("*** ") + req.title + QStringLiteral(": ") + prompt + QStringLiteral(" [Cancel]"));
+    return std::nullopt;
+  }
+  if (!g_responder) return std::nullopt;
+  return g_responder->answerInput(req);
+}
+
+}  // namespace dw

@@ -1,0 +1,42 @@
+#include "platform/Scanner.h"
+
+#include <dlfcn.h>
+
+#include <thread>
+
+#include "base/App.h"
+
+namespace dw {
+
+namespace {
+// The few SANE entry points needed here, with their C signatures.
+struct SaneDevice { const char* name; const char* vendor; const char* model; const char* type; };
+using SaneInit = int (*)(int*, void*);
+using SaneGetDevices = int (*)(const SaneDevice***, int);
+using SaneExit = void (*)();
+}  // namespace
+
+bool checkScannerAvailable() {
+  void* lib = dlopen("libsane.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (!lib) return false;
+  auto init = reinterpret_cast<SaneInit>(dlsym(lib, "sane_init"));
+  auto list = reinterpret_cast<SaneGetDevices>(dlsym(lib, "sane_get_devices"));
+  auto quit = reinterpret_cast<SaneExit>(dlsym(lib, "sane_exit"));
+  bool found = false;
+  if (init && list && quit) {
+    int version = 0;
+    if (init(&version, nullptr) == 0) {
+      const SaneDevice** devices = nullptr;
+      if (list(&devices, 1 /* local only */) == 0 && devices && devices[0]) found = true;
+      quit();
+    }
+  }
+  dlclose(lib);
+  return found;
+}
+
+void startScannerCheck() {
+  std::thread([] { app().ScannerAvailable = checkScannerAvailable(); }).detach();
+}
+
+}  // namespace dw

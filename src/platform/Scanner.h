@@ -1,0 +1,12 @@
+#pragma once
+// Whether a scanner can be offered: asked of SANE, lazily and for local
+// devices only. A missing SANE library or no device means no scanning.
+namespace dw {
+
+// Loads SANE, lists local devices and unloads it again. May take a while
+// (device probing), so the start-up runs it off the interface thread.
+bool checkScannerAvailable();
+// Starts the check in the background; app().ScannerAvailable receives the answer.
+void startScannerCheck();
+
+}  // namespace dw

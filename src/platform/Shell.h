@@ -1,0 +1,19 @@
+#pragma once
+// Desktop services: the program that opens a file, opening a document or web
+// address. External programs always get an argument list, never a shell string.
+#include <QString>
+#include <QStringList>
+
+namespace dw {
+
+// Runs a program with arguments and returns its standard output (trimmed);
+// empty when it is missing, fails or takes longer than timeoutMs.
+QString runProgram(const QString& program, const QStringList& args, int timeoutMs = 5000, int* exitCode = nullptr);
+
+// The .desktop entry that opens the file's type ("" when none).
+QString associatedDesktopEntry(const QString& file);
+
+// Opens a file or address with the desktop's default program.
+bool openWithDesktop(const QString& pathOrUrl);
+
+}  // namespace dw

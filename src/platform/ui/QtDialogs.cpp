@@ -1,0 +1,119 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace dw {
+
+namespace {
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+uint32_t toColourValue(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
+QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
+}  // namespace
+
+int QtMessageResponder::answerMessage(const MessageRequest& r) {
+  QMessageBox box(parentWindow());
+  box.setWindowTitle(r.title);
+  QString text = r.text;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  box.setText(text);
+  switch (r.icon()) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon);
+  }
+  struct B { int answer; QMessageBox::StandardButton std; };
+  QList<B> buttons;
+  switch (r.buttons()) {
+    case vbOKCancel: buttons = {{vbOK, QMessageBox::Ok}, {vbCancel, QMessageBox::Cancel}}; break;
+    case vbAbortRetryIgnore: buttons = {{vbAbort, QMessageBox::Abort}, {vbRetry, QMessageBox::Retry}, {vbIgnore, QMessageBox::Ignore}}; break;
+    case vbYesNoCancel: buttons = {{vbYes, QMessageBox::Yes}, {vbNo, QMessageBox::No}, {vbCancel, QMessageBox::Cancel}}; break;
+    case vbYesNo: buttons = {{vbYes, QMessageBox::Yes}, {vbNo, QMessageBox::No}}; break;
+    case vbRetryCancel: buttons = {{vbRetry, QMessageBox::Retry}, {vbCancel, QMessageBox::Cancel}}; break;
+    default: buttons = {{vbOK, QMessageBox::Ok}};
+  }
+  QMessageBox::StandardButtons set;
+  for (const B& b : buttons) set |= b.std;
+  box.setStandardButtons(set);
+  int def = defaultAnswer(r.style);
+  for (const B& b : buttons)
+    if (b.answer == def) box.setDefaultButton(b.std);
+  box.exec();
+  QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+  for (const B& b : buttons)
+    if (b.std == clicked) return b.answer;
+  // Closed with the window's close box: the cancel answer where there is one.
+  for (const B& b : buttons)
+    if (b.answer == vbCancel) return vbCancel;
+  return def;
+}
+
+std::optional<QString> QtMessageResponder::answerInput(const InputRequest& r) {
+  bool ok = false;
+  QString text = QInputDialog::getText(parentWindow(), r.title, r.prompt, QLineEdit::Normal, r.defaultText, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<uint32_t> QtDialogProvider::pickColour(uint32_t initial) {
+  QColor c = QColorDialog::getColor(fromColourValue(initial), parentWindow());
+  if (!c.isValid()) return std::nullopt;
+  return toColourValue(c);
+}
+
+std::optional<QString> QtDialogProvider::openFile(const FileDialogRequest& r) {
+  QString start = r.folder;
+  if (!r.fileName.isEmpty()) start = r.folder.isEmpty() ? r.fileName : r.folder + u'/' + r.fileName;
+  QString f = QFileDialog::getOpenFileName(parentWindow(), r.title, start, qtFileFilter(r.filter));
+  if (f.isEmpty()) return std::nullopt;
+  return f;
+}
+
+std::optional<QString> QtDialogProvider::saveFile(const FileDialogRequest& r) {
+  QString start = r.folder;
+  if (!r.fileName.isEmpty()) start = r.folder.isEmpty() ? r.fileName : r.folder + u'/' + r.fileName;
+  QString f = QFileDialog::getSaveFileName(parentWindow(), r.title, start, qtFileFilter(r.filter));
+  if (f.isEmpty()) return std::nullopt;
+  return f;
+}
+
+std::optional<QString> QtDialogProvider::pickFolder(const QString& title, const QString& start) {
+  QString f = QFileDialog::getExistingDirectory(parentWindow(), title, start);
+  if (f.isEmpty()) return std::nullopt;
+  return f;
+}
+
+std::optional<FontChoice> QtDialogProvider::pickFont(const FontChoice& initial) {
+  QFont font(initial.name);
+  font.setPointSizeF(initial.size > 0 ? initial.size : 10);
+  font.setBold(initial.bold);
+  font.setItalic(initial.italic);
+  font.setUnderline(initial.underline);
+  bool ok = false;
+  QFont f = QFontDialog::getFont(&ok, font, parentWindow());
+  if (!ok) return std::nullopt;
+  FontChoice out = initial;
+  out.name = f.family();
+  out.size = f.pointSizeF();
+  out.bold = f.bold();
+  out.italic = f.italic();
+  out.underline = f.underline();
+  return out;
+}
+
+void installQtDialogs() {
+  static QtMessageResponder responder;
+  static QtDialogProvider provider;
+  setMessageResponder(&responder);
+  setDialogProvider(&provider);
+}
+
+}  // namespace dw

@@ -1,0 +1,28 @@
+#pragma once
+// Real dialogs behind the message-box and common-dialog seams.
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+
+class QWidget;
+
+namespace dw {
+
+class QtMessageResponder : public MessageResponder {
+ public:
+  int answerMessage(const MessageRequest& request) override;
+  std::optional<QString> answerInput(const InputRequest& request) override;
+};
+
+class QtDialogProvider : public DialogProvider {
+ public:
+  std::optional<uint32_t> pickColour(uint32_t initial) override;
+  std::optional<QString> openFile(const FileDialogRequest& request) override;
+  std::optional<QString> saveFile(const FileDialogRequest& request) override;
+  std::optional<QString> pickFolder(const QString& title, const QString& start) override;
+  std::optional<FontChoice> pickFont(const FontChoice& initial) override;
+};
+
+// Installs both for the windowed program.
+void installQtDialogs();
+
+}  // namespace dw

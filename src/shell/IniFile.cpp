@@ -1,0 +1,370 @@
+#include "shell/IniFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <map>
+
+#include "platform/CodePage.h"
+
+namespace dw {
+
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+QByteArray trimmed(const QByteArray& s) {
+  int b = 0, e = s.size();
+  while (b < e && isSpace(s[b])) ++b;
+  while (e > b && isSpace(s[e - 1])) --e;
+  return s.mid(b, e - b);
+}
+
+QByteArray unquote(const QByteArray& v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.mid(1, v.size() - 2);
+  return v;
+}
+}  // namespace
+
+QByteArray IniFile::lower(const QByteArray& s) { return trimmed(s).toLower(); }
+
+bool IniFile::splitKeyLine(const QByteArray& raw, QByteArray* key, QByteArray* value) {
+  QByteArray t = trimmed(raw);
+  if (t.isEmpty() || t.front() == '[' || t.front() == ';') return false;
+  int eq = t.indexOf('=');
+  if (eq <= 0) return false;
+  QByteArray k = trimmed(t.left(eq));
+  if (k.isEmpty()) return false;
+  if (key) *key = k;
+  if (value) *value = unquote(trimmed(t.mid(eq + 1)));
+  return true;
+}
+
+void IniFile::clear() {
+  preamble_.clear();
+  sections_.clear();
+  sectionIndex_.clear();
+}
+
+void IniFile::parse(const QByteArray& bytes) {
+  clear();
+  QByteArray data = bytes;
+  // UTF-8 byte-order mark: not part of the first line.
+  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  int pos = 0, n = data.size();
+  Section* cur = nullptr;
+  while (pos < n) {
+    int e = pos;
+    while (e < n && data[e] != '\n' && data[e] != '\r') ++e;
+    QByteArray raw = data.mid(pos, e - pos);
+    if (e < n && data[e] == '\r' && e + 1 < n && data[e + 1] == '\n') pos = e + 2;
+    else pos = e + 1;
+    QByteArray t = trimmed(raw);
+    if (!t.isEmpty() && t.front() == '[') {
+      int close = t.indexOf(']');
+      QByteArray name = trimmed(close > 0 ? t.mid(1, close - 1) : t.mid(1));
+      sections_.push_back(Section{name, raw, {}});
+      cur = &sections_.back();
+      continue;
+    }
+    QByteArray key;
+    Line line{raw, {}};
+    if (splitKeyLine(raw, &key, nullptr)) line.keyLower = key.toLower();
+    if (cur) cur->lines.push_back(std::move(line));
+    else preamble_.push_back(raw);
+  }
+  reindex();
+}
+
+void IniFile::reindex() {
+  sectionIndex_.clear();
+  for (int i = 0; i < int(sections_.size()); ++i)
+    sectionIndex_.emplace(sections_[i].name.toLower().toStdString(), i);  // first one wins
+}
+
+bool IniFile::load(const QString& path) {
+  clear();
+  QFile f(path);
+  if (!f.exists()) return true;
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  parse(f.readAll());
+  return true;
+}
+
+QByteArray IniFile::serialize() const {
+  QByteArray out;
+  for (const auto& l : preamble_) out += l + "\r\n";
+  for (const auto& s : sections_) {
+    out += s.header + "\r\n";
+    for (const auto& l : s.lines) out += l.raw + "\r\n";
+  }
+  return out;
+}
+
+bool IniFile::save(const QString& path) const {
+  QFileInfo info(path);
+  if (info.exists()) {
+    if (info.isDir()) return false;
+    // A file without write permission is read-only, even for the superuser.
+    if (!(QFile::permissions(path) & QFileDevice::WriteOwner)) return false;
+  }
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  QByteArray data = serialize();
+  if (f.write(data) != data.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+int IniFile::findSection(const QByteArray& section) const {
+  auto it = sectionIndex_.find(lower(section).toStdString());
+  return it == sectionIndex_.end() ? -1 : it->second;
+}
+
+int IniFile::findLine(const Section& s, const QByteArray& keyLower) const {
+  if (s.indexDirty) {
+    s.keyIndex.clear();
+    for (int i = 0; i < int(s.lines.size()); ++i)
+      if (!s.lines[i].keyLower.isEmpty()) s.keyIndex.emplace(s.lines[i].keyLower.toStdString(), i);
+    s.indexDirty = false;
+  }
+  auto it = s.keyIndex.find(keyLower.toStdString());
+  return it == s.keyIndex.end() ? -1 : it->second;
+}
+
+bool IniFile::hasSection(const QByteArray& section) const { return findSection(section) >= 0; }
+
+std::optional<QByteArray> IniFile::value(const QByteArray& section, const QByteArray& key) const {
+  int si = findSection(section);
+  if (si < 0) return std::nullopt;
+  const Section& s = sections_[si];
+  int li = findLine(s, lower(key));
+  if (li < 0) return std::nullopt;
+  QByteArray v;
+  splitKeyLine(s.lines[li].raw, nullptr, &v);
+  return v;
+}
+
+QByteArray IniFile::valueOr(const QByteArray& section, const QByteArray& key, const QByteArray& def) const {
+  auto v = value(section, key);
+  return v ? *v : def;
+}
+
+void IniFile::setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
+  // A line break inside a value would start a new key: keep the value on one line.
+  QByteArray v = value;
+  v.replace('\r', ' ').replace('\n', ' ');
+  QByteArray k = key;
+  k.replace('\r', ' ').replace('\n', ' ').replace('=', ' ');
+  Line line{k + '=' + v, lower(k)};
+  int si = findSection(section);
+  if (si < 0) {
+    QByteArray name = trimmed(section);
+    name.replace('\r', ' ').replace('\n', ' ').replace(']', ' ');
+    sections_.push_back(Section{name, '[' + name + ']', {}});
+    sections_.back().lines.push_back(std::move(line));
+    sectionIndex_.emplace(lower(name).toStdString(), int(sections_.size()) - 1);
+    return;
+  }
+  Section& s = sections_[si];
+  int li = findLine(s, line.keyLower);
+  if (li >= 0) {
+    s.lines[li] = std::move(line);
+    return;
+  }
+  s.indexDirty = true;
+  // After the last line that is not blank.
+  int at = int(s.lines.size());
+  while (at > 0 && trimmed(s.lines[at - 1].raw).isEmpty()) --at;
+  s.lines.insert(s.lines.begin() + at, std::move(line));
+}
+
+void IniFile::removeKey(const QByteArray& section, const QByteArray& key) {
+  int si = findSection(section);
+  if (si < 0) return;
+  Section& s = sections_[si];
+  int li = findLine(s, lower(key));
+  if (li >= 0) {
+    s.lines.erase(s.lines.begin() + li);
+    s.indexDirty = true;
+  }
+}
+
+void IniFile::removeSection(const QByteArray& section) {
+  int si = findSection(section);
+  if (si < 0) return;
+  sections_.erase(sections_.begin() + si);
+  reindex();
+}
+
+void IniFile::replaceSection(const QByteArray& section, const QList<KeyValue>& entries) {
+  int si = findSection(section);
+  if (si < 0) {
+    for (const auto& kv : entries) setValue(section, kv.first, kv.second);
+    if (entries.isEmpty()) {
+      QByteArray name = trimmed(section);
+      sections_.push_back(Section{name, '[' + name + ']', {}});
+      reindex();
+    }
+    return;
+  }
+  Section& s = sections_[si];
+  s.lines.clear();
+  s.indexDirty = true;
+  for (const auto& kv : entries) setValue(section, kv.first, kv.second);
+}
+
+QList<QByteArray> IniFile::sectionNames() const {
+  QList<QByteArray> out;
+  for (const auto& s : sections_) out << s.name;
+  return out;
+}
+
+QList<IniFile::KeyValue> IniFile::sectionEntries(const QByteArray& section) const {
+  QList<KeyValue> out;
+  int si = findSection(section);
+  if (si < 0) return out;
+  for (const auto& l : sections_[si].lines) {
+    QByteArray k, v;
+    if (splitKeyLine(l.raw, &k, &v)) out << KeyValue{k, v};
+  }
+  return out;
+}
+
+// ---- shared single-key routines ------------------------------------------
+
+namespace {
+struct Cached {
+  QDateTime modified;
+  qint64 size = -1;
+  IniFile ini;
+};
+std::map<QString, Cached>& cache() {
+  static std::map<QString, Cached> c;
+  return c;
+}
+
+// The parsed file, read again only when it changed on disk.
+IniFile* cachedIni(const QString& file) {
+  QFileInfo info(file);
+  auto& c = cache();
+  if (!info.exists() || info.isDir()) {
+    c.erase(file);
+    return nullptr;
+  }
+  auto it = c.find(file);
+  if (it != c.end() && it->second.size == info.size() && it->second.modified == info.lastModified())
+    return &it->second.ini;
+  if (c.size() > 64) c.clear();
+  Cached entry;
+  if (!entry.ini.load(file)) return nullptr;
+  entry.size = info.size();
+  entry.modified = info.lastModified();
+  auto& slot = c[file];
+  slot = std::move(entry);
+  return &slot.ini;
+}
+
+void remember(const QString& file, const IniFile& ini) {
+  QFileInfo info(file);
+  Cached entry;
+  entry.ini = ini;
+  entry.size = info.size();
+  entry.modified = info.lastModified();
+  cache()[file] = std::move(entry);
+}
+
+bool sectionIsUtf8(const IniFile& ini, const QByteArray& section) {
+  return ini.valueOr(section, "Encoding").trimmed().toUpper() == "UTF-8";
+}
+
+QString decodeValue(const QByteArray& v, bool utf8, int codePage) {
+  return utf8 ? QString::fromUtf8(v) : decodeCodePage(v, codePage);
+}
+
+// Turns a section into UTF-8: every value decoded with the code page, written
+// again as UTF-8, and the mark added.
+void convertSectionToUtf8(IniFile& ini, const QByteArray& section, int codePage) {
+  QList<IniFile::KeyValue> entries = ini.sectionEntries(section);
+  for (auto& kv : entries) kv.second = decodeCodePage(kv.second, codePage).toUtf8();
+  ini.replaceSection(section, entries);
+  ini.setValue(section, "Encoding", "UTF-8");
+}
+
+QByteArray nameBytes(const QString& s) { return encodeCodePage(s, 1252); }
+}  // namespace
+
+void clearIniCache() { cache().clear(); }
+
+QString getINI(const QString& section, const QString& key, const QString& file, int codePage) {
+  IniFile* ini = cachedIni(file);
+  if (!ini) return QString();
+  QByteArray sec = nameBytes(section);
+  auto v = ini->value(sec, nameBytes(key));
+  if (!v) return QString();
+  return decodeValue(*v, sectionIsUtf8(*ini, sec), codePage);
+}
+
+int setINI(const QString& section, const QString& key, const std::optional<QString>& value, const QString& file,
+           int codePage) {
+  IniFile ini;
+  if (IniFile* c = cachedIni(file)) ini = *c;
+  else if (QFileInfo::exists(file) && !QFileInfo(file).isDir() && !ini.load(file)) return 0;
+  QByteArray sec = nameBytes(section), k = nameBytes(key);
+  if (!value) {
+    ini.removeKey(sec, k);
+  } else {
+    bool utf8 = sectionIsUtf8(ini, sec);
+    if (!utf8 && !fitsCodePage(*value, codePage)) {
+      convertSectionToUtf8(ini, sec, codePage);
+      utf8 = true;
+    }
+    ini.setValue(sec, k, utf8 ? value->toUtf8() : encodeCodePage(*value, codePage));
+  }
+  if (!ini.save(file)) return 0;
+  remember(file, ini);
+  return 1;
+}
+
+void deleteINISection(const QString& section, const std::optional<QStringList>& contents, const QString& file,
+                      int codePage) {
+  IniFile ini;
+  if (IniFile* c = cachedIni(file)) ini = *c;
+  QByteArray sec = nameBytes(section);
+  if (!contents) {
+    ini.removeSection(sec);
+  } else {
+    QList<IniFile::KeyValue> entries;
+    bool utf8 = false;
+    for (const QString& line : *contents)
+      if (!fitsCodePage(line, codePage)) utf8 = true;
+    for (const QString& line : *contents) {
+      int eq = line.indexOf(u'=');
+      if (eq <= 0) continue;
+      QString k = line.left(eq), v = line.mid(eq + 1);
+      entries << IniFile::KeyValue{nameBytes(k), utf8 ? v.toUtf8() : encodeCodePage(v, codePage)};
+    }
+    if (utf8) entries << IniFile::KeyValue{"Encoding", "UTF-8"};
+    ini.replaceSection(sec, entries);
+  }
+  if (ini.save(file)) remember(file, ini);
+}
+
+bool fileExists(const QString& path) {
+  if (path.trimmed().isEmpty()) return false;
+  auto test = [](const QString& p) {
+    QFileInfo info(p);
+    return info.exists() && info.isFile() && !info.fileName().startsWith(u'.');
+  };
+  if (test(path)) return true;
+  if (path.contains(u'\\')) {
+    QString alt = path;
+    alt.replace(u'\\', u'/');
+    return test(alt);
+  }
+  return false;
+}
+
+}  // namespace dw

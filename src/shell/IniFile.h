@@ -1,0 +1,95 @@
+#pragma once
+// INI-format files with the rules of the Windows private-profile functions:
+// section and key names compared without regard to case, the first matching
+// key read and replaced in place, new keys added at the end of their section,
+// new sections at the end of the file, values trimmed and unquoted on read.
+// Values are bytes (each file decides its code page). Values of any length are
+// kept whole; a file is parsed once per load and saved atomically.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace dw {
+
+class IniFile {
+ public:
+  using KeyValue = QPair<QByteArray, QByteArray>;
+
+  // Reads the file. A missing file gives an empty document and true; a file
+  // that exists but cannot be read gives false (and an empty document).
+  bool load(const QString& path);
+  void parse(const QByteArray& bytes);
+  QByteArray serialize() const;
+  // Writes to a temporary file beside the target and renames it over the old
+  // one only when complete. A target without write permission fails (0 bytes
+  // changed), as a read-only file does.
+  bool save(const QString& path) const;
+
+  bool hasSection(const QByteArray& section) const;
+  // Value of the first matching key; nullopt when the section or key is missing.
+  std::optional<QByteArray> value(const QByteArray& section, const QByteArray& key) const;
+  QByteArray valueOr(const QByteArray& section, const QByteArray& key, const QByteArray& def = {}) const;
+  void setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+  void removeKey(const QByteArray& section, const QByteArray& key);
+  void removeSection(const QByteArray& section);
+  // Replaces the whole section by the given entries (creating it when missing).
+  void replaceSection(const QByteArray& section, const QList<KeyValue>& entries);
+
+  QList<QByteArray> sectionNames() const;
+  // Every key line of a section in file order (values trimmed and unquoted).
+  QList<KeyValue> sectionEntries(const QByteArray& section) const;
+
+  bool isEmpty() const { return sections_.empty() && preamble_.isEmpty(); }
+  void clear();
+
+ private:
+  struct Line {
+    QByteArray raw;      // the line as in the file (without its line break)
+    QByteArray keyLower; // empty for lines that hold no key
+  };
+  struct Section {
+    QByteArray name;
+    QByteArray header;   // raw header line
+    std::vector<Line> lines;
+    // lower-case key -> first line holding it; rebuilt after changes
+    mutable std::unordered_map<std::string, int> keyIndex;
+    mutable bool indexDirty = true;
+  };
+  static QByteArray lower(const QByteArray& s);
+  static bool splitKeyLine(const QByteArray& raw, QByteArray* key, QByteArray* value);
+  int findSection(const QByteArray& section) const;
+  int findLine(const Section& s, const QByteArray& keyLower) const;
+  void reindex();
+
+  QList<QByteArray> preamble_;  // lines before the first section
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, int> sectionIndex_;  // lower-case name -> first section
+};
+
+// The shared single-key routines. Every value crosses the file boundary in the
+// given ANSI code page; a section holding "Encoding=UTF-8" is UTF-8 instead.
+// Files are parsed once and kept while unchanged on disk.
+
+// Value of a key; the empty string for a missing file, section or key.
+QString getINI(const QString& section, const QString& key, const QString& file, int codePage = 1252);
+// Writes the key (nullopt deletes it); nonzero on success, 0 on failure. A
+// value that does not fit the code page turns the section into UTF-8.
+int setINI(const QString& section, const QString& key, const std::optional<QString>& value, const QString& file,
+           int codePage = 1252);
+// Replaces the section by the given "key=value" entries; nullopt removes it
+// with its header. The result is ignored by the callers.
+void deleteINISection(const QString& section, const std::optional<QStringList>& contents, const QString& file,
+                      int codePage = 1252);
+// Forgets every cached file (tests, and after writing a file by other means).
+void clearIniCache();
+
+// Whether the path names an existing plain file: not a folder, not hidden.
+// "*" and "?" are ordinary characters. "\" separators of old files are understood.
+bool fileExists(const QString& path);
+
+}  // namespace dw

@@ -1,0 +1,121 @@
+#include "shell/StartUp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "base/App.h"
+#include "platform/MsgBox.h"
+#include "platform/SettingsStore.h"
+#include "shell/IniFile.h"
+
+namespace dw {
+
+namespace {
+QString withSlash(QString p) {
+  if (!p.endsWith(u'/')) p += u'/';
+  return p;
+}
+
+QString findResourceFolder(const QString& exeFolder) {
+  const QStringList candidates = {
+      exeFolder + QStringLiteral("/resources"),
+      exeFolder + QStringLiteral("/../share/daywright"),
+      QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES),
+  };
+  for (const QString& c : candidates)
+    if (QFileInfo(c + QStringLiteral("/Style.css")).isFile()) return withSlash(QDir(c).absolutePath());
+  return withSlash(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES));
+}
+
+bool nameExists(const QString& path) {
+  QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+void makeReadOnly(const QString& path) {
+  QFile::Permissions p = QFile::permissions(path);
+  p &= ~(QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+  QFile::setPermissions(path, p);
+}
+}  // namespace
+
+const QStringList& dataFolderNames() {
+  static const QStringList names = {
+      QStringLiteral("Graphics"),          QStringLiteral("Calenders"),
+      QStringLiteral("Calenders/HTML"),    QStringLiteral("Calenders/HTML/Styles"),
+      QStringLiteral("Calenders/Exports"), QStringLiteral("Palettes"),
+      QStringLiteral("Events"),
+  };
+  return names;
+}
+
+void initProgramFolders(const QString& executableFolder) {
+  App& a = app();
+  a.resourceFolder = findResourceFolder(executableFolder);
+  QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share/Daywright");
+  QDir().mkpath(data);
+  a.programFolder = withSlash(data);
+}
+
+QString defaultBaseFolder() {
+  QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (docs.isEmpty()) docs = QDir::homePath() + QStringLiteral("/Documents");
+  return docs + QStringLiteral("/Daywright");
+}
+
+void createFolders(QString& base) {
+  if (base.trimmed().isEmpty()) return;
+  if (!base.endsWith(u'/')) base += u'/';
+  QDir().mkpath(base);
+  for (const QString& name : dataFolderNames()) {
+    const QString path = base + name;
+    if (name == QStringLiteral("Calenders/Exports")) {
+      // The shipped pictures of the HTML calendars are kept read-only.
+      for (const char* gif : {"Calenders/HTML/dw.gif", "Calenders/HTML/printer.gif"}) {
+        QString g = base + QLatin1String(gif);
+        if (fileExists(g)) makeReadOnly(g);
+      }
+    }
+    if (nameExists(path)) continue;
+    if (!QDir().mkdir(path)) continue;
+    if (name == QStringLiteral("Calenders/HTML/Styles")) {
+      QString source = app().programFolder + QStringLiteral("Calenders/HTML/Styles/Style.css");
+      if (!fileExists(source)) source = app().resourceFolder + QStringLiteral("Style.css");
+      if (fileExists(source)) QFile::copy(source, path + QStringLiteral("/Style.css"));
+    }
+  }
+}
+
+bool isPlainFolder(const QString& path) {
+  QString p = path;
+  while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+  QFileInfo info(p);
+  if (info.isSymLink() || !info.isDir()) return false;
+  if (info.fileName().startsWith(u'.')) return false;
+  if (!(QFile::permissions(p) & QFileDevice::WriteOwner)) return false;
+  return true;
+}
+
+QString getPreferredFolder() {
+  const QString fallback = defaultBaseFolder();
+  QString value = getSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), fallback);
+  if (value.isEmpty()) return fallback;
+  QString path = value;
+  if (!nameExists(path) && path.contains(u'\\')) path.replace(u'\\', u'/');
+  if (!nameExists(path)) {
+    msgBox(QStringLiteral("Preferred File Location [") + value + QStringLiteral("] not found."), vbInformation,
+           QStringLiteral("Preferred File Location"));
+    return fallback;
+  }
+  if (!isPlainFolder(path)) {
+    msgBox(QStringLiteral("Preferred File Location [") + value + QStringLiteral("] is not a valid folder."),
+           vbInformation, QStringLiteral("Invalid File Location"));
+    return fallback;
+  }
+  return withSlash(path);
+}
+
+}  // namespace dw

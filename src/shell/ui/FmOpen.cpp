@@ -1,0 +1,76 @@
+#include "shell/ui/FmOpen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "base/App.h"
+#include "base/StepRunner.h"
+#include "shell/StartUp.h"
+#include "shell/ui/Form1.h"
+
+namespace dw {
+
+QString legalNotice() { return QStringLiteral("2026 Tollbrae Software Ltd. All rights reserved."); }
+
+FmOpen::FmOpen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("FmOpen"));
+  setWindowTitle(QStringLiteral("Daywright"));
+  auto* layout = new QVBoxLayout(this);
+  auto* title = new QLabel(QStringLiteral("<h1>Daywright</h1>"), this);
+  title->setAlignment(Qt::AlignCenter);
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  LabelDisclaimer = new QLabel(this);
+  LabelDisclaimer->setObjectName(QStringLiteral("LabelDisclaimer"));
+  LabelDisclaimer->setWordWrap(true);
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  layout->addWidget(title);
+  layout->addWidget(Label2);
+  layout->addWidget(LabelDisclaimer);
+  layout->addWidget(StatusBar1);
+  resize(460, 220);
+}
+
+FmOpen::~FmOpen() = default;
+
+void FmOpen::setStatusText(const QString& text) { StatusBar1->showMessage(text); }
+
+void FmOpen::formLoad(const QString& executableFolder) {
+  // Every step goes on after a failure.
+  StepRunner steps(QStringLiteral("FmOpen"), StepPolicy::IgnoreAll);
+  steps.run({
+      [] { QApplication::setOverrideCursor(Qt::WaitCursor); },
+      [] { app().CharSetFactor = 1.0f; },
+      [&] { initProgramFolders(executableFolder); },
+      [] {
+        QString folder = app().programFolder;
+        createFolders(folder);
+      },
+      [] { app().BaseFolder = getPreferredFolder(); },
+      [] { createFolders(app().BaseFolder); },
+      [this] { Label2->setText(QStringLiteral("© ") + legalNotice()); },
+      [this] {
+        LabelDisclaimer->setText(
+            QStringLiteral("Calendar predictions have been carefully checked for the foreseeable future . . .\r\n"
+                           "However, if information is critical, these should be verified by an independent "
+                           "source."));
+      },
+      [this] {
+        show();
+        repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      },
+      [] { QApplication::restoreOverrideCursor(); },
+      [this] {
+        main_ = new Form1();
+        main_->setAttribute(Qt::WA_DeleteOnClose);
+        main_->formLoad(this);
+      },
+  });
+}
+
+}  // namespace dw

@@ -1,0 +1,36 @@
+#pragma once
+// The start-up window: fixes the folders, shows the notices and opens the
+// main window, whose start-up runs while this window is on screen.
+#include <QWidget>
+
+class QLabel;
+class QStatusBar;
+
+namespace dw {
+
+class Form1;
+
+class FmOpen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FmOpen(QWidget* parent = nullptr);
+  ~FmOpen() override;
+
+  // The program's entry: folders, notices, then the main window.
+  void formLoad(const QString& executableFolder);
+  void setStatusText(const QString& text);
+
+  Form1* mainWindow() const { return main_; }
+
+  QLabel* Label2 = nullptr;
+  QLabel* LabelDisclaimer = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+
+ private:
+  Form1* main_ = nullptr;
+};
+
+// The legal notice of the program's version information.
+QString legalNotice();
+
+}  // namespace dw

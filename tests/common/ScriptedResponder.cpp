@@ -1,0 +1,67 @@
+#include "ScriptedResponder.h"
+
+namespace dw::test {
+
+ScriptedResponder::ScriptedResponder() : previous_(messageResponder()) { setMessageResponder(this); }
+ScriptedResponder::~ScriptedResponder() { setMessageResponder(previous_); }
+
+int ScriptedResponder::answerMessage(const MessageRequest& r) {
+  messages << r;
+  if (answers_.empty()) return defaultAnswer(r.style);
+  int a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+std::optional<QString> ScriptedResponder::answerInput(const InputRequest& r) {
+  inputs << r;
+  if (inputs_.empty()) return std::nullopt;
+  auto a = inputs_.front();
+  inputs_.pop_front();
+  return a;
+}
+
+QStringList ScriptedResponder::log() const {
+  QStringList out;
+  for (const auto& m : messages) out << m.title + u'|' + m.text;
+  return out;
+}
+
+ScriptedDialogs::ScriptedDialogs() : previous_(dialogProvider()) { setDialogProvider(this); }
+ScriptedDialogs::~ScriptedDialogs() { setDialogProvider(previous_); }
+
+template <typename T>
+static std::optional<T> take(std::deque<std::optional<T>>& q) {
+  if (q.empty()) return std::nullopt;
+  auto v = q.front();
+  q.pop_front();
+  return v;
+}
+
+std::optional<uint32_t> ScriptedDialogs::pickColour(uint32_t) { return take(colours); }
+std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest& r) {
+  fileRequests << r;
+  return take(openFiles);
+}
+std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& r) {
+  fileRequests << r;
+  return take(saveFiles);
+}
+std::optional<QString> ScriptedDialogs::pickFolder(const QString&, const QString&) { return take(folders); }
+std::optional<FontChoice> ScriptedDialogs::pickFont(const FontChoice&) { return take(fonts); }
+
+}  // namespace dw::test
+
+#include <QUuid>
+#include "TestEnv.h"
+
+namespace dw::test {
+static QString g_root;
+void setTestRoot(const QString& root) { g_root = root; }
+QString testRoot() { return g_root; }
+QString freshFolder(const QString& name) {
+  QString p = g_root + QStringLiteral("/t/") + name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(8);
+  QDir().mkpath(p);
+  return p;
+}
+}  // namespace dw::test

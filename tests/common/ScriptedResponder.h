@@ -1,0 +1,56 @@
+#pragma once
+// Answers message boxes and input boxes from a script and records each one.
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+
+namespace dw::test {
+
+class ScriptedResponder : public MessageResponder {
+ public:
+  ScriptedResponder();   // installs itself
+  ~ScriptedResponder();  // restores the previous responder
+
+  // Answers for the next messages, in order; once used up, every message
+  // gets its default button.
+  void answer(int a) { answers_.push_back(a); }
+  void input(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+
+  int answerMessage(const MessageRequest& r) override;
+  std::optional<QString> answerInput(const InputRequest& r) override;
+
+  QList<MessageRequest> messages;
+  QList<InputRequest> inputs;
+  // "title|text" of each message, for compact assertions.
+  QStringList log() const;
+
+ private:
+  MessageResponder* previous_;
+  std::deque<int> answers_;
+  std::deque<std::optional<QString>> inputs_;
+};
+
+// Common dialogs answered from a script; an empty queue cancels.
+class ScriptedDialogs : public DialogProvider {
+ public:
+  ScriptedDialogs();
+  ~ScriptedDialogs();
+  std::deque<std::optional<uint32_t>> colours;
+  std::deque<std::optional<QString>> openFiles, saveFiles, folders;
+  std::deque<std::optional<FontChoice>> fonts;
+  QList<FileDialogRequest> fileRequests;
+
+  std::optional<uint32_t> pickColour(uint32_t initial) override;
+  std::optional<QString> openFile(const FileDialogRequest& request) override;
+  std::optional<QString> saveFile(const FileDialogRequest& request) override;
+  std::optional<QString> pickFolder(const QString& title, const QString& start) override;
+  std::optional<FontChoice> pickFont(const FontChoice& initial) override;
+
+ private:
+  DialogProvider* previous_;
+};
+
+}  // namespace dw::test

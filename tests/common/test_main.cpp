@@ -1,0 +1,25 @@
+// Test entry: every test program runs with its own temporary HOME, config and
+// data folders (never the real user's), under the offscreen platform.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "TestEnv.h"
+
+int main(int argc, char** argv) {
+  QTemporaryDir root(QDir::tempPath() + QStringLiteral("/daywright-test-XXXXXX"));
+  const QByteArray base = root.path().toLocal8Bit();
+  for (const char* sub : {"/home", "/config", "/data", "/cache"}) QDir().mkpath(root.path() + QLatin1String(sub));
+  qputenv("HOME", base + "/home");
+  qputenv("XDG_CONFIG_HOME", base + "/config");
+  qputenv("XDG_DATA_HOME", base + "/data");
+  qputenv("XDG_CACHE_HOME", base + "/cache");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "Europe/London");
+  dw::test::setTestRoot(root.path());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Daywright"));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "TestEnv.h"
+#include "shell/IniFile.h"
+
+using namespace dw;
+
+namespace {
+QString writeFile(const QString& name, const QByteArray& bytes) {
+  QString p = test::freshFolder(QStringLiteral("ini")) + u'/' + name;
+  QFile f(p);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
+  return p;
+}
+QByteArray readFile(const QString& p) {
+  QFile f(p);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+}  // namespace
+
+TEST(IniRead, PrivateProfileRules) {
+  const QByteArray text =
+      "; a comment\r\n"
+      "[Daywright]\r\n"
+      "Year= 2027\r\n"
+      "  Calender Type  =  5  \r\n"
+      "Quoted=\"  padded  \"\r\n"
+      "Single='x'\r\n"
+      "HalfQuote=\"abc\r\n"
+      "Empty=\r\n"
+      "Dup=first\r\n"
+      "dup=second\r\n"
+      "Eq=a=b\r\n"
+      "noequals\r\n"
+      "[other]\r\n"
+      "Year=1999\r\n";
+  QString p = writeFile(QStringLiteral("a.cld"), text);
+  struct Case { const char* section; const char* key; const char* want; };
+  const Case cases[] = {
+      {"Daywright", "Year", "2027"},          {"DAYWRIGHT", "year", "2027"},
+      {"Daywright", "Calender Type ", "5"},   {"Daywright", "calender type", "5"},
+      {"Daywright", "Quoted", "  padded  "},  {"Daywright", "Single", "x"},
+      {"Daywright", "HalfQuote", "\"abc"},    {"Daywright", "Empty", ""},
+      {"Daywright", "Dup", "first"},          {"Daywright", "Eq", "a=b"},
+      {"Daywright", "noequals", ""},          {"Daywright", "Missing", ""},
+      {"Missing", "Year", ""},                {"other", "Year", "1999"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(getINI(QLatin1String(c.section), QLatin1String(c.key), p), QString::fromLatin1(c.want))
+        << c.section << "/" << c.key;
+  EXPECT_EQ(getINI(QStringLiteral("Daywright"), QStringLiteral("Year"), p + QStringLiteral(".none")), QString());
+}
+
+TEST(IniWrite, ReplacesInPlaceAppendsAndDeletes) {
+  QString p = writeFile(QStringLiteral("b.ini"), "[s]\r\nA=1\r\nB=2\r\n\r\n[t]\r\nC=3\r\n");
+  EXPECT_NE(setINI(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("one"), p), 0);
+  EXPECT_NE(setINI(QStringLiteral("s"), QStringLiteral("New"), QStringLiteral("x"), p), 0);
+  EXPECT_NE(setINI(QStringLiteral("u"), QStringLiteral("K"), QString(), p), 0);  // empty value is kept
+  EXPECT_NE(setINI(QStringLiteral("t"), QStringLiteral("C"), std::nullopt, p), 0);  // absent value deletes
+  EXPECT_EQ(readFile(p), QByteArray("[s]\r\na=one\r\nB=2\r\nNew=x\r\n\r\n[t]\r\n[u]\r\nK=\r\n"));
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("A"), p), QStringLiteral("one"));
+
+  deleteINISection(QStringLiteral("S"), std::nullopt, p);
+  EXPECT_EQ(readFile(p), QByteArray("[t]\r\n[u]\r\nK=\r\n"));
+  deleteINISection(QStringLiteral("t"), QStringList{QStringLiteral("X=1"), QStringLiteral("Y=2")}, p);
+  EXPECT_EQ(getINI(QStringLiteral("t"), QStringLiteral("Y"), p), QStringLiteral("2"));
+}
+
+TEST(IniWrite, CreatesMissingFileAndFailsOnReadOnly) {
+  QString dir = test::freshFolder(QStringLiteral("ini-new"));
+  QString p = dir + QStringLiteral("/new.ini");
+  EXPECT_NE(setINI(QStringLiteral("Daywright"), QStringLiteral("Year"), QStringLiteral(" 2027"), p), 0);
+  EXPECT_EQ(readFile(p), QByteArray("[Daywright]\r\nYear= 2027\r\n"));
+
+  QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  EXPECT_EQ(setINI(QStringLiteral("Daywright"), QStringLiteral("Year"), QStringLiteral("1"), p), 0);
+  EXPECT_EQ(getINI(QStringLiteral("Daywright"), QStringLiteral("Year"), p), QStringLiteral("2027"));
+  EXPECT_EQ(setINI(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), dir + QStringLiteral("/no/such/x.ini")), 0);
+}
+
+TEST(IniValues, LongValuesAndLineBreaksAndCodePages) {
+  QString dir = test::freshFolder(QStringLiteral("ini-long"));
+  QString p = dir + QStringLiteral("/l.ini");
+  QString longValue(5000, u'x');
+  ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Long"), longValue, p), 0);
+  clearIniCache();
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Long"), p), longValue);  // not cut at 259
+
+  // A line break cannot start a new key.
+  ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Text"), QStringLiteral("a\r\nInjected=1"), p), 0);
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Injected"), p), QString());
+
+  // Text in the code page stays in it; text that does not fit makes the section UTF-8.
+  ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Name"), QStringLiteral("Январь"), p, 1251), 0);
+  EXPECT_TRUE(readFile(p).contains("Name=\xDF\xED\xE2\xE0\xF0\xFC"));
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Name"), p, 1251), QStringLiteral("Январь"));
+  ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Mixed"), QStringLiteral("Январь 日本"), p, 1251), 0);
+  EXPECT_TRUE(readFile(p).contains("Encoding=UTF-8"));
+  clearIniCache();
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Name"), p, 1251), QStringLiteral("Январь"));
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Mixed"), p, 1251), QStringLiteral("Январь 日本"));
+}
+
+TEST(IniRobustness, GarbageTruncatedAndHugeFiles) {
+  QByteArray garbage;
+  for (int i = 0; i < 70000; ++i) garbage += char((i * 7919) % 256);
+  QString g = writeFile(QStringLiteral("g.ini"), garbage + "\n[ok]\nKey=value");
+  EXPECT_EQ(getINI(QStringLiteral("ok"), QStringLiteral("Key"), g), QStringLiteral("value"));
+
+  QString t = writeFile(QStringLiteral("t.ini"), "[s]\r\nA=1\r\nB=unterminated \"quo");
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("B"), t), QStringLiteral("unterminated \"quo"));
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("A"), t), QStringLiteral("1"));
+  QString noClose = writeFile(QStringLiteral("n.ini"), "[s\r\nA=1");
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("A"), noClose), QStringLiteral("1"));
+
+  QByteArray many;
+  for (int i = 0; i < 10000; ++i) many += "[sec" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+  QString m = writeFile(QStringLiteral("m.ini"), many);
+  EXPECT_EQ(getINI(QStringLiteral("sec9999"), QStringLiteral("k"), m), QStringLiteral("9999"));
+  EXPECT_NE(setINI(QStringLiteral("sec5000"), QStringLiteral("k"), QStringLiteral("x"), m), 0);
+  IniFile ini;
+  ASSERT_TRUE(ini.load(m));
+  EXPECT_EQ(ini.sectionNames().size(), 10000);
+  EXPECT_EQ(ini.valueOr("sec5000", "k"), QByteArray("x"));
+  EXPECT_EQ(ini.valueOr("sec4999", "k"), QByteArray("4999"));
+}
+
+TEST(IniCache, SeesChangesMadeOnDisk) {
+  QString p = writeFile(QStringLiteral("c.ini"), "[s]\nk=1\n");
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("k"), p), QStringLiteral("1"));
+  QFile f(p);
+  f.open(QIODevice::WriteOnly);
+  f.write("[s]\nk=22\n");  // another size
+  f.close();
+  EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("k"), p), QStringLiteral("22"));
+}
+
+TEST(FileExists, PlainFilesOnly) {
+  QString dir = test::freshFolder(QStringLiteral("exists"));
+  auto touch = [&](const QString& n) {
+    QFile f(dir + u'/' + n);
+    f.open(QIODevice::WriteOnly);
+    return f.fileName();
+  };
+  QString plain = touch(QStringLiteral("a.cld"));
+  QString hidden = touch(QStringLiteral(".hidden.cld"));
+  QString ro = touch(QStringLiteral("ro.cld"));
+  QFile::setPermissions(ro, QFileDevice::ReadOwner);
+  EXPECT_TRUE(fileExists(plain));
+  EXPECT_TRUE(fileExists(ro));
+  EXPECT_FALSE(fileExists(hidden));
+  EXPECT_FALSE(fileExists(dir));
+  EXPECT_FALSE(fileExists(dir + QStringLiteral("/*.cld")));  // no wildcards
+  EXPECT_FALSE(fileExists(dir + QStringLiteral("/?.cld")));
+  EXPECT_FALSE(fileExists(QString()));
+  EXPECT_FALSE(fileExists(dir + QStringLiteral("/missing")));
+  QString star = touch(QStringLiteral("*.cld"));
+  EXPECT_TRUE(fileExists(star));
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "ScriptedResponder.h"
+#include "TestEnv.h"
+#include "base/App.h"
+#include "platform/SettingsStore.h"
+#include "shell/StartUp.h"
+#include "shell/Utilities.h"
+#include "shell/ui/FmOpen.h"
+#include "shell/ui/Form1.h"
+
+using namespace dw;
+
+namespace {
+struct FolderFixture : ::testing::Test {
+  void SetUp() override {
+    app().reset();
+    initProgramFolders(QCoreApplication::applicationDirPath());
+    saveSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), defaultBaseFolder());
+  }
+  QString preferred(const QString& value) {
+    saveSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), value);
+    return getPreferredFolder();
+  }
+};
+}  // namespace
+
+TEST_F(FolderFixture, CreatesDataFoldersAndCopiesStyleSheet) {
+  QString base = test::freshFolder(QStringLiteral("base"));
+  QFile events(base + QStringLiteral("/Events"));  // a file in the way of a folder
+  events.open(QIODevice::WriteOnly);
+  events.close();
+  QString arg = base;
+  createFolders(arg);
+  EXPECT_EQ(arg, base + u'/');
+  for (const QString& name : dataFolderNames()) {
+    if (name == QStringLiteral("Events")) continue;
+    EXPECT_TRUE(QFileInfo(arg + name).isDir()) << name.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(arg + QStringLiteral("Events")).isFile());  // left alone, no error
+  EXPECT_TRUE(QFileInfo(arg + QStringLiteral("Calenders/HTML/Styles/Style.css")).isFile());
+
+  // An existing Styles folder without Style.css receives nothing.
+  QString base2 = test::freshFolder(QStringLiteral("base2"));
+  QDir().mkpath(base2 + QStringLiteral("/Calenders/HTML/Styles"));
+  QFile gif(base2 + QStringLiteral("/Calenders/HTML/dw.gif"));
+  gif.open(QIODevice::WriteOnly);
+  gif.close();
+  createFolders(base2);
+  EXPECT_FALSE(QFileInfo::exists(base2 + QStringLiteral("Calenders/HTML/Styles/Style.css")));
+  EXPECT_FALSE(QFile::permissions(base2 + QStringLiteral("Calenders/HTML/dw.gif")) & QFileDevice::WriteOwner);
+
+  QString blank = QStringLiteral("   ");
+  createFolders(blank);
+  EXPECT_EQ(blank, QStringLiteral("   "));
+}
+
+TEST_F(FolderFixture, PreferredFolderCases) {
+  test::ScriptedResponder r;
+  const QString fallback = defaultBaseFolder();
+  QString good = test::freshFolder(QStringLiteral("pref"));
+  EXPECT_EQ(preferred(good), good + u'/');
+  EXPECT_EQ(preferred(good + u'/'), good + u'/');
+  EXPECT_EQ(preferred(QString()), fallback);
+  EXPECT_TRUE(r.messages.isEmpty());
+
+  QString missing = good + QStringLiteral("/nope");
+  EXPECT_EQ(preferred(missing), fallback);
+  QString file = good + QStringLiteral("/afile");
+  QFile f(file);
+  f.open(QIODevice::WriteOnly);
+  f.close();
+  EXPECT_EQ(preferred(file), fallback);
+  QString hidden = good + QStringLiteral("/.hidden");
+  QDir().mkdir(hidden);
+  EXPECT_EQ(preferred(hidden), fallback);
+  QString ro = good + QStringLiteral("/readonly");
+  QDir().mkdir(ro);
+  QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(preferred(ro), fallback);
+
+  ASSERT_EQ(r.messages.size(), 4);
+  EXPECT_EQ(r.log()[0], QStringLiteral("Preferred File Location|Preferred File Location [") + missing +
+                            QStringLiteral("] not found."));
+  EXPECT_EQ(r.messages[0].style, vbInformation);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(r.messages[i].title, QStringLiteral("Invalid File Location"));
+    EXPECT_TRUE(r.messages[i].text.endsWith(QStringLiteral("] is not a valid folder.")));
+  }
+  // The stored setting is left as it was.
+  EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder")), ro);
+}
+
+TEST_F(FolderFixture, StartUpWindowShowsNoticesAndMainWindowThenCloses) {
+  test::ScriptedResponder r;
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), QString());
+  auto* start = new FmOpen();
+  start->formLoad(QCoreApplication::applicationDirPath());
+  EXPECT_TRUE(start->Label2->text().startsWith(QStringLiteral("© ")));
+  EXPECT_TRUE(start->LabelDisclaimer->text().startsWith(
+      QStringLiteral("Calendar predictions have been carefully checked for the foreseeable future . . .\r\n")));
+  Form1* main = start->mainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(start->isVisible());
+  EXPECT_TRUE(app().MainWindowLoaded);
+  EXPECT_EQ(app().BaseFolder, defaultBaseFolder() + u'/');
+  EXPECT_TRUE(QFileInfo(app().BaseFolder + QStringLiteral("Calenders/Exports")).isDir());
+  EXPECT_TRUE(QFileInfo(app().programFolder + QStringLiteral("Events")).isDir());
+  EXPECT_TRUE(app().programFolder.startsWith(test::testRoot()));  // never the build or install tree
+  EXPECT_TRUE(main->close());
+  QApplication::processEvents();
+  delete start;
+  EXPECT_TRUE(r.messages.isEmpty());
+}
+
+TEST(Utilities, ColourToHex) {
+  struct Case { uint32_t colour; const char* want; };
+  const Case cases[] = {{0, "#000000"}, {255, "#FF0000"}, {0xFF0000, "#0000FF"}, {0x00FF00, "#00FF00"},
+                        {12632256, "#C0C0C0"}, {0x7F123456, "#563412"}, {0x0A0B0C, "#0C0B0A"}};
+  for (const auto& c : cases) EXPECT_EQ(colourToHex(c.colour), QLatin1String(c.want)) << c.colour;
+}
+
+TEST(Utilities, ShadeColourCancelKeepsIt) {
+  test::ScriptedDialogs d;
+  uint32_t shade = 0xDCDCDC;
+  d.colours.push_back(std::nullopt);
+  pickShadeColour(shade);
+  EXPECT_EQ(shade, 0xDCDCDCu);
+  d.colours.push_back(0x123456u);
+  pickShadeColour(shade);
+  EXPECT_EQ(shade, 0x123456u);
+  EXPECT_FALSE(FloppyInDrive());
+  EXPECT_FALSE(isWin9x());
+  EXPECT_FALSE(hasAssociatedProgram(test::testRoot() + QStringLiteral("/missing.cld")));
+}
