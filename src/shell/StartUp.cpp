@@ -103,6 +103,10 @@ QString getPreferredFolder() {
   const QString fallback = defaultBaseFolder();
   QString value = getSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), fallback);
   if (value.isEmpty()) return fallback;
+  // The default folder is created by createFolders; it needs no check.
+  QString trimmedValue = value;
+  while (trimmedValue.size() > 1 && trimmedValue.endsWith(u'/')) trimmedValue.chop(1);
+  if (trimmedValue == fallback) return fallback;
   QString path = value;
   if (!nameExists(path) && path.contains(u'\\')) path.replace(u'\\', u'/');
   if (!nameExists(path)) {

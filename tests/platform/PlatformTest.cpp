@@ -159,3 +159,22 @@ TEST(Scanner, SaneTestBackendOrNothing) {
   }
   qunsetenv("SANE_CONFIG_DIR");
 }
+
+#include "platform/PrinterList.h"
+#include "shell/Preferences.h"
+
+TEST(PrinterLayer, CredentialsNeverShownAndMissingPreferredPrinterKeepsCurrent) {
+  EXPECT_EQ(stripCredentials(QStringLiteral("ipp://bob:secret@host:631/printers/q")),
+            QStringLiteral("ipp://host:631/printers/q"));
+  EXPECT_EQ(stripCredentials(QStringLiteral("file:/tmp/out.pdf")), QStringLiteral("file:/tmp/out.pdf"));
+  EXPECT_EQ(stripCredentials(QStringLiteral("socket://10.0.0.5:9100")), QStringLiteral("socket://10.0.0.5:9100"));
+  EXPECT_EQ(stripCredentials(QStringLiteral("smb://u@srv/share/a@b")), QStringLiteral("smb://srv/share/a@b"));
+  PrintQueue fileQueue{QStringLiteral("q"), QStringLiteral("file:/tmp/q.pdf"), true};
+  EXPECT_TRUE(fileQueue.printsToFile());
+
+  resetPrinter();
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("PreferredPrinter"), QStringLiteral("No Such Queue 42"));
+  selectPreferredPrinter();
+  EXPECT_TRUE(printer().isVirtual);
+  EXPECT_EQ(printer().deviceName, QStringLiteral("Daywright PDF"));
+}

@@ -70,6 +70,12 @@ TEST_F(FolderFixture, PreferredFolderCases) {
   EXPECT_EQ(preferred(QString()), fallback);
   EXPECT_TRUE(r.messages.isEmpty());
 
+  // The default folder, even before it exists, is no reason for a message.
+  QDir(fallback).removeRecursively();  // inside the test HOME
+  EXPECT_EQ(preferred(fallback), fallback);
+  EXPECT_EQ(preferred(fallback + u'/'), fallback);
+  EXPECT_TRUE(r.messages.isEmpty());
+
   QString missing = good + QStringLiteral("/nope");
   EXPECT_EQ(preferred(missing), fallback);
   QString file = good + QStringLiteral("/afile");
