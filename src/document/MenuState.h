@@ -1,0 +1,108 @@
+#pragma once
+// The main window's menu items whose check mark or enabled state the program
+// reads as data. The calendar file stores several of them, templates, printing
+// and export read them; the main window's actions only show and change this
+// model. One object, reached through menus().
+#include <QString>
+#include <array>
+
+namespace dw {
+
+struct MenuItem {
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  QString caption;  // used where the caption is data (previous-files list)
+  bool operator==(const MenuItem&) const = default;
+};
+
+template <std::size_t N>
+using MenuGroup = std::array<MenuItem, N>;
+
+// Index of the first checked item of a group; -1 when none is checked.
+template <std::size_t N>
+int checkedIndex(const MenuGroup<N>& group) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (group[i].checked) return int(i);
+  return -1;
+}
+// Checks exactly the item with that index (none when it is out of range).
+template <std::size_t N>
+void checkOnly(MenuGroup<N>& group, int index) {
+  for (std::size_t i = 0; i < N; ++i) group[i].checked = (int(i) == index);
+}
+
+// National day-label sets: indexes of mnuDLNationalEvents (8 is a separator).
+enum NationalEvents : int {
+  kNatBritish = 0,
+  kNatDanish = 1,
+  kNatDutch = 2,
+  kNatFrench = 3,
+  kNatDeutsche = 4,
+  kNatIcelandic = 5,
+  kNatNorwegian = 6,
+  kNatSpanish = 7,
+  kNatSeparator = 8,
+  kNatCanadian = 9,
+  kNatMexican = 10,
+  kNatUSA = 11,
+};
+
+struct MenuState {
+  // --- page set-up and layout
+  MenuItem mnuLandscape;           // "&Landscape"; file key "Portrait " holds the opposite
+  MenuItem mnuBorderStyle;         // "&Thick": checked when BorderStyle is not 1
+  MenuItem mnuLayoutNoGrid;        // "No &Grid Lines"
+  MenuItem mnuFPBorder;            // front page "&Border"
+  MenuItem mnuPromotionInclude;    // "&Include Promotional Message"
+  MenuGroup<3> mnuTitleAlignH;     // title alignment: 0 left, 1 centre, 2 right
+  MenuGroup<3> mnuPromAlignH;      // promotion alignment
+  MenuGroup<3> mnuExtraTextJustifyH;  // extra-text alignment
+  MenuGroup<3> mnuLogoAlignH;      // logo alignment
+  MenuGroup<6> mnuYearFormat;      // 0 CE, 1 Roman, 2 suffix, 3 Hebrew, 4 Islamic, 5 no year
+
+  // --- weeks and weekend
+  MenuItem mnuAmerican;            // "&Sunday Start to Week"
+  MenuItem mnuNoSunday;            // "Weekend Saturday Only"
+  MenuItem mnuNoSaturday;          // "Weekend Sunday Only"
+
+  // --- languages
+  MenuItem mnuLanguageBilingual;   // "BILINGUAL"; in force only while also enabled
+
+  // --- day-label sets
+  MenuItem mnuEasterMark;          // "Mark &Easter (western)"
+  MenuItem mnuPesachMark;          // "Mark &Pesach (Passover)"
+  MenuItem mnuUseJulian;           // "Use Julian Calendar for Eastern Orthodox Events"
+  MenuGroup<2> mnuDLChristian;     // Christian events, full (0) and shortened (1)
+  MenuItem mnuDLOrthodox;
+  MenuItem mnuDLIslamic;
+  MenuItem mnuDLJewish;
+  MenuItem mnuDLMoon;              // moon phases
+  MenuGroup<12> mnuDLNationalEvents;  // see NationalEvents
+  MenuGroup<3> mnuDLWeekNos;       // week numbers: ISO 8601, American, UK tax weeks
+  MenuGroup<3> mnuDLdaylightsaving;  // European, North American, Australasian
+
+  // --- display and navigation
+  MenuItem mnuMultiMonth;          // pages of the neighbouring years
+  MenuGroup<7> mnuPerCent;         // zoom levels
+  MenuItem mnuPageHeight;          // zoom to page height
+  MenuItem mnuPageWidth;           // zoom to page width
+
+  // --- preferences and files
+  MenuItem mnuCurrent;             // "Open at current date"
+  MenuItem mnuLastFile;            // "Open at &Last file"
+  MenuItem mnuWizard;              // "Open wth &Wizard"
+  MenuGroup<4> mnuPrevFiles;       // previous-files list; captions are the paths
+
+  void reset() { *this = MenuState(); }
+};
+
+MenuState& menus();
+
+// The bilingual switch checked and enabled.
+inline bool IsBilingual() {
+  const MenuItem& b = menus().mnuLanguageBilingual;
+  return b.checked && b.enabled;
+}
+
+}  // namespace dw

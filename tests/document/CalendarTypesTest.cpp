@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+
+using namespace dw;
+
+namespace {
+std::set<int> typesWhere(bool (*test)(int)) {
+  std::set<int> s;
+  for (int t = 0; t < kCalendarTypes; ++t)
+    if (test(t)) s.insert(t);
+  return s;
+}
+std::set<int> allBut(std::set<int> out) {
+  std::set<int> s;
+  for (int t = 0; t < kCalendarTypes; ++t)
+    if (!out.count(t)) s.insert(t);
+  return s;
+}
+}  // namespace
+
+TEST(CalendarTypes, Families) {
+  EXPECT_EQ(typesWhere(isSinglePageType), (std::set<int>{0, 5, 6, 7, 10, 13, 14, 18, 22, 23, 26}));
+  EXPECT_EQ(typesWhere(isWeekPlannerType), (std::set<int>{11, 12, 29}));
+  EXPECT_EQ(typesWhere(isSpecialPlannerType), (std::set<int>{18, 19}));
+  EXPECT_EQ(typesWhere(offersCellShading), (std::set<int>{0, 3, 4, 8, 13, 14, 15, 19, 21}));
+  EXPECT_EQ(typesWhere(hasPictures), allBut({0, 3, 5, 6, 7, 13, 14, 17}));
+  EXPECT_EQ(typesWhere(supportsBilingual), allBut({5, 6, 13, 14, 18}));
+  EXPECT_EQ(typesWhere([](int t) { return isDuplexType(t); }), (std::set<int>{15, 21}));
+  // 18 is single-page and special; 19 only special.
+  EXPECT_TRUE(isSinglePageType(18) && isSpecialPlannerType(18));
+  EXPECT_TRUE(!isSinglePageType(19) && isSpecialPlannerType(19));
+}
+
+TEST(CalendarTypes, NumbersOutsideTheRange) {
+  menus().reset();
+  for (int t : {-5, 30, 99, 32767}) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(isSinglePageType(t));
+    EXPECT_FALSE(isWeekPlannerType(t));
+    EXPECT_FALSE(isSpecialPlannerType(t));
+    EXPECT_FALSE(offersCellShading(t));
+    EXPECT_FALSE(isDuplexType(t));
+    EXPECT_TRUE(hasPictures(t));
+    EXPECT_TRUE(supportsBilingual(t));
+    EXPECT_TRUE(hasAlignableTitle(t));
+    EXPECT_TRUE(calendarTypeName(t).isEmpty());
+  }
+  menus().mnuLanguageBilingual.checked = true;
+  EXPECT_FALSE(hasAlignableTitle(99));
+  menus().reset();
+}
+
+TEST(CalendarTypes, AlignableTitleFollowsBilingual) {
+  menus().reset();
+  struct Case { int type; bool plain; bool bilingual; };
+  const Case cases[] = {{7, true, true}, {10, true, true}, {26, true, true}, {1, true, false},
+                        {24, false, false}, {27, false, false}, {29, false, false}, {0, false, false},
+                        {19, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    menus().mnuLanguageBilingual.checked = false;
+    EXPECT_EQ(hasAlignableTitle(c.type), c.plain);
+    menus().mnuLanguageBilingual.checked = true;
+    EXPECT_EQ(hasAlignableTitle(c.type), c.bilingual);
+    // A checked but disabled switch is not in force.
+    menus().mnuLanguageBilingual.enabled = false;
+    EXPECT_EQ(hasAlignableTitle(c.type), c.plain);
+    menus().mnuLanguageBilingual.enabled = true;
+  }
+  menus().reset();
+}
+
+TEST(CalendarTypes, PageSlotAndGridCell) {
+  struct Case { int page, offset, slot; };
+  const Case cases[] = {{12, -1, 36}, {12, 1, 24}, {0, 0, 0}, {0, 1, 12}, {0, -1, 24}, {5, 0, 5}, {5, 2, 5}};
+  for (const Case& c : cases) {
+    view().PageIndex = c.page;
+    view().YearOffset = c.offset;
+    EXPECT_EQ(getPageSlot(), c.slot) << c.page << " " << c.offset;
+  }
+  view().reset();
+  EXPECT_EQ(gridCellIndex(2, 3, 4), 11);
+  EXPECT_EQ(gridCellIndex(0, 0, 4), 0);
+  EXPECT_EQ(gridCellIndex(100000, 5, 20000), 2000000005);
+}
+
+TEST(CalendarTypes, GalleryNames) {
+  EXPECT_EQ(calendarTypeName(14), QStringLiteral("Year organised in  Weeks (14)"));
+  EXPECT_EQ(calendarTypeName(24), QStringLiteral("3 Month Calendar B  (24)"));
+  for (int t = 0; t < kCalendarTypes; ++t)
+    EXPECT_TRUE(calendarTypeName(t).endsWith(QStringLiteral("(%1)").arg(t)));
+}
