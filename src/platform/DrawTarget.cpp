@@ -1,0 +1,409 @@
+#include "platform/DrawTarget.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace dw {
+
+QColor vbColor(uint32_t bgr) { return QColor(int(bgr & 255), int((bgr >> 8) & 255), int((bgr >> 16) & 255)); }
+
+// A font at one size in twips with its metrics; shared by every target.
+struct DrawTarget::ResolvedFont {
+  QFont font;
+  QFontMetricsF metrics;
+  double ascent;
+  double line;
+  QHash<QString, double> widths;  // measured texts (bounded)
+  explicit ResolvedFont(const QFont& f)
+      : font(f), metrics(f), ascent(metrics.ascent()), line(metrics.height()) {}
+  double width(const QString& s) {
+    auto it = widths.constFind(s);
+    if (it != widths.constEnd()) return *it;
+    double w = metrics.horizontalAdvance(s);
+    if (widths.size() > 4096) widths.clear();
+    widths.insert(s, w);
+    return w;
+  }
+};
+
+namespace {
+
+struct FontKey {
+  QString name;
+  int twips;
+  unsigned flags;
+  bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+  size_t operator()(const FontKey& k) const { return qHash(k.name) ^ (size_t(k.twips) << 4) ^ k.flags; }
+};
+
+QStringList splitLines(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(u'\r', u'\n');
+  return t.split(u'\n');
+}
+
+Qt::PenStyle penStyleFor(int drawStyle, int width) {
+  // Broken styles apply to one-pixel lines only, as with the classic pens.
+  if (drawStyle == 5) return Qt::NoPen;
+  if (width > 1) return Qt::SolidLine;
+  switch (drawStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+}  // namespace
+
+DrawTarget::DrawTarget(Kind kind, double pageWidthTwips, double pageHeightTwips, double pixelsPerTwip,
+                       double fontZoom)
+    : kind_(kind),
+      pageW_(pageWidthTwips),
+      pageH_(pageHeightTwips),
+      pxPerTwip_(pixelsPerTwip > 0 ? pixelsPerTwip : 1.0 / kScreenTwipsPerPixel),
+      fontZoom_(fontZoom > 0 ? fontZoom : 1.0) {}
+
+DrawTarget::~DrawTarget() = default;
+
+double DrawTarget::fontTwips() const {
+  double pt = Font.Size / fontZoom_;
+  if (!(pt > 0)) pt = 1;  // never below 1 point, never a null or mirrored font
+  return std::max(1.0, std::round(pt * 20.0));
+}
+
+const DrawTarget::ResolvedFont& DrawTarget::resolved() {
+  if (resolved_ && resolvedFor_ == Font) return *resolved_;
+  // Entries live as long as the program: targets keep pointers into it.
+  static std::unordered_map<FontKey, std::unique_ptr<ResolvedFont>, FontKeyHash> cache;
+  FontKey key{Font.Name, int(fontTwips()),
+              unsigned(Font.Bold) | unsigned(Font.Italic) << 1 | unsigned(Font.Underline) << 2 |
+                  unsigned(Font.Strikethrough) << 3};
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    QFont f(Font.Name);
+    f.setPixelSize(key.twips);
+    f.setBold(Font.Bold);
+    f.setItalic(Font.Italic);
+    f.setUnderline(Font.Underline);
+    f.setStrikeOut(Font.Strikethrough);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    it = cache.emplace(key, std::make_unique<ResolvedFont>(f)).first;
+  }
+  resolved_ = it->second.get();
+  resolvedFor_ = Font;
+  return *resolved_;
+}
+
+double DrawTarget::lineHeight() { return resolved().line; }
+
+double DrawTarget::TextWidth(const QString& text) {
+  ResolvedFont& f = const_cast<ResolvedFont&>(resolved());
+  if (!text.contains(u'\n') && !text.contains(u'\r')) return f.width(text);
+  double w = 0;
+  for (const QString& l : splitLines(text)) w = std::max(w, f.width(l));
+  return w;
+}
+
+double DrawTarget::TextHeight(const QString& text) {
+  const ResolvedFont& f = resolved();
+  if (!text.contains(u'\n') && !text.contains(u'\r')) return f.line;
+  return f.line * splitLines(text).size();
+}
+
+void DrawTarget::printLine(const QString& line, bool stayOnLine) {
+  if (!line.isEmpty()) {
+    double w = TextWidth(line);
+    drawText(CurrentX, CurrentY, line, w, false);
+    if (stayOnLine) CurrentX += w;
+  }
+  if (!stayOnLine) {
+    CurrentX = ScaleLeft();
+    CurrentY += lineHeight();
+  }
+}
+
+void DrawTarget::Print(const QString& text, bool stayOnLine) {
+  if (!text.contains(u'\n') && !text.contains(u'\r')) {
+    printLine(text, stayOnLine);
+    return;
+  }
+  const QStringList lines = splitLines(text);
+  for (int i = 0; i < lines.size(); ++i) printLine(lines[i], i + 1 < lines.size() ? false : stayOnLine);
+}
+
+void DrawTarget::APIPrint(const QString& text, bool advance) {
+  if (text.isEmpty()) return;
+  double w = TextWidth(text);
+  drawText(CurrentX, CurrentY, text, w, true);
+  if (advance) CurrentX += w;
+}
+
+double DrawTarget::penTwips() const { return std::max(1, DrawWidth) / pxPerTwip_; }
+
+void DrawTarget::Line(double x1, double y1, double x2, double y2, uint32_t color, LineMode mode,
+                      bool relativeStart, bool relativeEnd) {
+  if (relativeStart) {
+    x1 += CurrentX;
+    y1 += CurrentY;
+  }
+  if (relativeEnd) {
+    x2 += x1;
+    y2 += y1;
+  }
+  if (mode == LineMode::Line) {
+    drawLine(x1, y1, x2, y2, color);
+  } else if (mode == LineMode::BoxFill) {
+    drawBox(x1, y1, x2, y2, color, true, true, color);
+  } else {
+    drawBox(x1, y1, x2, y2, color, true, FillStyle != 1, FillColor);
+  }
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void DrawTarget::Circle(double x, double y, double radius, uint32_t color) {
+  if (radius > 0) drawCircle(x, y, radius, color, FillStyle != 1, FillColor);
+  CurrentX = x;
+  CurrentY = y;
+}
+
+void DrawTarget::PaintPicture(const QImage& picture, double x, double y, double width, double height,
+                              const QString& tag) {
+  if (picture.isNull() || !(width > 0) || !(height > 0)) return;
+  drawPicture(picture, x, y, width, height, tag);
+}
+
+bool DrawTarget::fontInstalled(const QString& name) {
+  static QHash<QString, bool> known;
+  auto it = known.constFind(name.toLower());
+  if (it != known.constEnd()) return *it;
+  QFont f(name);
+  f.setStyleStrategy(QFont::NoFontMerging);
+  bool ok = QFontInfo(f).family().compare(name, Qt::CaseInsensitive) == 0 ||
+            QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+  known.insert(name.toLower(), ok);
+  return ok;
+}
+
+void DrawTarget::paintText(QPainter& p, double x, double y, const QString& text) {
+  const ResolvedFont& f = resolved();
+  p.setFont(f.font);
+  p.setPen(vbColor(ForeColor));
+  p.drawText(QPointF(x, y + f.ascent), text);
+}
+
+void DrawTarget::preparePen(QPainter& p, uint32_t color) {
+  QPen pen(vbColor(color));
+  pen.setWidthF(penTwips());
+  pen.setStyle(penStyleFor(DrawStyle, DrawWidth));
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+}
+
+namespace {
+
+void setupPainter(QPainter& p, double pxPerTwip) {
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.scale(pxPerTwip, pxPerTwip);
+}
+
+}  // namespace
+
+void PainterTarget::drawText(double x, double y, const QString& text, double, bool) { paintText(painter(), x, y, text); }
+void PainterTarget::drawLine(double x1, double y1, double x2, double y2, uint32_t color) {
+  preparePen(painter(), color);
+  painter().drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+void PainterTarget::drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
+                            uint32_t fillColor) {
+  QPainter& p = painter();
+  preparePen(p, color);
+  QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+  if (fill) p.fillRect(r, vbColor(fillColor));
+  if (outline && p.pen().style() != Qt::NoPen) {
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+  }
+}
+void PainterTarget::drawCircle(double x, double y, double r, uint32_t color, bool fill, uint32_t fillColor) {
+  QPainter& p = painter();
+  preparePen(p, color);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setBrush(fill ? QBrush(vbColor(fillColor)) : QBrush(Qt::NoBrush));
+  p.drawEllipse(QPointF(x, y), r, r);
+  p.setBrush(Qt::NoBrush);
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+void PainterTarget::drawPicture(const QImage& picture, double x, double y, double w, double h, const QString&) {
+  painter().drawImage(QRectF(x, y, w, h), picture);
+}
+
+// ---------------------------------------------------------------- image
+
+QSize ImageTarget::imageSize(double pageWidthTwips, double pageHeightTwips, double zoom) {
+  return QSize(std::max(1, int(std::lround(pageWidthTwips * zoom / kScreenTwipsPerPixel))),
+               std::max(1, int(std::lround(pageHeightTwips * zoom / kScreenTwipsPerPixel))));
+}
+
+ImageTarget::ImageTarget(QImage* image, double pageWidthTwips, double pageHeightTwips, double zoom)
+    : PainterTarget(Kind::Picture, pageWidthTwips, pageHeightTwips, zoom / kScreenTwipsPerPixel, zoom),
+      image_(image) {}
+
+ImageTarget::~ImageTarget() { finish(); }
+
+QPainter& ImageTarget::painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(image_);
+    setupPainter(*painter_, pxPerTwip_);
+  }
+  return *painter_;
+}
+
+void ImageTarget::finish() {
+  if (painter_) painter_->end();
+  painter_.reset();
+}
+
+void ImageTarget::clear(uint32_t bgr) { image_->fill(vbColor(bgr)); }
+
+// ---------------------------------------------------------------- printer
+
+PrinterTarget::PrinterTarget(QPagedPaintDevice* device, double pageWidthTwips, double pageHeightTwips)
+    : PainterTarget(Kind::Printer, pageWidthTwips, pageHeightTwips,
+                 device && pageWidthTwips > 0 ? device->width() / pageWidthTwips : 600.0 / 1440.0, 1.0),
+      device_(device) {}
+
+PrinterTarget::~PrinterTarget() { finish(); }
+
+QPainter& PrinterTarget::painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(device_);
+    setupPainter(*painter_, pxPerTwip_);
+    pages_ = 1;
+    pendingPage_ = false;
+  } else if (pendingPage_) {
+    device_->newPage();
+    ++pages_;
+    pendingPage_ = false;
+  }
+  return *painter_;
+}
+
+void PrinterTarget::newPage() {
+  if (painter_) pendingPage_ = true;
+}
+
+void PrinterTarget::finish() {
+  if (painter_) painter_->end();
+  painter_.reset();
+}
+
+// ---------------------------------------------------------------- recording
+
+RecordingTarget RecordingTarget::screen(double pageWidthTwips, double pageHeightTwips, double zoom) {
+  return RecordingTarget(Kind::Picture, pageWidthTwips, pageHeightTwips, zoom / kScreenTwipsPerPixel, zoom);
+}
+
+RecordingTarget RecordingTarget::printer(double pageWidthTwips, double pageHeightTwips, int dpi) {
+  return RecordingTarget(Kind::Printer, pageWidthTwips, pageHeightTwips, dpi / 1440.0, 1.0);
+}
+
+QVector<DrawRecord> RecordingTarget::texts() const {
+  QVector<DrawRecord> out;
+  for (const DrawRecord& r : records)
+    if (r.type == DrawRecord::Text) out.push_back(r);
+  return out;
+}
+
+DrawRecord RecordingTarget::base(DrawRecord::Type t) const {
+  DrawRecord r;
+  r.type = t;
+  r.drawWidth = DrawWidth;
+  r.penTwips = penTwips();
+  r.drawStyle = DrawStyle;
+  return r;
+}
+
+void RecordingTarget::drawText(double x, double y, const QString& text, double width, bool viaApi) {
+  DrawRecord r = base(DrawRecord::Text);
+  r.x1 = x;
+  r.y1 = y;
+  r.x2 = x + width;
+  r.y2 = y + lineHeight();
+  r.text = text;
+  r.viaApi = viaApi;
+  r.font = Font;
+  r.fontTwips = fontTwips();
+  r.color = ForeColor;
+  records.push_back(r);
+}
+
+void RecordingTarget::drawLine(double x1, double y1, double x2, double y2, uint32_t color) {
+  DrawRecord r = base(DrawRecord::Line);
+  r.x1 = x1;
+  r.y1 = y1;
+  r.x2 = x2;
+  r.y2 = y2;
+  r.color = color;
+  records.push_back(r);
+}
+
+void RecordingTarget::drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool, bool fill,
+                              uint32_t fillColor) {
+  DrawRecord r = base(DrawRecord::Box);
+  r.x1 = std::min(x1, x2);
+  r.y1 = std::min(y1, y2);
+  r.x2 = std::max(x1, x2);
+  r.y2 = std::max(y1, y2);
+  r.color = color;
+  r.filled = fill;
+  r.fillColor = fillColor;
+  records.push_back(r);
+}
+
+void RecordingTarget::drawCircle(double x, double y, double rad, uint32_t color, bool fill, uint32_t fillColor) {
+  DrawRecord r = base(DrawRecord::Circle);
+  r.x1 = x - rad;
+  r.y1 = y - rad;
+  r.x2 = x + rad;
+  r.y2 = y + rad;
+  r.color = color;
+  r.filled = fill;
+  r.fillColor = fillColor;
+  records.push_back(r);
+}
+
+void RecordingTarget::drawPicture(const QImage& picture, double x, double y, double w, double h, const QString& tag) {
+  DrawRecord r = base(DrawRecord::Picture);
+  r.x1 = x;
+  r.y1 = y;
+  r.x2 = x + w;
+  r.y2 = y + h;
+  r.text = tag;
+  r.pictureSize = picture.size();
+  records.push_back(r);
+}
+
+// ---------------------------------------------------------------- text calls
+
+void APIPrint(DrawTarget& target, const QString& text, bool advance) { target.APIPrint(text, advance); }
+double getTextWidthAPI(DrawTarget& target, const QString& text) { return target.TextWidth(text); }
+
+}  // namespace dw

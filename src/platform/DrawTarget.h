@@ -1,0 +1,251 @@
+#pragma once
+// The drawing target every page is drawn on: the screen's page pictures (Pic1,
+// Pic2), export and overview pictures, the printer's page, and a recording
+// target for tests. Templates draw the same numbers on each of them.
+//
+// How to use it:
+// - Every coordinate and size is in twips of the printed page (1/1440 inch),
+//   origin at the paper's top-left corner, x right, y down. ScaleWidth and
+//   ScaleHeight are the page size in twips.
+// - Font.Size is in points as the caller set it. On the screen SetElementFont
+//   has multiplied it by the zoom; the target divides fontZoom() out again and
+//   measures and draws with a font whose pixel size is the page size in twips
+//   (points x 20), hinting off. Text therefore has the same width in twips at
+//   every zoom and on every printer. TextWidth, getTextWidthAPI and the
+//   APIPrint advance are that one measurement.
+// - CurrentX/CurrentY: Print(text) draws at the current position (top-left of
+//   the text) and moves to the start of the next line (CurrentX = 0, CurrentY
+//   down one line per text line); Print(text, true) (the ";" form) leaves the
+//   position just after the text. APIPrint(text, advance) never moves CurrentY.
+// - Line(): a line, a box outline (FillStyle/FillColor fill it, as with the
+//   "B" option) or a box filled in the line colour ("BF"); either point may be
+//   relative ("Step"): the start to the current position, the end to the start.
+//   Afterwards the current position is the end point.
+// - DrawWidth is in device pixels; the target turns it into a pen width in
+//   twips for the device it draws on. Text is always drawn transparently.
+// - The caller owns the target; templates change its properties freely.
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <memory>
+
+class QPainter;
+class QPagedPaintDevice;
+class QFont;
+
+namespace dw {
+
+// Screen pixels per twip at 100 % zoom (96 dpi: 15 twips to the pixel).
+constexpr double kScreenTwipsPerPixel = 15.0;
+
+// A colour &HBBGGRR as a QColor.
+QColor vbColor(uint32_t bgr);
+
+struct TargetFont {
+  QString Name = QStringLiteral("Arial");
+  double Size = 8.25;  // points, as set (zoomed on screen)
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool Strikethrough = false;
+  int Charset = 0;
+  bool operator==(const TargetFont&) const = default;
+};
+
+enum class LineMode { Line, Box, BoxFill };
+
+class DrawTarget {
+ public:
+  enum class Kind { Picture, Printer };
+  virtual ~DrawTarget();
+
+  Kind kind() const { return kind_; }
+  bool isPrinter() const { return kind_ == Kind::Printer; }
+  // Factor the font sizes set on this target carry (the zoom on screen, 1 on
+  // the printer).
+  double fontZoom() const { return fontZoom_; }
+  // Device pixels per twip.
+  double pixelsPerTwip() const { return pxPerTwip_; }
+
+  // Logical coordinate system: the page in twips.
+  double ScaleLeft() const { return 0; }
+  double ScaleTop() const { return 0; }
+  double ScaleWidth() const { return pageW_; }
+  double ScaleHeight() const { return pageH_; }
+
+  double CurrentX = 0;
+  double CurrentY = 0;
+  TargetFont Font;
+  uint32_t ForeColor = 0;
+  uint32_t FillColor = 0;
+  int FillStyle = 1;  // 0 solid, 1 transparent (2-7 hatches are drawn as solid)
+  int DrawStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 inside solid
+  int DrawWidth = 1;  // device pixels
+
+  // Measurement in page twips; a text with line breaks measures its widest
+  // line and all its lines. An empty text is one line high and 0 wide.
+  double TextWidth(const QString& text);
+  double TextHeight(const QString& text);
+  // Height of one line of the current font in page twips.
+  double lineHeight();
+  // The font's pixel size in twips as measured and drawn.
+  double fontTwips() const;
+
+  void Print(const QString& text = QString(), bool stayOnLine = false);
+  // Draws without moving CurrentY; with advance, CurrentX moves past the text.
+  void APIPrint(const QString& text, bool advance);
+
+  void Line(double x1, double y1, double x2, double y2, uint32_t color, LineMode mode = LineMode::Line,
+            bool relativeStart = false, bool relativeEnd = false);
+  // "Line -(x2, y2)": from the current position.
+  void LineTo(double x2, double y2, uint32_t color) { Line(CurrentX, CurrentY, x2, y2, color); }
+  // A circle outline in the colour, filled by FillStyle/FillColor; the current
+  // position becomes the centre.
+  void Circle(double x, double y, double radius, uint32_t color);
+  // Draws the picture stretched into the rectangle. tag names its source for
+  // the recording target.
+  void PaintPicture(const QImage& picture, double x, double y, double width, double height,
+                    const QString& tag = QString());
+
+  // Whether a font family of this name is installed (no substitute).
+  static bool fontInstalled(const QString& name);
+
+ protected:
+  DrawTarget(Kind kind, double pageWidthTwips, double pageHeightTwips, double pixelsPerTwip, double fontZoom);
+
+  struct ResolvedFont;
+  const ResolvedFont& resolved();
+  double penTwips() const;
+
+  // Back-end primitives, all in page twips.
+  virtual void drawText(double x, double y, const QString& text, double width, bool viaApi) = 0;
+  virtual void drawLine(double x1, double y1, double x2, double y2, uint32_t color) = 0;
+  virtual void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline,
+                       bool fill, uint32_t fillColor) = 0;
+  virtual void drawCircle(double x, double y, double r, uint32_t color, bool fill, uint32_t fillColor) = 0;
+  virtual void drawPicture(const QImage& picture, double x, double y, double w, double h,
+                           const QString& tag) = 0;
+
+  // For painter back-ends.
+  void paintText(QPainter& p, double x, double y, const QString& text);
+  void preparePen(QPainter& p, uint32_t color);
+
+  Kind kind_;
+  double pageW_, pageH_;
+  double pxPerTwip_;
+  double fontZoom_;
+
+ private:
+  const ResolvedFont* resolved_ = nullptr;
+  TargetFont resolvedFor_;
+  bool fontDirty_ = true;
+  void printLine(const QString& line, bool stayOnLine);
+};
+
+// Back-ends that paint through a QPainter scaled from twips to device pixels.
+class PainterTarget : public DrawTarget {
+ protected:
+  using DrawTarget::DrawTarget;
+  virtual QPainter& painter() = 0;
+  void drawText(double x, double y, const QString& text, double width, bool viaApi) override;
+  void drawLine(double x1, double y1, double x2, double y2, uint32_t color) override;
+  void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
+               uint32_t fillColor) override;
+  void drawCircle(double x, double y, double r, uint32_t color, bool fill, uint32_t fillColor) override;
+  void drawPicture(const QImage& picture, double x, double y, double w, double h, const QString& tag) override;
+};
+
+// Back-end over a QImage (Format_RGB32): the screen's page pictures and
+// export pictures. The image is zoom x the page in screen pixels.
+class ImageTarget : public PainterTarget {
+ public:
+  // The image size for a page at this zoom.
+  static QSize imageSize(double pageWidthTwips, double pageHeightTwips, double zoom);
+  // Paints on image (not owned); fontZoom is the zoom the font sizes carry.
+  ImageTarget(QImage* image, double pageWidthTwips, double pageHeightTwips, double zoom);
+  ~ImageTarget() override;
+  // Fills the whole image white (a fresh page).
+  void clear(uint32_t bgr = 0xFFFFFF);
+  // Ends painting (also done by the destructor).
+  void finish();
+  QImage* image() const { return image_; }
+
+ protected:
+  QPainter& painter() override;
+
+ private:
+  QImage* image_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+// Back-end over a paged device (the print job's QPdfWriter): the full page,
+// origin at the paper corner, font sizes as stored. Pages open lazily: the
+// device's first page at the first drawing, a further page at the first
+// drawing after newPage(), so an empty job gets no blank page.
+class PrinterTarget : public PainterTarget {
+ public:
+  PrinterTarget(QPagedPaintDevice* device, double pageWidthTwips, double pageHeightTwips);
+  ~PrinterTarget() override;
+  void newPage();
+  void finish();
+  int pagesStarted() const { return pages_; }
+
+ protected:
+  QPainter& painter() override;
+
+ private:
+  QPagedPaintDevice* device_;
+  std::unique_ptr<QPainter> painter_;
+  int pages_ = 0;
+  bool pendingPage_ = false;
+};
+
+// One logged drawing operation, in page twips.
+struct DrawRecord {
+  enum Type { Text, Line, Box, Circle, Picture } type = Text;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text and pictures: left, top, right, bottom
+  QString text;                            // text, or the picture's tag
+  bool viaApi = false;                     // text drawn by APIPrint
+  TargetFont font;                         // font as set (text only)
+  double fontTwips = 0;                    // pixel size in twips the text was measured with
+  uint32_t color = 0;
+  bool filled = false;
+  uint32_t fillColor = 0;
+  int drawWidth = 1;                       // device pixels
+  double penTwips = 0;
+  int drawStyle = 0;
+  QSize pictureSize;
+  double width() const { return x2 - x1; }
+  double height() const { return y2 - y1; }
+};
+
+// Logs every text, line, box, circle and picture; draws nothing. It stands in
+// for the screen at a zoom (Kind::Picture) or a printer of some resolution.
+class RecordingTarget : public DrawTarget {
+ public:
+  static RecordingTarget screen(double pageWidthTwips, double pageHeightTwips, double zoom);
+  static RecordingTarget printer(double pageWidthTwips, double pageHeightTwips, int dpi);
+  QVector<DrawRecord> records;
+  QVector<DrawRecord> texts() const;
+
+ protected:
+  using DrawTarget::DrawTarget;
+  void drawText(double x, double y, const QString& text, double width, bool viaApi) override;
+  void drawLine(double x1, double y1, double x2, double y2, uint32_t color) override;
+  void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
+               uint32_t fillColor) override;
+  void drawCircle(double x, double y, double r, uint32_t color, bool fill, uint32_t fillColor) override;
+  void drawPicture(const QImage& picture, double x, double y, double w, double h, const QString& tag) override;
+
+ private:
+  DrawRecord base(DrawRecord::Type t) const;
+};
+
+// The page-element text operations of the main window, on any target.
+// APIPrint and getTextWidthAPI are the same measurement as TextWidth.
+void APIPrint(DrawTarget& target, const QString& text, bool advance);
+double getTextWidthAPI(DrawTarget& target, const QString& text);
+
+}  // namespace dw

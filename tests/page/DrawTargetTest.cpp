@@ -1,0 +1,171 @@
+// The drawing target: current-position rules, lines and boxes, pen widths,
+// and text measured the same in twips at every zoom and on the printer.
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <gtest/gtest.h>
+
+#include "TestEnv.h"
+#include "platform/DrawTarget.h"
+
+using namespace dw;
+
+namespace {
+constexpr double kA4W = 11906, kA4H = 16838;
+}
+
+TEST(DrawTarget, PrintMovesAsTheStatementDoes) {
+  auto t = RecordingTarget::screen(kA4W, kA4H, 1.0);
+  t.Font.Size = 12;
+  t.CurrentX = 1000;
+  t.CurrentY = 2000;
+  const double w = t.TextWidth("12");
+  const double h = t.TextHeight("Wy");
+  t.Print("12", true);  // Print "12";
+  EXPECT_DOUBLE_EQ(t.CurrentX, 1000 + w);
+  EXPECT_DOUBLE_EQ(t.CurrentY, 2000);
+  t.Print("3");  // Print "3"
+  EXPECT_DOUBLE_EQ(t.CurrentX, 0);
+  EXPECT_DOUBLE_EQ(t.CurrentY, 2000 + h);
+  t.Print();  // bare Print: one line down, nothing drawn
+  EXPECT_DOUBLE_EQ(t.CurrentY, 2000 + 2 * h);
+  ASSERT_EQ(t.records.size(), 2);
+  EXPECT_DOUBLE_EQ(t.records[0].x1, 1000);
+  EXPECT_DOUBLE_EQ(t.records[1].x1, 1000 + w);
+  // A text of two lines is two lines high and as wide as its widest line.
+  EXPECT_DOUBLE_EQ(t.TextHeight("a\r\nb"), 2 * h);
+  EXPECT_DOUBLE_EQ(t.TextWidth("ab\r\nabcd"), t.TextWidth("abcd"));
+}
+
+TEST(DrawTarget, ApiPrintKeepsLineAndAdvancesOnlyWhenAsked) {
+  auto t = RecordingTarget::screen(kA4W, kA4H, 1.0);
+  t.CurrentX = 500;
+  t.CurrentY = 700;
+  APIPrint(t, "Jan", false);
+  APIPrint(t, "Jan", false);
+  EXPECT_EQ(t.CurrentX, 500);
+  ASSERT_EQ(t.records.size(), 2);
+  EXPECT_EQ(t.records[0].x1, t.records[1].x1);  // on top of each other
+  APIPrint(t, "", true);                         // empty: nothing drawn, no move
+  EXPECT_EQ(t.records.size(), 2);
+  EXPECT_EQ(t.CurrentX, 500);
+  APIPrint(t, "Jan", true);
+  EXPECT_DOUBLE_EQ(t.CurrentX, 500 + getTextWidthAPI(t, "Jan"));
+  EXPECT_EQ(t.CurrentY, 700);
+  EXPECT_TRUE(t.records.back().viaApi);
+}
+
+TEST(DrawTarget, LineRelativePointsAndBoxFills) {
+  auto t = RecordingTarget::screen(kA4W, kA4H, 1.0);
+  t.CurrentX = 100;
+  t.CurrentY = 200;
+  // Line Step(10, 20)-Step(300, 400): start from the current position, end from the start.
+  t.Line(10, 20, 300, 400, 0xFF, LineMode::Line, true, true);
+  ASSERT_EQ(t.records.size(), 1);
+  EXPECT_EQ(t.records[0].x1, 110);
+  EXPECT_EQ(t.records[0].y1, 220);
+  EXPECT_EQ(t.records[0].x2, 410);
+  EXPECT_EQ(t.records[0].y2, 620);
+  EXPECT_EQ(t.CurrentX, 410);
+  EXPECT_EQ(t.CurrentY, 620);
+
+  t.FillStyle = 1;
+  t.Line(0, 0, 50, 50, 0x123456, LineMode::Box);
+  EXPECT_FALSE(t.records.back().filled);  // transparent: outline only
+  t.FillStyle = 0;
+  t.FillColor = 0x00FF00;
+  t.Line(0, 0, 50, 50, 0x123456, LineMode::Box);
+  EXPECT_TRUE(t.records.back().filled);  // "B" fills with FillColor when solid
+  EXPECT_EQ(t.records.back().fillColor, 0x00FF00u);
+  t.FillStyle = 1;
+  t.Line(60, 60, 10, 10, 0x123456, LineMode::BoxFill);  // "BF": the line colour, corners in any order
+  EXPECT_TRUE(t.records.back().filled);
+  EXPECT_EQ(t.records.back().fillColor, 0x123456u);
+  EXPECT_EQ(t.records.back().x1, 10);
+  EXPECT_EQ(t.CurrentX, 10);
+
+  t.Circle(1000, 1000, 100, 0);
+  EXPECT_EQ(t.records.back().type, DrawRecord::Circle);
+  EXPECT_EQ(t.records.back().x1, 900);
+  EXPECT_EQ(t.CurrentX, 1000);
+}
+
+TEST(DrawTarget, DrawWidthIsDevicePixels) {
+  auto screen = RecordingTarget::screen(kA4W, kA4H, 1.0);
+  auto half = RecordingTarget::screen(kA4W, kA4H, 0.5);
+  auto paper = RecordingTarget::printer(kA4W, kA4H, 600);
+  for (DrawTarget* t : {static_cast<DrawTarget*>(&screen), static_cast<DrawTarget*>(&half),
+                        static_cast<DrawTarget*>(&paper)}) {
+    t->DrawWidth = 2;
+    t->Line(0, 0, 100, 0, 0);
+  }
+  EXPECT_DOUBLE_EQ(screen.records[0].penTwips, 30);  // 15 twips to the screen pixel
+  EXPECT_DOUBLE_EQ(half.records[0].penTwips, 60);
+  EXPECT_DOUBLE_EQ(paper.records[0].penTwips, 4.8);  // 2.4 twips to the 600-dpi dot
+}
+
+// Sizes set on screen carry the zoom; the target takes it out again, so the
+// page layout measures the same everywhere.
+TEST(DrawTarget, TextWidthInTwipsIsTheSameAtEveryZoomAndOnPaper) {
+  const QStringList samples = {"Wy", "September", "Mo Tu We Th Fr", "2027 (5787/88AM)", "w53"};
+  for (double pt : {6.0, 8.0, 10.0, 12.0, 18.0, 24.0}) {
+    auto paper = RecordingTarget::printer(kA4W, kA4H, 600);
+    paper.Font.Name = "Arial";
+    paper.Font.Size = pt;
+    for (double zoom : {0.5, 0.75, 1.0, 1.5, 2.0}) {
+      auto t = RecordingTarget::screen(kA4W, kA4H, zoom);
+      t.Font.Name = "Arial";
+      t.Font.Size = float(pt * zoom);
+      for (const QString& s : samples) {
+        const double a = paper.TextWidth(s), b = t.TextWidth(s);
+        EXPECT_NEAR(b, a, a * 0.01) << s.toStdString() << " " << pt << "pt zoom " << zoom;
+      }
+      EXPECT_NEAR(t.TextHeight("Wy"), paper.TextHeight("Wy"), paper.TextHeight("Wy") * 0.01);
+    }
+  }
+}
+
+TEST(DrawTarget, FontSizeNeverCollapses) {
+  auto t = RecordingTarget::screen(kA4W, kA4H, 1.0);
+  t.Font.Size = 0;
+  EXPECT_GE(t.fontTwips(), 1);
+  EXPECT_GT(t.TextHeight("Wy"), 0);
+  t.Font.Size = -5;
+  EXPECT_GE(t.fontTwips(), 1);
+}
+
+TEST(DrawTarget, ImageTargetPaintsPageTwipsAtTheZoom) {
+  for (double zoom : {0.5, 1.0, 2.0}) {
+    QImage img(ImageTarget::imageSize(kA4W, kA4H, zoom), QImage::Format_RGB32);
+    EXPECT_NEAR(img.width(), kA4W * zoom / 15, 1);
+    {
+      ImageTarget t(&img, kA4W, kA4H, zoom);
+      t.clear();
+      t.Line(1440, 1440, 2880, 2880, 0x0000FF, LineMode::BoxFill);  // one inch square, red
+    }
+    const int px = int(2160 * zoom / 15);  // its middle
+    EXPECT_EQ(img.pixelColor(px, px), QColor(255, 0, 0)) << zoom;
+    EXPECT_EQ(img.pixelColor(int(3000 * zoom / 15), px), QColor(255, 255, 255)) << zoom;
+  }
+}
+
+TEST(DrawTarget, PrinterTargetOpensPagesOnlyWhenDrawnOn) {
+  const QString path = test::freshFolder("pdf") + "/job.pdf";
+  QPdfWriter pdf(path);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setResolution(600);
+  PrinterTarget t(&pdf, kA4W, kA4H);
+  EXPECT_NEAR(t.pixelsPerTwip(), 600.0 / 1440, 0.001);  // full page: 600 dots to the inch
+  t.newPage();                                         // nothing drawn yet: no page
+  EXPECT_EQ(t.pagesStarted(), 0);
+  t.Font.Size = 12;
+  t.CurrentX = 1440;
+  t.CurrentY = 1440;
+  t.Print("Page one");
+  t.newPage();
+  t.newPage();  // two requests, one page
+  t.Print("Page two");
+  t.finish();
+  EXPECT_EQ(t.pagesStarted(), 2);
+  EXPECT_GT(QFileInfo(path).size(), 500);
+}
