@@ -1,0 +1,81 @@
+#pragma once
+// The imaging library: reading pictures into DIBs, quarter turns, and the
+// PDF, TIFF, PNG, GIF, JPEG and BMP writers, including multipage PDF and TIFF
+// documents. PDF pages are the size of the printer's paper (turned to the
+// page's shape) and hold the page as JPEG data at the library's JPEG quality;
+// TIFF pages are RGB, uncompressed or JPEG-compressed as set. Every file is
+// written beside its target and replaces an existing file only when complete.
+// The library shows no messages; callers turn its result codes into theirs.
+#include <QString>
+
+#include "pictures/Dib.h"
+
+namespace dw {
+
+// Result codes of the writers.
+enum : int {
+  kImgOk = 0,
+  kImgStopped = -1,      // nothing to write, or no document open
+  kImgCannotOpen = -2,   // the file cannot be created in its folder
+  kImgBadImage = -3,     // the image cannot be written in this format
+  kImgWriteFailed = -4,  // coding or writing failed
+};
+
+// TIFF compression codes and pixel types.
+constexpr int kTiffNoCompression = 1;
+constexpr int kTiffJpegCompression = 7;
+constexpr int kPixelBW = 0;
+constexpr int kPixelGray = 1;
+constexpr int kPixelRGB = 2;
+constexpr int kPixelPalette = 3;
+constexpr int kMultipageTiff = 0;
+constexpr int kMultipagePdf = 1;
+
+// Version x 100.
+int TWAIN_EasyVersion();
+
+// A new 24-bit DIB of the picture file; null when it cannot be read.
+DibHandle DIB_LoadFromFilename(const QString& path);
+DibHandle TWAIN_LoadNativeFromFilename(const QString& path);
+int DIB_Width(const PackedDib* dib);
+int DIB_Height(const PackedDib* dib);
+int DIB_PixelType(const PackedDib* dib);
+
+// Later TIFF writes of that pixel type use JPEG (7) or no (1) compression.
+void TWAIN_SetTiffCompression(int pixelType, int compression);
+int tiffCompression(int pixelType);
+void TWAIN_SetJpegQuality(int quality);
+int jpegQuality();
+
+// Multipage documents: always available here.
+int TWAIN_IsMultipageAvailable();
+void TWAIN_SetMultipageFormat(int format);
+// 0 when the document was begun (an open one is abandoned first).
+int TWAIN_BeginMultipageFile(const QString& path);
+// 0 when the page was added; the caller keeps the DIB.
+int TWAIN_DibWritePage(const PackedDib* dib);
+// 0 when the document was completed and now stands under its name.
+int TWAIN_EndMultipageFile();
+// Drops a begun document: its partial file goes, an existing target stays.
+void abandonMultipageFile();
+bool isMultipageFileOpen();
+
+// A new DIB turned a quarter turn: -1 counter-clockwise, 1 clockwise; null on failure.
+DibHandle DIB_Rotate90(const PackedDib* dib, int direction);
+
+int DIB_WriteToPdf(const PackedDib* dib, const QString& path);
+int DIB_WriteToTiff(const PackedDib* dib, const QString& path);
+int DIB_WriteToPng(const PackedDib* dib, const QString& path);
+int DIB_WriteToGif(const PackedDib* dib, const QString& path);
+int DIB_WriteToJpeg(const PackedDib* dib, const QString& path);
+int DIB_WriteToBmp(const PackedDib* dib, const QString& path);
+
+// Asks whether the TIFF about to be written is to be JPEG-compressed, and sets
+// the compression for the DIB's pixel type. Nothing when dib is null.
+void askTiffCompression(const PackedDib* dib);
+
+// Back to the library's defaults (quality 100, no TIFF compression, PDF format);
+// abandons an open document.
+void resetImaging();
+
+}  // namespace dw

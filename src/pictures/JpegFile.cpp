@@ -1,0 +1,163 @@
+#include "pictures/JpegFile.h"
+
+#include <QFile>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/StepRunner.h"
+#include "pictures/DibSection.h"
+#include "platform/MsgBox.h"
+#include "platform/WaitCursor.h"
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace dw {
+
+namespace {
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void onJpegError(j_common_ptr cinfo) {
+  auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+void quietOutput(j_common_ptr) {}
+
+[[noreturn]] void raiseJpegFailure(int code) {
+  throw VbError(26001, QStringLiteral("Failed to save to JPG ") + QString::number(code));
+}
+
+}  // namespace
+
+bool getJPGSize(const QString& fileName, int& width, int& height) {
+  FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
+  if (!file) {
+    msgBox(QStringLiteral("Failed to read JPG"), vbExclamation);
+    return false;
+  }
+  jpeg_decompress_struct cinfo{};
+  JpegError err{};
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = onJpegError;
+  err.mgr.output_message = quietOutput;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(file);
+    msgBox(QStringLiteral("Failed to read JPG"), vbExclamation);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_stdio_src(&cinfo, file);
+  jpeg_read_header(&cinfo, TRUE);
+  width = int(cinfo.image_width);
+  height = int(cinfo.image_height);
+  jpeg_destroy_decompress(&cinfo);
+  std::fclose(file);
+  return true;
+}
+
+QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error) {
+  if (!bits || width <= 0 || height <= 0) {
+    if (error) *error = QStringLiteral("no picture");
+    return {};
+  }
+  jpeg_compress_struct cinfo{};
+  JpegError err{};
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = onJpegError;
+  err.mgr.output_message = quietOutput;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    if (error) *error = QString::fromLocal8Bit(err.message);
+    return {};
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = JDIMENSION(width);
+  cinfo.image_height = JDIMENSION(height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_EXT_BGR;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, std::clamp(quality, 0, 100), TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    // Bottom-up rows: the top row of the picture is the last in memory.
+    JSAMPROW row = const_cast<uchar*>(bits + qsizetype(height - 1 - int(cinfo.next_scanline)) * stride);
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+  jpeg_destroy_compress(&cinfo);
+  std::free(buffer);
+  return out;
+}
+
+bool SaveJPG(const cDIBSection& dib, const QString& fileName, int quality) {
+  QByteArray data = encodeJpeg(dib.DIBSectionBitsPtr(), dib.Width(), dib.Height(), dib.BytesPerScanLine(), quality);
+  if (data.isEmpty()) raiseJpegFailure(-1);
+  if (int r = writeFileReplacing(fileName, data)) raiseJpegFailure(r);
+  return true;
+}
+
+DibHandle CopyTo24bitDIB(const PackedDib& dib) {
+  QImage img = dib.toImage();
+  if (img.isNull()) {
+    msgBox(QStringLiteral("[3001] Failed to lock memory"), vbExclamation, QStringLiteral("CopyTo24bitDIB Error"));
+    return nullptr;
+  }
+  return dibFromImage(img);
+}
+
+bool SaveJPGConvert24(const PackedDib& dib, const QString& fileName, int quality) {
+  const int bits = dib.bitCount();
+  DibHandle converted;
+  const PackedDib* source = &dib;
+  if (bits == 1 || bits == 4 || bits == 8) {
+    converted = CopyTo24bitDIB(dib);
+    if (!converted) {
+      msgBox(QStringLiteral("Conversion to 24 bit color from ") + QString::number(1 << bits) +
+                 QStringLiteral(" Color Palette failed"),
+             vbExclamation, QStringLiteral("Colour Conversion Failed"));
+      return false;
+    }
+    source = converted.get();
+  } else if (bits != 24 || !dib.valid()) {
+    msgBox(QStringLiteral("Sorry - ") + QString::number(bits) + QStringLiteral(" bit colour not supported"),
+           vbInformation, QStringLiteral("Saving JPG"));
+    return false;
+  }
+  QByteArray data =
+      encodeJpeg(source->bits(), source->width(), source->height(), source->stride(), quality);
+  if (data.isEmpty()) raiseJpegFailure(-1);
+  if (int r = writeFileReplacing(fileName, data)) raiseJpegFailure(r);
+  return true;
+}
+
+bool SavePictureJPG(const QImage& picture, const QString& fileName) {
+  WaitCursor wait;
+  try {
+    cDIBSection dib;
+    dib.CreateFromPicture(picture);
+    if (dib.isEmpty()) throw VbError(481, QStringLiteral("Invalid picture"));
+    return SaveJPG(dib, fileName, 100);
+  } catch (const VbError& e) {
+    msgBox(u'[' + QString::number(e.number) + QStringLiteral("] ") + e.description, vbExclamation,
+           QStringLiteral("Error Saving to JPG File"));
+  }
+  return false;
+}
+
+}  // namespace dw

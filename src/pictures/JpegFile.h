@@ -1,0 +1,34 @@
+#pragma once
+// JPEG files through libjpeg: the size of a file, and JPEG writers for the
+// 24-bit bitmap (cDIBSection), packed DIBs and drawn pictures. Every caller
+// writes at quality 100. A file is replaced only once the new one is complete
+// (the old file keeps its permissions; the new modification time stands).
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include "pictures/Dib.h"
+
+namespace dw {
+
+class cDIBSection;
+
+// Width and height from the file's header; "Failed to read JPG" and false when
+// the file is not a readable JPEG.
+bool getJPGSize(const QString& fileName, int& width, int& height);
+
+// JPEG data of 24-bit blue-green-red rows, bottom row first, rows padded to
+// stride bytes. Empty on failure (error set).
+QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error = nullptr);
+
+// Raise VbError 26001 when the codec or the file write fails.
+bool SaveJPG(const cDIBSection& dib, const QString& fileName, int quality);
+// A packed DIB of 1, 4, 8 or 24 bits; the DIB stays the caller's. Other depths:
+// "Sorry - N bit colour not supported" and false, nothing written.
+bool SaveJPGConvert24(const PackedDib& dib, const QString& fileName, int quality);
+// A new 24-bit DIB of a 1-, 4- or 8-bit one; null after a message.
+DibHandle CopyTo24bitDIB(const PackedDib& dib);
+// Writes what is drawn in the picture; false after a message.
+bool SavePictureJPG(const QImage& picture, const QString& fileName);
+
+}  // namespace dw
