@@ -1,0 +1,283 @@
+#include "pictures/PictureLoader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "base/App.h"
+#include "pictures/JpegFile.h"
+#include "pictures/PictureLoaderWmf.h"
+#include "platform/MsgBox.h"
+
+namespace dw {
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Daywright");
+
+struct WaitCursor {
+  bool on = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+            QGuiApplication::platformName() != QLatin1String("offscreen");
+  WaitCursor() {
+    if (on) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  }
+  ~WaitCursor() {
+    if (on) QGuiApplication::restoreOverrideCursor();
+  }
+};
+
+QByteArray readHead(const QString& fileName, int n) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.read(n);
+}
+
+uint8_t at(const QByteArray& b, int i) { return i < b.size() ? uint8_t(b[i]) : 0; }
+
+bool endsWith(const QString& name, const char* ext) { return name.endsWith(QLatin1String(ext), Qt::CaseInsensitive); }
+
+bool isTiffHeader(const QByteArray& b) {
+  return (at(b, 0) == 'I' && at(b, 1) == 'I' && at(b, 2) == 42 && at(b, 3) == 0) ||
+         (at(b, 0) == 'M' && at(b, 1) == 'M' && at(b, 2) == 0 && at(b, 3) == 42);
+}
+bool isJpegHeader(const QByteArray& b) { return at(b, 0) == 0xFF && at(b, 1) == 0xD8 && at(b, 2) == 0xFF; }
+bool isPngHeader(const QByteArray& b) { return at(b, 0) == 137 && at(b, 1) == 'P' && at(b, 2) == 'N' && at(b, 3) == 'G'; }
+bool isEmfHeader(const QByteArray& b) {
+  return at(b, 0) == 1 && at(b, 1) == 0 && at(b, 2) == 0 && at(b, 3) == 0 && b.mid(40, 4) == " EMF";
+}
+
+uint32_t be32(const QByteArray& b, int i) {
+  return uint32_t(at(b, i)) << 24 | uint32_t(at(b, i + 1)) << 16 | uint32_t(at(b, i + 2)) << 8 | at(b, i + 3);
+}
+uint32_t le32(const QByteArray& b, int i) {
+  return uint32_t(at(b, i)) | uint32_t(at(b, i + 1)) << 8 | uint32_t(at(b, i + 2)) << 16 | uint32_t(at(b, i + 3)) << 24;
+}
+
+// A JPEG whose last scan is not followed by its end marker was cut short;
+// the decoder would fill the missing rows with grey and call it a picture.
+bool jpegIsComplete(const QByteArray& data) {
+  int lastScan = data.lastIndexOf(QByteArray("\xFF\xDA", 2));
+  if (lastScan < 0) return false;
+  return data.indexOf(QByteArray("\xFF\xD9", 2), lastScan) > 0;
+}
+// A PNG ends with its IEND chunk.
+bool pngIsComplete(const QByteArray& data) { return data.lastIndexOf("IEND") > 8; }
+
+QString megapixelText(long long n) {
+  return QLocale().toString(double(n) / 1048576.0, 'f', 1) + QStringLiteral(" MPixel");
+}
+
+QString hugeMessage(long long n, const QString& fileName) {
+  QString text = megapixelText(n) + QStringLiteral("\nThis image file is too large to be supported by \"") +
+                 kProgramTitle + QStringLiteral("\".");
+  if (!endsWith(fileName, ".tif") && !endsWith(fileName, ".png") && n < kPictureAdviceLimit)
+    text += QStringLiteral(
+        "\n\nTry using \"Image File Utilities\" from \"Pictures\" menu to copy this file to a lower resolution");
+  return text;
+}
+
+PictureReadResult failure(const QString& message, const QString& title, int icon = vbExclamation) {
+  PictureReadResult r;
+  r.result = false;
+  r.message = message;
+  r.title = title;
+  r.style = icon | vbOKOnly;
+  return r;
+}
+
+QImage forPainting(QImage img) {
+  if (img.isNull()) return img;
+  if (img.hasAlphaChannel()) return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+int bytesToWord(int low, int high) { return high * 256 + low; }
+
+bool isValidTiffFile(const QString& fileName) { return isTiffHeader(readHead(fileName, 4)); }
+
+bool getTiffDimensions(const QString& fileName, long long& width, long long& height) {
+  width = 0;
+  height = 0;
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = f.read(8);
+  if (head.size() < 8 || !isTiffHeader(head)) return false;
+  const bool big = at(head, 0) == 'M';
+  auto u16 = [big](const QByteArray& b, int i) -> uint32_t {
+    return big ? uint32_t(at(b, i)) << 8 | at(b, i + 1) : uint32_t(at(b, i)) | uint32_t(at(b, i + 1)) << 8;
+  };
+  auto u32 = [big](const QByteArray& b, int i) -> uint32_t { return big ? be32(b, i) : le32(b, i); };
+  const qint64 dir = u32(head, 4);
+  if (!f.seek(dir)) return false;
+  const QByteArray countBytes = f.read(2);
+  if (countBytes.size() < 2) return false;
+  const int count = int(u16(countBytes, 0));
+  if (count == 0) return false;
+  const QByteArray entries = f.read(qint64(count) * 12);
+  for (int i = 0; i + 1 <= count && (i + 1) * 12 <= entries.size(); ++i) {
+    const int o = i * 12;
+    const uint32_t tag = u16(entries, o), type = u16(entries, o + 2);
+    if (tag != 256 && tag != 257) continue;
+    // SHORT values stand in the first two bytes of the value field, LONG in all four.
+    const long long v = type == 3 ? u16(entries, o + 8) : type == 4 ? u32(entries, o + 8) : 0;
+    (tag == 256 ? width : height) = v;
+  }
+  return width != 0 && height != 0;
+}
+
+namespace {
+// Width x height from the file's header, -1 when the file cannot be read.
+long long headerPixelCount(const QString& fileName, bool showMessages) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray b = f.read(32);
+  f.close();
+  long long w = 0, h = 0;
+  if (isJpegHeader(b)) {
+    // Only the JPEG library's own size reading (which reports a failure) is
+    // asked; the quiet reading leaves JPEG to the picture reader.
+    int jw = 0, jh = 0;
+    if (!showMessages || !getJPGSize(fileName, jw, jh)) return 0;
+    w = jw;
+    h = jh;
+  } else if (at(b, 0) == 'B' && at(b, 1) == 'M') {
+    w = int32_t(le32(b, 18));
+    h = int32_t(le32(b, 22));
+    if (h < 0) h = -h;  // top-down bitmaps store a negative height
+    if (w < 0) w = 0;
+  } else if (b.startsWith("GIF")) {
+    w = bytesToWord(at(b, 6), at(b, 7));
+    h = bytesToWord(at(b, 8), at(b, 9));
+  } else if (isPngHeader(b)) {
+    w = be32(b, 16);
+    h = be32(b, 20);
+  } else if (isTiffHeader(b)) {
+    if (!getTiffDimensions(fileName, w, h)) return 0;
+  } else {
+    return 0;
+  }
+  return w * h;  // at most 2^32 x 2^32 fits 64 bits
+}
+}  // namespace
+
+long long getImagePixelCount(const QString& fileName) {
+  const long long n = headerPixelCount(fileName, true);
+  if (n >= 0) return n;
+  msgBox(QStringLiteral("An error occurred calculating the pixel size of this image file.\n[53]File not found"),
+         vbExclamation, QStringLiteral("PixelSize Error"));
+  return 0;
+}
+
+bool checkImageSize(const QString& fileName) {
+  if (!QFileInfo(fileName).isFile()) return false;
+  const long long n = getImagePixelCount(fileName);
+  if (n <= kPictureSizeLimit) return false;
+  msgBox(hugeMessage(n, fileName), vbInformation | vbOKOnly,
+         QStringLiteral("Huge Image File - [") + fileName + u']');
+  return true;
+}
+
+QString locatePictureFile(const QString& storedPath) {
+  if (storedPath.isEmpty() || QFileInfo(storedPath).isFile()) return storedPath;
+  QString p = storedPath;
+  p.replace(u'\\', u'/');
+  if (QFileInfo(p).isFile()) return p;
+  const bool windowsPath = storedPath.contains(u'\\') || QRegularExpression(QStringLiteral("^[A-Za-z]:")).match(storedPath).hasMatch();
+  if (!windowsPath || app().BaseFolder.isEmpty()) return storedPath;
+  const QString name = p.section(u'/', -1);
+  QDir base(app().BaseFolder);
+  for (const QString& folder : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (folder.compare(QLatin1String("Graphics"), Qt::CaseInsensitive) != 0) continue;
+    QDir g(base.filePath(folder));
+    for (const QString& f : g.entryList(QDir::Files))
+      if (f.compare(name, Qt::CaseInsensitive) == 0) return g.filePath(f);
+  }
+  return storedPath;
+}
+
+PictureReadResult readPictureFile(const QString& fileName) {
+  const QString openTitle = QStringLiteral("Error opening ") + fileName;
+  QFileInfo info(fileName);
+  if (fileName.isEmpty() || !info.exists())
+    return failure(QStringLiteral("The picture file could not be found:\n") + fileName +
+                       QStringLiteral("\n\nThe page is drawn without it."),
+                   QStringLiteral("Picture not found"));
+  if (!info.isFile()) return failure(fileName + QStringLiteral("\nis not a picture file."), openTitle);
+  if (info.size() == 0)
+    return failure(QStringLiteral("The picture file is empty (0 bytes):\n") + fileName, openTitle);
+
+  const QByteArray head = readHead(fileName, 64);
+  if (endsWith(fileName, ".tif") && !isTiffHeader(head)) {
+    PictureReadResult r = failure(QStringLiteral("This does not appear to be a valid TIFF file"),
+                                  QStringLiteral("Invalid TIFF"));
+    r.result.reset();
+    return r;
+  }
+  if (endsWith(fileName, ".emf") || isEmfHeader(head))
+    return failure(QStringLiteral("Enhanced metafiles (EMF) cannot be shown by ") + kProgramTitle +
+                       QStringLiteral(".\nPlease save the picture as PNG, JPEG or BMP and choose that file:\n") +
+                       fileName,
+                   openTitle);
+
+  QImage img;
+  if (isWmfHeader(head) || endsWith(fileName, ".wmf")) {
+    QString error;
+    img = readWmfFile(fileName, &error);
+    if (img.isNull())
+      return failure(QStringLiteral("This metafile (WMF) could not be read: ") + error + u'\n' + fileName, openTitle);
+  } else {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+      return failure(QStringLiteral("The picture file cannot be read (no permission):\n") + fileName, openTitle);
+    QByteArray data = f.readAll();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    long long n = headerPixelCount(fileName, false);
+    if (size.isValid()) n = std::max(n, (long long)size.width() * size.height());
+    {
+      if (n > kPictureAdviceLimit)
+        return failure(hugeMessage(n, fileName), QStringLiteral("Huge Image File - [") + fileName + u']',
+                       vbInformation);
+    }
+    const bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
+    if (!cutShort) img = reader.read();
+    if (img.isNull() || cutShort) {
+      const QString why = cutShort ? QStringLiteral("The file is incomplete (cut short).")
+                                   : reader.error() == QImageReader::UnsupportedFormatError
+                                         ? QStringLiteral("The file is not a picture that can be read.")
+                                         : QStringLiteral("The picture data is damaged: ") + reader.errorString();
+      return failure(why + u'\n' + fileName, openTitle);
+    }
+  }
+  PictureReadResult r;
+  r.image = forPainting(img);
+  r.result = true;
+  return r;
+}
+
+std::optional<bool> loadPictureAny(PictureHolder& target, const QString& fileName) {
+  WaitCursor wait;
+  PictureReadResult r = readPictureFile(fileName);
+  if (r.result.value_or(false)) {
+    target.Picture = r.image;
+    target.source = fileName;
+  } else {
+    target.clear();
+    msgBox(r.message, r.style, r.title);
+  }
+  return r.result;
+}
+
+}  // namespace dw

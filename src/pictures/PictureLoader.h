@@ -1,0 +1,71 @@
+#pragma once
+// Reading picture files: one loader for every picture the program shows
+// (page pictures, logos, the choosers, the editor) and the size checks made
+// before a file is accepted. (The TIFF compression question is in Imaging.h,
+// the JPEG size in JpegFile.h.)
+//
+// Formats: whatever Qt's readers take (PNG, JPEG, BMP, GIF, TIFF ...; EXIF
+// orientation is ignored), and Windows metafiles (WMF) drawn through libwmf.
+// Enhanced metafiles (EMF) are refused with a message. A file that is missing,
+// empty, truncated, not a picture, or too large to hold is refused with one
+// clear message (logged instead in request mode), and the holder is emptied.
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace dw {
+
+// The size limit for pictures the user chooses (checkImageSize), and the
+// largest picture the loader holds at all.
+constexpr long long kPictureSizeLimit = 4194304;    // 4 megapixels
+constexpr long long kPictureAdviceLimit = 16777216; // 16 megapixels
+
+// A picture holder (the hidden picture boxes Graphic1, LogoGraphic1 ...).
+struct PictureHolder {
+  QImage Picture;  // null when the holder is empty
+  QString source;  // the file it was loaded from
+  bool isEmpty() const { return Picture.isNull(); }
+  // The picture's own size in pixels (its proportions for the fits).
+  int Width() const { return Picture.width(); }
+  int Height() const { return Picture.height(); }
+  void clear() {
+    Picture = QImage();
+    source.clear();
+  }
+};
+
+// What reading a file gave: the picture, or the message that says why not.
+struct PictureReadResult {
+  QImage image;
+  std::optional<bool> result;  // true loaded; false failed; nullopt a bad TIFF header
+  QString message, title;      // empty when loaded
+  int style = 0;               // message box icon and buttons
+};
+
+// Reads the file; shows nothing.
+PictureReadResult readPictureFile(const QString& fileName);
+
+// Loads any picture file into the holder; on failure the holder is emptied
+// and one message is shown. nullopt: a ".tif" file without a TIFF header
+// ("Invalid TIFF"); callers that test the result read it as false.
+std::optional<bool> loadPictureAny(PictureHolder& target, const QString& fileName);
+
+// True when the file starts with a TIFF header ("II" 42 0 or "MM" 0 42).
+bool isValidTiffFile(const QString& fileName);
+// low + 256 x high.
+int bytesToWord(int low, int high);
+// Width and height from the first TIFF image directory, in the file's byte
+// order and field types; true when both were found.
+bool getTiffDimensions(const QString& fileName, long long& width, long long& height);
+// Width x height read from the file's header (BMP, GIF, PNG, JPEG, TIFF by
+// their signatures); 0 when the type is not recognised or holds no size.
+long long getImagePixelCount(const QString& fileName);
+// True when the picture is too large to be used (the message has been shown).
+bool checkImageSize(const QString& fileName);
+
+// The file to read for a stored picture path: the path itself, or, when it is
+// missing and names a Windows path, the file of that name in the base data
+// folder's "Graphics" folder. The stored path is never changed.
+QString locatePictureFile(const QString& storedPath);
+
+}  // namespace dw

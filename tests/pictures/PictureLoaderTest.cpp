@@ -1,0 +1,305 @@
+// Picture loading: every format the program reads, the bad files it must
+// refuse with one clear message, the header size checks, and the cache that
+// keeps pages from showing each other's pictures.
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "ScriptedResponder.h"
+#include "TestEnv.h"
+#include "base/App.h"
+#include "pictures/PictureCache.h"
+#include "pictures/PictureLoader.h"
+
+using namespace dw;
+
+namespace {
+
+uint32_t crc32(const QByteArray& data) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (char ch : data) {
+    c ^= uint8_t(ch);
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+void put32be(QByteArray& b, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) b.append(char((v >> s) & 255));
+}
+void put16le(QByteArray& b, int v) {
+  b.append(char(v & 255));
+  b.append(char((v >> 8) & 255));
+}
+void put32le(QByteArray& b, uint32_t v) {
+  put16le(b, int(v & 0xFFFF));
+  put16le(b, int(v >> 16));
+}
+
+QString write(const QString& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = folder + u'/' + name;
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
+  return path;
+}
+
+QByteArray encoded(const QImage& img, const char* format) {
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, format);
+  return b;
+}
+
+QImage sample(int w = 40, int h = 20) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(QColor(200, 30, 30));
+  return img;
+}
+
+// A PNG that is only a header claiming the given size.
+QByteArray pngHeaderOnly(uint32_t w, uint32_t h) {
+  QByteArray b("\x89PNG\r\n\x1a\n", 8);
+  QByteArray ihdr("IHDR");
+  put32be(ihdr, w);
+  put32be(ihdr, h);
+  ihdr.append("\x08\x02\x00\x00\x00", 5);
+  put32be(b, 13);
+  b += ihdr;
+  put32be(b, crc32(ihdr));
+  return b;
+}
+
+// A small placeable Windows metafile: a red filled rectangle.
+QByteArray smallWmf() {
+  QByteArray records;
+  auto rec = [&records](int fn, std::initializer_list<int> params) {
+    put32le(records, uint32_t(3 + params.size()));
+    put16le(records, fn);
+    for (int p : params) put16le(records, p);
+  };
+  rec(0x020B, {0, 0});              // SetWindowOrg(0, 0)
+  rec(0x020C, {1000, 2000});        // SetWindowExt(y = 1000, x = 2000)
+  rec(0x02FC, {0, 0x00FF, 0, 0});   // CreateBrushIndirect(solid, red)
+  rec(0x012D, {0});                 // SelectObject(0)
+  rec(0x041B, {900, 1800, 100, 200});  // Rectangle(bottom, right, top, left)
+  put32le(records, 3);
+  put16le(records, 0);  // end of file
+  QByteArray header;
+  put16le(header, 1);
+  put16le(header, 9);
+  put16le(header, 0x0300);
+  put32le(header, uint32_t((18 + records.size()) / 2));
+  put16le(header, 1);
+  put32le(header, 7);
+  put16le(header, 0);
+  QByteArray placeable;
+  put32le(placeable, 0x9AC6CDD7u);
+  put16le(placeable, 0);
+  for (int v : {0, 0, 2000, 1000}) put16le(placeable, v);
+  put16le(placeable, 1440);  // units per inch
+  put32le(placeable, 0);
+  int sum = 0;
+  for (int i = 0; i < placeable.size(); i += 2) sum ^= uint8_t(placeable[i]) | uint8_t(placeable[i + 1]) << 8;
+  put16le(placeable, sum);
+  return placeable + header + records;
+}
+
+class PictureFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = test::freshFolder("pictures");
+    pictureCache().clear();
+  }
+  QString dir;
+};
+
+}  // namespace
+
+TEST_F(PictureFiles, ReadsEveryFormatAtItsOwnSize) {
+  const QImage img = sample(40, 20);
+  const QStringList paths = {write(dir, "a.png", encoded(img, "PNG")), write(dir, "a.PNG", encoded(img, "PNG")),
+                             write(dir, "a.jpg", encoded(img, "JPEG")), write(dir, "a.jpeg", encoded(img, "JPEG")),
+                             write(dir, "a.bmp", encoded(img, "BMP")),
+                             write(dir, "a.tif", encoded(img, "TIFF"))};
+  test::ScriptedResponder answers;
+  for (const QString& p : paths) {
+    PictureHolder h;
+    auto r = loadPictureAny(h, p);
+    ASSERT_TRUE(r.has_value() && *r) << p.toStdString();
+    EXPECT_EQ(h.Width(), 40) << p.toStdString();
+    EXPECT_EQ(h.Height(), 20);
+    EXPECT_EQ(h.source, p);
+  }
+  EXPECT_TRUE(answers.messages.isEmpty()) << answers.log().join("\n").toStdString();
+}
+
+TEST_F(PictureFiles, DrawsWindowsMetafiles) {
+  test::ScriptedResponder answers;
+  PictureHolder h;
+  auto r = loadPictureAny(h, write(dir, "logo.wmf", smallWmf()));
+  ASSERT_TRUE(r.value_or(false)) << answers.log().join("\n").toStdString();
+  EXPECT_NEAR(double(h.Width()) / h.Height(), 2.0, 0.05);  // 2000 x 1000 units
+  EXPECT_EQ(h.Picture.pixelColor(h.Width() / 2, h.Height() / 2), QColor(255, 0, 0));
+}
+
+// Each bad file: no picture, exactly one message that names the problem, the
+// holder emptied (never the picture that was there before).
+TEST_F(PictureFiles, BadFilesGiveOneClearMessageAndNoPicture) {
+  QByteArray png = encoded(sample(), "PNG"), jpg = encoded(sample(400, 300), "JPEG");
+  QByteArray emf(88, '\0');
+  emf[0] = 1;
+  emf.replace(40, 4, " EMF");
+  struct Case {
+    QString name;
+    QByteArray bytes;
+    const char* says;
+  };
+  const QList<Case> cases = {
+      {"zero.png", QByteArray(), "empty"},
+      {"text.jpg", QByteArray("This is not a picture.\n"), "not a picture"},
+      {"cut.png", png.left(png.size() / 2), "incomplete"},
+      {"cut.jpg", jpg.left(jpg.size() / 2), "incomplete"},
+      {"huge.png", pngHeaderOnly(30000, 30000), "too large"},
+      {"vector.emf", emf, "EMF"},
+      {"notwmf.wmf", QByteArray("\x01\x00\x09\x00\x00\x03garbage", 12), "metafile"},
+      {"bad.tif", QByteArray("no tiff here"), "valid TIFF"},
+  };
+  for (const Case& c : cases) {
+    test::ScriptedResponder answers;
+    PictureHolder h;
+    h.Picture = sample();  // what an earlier page left
+    auto r = loadPictureAny(h, write(dir, c.name, c.bytes));
+    EXPECT_FALSE(r.value_or(false)) << c.name.toStdString();
+    EXPECT_TRUE(h.isEmpty()) << c.name.toStdString();
+    ASSERT_EQ(answers.messages.size(), 1) << c.name.toStdString();
+    const QString shown = answers.messages[0].text + u' ' + answers.messages[0].title;
+    EXPECT_TRUE(shown.contains(QLatin1String(c.says), Qt::CaseInsensitive)) << shown.toStdString();
+  }
+  // A .tif without its header answers "empty" rather than False.
+  test::ScriptedResponder answers;
+  PictureHolder h;
+  EXPECT_FALSE(loadPictureAny(h, dir + "/bad.tif").has_value());
+  EXPECT_EQ(answers.messages[0].title, "Invalid TIFF");
+}
+
+TEST_F(PictureFiles, MissingFileInRequestModeIsLoggedNotAsked) {
+  app().CommandLineRequests = {"a.cld"};
+  PictureHolder h;
+  EXPECT_FALSE(loadPictureAny(h, dir + "/gone.png").value_or(false));
+  app().CommandLineRequests.clear();
+}
+
+TEST_F(PictureFiles, PixelCountsFromHeaders) {
+  QByteArray bmp("BM");
+  bmp.append(QByteArray(16, '\0'));
+  put32le(bmp, 70000);             // width above 16 bits
+  put32le(bmp, uint32_t(-100));    // top-down: negative height
+  QByteArray tiffLE("II\x2a\x00\x08\x00\x00\x00", 8), tiffBE("MM\x00\x2a\x00\x00\x00\x08", 8);
+  put16le(tiffLE, 2);
+  for (auto [tag, type, v] : {std::tuple{256, 3, 2049}, std::tuple{257, 4, 2048}}) {
+    put16le(tiffLE, tag);
+    put16le(tiffLE, type);
+    put32le(tiffLE, 1);
+    put32le(tiffLE, uint32_t(v));
+  }
+  tiffBE.append("\x00\x02", 2);
+  tiffBE.append("\x01\x00\x00\x03\x00\x00\x00\x01\x0b\xb8\x00\x00", 12);  // width SHORT 3000
+  tiffBE.append("\x01\x01\x00\x04\x00\x00\x00\x01\x00\x00\x07\xd0", 12);  // height LONG 2000
+  QByteArray tiffNoEntries("II\x2a\x00\x08\x00\x00\x00\x00\x00", 10);
+  const QByteArray jpg = encoded(sample(123, 45), "JPEG");
+  struct Case {
+    QString name;
+    QByteArray bytes;
+    long long pixels;
+  };
+  const QList<Case> cases = {
+      {"wide.bmp", bmp, 7000000LL},
+      {"header.png", pngHeaderOnly(65537, 65537), 65537LL * 65537LL},  // no 32-bit overflow
+      {"le.tif", tiffLE, 2049LL * 2048},
+      {"be.tif", tiffBE, 3000LL * 2000},
+      {"empty-dir.tif", tiffNoEntries, 0},
+      {"photo.jpeg", jpg, 123 * 45},  // JPEG known by its signature, whatever the name
+      {"unknown.xyz", QByteArray("hello world, nothing here"), 0},
+  };
+  test::ScriptedResponder answers;
+  for (const Case& c : cases)
+    EXPECT_EQ(getImagePixelCount(write(dir, c.name, c.bytes)), c.pixels) << c.name.toStdString();
+  EXPECT_TRUE(answers.messages.isEmpty());
+}
+
+TEST_F(PictureFiles, CheckImageSizeLimitAndAdvice) {
+  struct Case {
+    QString name;
+    QByteArray bytes;
+    bool tooLarge;
+    bool advice;
+  };
+  QByteArray bmp5("BM");
+  bmp5.append(QByteArray(16, '\0'));
+  put32le(bmp5, 2500);
+  put32le(bmp5, 2000);
+  const QList<Case> cases = {
+      {"exact.png", pngHeaderOnly(2048, 2048), false, false},
+      {"over.png", pngHeaderOnly(2049, 2048), true, false},
+      {"five.bmp", bmp5, true, true},
+      {"sixteen.bmp", [] {
+         QByteArray b("BM");
+         b.append(QByteArray(16, '\0'));
+         put32le(b, 4096);
+         put32le(b, 4096);
+         return b;
+       }(), true, false},
+  };
+  for (const Case& c : cases) {
+    test::ScriptedResponder answers;
+    const QString path = write(dir, c.name, c.bytes);
+    EXPECT_EQ(checkImageSize(path), c.tooLarge) << c.name.toStdString();
+    ASSERT_EQ(answers.messages.size(), c.tooLarge ? 1 : 0);
+    if (!c.tooLarge) continue;
+    EXPECT_EQ(answers.messages[0].title, "Huge Image File - [" + path + "]");
+    EXPECT_TRUE(answers.messages[0].text.contains("too large to be supported by \"Daywright\"."));
+    EXPECT_EQ(answers.messages[0].text.contains("Image File Utilities"), c.advice) << c.name.toStdString();
+  }
+  test::ScriptedResponder answers;
+  EXPECT_FALSE(checkImageSize(dir + "/nothing-here.png"));
+  EXPECT_TRUE(answers.messages.isEmpty());
+}
+
+TEST_F(PictureFiles, CacheReadsOnceTellsOnceAndNeverShowsAStalePicture) {
+  test::ScriptedResponder answers;
+  const QString a = write(dir, "a.png", encoded(sample(10, 10), "PNG"));
+  const QString b = write(dir, "b.png", encoded(sample(30, 10), "PNG"));
+  PictureCache& cache = pictureCache();
+  ASSERT_NE(cache.picture(a, false), nullptr);
+  ASSERT_NE(cache.picture(a, false), nullptr);
+  EXPECT_EQ(cache.reads(), 1);  // a redraw without reload reads nothing
+  cache.picture(a, true);
+  EXPECT_EQ(cache.reads(), 2);  // reload forces a fresh read
+  EXPECT_EQ(cache.picture(b, false)->Width(), 30);  // another page: its own picture
+  EXPECT_EQ(cache.picture(a, false)->Width(), 10);
+
+  // The file is replaced by a damaged one: the entry empties, one message only.
+  QThread::msleep(20);
+  write(dir, "a.png", QByteArray("broken"));
+  EXPECT_EQ(cache.picture(a, false), nullptr);
+  EXPECT_EQ(cache.picture(a, true), nullptr);
+  EXPECT_EQ(cache.picture(a, true), nullptr);
+  EXPECT_EQ(answers.messages.size(), 1);
+  EXPECT_EQ(cache.picture(dir + "/missing.png", true), nullptr);
+  EXPECT_EQ(cache.picture(dir + "/missing.png", true), nullptr);
+  EXPECT_EQ(answers.messages.size(), 2);
+  EXPECT_EQ(cache.picture(QString(), true), nullptr);
+}
+
+TEST_F(PictureFiles, WindowsPathFallsBackToTheGraphicsFolder) {
+  QDir().mkpath(dir + "/base/Graphics");
+  app().BaseFolder = dir + "/base/";
+  write(dir + "/base/Graphics", "Sunset.png", encoded(sample(), "PNG"));
+  EXPECT_EQ(locatePictureFile("C:\\Users\\Ann\\My Pictures\\sunset.PNG"), dir + "/base/Graphics/Sunset.png");
+  EXPECT_EQ(locatePictureFile("/no/such/sunset.png"), "/no/such/sunset.png");  // not a Windows path
+  app().BaseFolder.clear();
+}
