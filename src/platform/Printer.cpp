@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSizeF>
 #include <cmath>
+#include <utility>
 
 namespace dw {
 
@@ -58,15 +59,43 @@ QString paperSizeName(int windowsCode) {
   return QPageSize::name(id);
 }
 
+QString paperSizeKey(int windowsCode) {
+  QPageSize::PageSizeId id = QPageSize::id(windowsCode);
+  if (id == QPageSize::Custom) return QString();
+  return QPageSize::key(id);
+}
+
+int paperCodeForSize(double widthMm, double heightMm) {
+  if (widthMm <= 0 || heightMm <= 0) return 0;
+  if (widthMm > heightMm) std::swap(widthMm, heightMm);
+  QPageSize::PageSizeId id = QPageSize::id(QSizeF(widthMm, heightMm), QPageSize::Millimeter, QPageSize::FuzzyMatch);
+  if (id == QPageSize::Custom) return 0;
+  QSizeF def = QPageSize::size(id, QPageSize::Millimeter);
+  if (std::abs(def.width() - widthMm) > 1.0 || std::abs(def.height() - heightMm) > 1.0) return 0;
+  int code = QPageSize::windowsId(id);
+  return code >= 256 ? 0 : code;  // 256: a size Windows has no code for
+}
+
+namespace {
+void paperTwips(const PrinterModel& p, double* w, double* h) {
+  *w = 11906;
+  *h = 16838;
+  if (!paperSizeTwips(p.paperSize, w, h) && p.customWidthTwips > 0 && p.customHeightTwips > 0) {
+    *w = p.customWidthTwips;
+    *h = p.customHeightTwips;
+  }
+}
+}  // namespace
+
 double PrinterModel::widthTwips() const {
-  double w = 11906, h = 16838;
-  paperSizeTwips(paperSize, &w, &h);
+  double w, h;
+  paperTwips(*this, &w, &h);
   return orientation == kLandscape ? h : w;
 }
 
 double PrinterModel::heightTwips() const {
-  double w = 11906, h = 16838;
-  paperSizeTwips(paperSize, &w, &h);
+  double w, h;
+  paperTwips(*this, &w, &h);
   return orientation == kLandscape ? w : h;
 }
 

@@ -25,6 +25,14 @@ struct PrinterModel {
   double offsetLeft = 0, offsetTop = 0;
   double offsetRight = 0, offsetBottom = 0;
   int resolutionDpi = 600;
+  // Job settings in the platform's device-mode numbers.
+  int paperBin = 7;        // bin code (DMBIN_AUTO); codes >= 256 name the queue's own sources
+  int printQuality = 600;  // a resolution in dpi, or -1 draft .. -4 high
+  int duplex = 1;          // 1 single-sided, 2 long edge, 3 short edge
+  int copies = 1;          // copies the printer makes (uncollated)
+  // Size of a paper the queue names without a Windows paper code (twips,
+  // portrait); used when paperSize has no standard definition.
+  double customWidthTwips = 0, customHeightTwips = 0;
 
   // Paper size in twips in the current orientation.
   double widthTwips() const;
@@ -40,5 +48,10 @@ int defaultPaperForLocale();
 // Paper size of a Windows paper code in twips (portrait); false when unknown.
 bool paperSizeTwips(int windowsCode, double* width, double* height);
 QString paperSizeName(int windowsCode);
+// The PPD-style key of a Windows paper code ("A4", "Letter"); empty when unknown.
+QString paperSizeKey(int windowsCode);
+// The Windows paper code of a size in millimetres (portrait or landscape
+// given either way), allowing 1 mm of rounding; 0 when none matches.
+int paperCodeForSize(double widthMm, double heightMm);
 
 }  // namespace dw
