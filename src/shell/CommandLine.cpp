@@ -1,0 +1,225 @@
+#include "shell/CommandLine.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "base/App.h"
+#include "base/Log.h"
+#include "base/StepRunner.h"
+#include "base/VbConv.h"
+#include "document/Document.h"
+#include "platform/CodePage.h"
+#include "shell/IniFile.h"
+
+namespace dw {
+
+namespace {
+
+constexpr qint64 kLogLimit = 1048576;
+
+QString item(const QStringList& list, int number) {
+  return list.size() >= number ? list.at(number - 1).trimmed() : QString();
+}
+
+bool endsWithNoCase(const QString& text, const QString& tail) { return text.endsWith(tail, Qt::CaseInsensitive); }
+
+QString generalNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return QLocale::system().toString(now.date(), QLocale::ShortFormat) + u' ' + now.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// Runs one step of the request run; a failure becomes a log entry.
+bool guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const VbError& e) {
+    log(QStringLiteral("*** [") + QString::number(e.number) + QStringLiteral("] ") + e.description);
+  } catch (const std::exception& e) {
+    log(QStringLiteral("*** [5] ") + QString::fromLocal8Bit(e.what()));
+  }
+  return false;
+}
+
+// CInt of a text: the whole text must be a number.
+int wholeNumber(const QString& field) {
+  bool ok = false;
+  const double v = field.trimmed().toDouble(&ok);
+  if (!ok) throw VbError(13, QStringLiteral("Type mismatch"));
+  auto n = vbCInt(v);
+  if (!n) throw VbError(6, QStringLiteral("Overflow"));
+  return *n;
+}
+
+// The day-label file's text: UTF-8 with a byte-order mark, else the first
+// language's code page.
+QString decodeLabelFile(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  return decodeCodePage(bytes, charSetCodePage(doc().LanguageCharSet[0]));
+}
+
+}  // namespace
+
+QStringList SplitQuoted(const QString& text, const QString& separator, const QString& quotes) {
+  QStringList items;
+  if (text.isEmpty()) return items;
+  const QChar sep = separator.isEmpty() ? QChar(u',') : separator.front();
+  const QChar open = quotes.isEmpty() ? QChar() : quotes.front();
+  const QChar close = quotes.isEmpty() ? QChar() : quotes.back();
+  const qsizetype n = text.size();
+  qsizetype start = 0, endMark = -1, i = 0;
+  while (i < n) {
+    const QChar c = text.at(i);
+    if (c == sep) {
+      items.append(text.mid(start, (endMark >= 0 ? endMark : i) - start));
+      start = i + 1;
+      endMark = -1;
+      ++i;
+    } else if (!quotes.isEmpty() && c == open) {
+      start = i + 1;
+      const qsizetype closing = text.indexOf(close, i + 1);
+      if (closing < 0) {
+        // Never closed: the rest of the text is the last item.
+        endMark = n;
+        i = n;
+      } else {
+        endMark = closing;
+        i = closing + 1;
+      }
+    } else {
+      ++i;
+    }
+  }
+  items.append(text.mid(start, (endMark >= 0 ? endMark : n) - start));
+  return items;
+}
+
+CommandLineForm readCommandLine(const QString& commandLine) {
+  if (endsWithNoCase(commandLine, QStringLiteral(".cld")) && fileExists(commandLine)) return CommandLineForm::PlainFile;
+  static const QRegularExpression requestForm(QStringLiteral("\\.cld.*,"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+  if (requestForm.match(commandLine).hasMatch()) {
+    app().CommandLineRequests = SplitQuoted(commandLine, QStringLiteral(","), QStringLiteral("\""));
+    return CommandLineForm::Requests;
+  }
+  return CommandLineForm::None;
+}
+
+QString commandLineCalendar(const QString& commandLine, CommandLineForm form) {
+  if (form == CommandLineForm::PlainFile) return commandLine;
+  if (form == CommandLineForm::Requests) {
+    const QString first = item(app().CommandLineRequests, 1);
+    if (fileExists(first)) return first;
+  }
+  return QString();
+}
+
+bool ValidPath(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  if (slash < 0) return false;
+  const QString folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
+  const QFileInfo info(folder);
+  return info.exists() && info.isDir();
+}
+
+bool importDayLabelFile(const QString& path) {
+  if (!fileExists(path)) return false;
+  QFile file(path);
+  bool added = false;
+  try {
+    if (!file.open(QIODevice::ReadOnly)) throw VbError(75, QStringLiteral("Path/File access error"));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw VbError(57, QStringLiteral("Device I/O error"));
+    file.close();
+    QStringList lines = decodeLabelFile(bytes).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line break
+    const int k = view().YearOffset;
+    for (QString line : lines) {
+      if (line.endsWith(u'\r')) line.chop(1);
+      if (line.isEmpty()) continue;  // an empty line holds no label
+      const QStringList fields = line.split(QStringLiteral("||"));
+      if (fields.size() < 3) continue;
+      const double month = vbVal(fields[0]), day = vbVal(fields[1]);
+      if (!(month > 0 && month < 13 && day > 0 && day < 32)) continue;
+      const QString text = fields.mid(2).join(QStringLiteral("\r\n"));
+      const int m = wholeNumber(fields[0]), d = wholeNumber(fields[1]);
+      QString& entry = doc().DayLabel(k, m, d);
+      entry = entry.isEmpty() ? text : entry + QStringLiteral("\r\n") + text;
+      added = true;
+    }
+  } catch (const std::out_of_range&) {
+    if (added) doc().DocumentChanged = true;
+    log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[9] Subscript out of range") +
+        QStringLiteral("\r\nIs this a valid Events file for \"Daywright\"?"));
+    return false;
+  } catch (const VbError& e) {
+    if (added) doc().DocumentChanged = true;
+    log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[") + QString::number(e.number) + QStringLiteral("] ") +
+        e.description);
+    return false;
+  }
+  if (added) doc().DocumentChanged = true;
+  return true;
+}
+
+CommandLineOutcome processCommandLine(const CommandLineServices& services) {
+  CommandLineOutcome outcome;
+  const QStringList list = app().CommandLineRequests;
+  const QString calendar = item(list, 1), target = item(list, 2), labels = item(list, 3), options = item(list, 4);
+  auto status = [&](const QString& text) {
+    if (services.showStatus) services.showStatus(text);
+  };
+
+  guarded([] {
+    QFileInfo logInfo(logFilePath());
+    if (logInfo.exists() && logInfo.size() > kLogLimit) QFile::remove(logFilePath());
+  });
+  guarded([] { log(QStringLiteral("\r\n") + generalNow()); });
+  guarded([&] {
+    if (!doc().FilePath.isEmpty()) log(QStringLiteral("OPEN: ") + doc().FilePath);
+    // A calendar named but not opened: the requests ran against a new calendar.
+    if (!calendar.isEmpty() && doc().FilePath.isEmpty()) outcome.failed = true;
+  });
+  if (!guarded([&] {
+        if (list.size() >= 3 && endsWithNoCase(labels, QStringLiteral(".txt")) && fileExists(labels)) {
+          status(QStringLiteral("Processing command line...importing Day Labels from ") + list.at(2));
+          if (importDayLabelFile(labels)) log(QStringLiteral("DAYLABELS: ") + labels);
+          else outcome.failed = true;
+        } else if (!labels.isEmpty()) {
+          outcome.failed = true;  // a day-label file that cannot be imported
+        }
+      }))
+    outcome.failed = true;
+  if (!guarded([&] {
+        if (list.size() >= 2 && endsWithNoCase(target, QStringLiteral(".pdf"))) {
+          status(QStringLiteral("Processing command line...exporting to ") + list.at(1));
+          if (!ValidPath(target)) {
+            log(QStringLiteral("*** INVALID PATH: ") + target);
+            outcome.failed = true;
+          } else if (services.exportMultipage && services.exportMultipage()) {
+            log(QStringLiteral("EXPORT TO: ") + target);
+          } else {
+            log(QStringLiteral("*** NOT EXPORTED: ") + target);
+            outcome.failed = true;
+          }
+        } else if (!target.isEmpty()) {
+          outcome.failed = true;  // only PDF targets are exported from the command line
+        }
+      }))
+    outcome.failed = true;
+  guarded([] { log(generalNow()); });
+  guarded([&] {
+    if (services.closeStartWindow) services.closeStartWindow();
+  });
+  outcome.quit = list.size() >= 4 && options.contains(u'q', Qt::CaseInsensitive);
+  // The list goes in every case: later interactive commands must not act on it.
+  app().CommandLineRequests.clear();
+  return outcome;
+}
+
+}  // namespace dw
