@@ -1,0 +1,167 @@
+#include "language/CharSets.h"
+
+#include <QFontInfo>
+#include <map>
+
+#include "platform/CodePage.h"
+#include "platform/LocaleIds.h"
+
+namespace dw {
+
+namespace {
+struct CharSetInfo {
+  int charSet;
+  const char* name;
+  int oemCodePage;
+  QFontDatabase::WritingSystem writingSystem;
+};
+constexpr CharSetInfo kCharSets[] = {
+    {0, "ANSI", 850, QFontDatabase::Latin},
+    {1, "Default", 0, QFontDatabase::Latin},
+    {128, "Japanese", 932, QFontDatabase::Japanese},
+    {129, "Korean (Hangeul)", 949, QFontDatabase::Korean},
+    {130, "Korean (Johab)", 1361, QFontDatabase::Korean},
+    {134, "Simplified Chinese (GB2312)", 936, QFontDatabase::SimplifiedChinese},
+    {136, "Chinese (Big 5)", 950, QFontDatabase::TraditionalChinese},
+    {161, "Greek", 737, QFontDatabase::Greek},
+    {162, "Turkish", 857, QFontDatabase::Latin},
+    {163, "Vietnamese", 1258, QFontDatabase::Vietnamese},
+    {177, "Hebrew", 862, QFontDatabase::Hebrew},
+    {178, "Arabic", 720, QFontDatabase::Arabic},
+    {186, "Baltic", 775, QFontDatabase::Latin},
+    {204, "Russian", 866, QFontDatabase::Cyrillic},
+    {222, "Thai", 874, QFontDatabase::Thai},
+    {238, "East European", 852, QFontDatabase::Latin},
+};
+
+const CharSetInfo* info(int charSet) {
+  for (const auto& c : kCharSets)
+    if (c.charSet == charSet) return &c;
+  return nullptr;
+}
+
+// A name no font has: what the system gives for it is its general fallback.
+const char* kNoSuchFace = "Daywright No Such Face";
+
+QString resolvedFamily(const QString& face) {
+  QFont f(face);
+  return QFontInfo(f).family();
+}
+
+bool covers(const QString& family, QFontDatabase::WritingSystem ws) {
+  if (ws == QFontDatabase::Any) return true;
+  return QFontDatabase::writingSystems(family).contains(ws);
+}
+
+enum class Kind { Sans, Serif, Mono };
+Kind kindOf(const QString& family) {
+  if (QFontDatabase::isFixedPitch(family)) return Kind::Mono;
+  const QString f = family.toLower();
+  if (f.contains(u"mono") || f.contains(u"courier")) return Kind::Mono;
+  if ((f.contains(u"serif") && !f.contains(u"sans")) || f.contains(u"times") || f.contains(u"roman"))
+    return Kind::Serif;
+  return Kind::Sans;
+}
+
+// Installed faces in order of preference for each kind; the first that covers
+// the writing system is taken.
+const QStringList& preferred(Kind kind) {
+  static const QStringList sans = {"Liberation Sans", "DejaVu Sans", "Noto Sans", "Noto Sans Hebrew",
+                                   "Noto Sans Arabic", "Noto Sans Thai", "WenQuanYi Micro Hei"};
+  static const QStringList serif = {"Liberation Serif", "DejaVu Serif", "Noto Serif", "Noto Serif Hebrew",
+                                    "Noto Naskh Arabic", "Noto Serif Thai", "WenQuanYi Micro Hei"};
+  static const QStringList mono = {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono",
+                                   "WenQuanYi Micro Hei Mono", "Noto Sans Hebrew", "Noto Sans Arabic",
+                                   "Noto Sans Thai"};
+  return kind == Kind::Serif ? serif : kind == Kind::Mono ? mono : sans;
+}
+
+QString installedSpelling(const QString& face) {
+  const QStringList families = QFontDatabase::families();
+  for (const QString& f : families)
+    if (f.compare(face, Qt::CaseInsensitive) == 0) return f;
+  return QString();
+}
+}  // namespace
+
+QString getCharSetName(int charSet) {
+  const CharSetInfo* c = info(charSet);
+  return c ? QString::fromLatin1(c->name) : QStringLiteral("Unspecified");
+}
+
+int charSetToOEMCodePage(int charSet) {
+  const CharSetInfo* c = info(charSet);
+  return c ? c->oemCodePage : 0;
+}
+
+bool isDBCSCodePage(int codePage) {
+  switch (codePage) {
+    case 932: case 936: case 949: case 950: case 1361: case 20932: case 51932: case 51936: case 51949:
+    case 52936: case 54936: case 65000: case 65001:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isDBCSCharSet(int charSet) {
+  if (charSet < 128 || charSet > 222) return false;
+  switch (charSet) {
+    case 128: case 129: case 130: case 134: case 136: case 222: return true;
+    default: return false;
+  }
+}
+
+float charSetFactorOf(int charSet) {
+  switch (charSet) {
+    case 128: case 129: case 134: case 136: return 2.0f;
+    default: return 1.0f;
+  }
+}
+
+int getLocaleCharSet(int lcid) {
+  const LocaleId* e = findLocaleId(lcid);
+  if (!e || e->ansiCodePage <= 0) return 0;
+  return codePageCharSet(e->ansiCodePage);
+}
+
+QFontDatabase::WritingSystem charSetWritingSystem(int charSet) {
+  const CharSetInfo* c = info(charSet);
+  return c ? c->writingSystem : QFontDatabase::Any;
+}
+
+QString NewFontOnChangeCharSet(const QString& faceName, int charSet) {
+  const QFontDatabase::WritingSystem ws = charSetWritingSystem(charSet);
+  const QString installed = installedSpelling(faceName);
+  QString family = installed;
+  if (installed.isEmpty()) {
+    // Not installed under this name: an alias of the system's font set (Arial
+    // for Liberation Sans ...) counts as present; the general fallback does not.
+    const QString resolved = resolvedFamily(faceName);
+    if (!faceName.trimmed().isEmpty() && resolved != resolvedFamily(QString::fromLatin1(kNoSuchFace)))
+      family = resolved;
+  }
+  if (!family.isEmpty() && covers(family, ws)) return installed.isEmpty() ? faceName : installed;
+
+  const QString basis = family.isEmpty() ? resolvedFamily(faceName) : family;
+  for (const QString& candidate : preferred(kindOf(basis))) {
+    const QString spelled = installedSpelling(candidate);
+    if (!spelled.isEmpty() && covers(spelled, ws)) return spelled;
+  }
+  const QStringList any = QFontDatabase::families(ws);
+  if (!any.isEmpty()) return any.first();
+  return basis;
+}
+
+bool ThisCharSetSupported(int charSet) {
+  if (!info(charSet)) return false;
+  const QFontDatabase::WritingSystem ws = charSetWritingSystem(charSet);
+  static std::map<int, bool> known;
+  auto it = known.find(int(ws));
+  if (it != known.end()) return it->second;
+  bool ok = !QFontDatabase::families(ws).isEmpty();
+  known[int(ws)] = ok;
+  return ok;
+}
+
+}  // namespace dw

@@ -1,0 +1,39 @@
+#pragma once
+// Character sets: the Windows font character-set numbers that a language and a
+// font slot carry in the files, their names and OEM code pages, the double-byte
+// tests, and the font checks answered from the installed fonts' writing systems.
+#include <QFontDatabase>
+#include <QString>
+
+namespace dw {
+
+// "ANSI", "Greek", ... ; "Unspecified" for numbers the program does not know.
+QString getCharSetName(int charSet);
+// OEM code page of the character set (850 for ANSI, 866 for Russian ...); 0
+// for 1 (Default) and unknown numbers.
+int charSetToOEMCodePage(int charSet);
+// Whether characters of the code page can take two or more bytes.
+bool isDBCSCodePage(int codePage);
+// True for the East Asian sets 128, 129, 130, 134, 136 and for Thai (222).
+bool isDBCSCharSet(int charSet);
+// 2.0 for 128, 129, 134 and 136, else 1.0.
+float charSetFactorOf(int charSet);
+
+// Character set of a locale's ANSI code page (0 the user's default locale);
+// 0 when the locale is unknown or has no ANSI code page.
+int getLocaleCharSet(int lcid);
+
+// Writing system that a font must cover to show text of the character set;
+// Any for numbers the program does not know.
+QFontDatabase::WritingSystem charSetWritingSystem(int charSet);
+
+// The face that draws text of the character set when the named face is asked
+// for: the name itself (in the installed spelling) when it, or the font the
+// system's font aliases give for it, covers the character set; otherwise an
+// installed face of a similar kind (sans, serif, fixed pitch) that covers it;
+// when nothing covers it, the face the system picks for the name.
+QString NewFontOnChangeCharSet(const QString& faceName, int charSet);
+// Whether an installed font can show text of the character set.
+bool ThisCharSetSupported(int charSet);
+
+}  // namespace dw

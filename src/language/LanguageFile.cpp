@@ -1,0 +1,195 @@
+#include "language/LanguageFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include "base/App.h"
+#include "base/Log.h"
+#include "base/VbConv.h"
+#include "platform/CodePage.h"
+#include "platform/MsgBox.h"
+#include "shell/IniFile.h"
+
+namespace dw {
+
+namespace {
+const QByteArray kIndex = "languages";
+const QByteArray kEncoding = "Encoding";
+
+QByteArray sectionName(int section) { return QByteArray::number(section); }
+
+bool isRtl(int charSet) { return charSet == 177 || charSet == 178; }
+
+void writeFailure(const QString& path) {
+  msgBox(QStringLiteral("Could not write to \r\n") + path + QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"),
+         vbExclamation, QStringLiteral("Write Failure (SetPrivINI)"));
+}
+
+// Entries of a section decoded to text with the section's own encoding.
+struct TextEntry {
+  QString key, value;
+};
+QList<TextEntry> decodedSection(const IniFile& ini, const QByteArray& sec) {
+  const bool utf8 = ini.valueOr(sec, kEncoding).trimmed().toUpper() == "UTF-8";
+  const int cp = charSetCodePage(int(vbVal(QString::fromLatin1(ini.valueOr(sec, "CHAR_SET")))));
+  QList<TextEntry> out;
+  for (const auto& kv : ini.sectionEntries(sec)) {
+    if (kv.first.compare(kEncoding, Qt::CaseInsensitive) == 0) continue;
+    out << TextEntry{QString::fromLatin1(kv.first), utf8 ? QString::fromUtf8(kv.second) : decodeCodePage(kv.second, cp)};
+  }
+  return out;
+}
+
+void setEntry(QList<TextEntry>& entries, const QString& key, const QString& value) {
+  for (auto& e : entries)
+    if (e.key.compare(key, Qt::CaseInsensitive) == 0) {
+      e.value = value;
+      return;
+    }
+  entries << TextEntry{key, value};
+}
+
+bool hasEntry(const QList<TextEntry>& entries, const QString& key) {
+  for (const auto& e : entries)
+    if (e.key.compare(key, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+}  // namespace
+
+QString languagesIniPath() {
+  const QString folder = app().programFolder;
+  const QString path = folder + QStringLiteral("Languages.ini");
+  if (QFileInfo::exists(path) || folder.isEmpty()) return path;
+  const QStringList found =
+      QDir(folder).entryList({QStringLiteral("languages.ini")}, QDir::Files | QDir::Hidden, QDir::Name);
+  return found.isEmpty() ? path : folder + found.first();
+}
+
+int languageSectionCharSet(int section) {
+  return int(vbVal(getINI(QString::number(section), QStringLiteral("CHAR_SET"), languagesIniPath())));
+}
+
+QString getLanguageText(int section, const QString& key) {
+  const int cp = charSetCodePage(languageSectionCharSet(section));
+  return getINI(QString::number(section), key, languagesIniPath(), cp);
+}
+
+QList<int> customLanguageSections() {
+  IniFile ini;
+  QList<int> out;
+  if (!ini.load(languagesIniPath())) return out;
+  QSet<int> seen;
+  for (const auto& kv : ini.sectionEntries(kIndex)) {
+    const double n = vbVal(QString::fromLatin1(kv.first));
+    if (n < 1 || n > kMaxLanguageSection || n != double(int(n))) {
+      log(QStringLiteral("Languages.ini: index entry \"%1\" names no language section (1-%2); skipped")
+              .arg(QString::fromLatin1(kv.first)).arg(kMaxLanguageSection));
+      continue;
+    }
+    if (seen.contains(int(n))) continue;
+    seen.insert(int(n));
+    out << int(n);
+  }
+  return out;
+}
+
+const QStringList& languageFeastKeys() {
+  static const QStringList keys = {
+      "EpiphanyText", "AllHallowsText", "ChristmasEveText", "AdventText", "PentecostText", "GoodFridayText",
+      "AscensionText", "AshWednesdayText", "ShroveTuesdayText", "PalmSundayText", "LentText",
+      "MaundyThurdayText", "Pascha", "OrthodoxPalmSunday", "OrthodoxAscension", "OrthodoxPentecost",
+      "CleanMonday", "ApostlesFast", "DormitionFast", "NativityFast", "NativityTheotokos", "Exaltation",
+      "PresentationTheotokos", "Theophany", "PresentationChristTemple", "Annunciation", "Transfiguration",
+      "Dormition", "PeterAndPaul"};
+  return keys;
+}
+
+CustomLanguage loadCustomLanguage(int section) {
+  CustomLanguage l;
+  l.name = getLanguageText(section, QStringLiteral("LanguageName"));
+  l.allowDNAbbrev = getLanguageText(section, QStringLiteral("AllowDNAbbrev")) != QLatin1String("0");
+  for (int m = 0; m < 12; ++m) l.months[m] = getLanguageText(section, QStringLiteral("M%1").arg(m + 1));
+  for (int d = 0; d < 7; ++d) l.days[d] = getLanguageText(section, QStringLiteral("D%1").arg(d + 1));
+  l.charSet = languageSectionCharSet(section);
+  l.xmasText = getLanguageText(section, QStringLiteral("XmasText"));
+  l.easterText = getLanguageText(section, QStringLiteral("EasterText"));
+  return l;
+}
+
+int getNewSection() {
+  for (int n = 1; n <= kMaxLanguageSection; ++n)
+    if (getLanguageText(n, QStringLiteral("LanguageName")).isEmpty()) return n;
+  msgBox(QStringLiteral("No free language section is left in \"Languages.ini\" (at most %1 custom languages).")
+             .arg(kMaxLanguageSection),
+         vbExclamation, QStringLiteral("Languages"));
+  return 0;
+}
+
+bool saveLanguage(int section, const CustomLanguage& language) {
+  const QString path = languagesIniPath();
+  if (section < 1 || section > kMaxLanguageSection) return false;
+  IniFile ini;
+  if (!ini.load(path)) {
+    writeFailure(path);
+    return false;
+  }
+  const QByteArray sec = sectionName(section);
+  const QString upperName = language.name.toUpper();
+
+  // The section's present texts, then the editor's values in its order.
+  QList<TextEntry> entries = decodedSection(ini, sec);
+  setEntry(entries, "LanguageName", upperName);
+  setEntry(entries, "AllowDNAbbrev", language.allowDNAbbrev ? "1" : "0");
+  for (int m = 0; m < 12; ++m) setEntry(entries, QStringLiteral("M%1").arg(m + 1), language.months[m]);
+  for (int d = 0; d < 7; ++d) setEntry(entries, QStringLiteral("D%1").arg(d + 1), language.days[d]);
+  setEntry(entries, "CHAR_SET", QString::number(language.charSet));
+  setEntry(entries, "XmasText", language.xmasText);
+  setEntry(entries, "EasterText", language.easterText);
+  if (!isRtl(language.charSet))
+    for (const QString& key : languageFeastKeys())
+      if (!hasEntry(entries, key)) entries << TextEntry{key, QString()};
+
+  const int cp = charSetCodePage(language.charSet);
+  bool utf8 = false;
+  for (auto& e : entries) {
+    // One line per value: a line break would split the file's lines.
+    e.value.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    if (!fitsCodePage(e.value, cp)) utf8 = true;
+  }
+  QList<IniFile::KeyValue> raw;
+  for (const auto& e : entries)
+    raw << IniFile::KeyValue{e.key.toLatin1(), utf8 ? e.value.toUtf8() : encodeCodePage(e.value, cp)};
+  if (utf8) raw << IniFile::KeyValue{kEncoding, "UTF-8"};
+  ini.replaceSection(sec, raw);
+  // The index value is read by nobody; it carries the name in the language's
+  // code page (UTF-8 when it does not fit, like the section).
+  ini.setValue(kIndex, sec, utf8 ? upperName.toUtf8() : encodeCodePage(upperName, cp));
+
+  if (!ini.save(path)) {
+    writeFailure(path);
+    return false;
+  }
+  clearIniCache();
+  return true;
+}
+
+bool removeLanguage(int section) {
+  const QString path = languagesIniPath();
+  IniFile ini;
+  if (!ini.load(path)) {
+    writeFailure(path);
+    return false;
+  }
+  const QByteArray sec = sectionName(section);
+  ini.removeSection(sec);
+  ini.removeKey(kIndex, sec);
+  if (!ini.save(path)) {
+    writeFailure(path);
+    return false;
+  }
+  clearIniCache();
+  return true;
+}
+
+}  // namespace dw

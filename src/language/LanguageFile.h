@@ -1,0 +1,57 @@
+#pragma once
+// "Languages.ini": the custom languages. Section "languages" indexes them
+// (key = section number, value = the name in upper case); each language has a
+// numbered section 1-1023 with its name, month and day names, character set
+// and feast texts. Values are stored in the code page of the section's
+// CHAR_SET, or as UTF-8 (marked "Encoding=UTF-8") when a text does not fit it.
+// Right-to-left names are stored in logical order.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace dw {
+
+// Sections 1-1023 are custom languages; 1024 and above are locale identifiers.
+constexpr int kMaxLanguageSection = 1023;
+
+// "Languages.ini" in the program folder (a differently cased copy there is used
+// when the file itself is missing).
+QString languagesIniPath();
+
+// CHAR_SET of a section as a number; 0 when absent or not a number.
+int languageSectionCharSet(int section);
+// A key of a language section, decoded with the section's code page; empty
+// when the file, section or key is missing.
+QString getLanguageText(int section, const QString& key);
+
+// Section numbers listed in the index, in file order, once each. Entries whose
+// number is not 1-1023 are left out (and logged).
+QList<int> customLanguageSections();
+
+// The 29 feast keys in the order the save writes them.
+const QStringList& languageFeastKeys();
+
+struct CustomLanguage {
+  QString name;                // as typed; stored in upper case
+  bool allowDNAbbrev = true;
+  QString months[12];          // M1..M12
+  QString days[7];             // D1..D7, Monday first
+  int charSet = 0;
+  QString xmasText, easterText;
+};
+
+// Reads a language section (name as stored).
+CustomLanguage loadCustomLanguage(int section);
+
+// The lowest section number whose LanguageName is empty; 0 with a message when
+// every number up to 1023 is taken.
+int getNewSection();
+// Writes the language into section n and its index entry in one safe write.
+// Keys the save does not write keep their values; missing feast keys are
+// created empty (not for Hebrew and Arabic). Shows "Write Failure (SetPrivINI)"
+// and returns false when the file cannot be written.
+bool saveLanguage(int section, const CustomLanguage& language);
+// Deletes the section with all its keys and its index entry.
+bool removeLanguage(int section);
+
+}  // namespace dw

@@ -1,0 +1,84 @@
+#include "language/LanguageServices.h"
+
+#include "base/App.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageFile.h"
+#include "platform/LocaleIds.h"
+#include "platform/MsgBox.h"
+
+namespace dw {
+
+void initUserCharSet() {
+  app().SystemCharSet = getLocaleCharSet(0);
+  doc().LanguageCharSet[0] = app().SystemCharSet;
+}
+
+bool isCustomLanguage(int slot) {
+  if (slot < 0 || slot > 1) return false;
+  return doc().LanguageSection[slot] != 0 && doc().LanguageLCID[slot] == 0;
+}
+
+void setCharSetFactor() { app().CharSetFactor = charSetFactorOf(doc().LanguageCharSet[0]); }
+
+void checkFontSubstitution() {
+  auto& fonts = doc().ElementFont;
+  const int charSet = doc().LanguageCharSet[0];
+  QString report;
+  auto visit = [&](int i) {
+    const QString old = fonts[i].Name;
+    if (old.trimmed().isEmpty()) return;  // no font chosen yet
+    const QString now = NewFontOnChangeCharSet(old, charSet);
+    if (now.compare(old, Qt::CaseInsensitive) != 0)
+      report += QStringLiteral("%1. %2 substituted for %3\r\n").arg(i + 1).arg(now, old);
+    fonts[i].Name = now;
+  };
+  for (int i = 0; i <= 5; ++i) visit(i);
+  if (!isSinglePageType(doc().CalenderType)) {
+    visit(6);
+    visit(7);
+  }
+  visit(8);
+  visit(9);
+  if (!report.isEmpty())
+    msgBox(report + QStringLiteral("\r\n As either \r\nFont not available on this computer\r\nor\r\n"
+                                   "Character Set required for selected language is not available in current fonts"),
+           vbInformation, QStringLiteral("Font Substitution"));
+}
+
+QString DayInitial(int column, bool abbreviated, int slot) {
+  if (slot < 0 || slot > 1) return QString();
+  int d = column + 7;
+  if (menus().mnuAmerican.checked) d -= 1;
+  d = ((d % 7) + 7) % 7;  // 0 = Monday .. 6 = Sunday
+  const int charSet = doc().LanguageCharSet[slot];
+
+  if (isCustomLanguage(slot)) {
+    const int section = doc().LanguageSection[slot];
+    QString name = getLanguageText(section, QStringLiteral("D%1").arg(d + 1));
+    if (abbreviated && getLanguageText(section, QStringLiteral("AllowDNAbbrev")) == QLatin1String("1"))
+      name = name.left(2);
+    return name;  // stored in logical order; never capitalised
+  }
+
+  const int lcid = doc().LanguageLCID[slot] ? doc().LanguageLCID[slot] : userDefaultLCID();
+  QString name = getLocaleString(lcid, LOCALE_SABBREVDAYNAME1 + d);
+  switch (charSet) {
+    case 128: case 129: case 134: case 136:
+      // The last character: the day's own sign (月, 一, 월).
+      if (abbreviated && !name.isEmpty()) name = name.right(name.back().isLowSurrogate() ? 2 : 1);
+      return name;
+    case 177:
+      return name;  // the whole abbreviation, also for the short form
+    case 178:
+      if (abbreviated) name = name.startsWith(QStringLiteral(u"\u0627\u0644")) ? name.mid(2, 2) : name.left(2);
+      return name;
+    default:
+      name = capitalise(name);
+      if (abbreviated) name = lcid == 1027 ? capitalise(name.mid(1, 1)) : name.left(2);
+      return name;
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,45 @@
+#pragma once
+// A fresh program folder per test, with a chosen "Languages.ini", and a reset
+// document and menu state.
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include "TestEnv.h"
+#include "base/App.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "shell/IniFile.h"
+
+namespace dw::test {
+
+class LanguageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app().reset();
+    doc().reset();
+    menus().reset();
+    SecondLanguageChoice = false;
+    app().programFolder = freshFolder("lang") + u'/';
+    clearIniCache();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Daywright", "Daywright").remove("Preferences");
+  }
+  // Copies a fixture in as the program folder's "Languages.ini".
+  void useLanguageFile(const QString& fixtureName) {
+    ASSERT_TRUE(QFile::copy(fixture("language/" + fixtureName), iniPath()));
+    clearIniCache();
+  }
+  QString iniPath() const { return app().programFolder + "Languages.ini"; }
+  QByteArray iniBytes() const {
+    QFile f(iniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void setSlot(int slot, int lcid, int section, int charSet) {
+    doc().LanguageLCID[slot] = lcid;
+    doc().LanguageSection[slot] = section;
+    doc().LanguageCharSet[slot] = charSet;
+  }
+};
+
+}  // namespace dw::test
