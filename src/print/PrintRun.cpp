@@ -1,0 +1,364 @@
+#include "print/PrintRun.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QStringList>
+#include <exception>
+
+#include "base/App.h"
+#include "base/StepRunner.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "platform/DrawTarget.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "print/PrintJob.h"
+#include "print/PrinterSetup.h"
+
+namespace dw {
+
+PrintOptions& printOptions() {
+  static PrintOptions o;
+  return o;
+}
+
+namespace {
+
+constexpr int kDuplexMinimumMargin = 1134;  // 20 mm
+const QString kPrintError = QStringLiteral("Print Error");
+
+PrintPageServices& services() {
+  static PrintPageServices s;
+  return s;
+}
+
+// Pages of the open calendar drawn for the printer by the templates.
+bool defaultDrawPage(DrawTarget& /*target*/, PrintPage /*page*/) {
+  // TODO(drawTemplatePage, drawFrontPage, T000MonthDuplex1, T03MonthPlanner):
+  // the templates are called here as they land.
+  return true;
+}
+
+void defaultPrepareYear(int /*yearOffset*/) {
+  // TODO(BuildAddLabels, calcMoonPhases): rebuild the year's day labels and moon phases.
+}
+
+// The red sample cross of "Disable Calendar (for sample)".
+bool sampleCross() {
+  // TODO(mnuDisable): read the menu item once the menu model carries it.
+  return false;
+}
+
+// Every page starts from the same drawing state.
+void startPage(DrawTarget& t) {
+  t.DrawWidth = 1;
+  t.DrawStyle = 0;
+  t.FillStyle = 1;
+  t.ForeColor = 0;
+  t.CurrentX = 0;
+  t.CurrentY = 0;
+  t.Font = TargetFont();
+  t.Font.Name = QStringLiteral("MS Sans Serif");
+  t.Font.Size = 10;
+}
+
+struct Failure {
+  bool failed = false;
+  QString text;
+};
+
+Failure tryDraw(DrawTarget& t, PrintPage page) {
+  Failure f;
+  try {
+    startPage(t);
+    if (!printPageServices().drawPage(t, page)) {
+      f.failed = true;
+      f.text = QStringLiteral("The page could not be drawn completely.");
+    }
+  } catch (const VbError& e) {
+    f.failed = true;
+    f.text = QString::number(e.number) + QStringLiteral("\n\n") + e.description;
+  } catch (const std::exception& e) {
+    f.failed = true;
+    f.text = QStringLiteral("5\n\n") + QString::fromLocal8Bit(e.what());
+  }
+  return f;
+}
+
+QString jobTitle() {
+  QString name = doc().FilePath.section(u'/', -1);
+  if (name.isEmpty()) name = QStringLiteral("Calendar");
+  return QStringLiteral("Daywright - ") + name;
+}
+
+// One run of the Print command.
+class Run {
+ public:
+  explicit Run(PrintRunHost& host) : host_(host) {}
+  PrintResult exec();
+
+ private:
+  enum class Step { Go, Abort };
+  Step printPage(PrintPage kind);
+  Step frontPage();
+  void restorePrinter();
+  void restoreView();
+  PrintResult abandon(PrintResult result);
+
+  PrintRunHost& host_;
+  View savedView_;
+  PrinterModel savedPrinter_;
+  std::unique_ptr<PrintJob> job_;
+  std::unique_ptr<PrinterTarget> target_;
+};
+
+Run::Step Run::printPage(PrintPage kind) {
+  const PrinterModel& p = printer();
+  for (;;) {
+    // The page is drawn on a recording target first: a page whose drawing
+    // fails is reported and never reaches the paper half-drawn.
+    RecordingTarget trial = RecordingTarget::printer(job_->pageWidthTwips(), job_->pageHeightTwips(),
+                                                     p.resolutionDpi > 0 ? p.resolutionDpi : 600);
+    Failure f = tryDraw(trial, kind);
+    if (!f.failed) {
+      f = tryDraw(*target_, kind);
+      if (f.failed) {
+        msgBox(f.text, vbOKOnly | vbExclamation, kPrintError);
+        return Step::Abort;
+      }
+      if (kind != PrintPage::Front && sampleCross()) {
+        target_->Line(0, 0, target_->ScaleWidth(), target_->ScaleHeight(), 255);
+        target_->Line(target_->ScaleWidth(), 0, 0, target_->ScaleHeight(), 255);
+      }
+      target_->newPage();
+      return Step::Go;
+    }
+    const int answer = msgBox(f.text, vbAbortRetryIgnore | vbExclamation, kPrintError);
+    if (answer == vbRetry) continue;
+    if (answer == vbIgnore) return Step::Go;  // the page is left out
+    return Step::Abort;
+  }
+}
+
+Run::Step Run::frontPage() {
+  // The cover is its own page: page 0 of the calendar's year, whatever the
+  // loops have reached.
+  View& v = view();
+  const int page = v.PageIndex, offset = v.YearOffset;
+  v.PageIndex = 0;
+  v.YearOffset = 0;
+  const Step s = printPage(PrintPage::Front);
+  v.PageIndex = page;
+  v.YearOffset = offset;
+  return s;
+}
+
+void Run::restorePrinter() {
+  PrinterModel& p = printer();
+  p.orientation = savedPrinter_.orientation;
+  p.paperSize = savedPrinter_.paperSize;
+  if (p.duplex != savedPrinter_.duplex) setDuplex(savedPrinter_.duplex);
+  p.copies = 1;
+}
+
+void Run::restoreView() {
+  View& v = view();
+  v.PageIndex = savedView_.PageIndex;
+  v.YearOffset = savedView_.YearOffset;
+  v.CurrentWeek = savedView_.CurrentWeek;
+  v.zoomFactor = savedView_.zoomFactor;
+}
+
+PrintResult Run::abandon(PrintResult result) {
+  if (target_) target_->finish();
+  if (job_) job_->killDoc();
+  restorePrinter();
+  restoreView();
+  if (app().PrintingInProgress) host_.closeProgress();
+  app().PrintingInProgress = false;
+  host_.redrawScreen();
+  return result;
+}
+
+PrintResult Run::exec() {
+  savedView_ = view();
+  savedPrinter_ = printer();
+  const Document& d = doc();
+  const int type = d.CalenderType;
+
+  if (duplexMarginsTooSmall()) {
+    const QString text =
+        QStringLiteral("Current margins may cause the calendar to print incorrectly if automatic Duplex Printing is "
+                       "used.\r\nIf you want to use automatic Duplex Printing on an inkjet printer, then set all "
+                       "margins to 20mm or greater.\r\nDo you want to continue?");
+    if (msgBox(text, vbYesNo | vbQuestion, QStringLiteral("Margins for Duplex Printing")) == vbNo)
+      return PrintResult::NotStarted;
+  }
+
+  printer().copies = 1;
+  PrintOptions& o = printOptions();
+  o.PrintCancelled = false;
+  host_.showPrintOptions();
+  if (o.PrintCancelled) {
+    // Nothing has been changed yet: the printer stays as it was found.
+    printer().copies = savedPrinter_.copies;
+    return PrintResult::Cancelled;
+  }
+  // The options dialog may have changed the printer; what follows uses the
+  // current one.
+  if (o.AutoDuplex) setDuplex(printer().orientation == kPortrait ? 3 : 2);
+
+  QString pdfFile;
+  if (printer().isVirtual) {
+    std::optional<QString> file = host_.pdfFileName();
+    if (!file || file->isEmpty()) {
+      restorePrinter();
+      return PrintResult::Cancelled;
+    }
+    pdfFile = *file;
+  }
+  job_ = std::make_unique<PrintJob>(printer(), jobTitle(), pdfFile);
+  if (!job_->isValid()) {
+    msgBox(job_->error(), vbOKOnly | vbExclamation, kPrintError);
+    job_.reset();
+    restorePrinter();
+    return PrintResult::Failed;
+  }
+  target_ = std::make_unique<PrinterTarget>(job_->device(), job_->pageWidthTwips(), job_->pageHeightTwips());
+
+  host_.openProgress();
+  app().PrintingInProgress = true;
+
+  const bool yearPlanner = isSinglePageType(type) || type == 19;
+  const bool weekPlanner = isWeekPlannerType(type);
+  const bool duplexType = isDuplexType(type);
+  const bool threeYear = menus().mnuMultiMonth.checked && menus().mnuMultiMonth.enabled;
+  const int copies = o.ProgramCopies > 0 ? o.ProgramCopies : 1;
+  int yFirst = threeYear ? -1 : 0, yLast = threeYear ? 1 : 0;
+  if (o.ReverseOrder) {
+    yFirst = -yFirst;
+    yLast = -yLast;
+  }
+  const int yStep = o.ReverseOrder ? -1 : 1;
+  int pFirst = 1, pLast = 12, pStep = 1;
+  if (type == 2) pStep = 2, pLast = 11;
+  if (weekPlanner) pLast = 53;
+  if (o.ReverseOrder) {
+    std::swap(pFirst, pLast);
+    pStep = -pStep;
+  }
+  View& v = view();
+  if (!threeYear) v.YearOffset = 0;
+  // The cover prints in the odd pass; with automatic duplex by its status alone.
+  const bool cover = o.PrintStatus(0, 0) && (o.AutoDuplex || o.OddPages);
+  auto printed = [&](int first, int last, int step, auto&& body) -> bool {
+    for (int i = first; step > 0 ? i <= last : i >= last; i += step)
+      if (!body(i)) return false;
+    return true;
+  };
+
+  for (int copy = 1; copy <= copies; ++copy) {
+    v.PageIndex = 0;
+    if (yearPlanner) {
+      printPageServices().prepareYear(v.YearOffset);
+      if (printPage(PrintPage::YearPlanner) == Step::Abort) return abandon(PrintResult::Aborted);
+      continue;
+    }
+    if (!o.ReverseOrder && cover && frontPage() == Step::Abort) return abandon(PrintResult::Aborted);
+    bool cancelled = false, aborted = false;
+    printed(yFirst, yLast, yStep, [&](int y) {
+      // A year beyond the calendar's range is left out; the others still print.
+      if (d.Year + y > 9999) return true;
+      v.YearOffset = y;
+      printPageServices().prepareYear(y);
+      return printed(pFirst, pLast, pStep, [&](int page) {
+        if (weekPlanner)
+          v.CurrentWeek = page;
+        else
+          v.PageIndex = page;
+        host_.showProgressPage(progressPageLabel());
+        if (!o.PrintStatus(page, y)) return true;
+        Step s;
+        if (!duplexType) {
+          s = printPage(PrintPage::Page);
+        } else if (o.AutoDuplex) {
+          s = printPage(PrintPage::DuplexPicture);
+          if (s == Step::Go) s = printPage(PrintPage::DuplexCalendar);
+        } else {
+          s = printPage(o.EvenPages ? PrintPage::DuplexPicture : PrintPage::DuplexCalendar);
+        }
+        if (s == Step::Abort) {
+          aborted = true;
+          return false;
+        }
+        host_.processEvents();
+        if (!app().PrintingInProgress) {
+          cancelled = true;
+          return false;
+        }
+        return true;
+      });
+    });
+    if (aborted) return abandon(PrintResult::Aborted);
+    if (cancelled) return abandon(PrintResult::Cancelled);
+    if (o.ReverseOrder && cover && frontPage() == Step::Abort) return abandon(PrintResult::Aborted);
+  }
+
+  host_.processEvents();
+  if (!app().PrintingInProgress) return abandon(PrintResult::Cancelled);
+
+  target_->finish();
+  const bool sent = job_->endDoc(target_->pagesStarted());
+  if (!sent) msgBox(job_->error(), vbOKOnly | vbExclamation, kPrintError);
+  restorePrinter();
+  restoreView();
+  host_.closeProgress();
+  app().PrintingInProgress = false;
+  host_.redrawScreen();
+  return sent ? PrintResult::Printed : PrintResult::Failed;
+}
+
+bool g_running = false;
+
+}  // namespace
+
+void setPrintPageServices(const PrintPageServices& s) {
+  services().drawPage = s.drawPage;
+  services().prepareYear = s.prepareYear;
+}
+
+PrintPageServices& printPageServices() {
+  PrintPageServices& s = services();
+  if (!s.drawPage) s.drawPage = defaultDrawPage;
+  if (!s.prepareYear) s.prepareYear = defaultPrepareYear;
+  return s;
+}
+
+bool duplexMarginsTooSmall() {
+  if (!isDuplexType(doc().CalenderType)) return false;
+  for (int m : doc().Margin)
+    if (m < kDuplexMinimumMargin) return true;
+  return false;
+}
+
+QString progressPageLabel() {
+  const View& v = view();
+  if (isWeekPlannerType(doc().CalenderType)) return QString::number(v.CurrentWeek);
+  if (app().SystemCharSet != 0) return QString::number(v.PageIndex);
+  if (v.PageIndex < 1 || v.PageIndex > 12) return QString();
+  return QLocale::system().monthName(v.PageIndex, QLocale::LongFormat);
+}
+
+PrintResult printCalendar(PrintRunHost& host) {
+  if (g_running || app().PrintingInProgress) return PrintResult::NotStarted;
+  g_running = true;
+  struct Clear {
+    ~Clear() { g_running = false; }
+  } clear;
+  Run run(host);
+  return run.exec();
+}
+
+}  // namespace dw
