@@ -59,8 +59,9 @@ bool hasEntry(const QList<TextEntry>& entries, const QString& key) {
 
 QString languagesIniPath() {
   const QString folder = app().programFolder;
+  if (folder.isEmpty()) return QString();  // no program folder yet: no file
   const QString path = folder + QStringLiteral("Languages.ini");
-  if (QFileInfo::exists(path) || folder.isEmpty()) return path;
+  if (QFileInfo::exists(path)) return path;
   const QStringList found =
       QDir(folder).entryList({QStringLiteral("languages.ini")}, QDir::Files | QDir::Hidden, QDir::Name);
   return found.isEmpty() ? path : folder + found.first();
@@ -129,6 +130,10 @@ int getNewSection() {
 bool saveLanguage(int section, const CustomLanguage& language) {
   const QString path = languagesIniPath();
   if (section < 1 || section > kMaxLanguageSection) return false;
+  if (path.isEmpty()) {
+    writeFailure(QStringLiteral("Languages.ini"));
+    return false;
+  }
   IniFile ini;
   if (!ini.load(path)) {
     writeFailure(path);
@@ -176,6 +181,7 @@ bool saveLanguage(int section, const CustomLanguage& language) {
 
 bool removeLanguage(int section) {
   const QString path = languagesIniPath();
+  if (path.isEmpty()) return false;
   IniFile ini;
   if (!ini.load(path)) {
     writeFailure(path);

@@ -15,7 +15,7 @@ namespace dw {
 constexpr int kMaxLanguageSection = 1023;
 
 // "Languages.ini" in the program folder (a differently cased copy there is used
-// when the file itself is missing).
+// when the file itself is missing); empty while no program folder is set.
 QString languagesIniPath();
 
 // CHAR_SET of a section as a number; 0 when absent or not a number.

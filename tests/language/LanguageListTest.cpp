@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
@@ -185,4 +186,21 @@ TEST_F(LanguageTest, ChooserScreenshot) {
   w.CancelButton->click();
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(doc().LanguageLCID[0], 1049);
+}
+
+TEST_F(LanguageTest, MenuCommandShowsTheChooserForTheSecondLanguage) {
+  QString title;
+  bool flagWhileOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<Language*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    title = w->windowTitle();
+    flagWhileOpen = SecondLanguageChoice;
+    w->CancelButton->click();
+  });
+  Language::choose(nullptr, true);
+  EXPECT_EQ(title, "2nd Language");
+  EXPECT_TRUE(flagWhileOpen);
+  EXPECT_FALSE(SecondLanguageChoice);
+  EXPECT_FALSE(doc().DocumentChanged);
 }

@@ -4,6 +4,8 @@
 
 #include "LanguageFixture.h"
 #include "language/LanguageServices.h"
+#include "platform/DrawTarget.h"
+#include "platform/Printer.h"
 
 using namespace dw;
 using dw::test::LanguageTest;
@@ -122,4 +124,25 @@ TEST_F(LanguageTest, DayInitialWeekStartAndSlots) {
   EXPECT_EQ(DayInitial(0, true, 2), "");  // no such slot
   setSlot(0, 12345, 0, 0);
   EXPECT_EQ(DayInitial(0, true, 0), "");  // unknown locale: nothing to draw
+}
+
+TEST(LocaleNames, ResetPrinterFontLeavesThePaperAlone) {
+  auto target = RecordingTarget::printer(11906, 16838, 600);
+  target.Font.Name = "Noto Sans Thai";
+  target.Font.Size = 30;
+  target.Font.Bold = target.Font.Italic = true;
+  target.Font.Charset = 222;
+  printer().copies = 3;
+  printer().orientation = kLandscape;
+  printer().paperSize = kPaperLetter;
+  resetPrinterFont(target);
+  EXPECT_EQ(target.Font.Name, "MS Sans Serif");
+  EXPECT_EQ(target.Font.Size, 10);
+  EXPECT_EQ(target.Font.Charset, 0);
+  EXPECT_FALSE(target.Font.Bold);
+  EXPECT_FALSE(target.Font.Italic);
+  EXPECT_EQ(printer().copies, 1);
+  EXPECT_EQ(printer().orientation, kLandscape);
+  EXPECT_EQ(printer().paperSize, kPaperLetter);
+  resetPrinter();
 }

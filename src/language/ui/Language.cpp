@@ -84,6 +84,15 @@ Language::Language(QWidget* mainWindow) : QDialog(mainWindow) {
   refreshList();
 }
 
+void Language::choose(QWidget* mainWindow, bool secondLanguage) {
+  SecondLanguageChoice = secondLanguage;
+  {
+    Language dialog(mainWindow);
+    dialog.exec();
+  }
+  SecondLanguageChoice = false;
+}
+
 void Language::refreshList() {
   listLanguages(List1, CheckSupported->isChecked());
   updateButtons();

@@ -37,6 +37,10 @@ class Language : public QDialog {
 
   void OKButton_Click();
 
+  // The menu command: shows the chooser modally for the first or the second
+  // language (SecondLanguageChoice is set only while it is open).
+  static void choose(QWidget* mainWindow, bool secondLanguage);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
