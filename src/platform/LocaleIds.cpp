@@ -202,8 +202,17 @@ int lcidForLocale(const QLocale& locale) {
 }
 
 int userDefaultLCID() {
-  int id = lcidForLocale(QLocale());
-  return id ? id : 1033;
+  // Asked for on every name of locale 0: remembered per default locale.
+  static qint64 lastLocale = -1;
+  static int lastId = 0;
+  const QLocale current;
+  const qint64 key = (qint64(current.language()) << 32) | (qint64(current.script()) << 16) | current.territory();
+  if (lastId == 0 || key != lastLocale) {
+    const int id = lcidForLocale(current);
+    lastId = id ? id : 1033;
+    lastLocale = key;
+  }
+  return lastId;
 }
 
 QLocale localeOfLcid(int lcid) {

@@ -1,8 +1,11 @@
 // Month names and day initials against the published names of each language
 // (dictionaries and the languages' own calendars), in logical order.
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
+#include "language/LanguageFile.h"
 #include "language/LanguageServices.h"
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
@@ -145,4 +148,35 @@ TEST(LocaleNames, ResetPrinterFontLeavesThePaperAlone) {
   EXPECT_EQ(printer().orientation, kLandscape);
   EXPECT_EQ(printer().paperSize, kPaperLetter);
   resetPrinter();
+}
+
+// A sheet of month names and day headings in every script, drawn with the
+// face the font check picks, for people to look at (RTL readable, no boxes).
+TEST_F(LanguageTest, NamesSheetForPeopleToLookAt) {
+  useLanguageFile("cp1251.ini");
+  QImage sheet(1520, 540, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter p(&sheet);
+  int y = 30;
+  const int lcids[] = {1033, 1031, 1036, 1049, 1032, 1037, 3073, 1054, 1041, 2052, 1027, 0};
+  for (int lcid : lcids) {
+    if (lcid) setSlot(0, lcid, 0, getLocaleCharSet(lcid));
+    else setSlot(0, 0, 1, 204);  // the custom language of the cp1251 file
+    const int cs = doc().LanguageCharSet[0];
+    QFont f(NewFontOnChangeCharSet("Arial", cs));
+    f.setPixelSize(18);
+    p.setFont(f);
+    QStringList months, initials;
+    for (int m = 1; m <= 4; ++m)
+      months << (lcid ? getLocaleString(lcid, LOCALE_SMONTHNAME1 + m - 1) : getLanguageText(1, QString("M%1").arg(m)));
+    for (int c = 0; c < 7; ++c) initials << DayInitial(c, true, 0);
+    p.setPen(Qt::darkGray);
+    p.drawText(10, y, QString("%1 %2 (%3)").arg(lcid).arg(getCharSetName(cs), f.family()));
+    p.setPen(Qt::black);
+    p.drawText(470, y, months.join("  "));
+    p.drawText(1100, y, initials.join(" "));
+    y += 42;
+  }
+  p.end();
+  EXPECT_TRUE(sheet.save(test::outputFolder() + "/language-names.png"));
 }
