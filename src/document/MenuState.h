@@ -83,6 +83,7 @@ struct MenuState {
   MenuGroup<3> mnuDLdaylightsaving;  // European, North American, Australasian
 
   // --- display and navigation
+  MenuItem mnuGraphics{true};      // "View &Graphics", checked at start: pictures shown on screen
   MenuItem mnuMultiMonth;          // pages of the neighbouring years
   MenuGroup<7> mnuPerCent;         // zoom levels
   MenuItem mnuPageHeight;          // zoom to page height

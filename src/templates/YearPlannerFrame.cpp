@@ -1,0 +1,133 @@
+#include "templates/YearPlannerFrame.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "base/StepRunner.h"
+#include "calendar/DateRules.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "platform/Printer.h"
+#include "platform/SettingsStore.h"
+
+namespace dw {
+
+namespace {
+QStringList textLines(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t.split(u'\n');
+}
+QString replaceBars(QString text, const QString& by) { return text.replace(QStringLiteral("||"), by); }
+}  // namespace
+
+YearPlannerPage YearPlannerPage::current() {
+  YearPlannerPage p;
+  p.PW = printer().widthTwips();
+  p.PH = printer().heightTwips();
+  p.W = int(p.PW) - doc().Margin[0] - doc().Margin[2];
+  return p;
+}
+
+QString promotionText() {
+  return getSetting(QStringLiteral("Preferences"),
+                    QStringLiteral("Company Promotion") + QString::number(doc().LanguageCharSet[0]),
+                    QStringLiteral("Tollbrae Software Ltd"));
+}
+
+void drawPromotionLine(DrawTarget& target, double centreX, double top) {
+  if (!menus().mnuPromotionInclude.checked) return;
+  const QString text = replaceBars(promotionText(), QStringLiteral(" "));
+  target.CurrentY = top;
+  SetElementFont(target, kFontPromotion);
+  target.CurrentX = centreX - target.TextWidth(text) / 2;
+  APIPrint(target, text, true);
+}
+
+double drawPromotionBlock(DrawTarget& target) {
+  ElementMarker& prom = pageElements().LabProm;
+  if (!menus().mnuPromotionInclude.checked) {
+    prom.Visible = false;
+    return 0;
+  }
+  const YearPlannerPage page = YearPlannerPage::current();
+  const auto& m = doc().Margin;
+  const auto& align = menus().mnuPromAlignH;
+  SetElementFont(target, kFontPromotion);
+  const QString text = replaceBars(promotionText(), QStringLiteral("\r\n"));
+  const double promH = target.TextHeight(text);
+  const QStringList lines = textLines(text);
+  for (const QString& line : lines) {
+    const double w = getTextWidthAPI(target, line);
+    if (w > page.W) target.Font.Size = float(target.Font.Size * page.W / w);
+  }
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, getTextWidthAPI(target, line));
+  target.CurrentY = page.PH - promH - m[3];
+  auto leftFor = [&](double w) {
+    if (align[0].checked) return double(m[0]);
+    if (align[2].checked) return m[0] + page.W - w;
+    return m[0] + page.W / 2.0 - w / 2;
+  };
+  prom.Move(leftFor(widest), target.CurrentY, widest, promH);
+  for (const QString& line : lines) {
+    const double w = getTextWidthAPI(target, line);
+    target.CurrentX = align[2].checked ? page.PW - m[2] - w : leftFor(w);
+    APIPrint(target, line, true);
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+  }
+  prom.Visible = true;
+  return promH;
+}
+
+void drawExtraText(DrawTarget& target, int slot, double defaultTop) {
+  const Document& d = doc();
+  if (slot < 1 || slot >= kPageSlots) return;
+  const YearPlannerPage page = YearPlannerPage::current();
+  SetElementFont(target, kFontExtraText);
+  const QString& text = d.ExtraText[std::size_t(slot)];
+  ElementMarker& box = pageElements().LabText[0];
+  const auto s = std::size_t(slot);
+  if (d.TxTWidth[s] > 0 && d.TxTHeight[s] > 0) {
+    box.Move(float(page.PW / 1000 * d.TxTLeft[s]), float(page.PH / 1000 * d.TxTTop[s]),
+             float(page.PW / 1000 * d.TxTWidth[s]), float(page.PH / 1000 * d.TxTHeight[s]));
+  } else {
+    box.Move(float(d.Margin[0] + 0.05 * page.W), float(defaultTop), float(0.9 * page.W),
+             float(target.TextHeight(text)));
+  }
+  if (text.isEmpty()) return;
+  const auto& justify = menus().mnuExtraTextJustifyH;
+  target.CurrentY = box.Top;
+  for (const QString& line : textLines(text)) {
+    const double w = getTextWidthAPI(target, line);
+    if (justify[0].checked)
+      target.CurrentX = box.Left;
+    else if (justify[2].checked)
+      target.CurrentX = box.Left + box.Width - w;
+    else
+      target.CurrentX = box.Left + box.Width / 2 - w / 2;
+    APIPrint(target, line, true);
+    target.Print();
+  }
+}
+
+void easterDayMonth(int* day, int* month) {
+  VbDate e = doc().EasterDate != 0 ? doc().EasterDate : getEaster(doc().Year);
+  *day = e != 0 ? vbDay(e) : 0;
+  *month = e != 0 ? vbMonth(e) : 0;
+}
+
+void pesachDayMonth(int* day, int* month) {
+  VbDate p = doc().PesachDate != 0 ? doc().PesachDate : getPesach(doc().Year);
+  *day = p != 0 ? vbDay(p) : 0;
+  *month = p != 0 ? vbMonth(p) : 0;
+}
+
+void runPageSteps(int styleNumber, const std::vector<std::function<void()>>& steps) {
+  StepRunner runner(QStringLiteral("Error during drawing of Calendar [Style %1]").arg(styleNumber));
+  runner.run(steps);
+}
+
+}  // namespace dw

@@ -1,0 +1,46 @@
+#pragma once
+// What the year planner pages share: the page size from the printer, the
+// company promotion (one line in the title band, or a block at the foot of the
+// page), the extra-text block, the Easter and Pesach days to mark, and the
+// error handling of a page routine.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "base/VbDate.h"
+#include "platform/DrawTarget.h"
+
+namespace dw {
+
+struct YearPlannerPage {
+  double PW = 0, PH = 0;  // paper width and height in twips
+  int W = 0;              // printable width
+  // Reads the printer's paper and the margins afresh.
+  static YearPlannerPage current();
+};
+
+// The promotion text of the first language's character set ("||" between lines).
+QString promotionText();
+
+// Form A: the promotion as one line centred on centreX at CurrentY = top,
+// measured with the target's TextWidth. Only when the promotion is included.
+void drawPromotionLine(DrawTarget& target, double centreX, double top);
+// Form B: the promotion as a block ending on the bottom margin, every line
+// fitted to the printable width; LabProm covers it (its widest line). Returns
+// the block's height (0 when the promotion is off, LabProm hidden).
+double drawPromotionBlock(DrawTarget& target);
+
+// The extra text of a page (slot 1..53) in element font 9, in its stored
+// rectangle or in the default one at defaultTop, 5 % in from each side of the
+// printable width; LabText(0) is moved onto the rectangle either way.
+void drawExtraText(DrawTarget& target, int slot, double defaultTop);
+
+// Day and month of Easter Sunday and of the first day of Pesach in Year.
+void easterDayMonth(int* day, int* month);
+void pesachDayMonth(int* day, int* month);
+
+// Runs the steps of a page routine; a failing step asks Abort, Retry, Ignore
+// under "Error during drawing of Calendar [Style n]".
+void runPageSteps(int styleNumber, const std::vector<std::function<void()>>& steps);
+
+}  // namespace dw

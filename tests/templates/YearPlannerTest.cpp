@@ -1,0 +1,253 @@
+// The one-page year planner (type 0) drawn on the recording target: where the
+// days land, what the cells hold, that nothing leaves the margins, and that
+// the screen at any zoom and the printer give the same page.
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "ScriptedResponder.h"
+#include "TemplateFixture.h"
+#include "TestEnv.h"
+#include "templates/YearPlanner.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+RecordingTarget drawScreen(double zoom = 1.0, bool bilingual = false) {
+  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), zoom);
+  T00YP1(t, bilingual);
+  return t;
+}
+
+// The heading text standing over the day number (same column).
+QString headingOver(const RecordingTarget& t, const DrawRecord& day, double headerY) {
+  const double cx = (day.x1 + day.x2) / 2;
+  QString best;
+  double dist = 1e9;
+  for (const DrawRecord& r : t.records) {
+    if (r.type != DrawRecord::Text || std::abs(r.y1 - headerY) > 1) continue;
+    const double d = std::abs((r.x1 + r.x2) / 2 - cx);
+    if (d < dist) {
+      dist = d;
+      best = r.text;
+    }
+  }
+  return best;
+}
+
+// Day numbers of month m: the m-th band of rows from the top.
+QVector<DrawRecord> monthRow(const QVector<DrawRecord>& days, int m) {
+  QVector<double> tops;
+  for (const DrawRecord& r : days)
+    if (!tops.contains(r.y1)) tops.push_back(r.y1);
+  std::sort(tops.begin(), tops.end());
+  QVector<DrawRecord> out;
+  for (const DrawRecord& r : days)
+    if (r.y1 == tops[m - 1]) out.push_back(r);
+  return out;
+}
+
+double headerTop(const RecordingTarget& t) {
+  for (const DrawRecord& r : t.records)
+    if (r.viaApi && (r.text == "Mo" || r.text == "Su")) return r.y1;
+  return -1;
+}
+
+void savePng(const QString& name, double zoom, bool bilingual = false) {
+  QImage img(ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), zoom), QImage::Format_RGB32);
+  ImageTarget t(&img, printer().widthTwips(), printer().heightTwips(), zoom);
+  t.clear();
+  T00YP1(t, bilingual);
+  t.finish();
+  ASSERT_TRUE(img.save(outputFolder() + "/" + name));
+}
+
+}  // namespace
+
+TEST(YearPlanner, DaysStandUnderTheirWeekdays) {
+  // 1 January 2027 is a Friday; 1 January 2028 a Saturday (ncal 2027, ncal 2028).
+  for (bool sundayStart : {false, true}) {
+    setUpCalendar(2027);
+    menus().mnuAmerican.checked = sundayStart;
+    auto t = drawScreen();
+    const auto days = dayNumbers(t);
+    ASSERT_EQ(days.size(), 365);
+    const double hy = headerTop(t);
+    EXPECT_EQ(headingOver(t, monthRow(days, 1)[0], hy), "Fr") << sundayStart;
+    // 1 March 2027 is a Monday, 31 December 2027 a Friday.
+    EXPECT_EQ(headingOver(t, monthRow(days, 3)[0], hy), "Mo");
+    EXPECT_EQ(headingOver(t, monthRow(days, 12).back(), hy), "Fr");
+  }
+  setUpCalendar(2028);
+  auto t = drawScreen();
+  EXPECT_EQ(headingOver(t, monthRow(dayNumbers(t), 1)[0], headerTop(t)), "Sa");
+}
+
+TEST(YearPlanner, FebruaryHasItsTwentyNinthOnlyInLeapYears) {
+  for (auto [year, days] : {std::pair{2027, 28}, std::pair{2028, 29}, std::pair{1900, 28}, std::pair{2000, 29}}) {
+    setUpCalendar(year);
+    auto t = drawScreen();
+    const auto feb = monthRow(dayNumbers(t), 2);
+    EXPECT_EQ(feb.size(), days) << year;
+    EXPECT_EQ(feb.back().text, QString::number(days)) << year;
+  }
+}
+
+TEST(YearPlanner, EverythingInsideTheMarginsAndNoDayNumbersOverlap) {
+  setUpCalendar(2027);
+  everyLabelOn();
+  auto t = drawScreen();
+  const double PW = printer().widthTwips(), PH = printer().heightTwips();
+  const auto& m = doc().Margin;
+  for (const DrawRecord& r : t.records) {
+    if (r.type == DrawRecord::Picture) continue;
+    EXPECT_GE(r.x1, m[0] - 1) << r.text.toStdString();
+    EXPECT_GE(r.y1, m[1] - 1) << r.text.toStdString();
+    EXPECT_LE(r.x2, PW - m[2] + 1) << r.text.toStdString();
+    EXPECT_LE(r.y2, PH - m[3] + 1) << r.text.toStdString();
+  }
+  const auto days = dayNumbers(t);
+  ASSERT_EQ(days.size(), 365);
+  for (int i = 0; i < days.size(); ++i)
+    for (int j = i + 1; j < days.size(); ++j) {
+      const QRectF a(QPointF(days[i].x1, days[i].y1), QPointF(days[i].x2, days[i].y2));
+      const QRectF b(QPointF(days[j].x1, days[j].y1), QPointF(days[j].x2, days[j].y2));
+      ASSERT_FALSE(a.intersects(b)) << days[i].text.toStdString() << " / " << days[j].text.toStdString();
+    }
+}
+
+TEST(YearPlanner, ScreenAtEveryZoomAndPrinterGiveTheSamePage) {
+  setUpCalendar(2027);
+  everyLabelOn();
+  const RecordingTarget base = drawScreen(1.0);
+  app().PrintingInProgress = true;
+  auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+  T00YP1(paper, false);
+  app().PrintingInProgress = false;
+  QVector<RecordingTarget> others = {drawScreen(0.5), drawScreen(2.0), paper};
+  for (const RecordingTarget& o : others) {
+    ASSERT_EQ(o.records.size(), base.records.size());
+    for (int i = 0; i < base.records.size(); ++i) {
+      const DrawRecord &a = base.records[i], &b = o.records[i];
+      ASSERT_EQ(a.type, b.type);
+      EXPECT_EQ(a.text, b.text);
+      EXPECT_NEAR(a.x1, b.x1, 1) << a.text.toStdString();
+      EXPECT_NEAR(a.y1, b.y1, 1) << a.text.toStdString();
+      if (a.type == DrawRecord::Text) {
+        EXPECT_NEAR(b.width(), a.width(), a.width() * 0.01) << a.text.toStdString();
+      } else {
+        EXPECT_NEAR(a.x2, b.x2, 1);
+        EXPECT_NEAR(a.y2, b.y2, 1);
+      }
+    }
+  }
+}
+
+TEST(YearPlanner, CellsShowLabelsMarksAndWeeks) {
+  setUpCalendar(2027);
+  everyLabelOn();
+  auto t = drawScreen();
+  auto textsAt = [&](const QString& s) {
+    QVector<DrawRecord> out;
+    for (const DrawRecord& r : t.records)
+      if (r.type == DrawRecord::Text && r.text == s) out.push_back(r);
+    return out;
+  };
+  EXPECT_EQ(textsAt("Bir").size(), 1);  // "Birthday" cut to three characters
+  EXPECT_EQ(textsAt("Par").size(), 1);
+  EXPECT_EQ(textsAt("Cak").size(), 1);
+  EXPECT_EQ(textsAt("Fou").size(), 0);  // only three lines
+  EXPECT_EQ(textsAt("Sum").size(), 1);  // "Sum--mer" without its marker
+  // Easter 2027 is 28 March; Pesach (15 Nisan 5787) begins 22 April 2027.
+  ASSERT_EQ(textsAt("Easter").size(), 1);
+  ASSERT_EQ(textsAt("P").size(), 1);
+  const auto days = dayNumbers(t);
+  auto dayRecord = [&](int m, int d) { return monthRow(days, m)[d - 1]; };
+  EXPECT_NEAR(textsAt("Easter")[0].x1 + textsAt("Easter")[0].width() / 2,
+              (dayRecord(3, 28).x1 + dayRecord(3, 28).x2) / 2, 1);
+  EXPECT_NEAR((textsAt("P")[0].x1 + textsAt("P")[0].x2) / 2, (dayRecord(4, 22).x1 + dayRecord(4, 22).x2) / 2, 1);
+  // ISO weeks on Mondays: 4 January 2027 is w01, 27 December w52.
+  EXPECT_EQ(textsAt("w01").size(), 1);
+  EXPECT_EQ(textsAt("w52").size(), 1);
+  EXPECT_EQ(textsAt("w53").size(), 0);
+  // Highlights: both bits take colour 1; bit 2 alone colour 2.
+  EXPECT_EQ(dayRecord(2, 14).color, 0x0000FFu);
+  EXPECT_EQ(dayRecord(6, 21).color, 0xFF0000u);
+  EXPECT_EQ(dayRecord(3, 3).color, 0u);
+  // Shaded cells are filled boxes under their day number.
+  int shaded = 0;
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Box && r.filled && r.fillColor == 0xE0E0E0u) {
+      ++shaded;
+      const DrawRecord& d = dayRecord(8, 2);
+      if (shaded == 1) EXPECT_TRUE(r.x1 <= d.x1 && r.x2 >= d.x2);
+    }
+  EXPECT_EQ(shaded, 2);
+  // Weekend days in the weekend font.
+  EXPECT_TRUE(dayRecord(1, 2).font.Bold);   // Saturday
+  EXPECT_FALSE(dayRecord(1, 4).font.Bold);  // Monday
+  EXPECT_EQ(textsAt("Tollbrae Software Ltd").size(), 1);
+  EXPECT_EQ(textsAt("2027").size(), 1);
+}
+
+TEST(YearPlanner, TaxWeeksAndAmericanWeeks) {
+  setUpCalendar(2027);
+  menus().mnuDLWeekNos[2].checked = true;
+  auto t = drawScreen();
+  QStringList labels;
+  for (const DrawRecord& r : t.records)
+    if (r.viaApi && r.text.startsWith('T') && r.text.size() == 3 && r.text[1].isDigit()) labels << r.text;
+  // 6 April 2026 .. : 5 April 2027 is day 364 of the tax year, T53; 6 April T01.
+  EXPECT_TRUE(labels.contains("T53"));
+  EXPECT_EQ(labels.count("T01"), 1);
+  EXPECT_EQ(labels.size(), 53);  // one a week through the year
+  setUpCalendar(2027);
+  menus().mnuDLWeekNos[1].checked = true;
+  menus().mnuAmerican.checked = true;
+  t = drawScreen();
+  labels.clear();
+  for (const DrawRecord& r : t.records)
+    if (r.viaApi && r.text.startsWith('w')) labels << r.text;
+  EXPECT_EQ(labels.first(), "w2");  // Sunday 3 January 2027 (week 1 holds 1 January)
+  // Sunday 26 December 2027 shares its week with 1 January 2028: week 1.
+  EXPECT_EQ(labels.last(), "w1");
+  EXPECT_EQ(labels.size(), 52);
+}
+
+TEST(YearPlanner, BilingualPageMovesTheRowsDownOneLine) {
+  setUpCalendar(2027);
+  auto one = drawScreen(1.0, false);
+  auto two = drawScreen(1.0, true);
+  const double shift = dayNumbers(two)[0].y1 - dayNumbers(one)[0].y1;
+  RecordingTarget probe = RecordingTarget::screen(11906, 16838, 1.0);
+  probe.Font.Name = "Arial";
+  probe.Font.Size = 9;
+  EXPECT_NEAR(shift, probe.TextHeight("Wy"), 1);
+}
+
+TEST(YearPlanner, ABadLogoLeavesThePageWithoutIt) {
+  setUpCalendar(2027);
+  const QString dir = freshFolder("logo");
+  QFile f(dir + "/logo.jpg");
+  f.open(QIODevice::WriteOnly);
+  f.write("not a picture at all");
+  f.close();
+  doc().LogoPicture[1] = dir + "/logo.jpg";
+  ScriptedResponder answers;
+  auto t = drawScreen();
+  auto again = drawScreen();  // a redraw tells nothing new
+  EXPECT_EQ(answers.messages.size(), 1);
+  for (const DrawRecord& r : t.records) EXPECT_NE(r.type, DrawRecord::Picture);
+  EXPECT_EQ(dayNumbers(t).size(), 365);
+  EXPECT_EQ(doc().LogoPicture[1], dir + "/logo.jpg");  // the stored path is kept
+}
+
+TEST(YearPlanner, RenderingsForPeople) {
+  setUpCalendar(2027);
+  everyLabelOn();
+  savePng("type0-2027-100.png", 1.0);
+  savePng("type0-2027-200.png", 2.0);
+  doc().LanguageLCID[1] = 1033;
+  savePng("type0-2027-bilingual-100.png", 1.0, true);
+}
