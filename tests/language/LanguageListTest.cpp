@@ -186,6 +186,15 @@ TEST_F(LanguageTest, ChooserScreenshot) {
   w.CancelButton->click();
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(doc().LanguageLCID[0], 1049);
+
+  // A Hebrew custom language at the top of the list, readable in logical order.
+  setSlot(0, 0, 4, 177);
+  Language custom(&main);
+  custom.show();
+  QApplication::processEvents();
+  EXPECT_EQ(custom.List1->currentRow(), 1);
+  EXPECT_TRUE(custom.CommandEdit->isEnabled());
+  EXPECT_TRUE(custom.grab().save(test::outputFolder() + "/language-chooser-custom.png"));
 }
 
 TEST_F(LanguageTest, MenuCommandShowsTheChooserForTheSecondLanguage) {
