@@ -221,6 +221,14 @@ QLocale localeOfLcid(int lcid) {
   return QLocale(QString::fromLatin1(e->name));
 }
 
-bool hasLocaleData(int lcid) { return localeOfLcid(lcid).language() != QLocale::C; }
+bool hasLocaleData(int lcid) {
+  const LocaleId* e = findLocaleId(lcid);
+  if (!e) return false;
+  // A language without data of its own comes back as another locale (the
+  // default one): compare with the language the tag names.
+  const QString tag = QString::fromLatin1(e->name);
+  const QLocale::Language wanted = QLocale::codeToLanguage(QStringView(tag).left(tag.indexOf(u'-')));
+  return wanted != QLocale::AnyLanguage && localeOfLcid(lcid).language() == wanted;
+}
 
 }  // namespace dw

@@ -194,3 +194,24 @@ TEST_F(LanguageTest, BadLanguageFileGivesDefaultsAndNoCrash) {
   setSlot(0, 0, 8, 204);
   EXPECT_EQ(DayInitial(0, true, 0), "");
 }
+
+TEST_F(LanguageTest, ALongIndexListsEveryLanguage) {
+  // Far more than 4096 characters of index: nothing is dropped.
+  QByteArray text = "[languages]\r\n";
+  QByteArray sections;
+  for (int n = 1; n <= 600; ++n) {
+    const QByteArray name = "LANGUAGE NUMBER " + QByteArray::number(n) + " WITH A LONG NAME";
+    text += QByteArray::number(n) + "=" + name + "\r\n";
+    sections += "[" + QByteArray::number(n) + "]\r\nLanguageName=" + name + "\r\nCHAR_SET=0\r\n";
+  }
+  QFile f(iniPath());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text + sections);
+  f.close();
+  clearIniCache();
+  const auto entries = buildLanguageList(true, LanguageListKind::ListBox);
+  int custom = 0;
+  for (const auto& e : entries) custom += e.itemNumber > 0 && e.itemNumber < 1024;
+  EXPECT_EQ(custom, 600);
+  EXPECT_EQ(entries[600].text, "LANGUAGE NUMBER 600 WITH A LONG NAME");
+}

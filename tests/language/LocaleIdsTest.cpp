@@ -37,6 +37,9 @@ TEST(LocaleIds, PublishedIdentifiers) {
 }
 
 TEST(LocaleIds, EveryEntryIsConsistent) {
+  // Under a German default a language without data of its own would come back
+  // as German: every entry must have its own.
+  QLocale::setDefault(QLocale("de_DE"));
   int previous = 0;
   for (const LocaleId& e : localeIdTable()) {
     EXPECT_GT(e.lcid, previous) << "table not in ascending order at " << e.lcid;
@@ -48,7 +51,9 @@ TEST(LocaleIds, EveryEntryIsConsistent) {
     const QLocale loc(QString::fromLatin1(e.name));
     EXPECT_NE(loc.language(), QLocale::C) << e.name;
     EXPECT_NE(lcidForLocale(loc), 0) << e.name;
+    EXPECT_TRUE(hasLocaleData(e.lcid)) << e.name;
   }
+  QLocale::setDefault(QLocale::system());
 }
 
 TEST(LocaleIds, LocaleIdsNamedByTheProgramAreKnown) {
