@@ -1,17 +1,39 @@
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 
+#include "export/CommandLineExport.h"
 #include "platform/ui/QtDialogs.h"
+#include "shell/CommandLine.h"
 #include "shell/ui/FmOpen.h"
 
 int main(int argc, char* argv[]) {
+  // The command-line grammar applies to the arguments joined by blanks.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const dw::CommandLineForm form = dw::readCommandLine(arguments.join(u' '));
+  // A request list runs unattended and needs no display.
+  if (form == dw::CommandLineForm::Requests && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Daywright"));
   QApplication::setApplicationDisplayName(QStringLiteral("Daywright"));
   QApplication::setApplicationVersion(QStringLiteral(DAYWRIGHT_VERSION));
   dw::installQtDialogs();
-  auto* start = new dw::FmOpen();
+  QPointer<dw::FmOpen> start = new dw::FmOpen();
   start->setAttribute(Qt::WA_DeleteOnClose);
   start->formLoad(QCoreApplication::applicationDirPath());
+  if (form == dw::CommandLineForm::Requests) {
+    const dw::CommandLineOutcome outcome = dw::runCommandLineRequests(
+        [start](const QString& text) {
+          if (start) start->setStatusText(text);
+        },
+        [start] {
+          if (start) start->close();
+        });
+    if (outcome.quit) return outcome.exitStatus();
+  }
   return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "base/StepRunner.h"
 
+#include "base/Log.h"
 #include "platform/MsgBox.h"
 
 namespace dw {
@@ -22,10 +23,13 @@ bool StepRunner::step(const Step& s) {
     switch (policy_) {
       case StepPolicy::IgnoreAll: return true;
       case StepPolicy::AbortAll: return false;
+      case StepPolicy::LogAll:
+        log(QStringLiteral("*** [") + QString::number(number) + QStringLiteral("] ") + description);
+        return true;
       case StepPolicy::Ask: break;
     }
-    int answer = msgBox(QString::number(number) + QStringLiteral(": ") + description,
-                        vbAbortRetryIgnore | vbExclamation, title_);
+    const QString text = text_ ? text_(number, description) : QString::number(number) + QStringLiteral(": ") + description;
+    int answer = msgBox(text, vbAbortRetryIgnore | vbExclamation, title_);
     if (answer == vbRetry) continue;
     if (answer == vbIgnore) return true;
     return false;

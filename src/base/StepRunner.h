@@ -21,6 +21,7 @@ enum class StepPolicy {
   Ask,        // Abort/Retry/Ignore message box
   IgnoreAll,  // go on with the next step silently
   AbortAll,   // stop at the first failure silently
+  LogAll,     // log "*** [number] description" and go on with the next step
 };
 
 enum class StepOutcome { Completed, Aborted };
@@ -38,11 +39,16 @@ class StepRunner {
   bool step(const Step& s);
 
   int failures() const { return failures_; }
+  // The text of the Abort/Retry/Ignore box (default: number + ": " + description).
+  void setMessageText(std::function<QString(int number, const QString& description)> text) {
+    text_ = std::move(text);
+  }
 
  private:
   QString title_;
   StepPolicy policy_;
   int failures_ = 0;
+  std::function<QString(int, const QString&)> text_;
 };
 
 }  // namespace dw

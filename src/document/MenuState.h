@@ -89,6 +89,10 @@ struct MenuState {
   MenuItem mnuPageHeight;          // zoom to page height
   MenuItem mnuPageWidth;           // zoom to page width
 
+  // --- edit
+  MenuItem mnuClearClip{false, false};  // "Clea&r Clipboard": the page is on the clipboard
+  MenuGroup<8> mnuEditSelect;      // "&Select": Picture ... Promotional Picture (2nd Month)
+
   // --- preferences and files
   MenuItem mnuCurrent;             // "Open at current date"
   MenuItem mnuLastFile;            // "Open at &Last file"

@@ -32,19 +32,6 @@ QString generalNow() {
   return QLocale::system().toString(now.date(), QLocale::ShortFormat) + u' ' + now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-// Runs one step of the request run; a failure becomes a log entry.
-bool guarded(const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (const VbError& e) {
-    log(QStringLiteral("*** [") + QString::number(e.number) + QStringLiteral("] ") + e.description);
-  } catch (const std::exception& e) {
-    log(QStringLiteral("*** [5] ") + QString::fromLocal8Bit(e.what()));
-  }
-  return false;
-}
-
 // CInt of a text: the whole text must be a number.
 int wholeNumber(const QString& field) {
   bool ok = false;
@@ -171,6 +158,13 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
   CommandLineOutcome outcome;
   const QStringList list = app().CommandLineRequests;
   const QString calendar = item(list, 1), target = item(list, 2), labels = item(list, 3), options = item(list, 4);
+  // Every step goes on after a failure, which is logged.
+  StepRunner steps(QStringLiteral("processCommandLine"), StepPolicy::LogAll);
+  auto guarded = [&steps](const std::function<void()>& step) {
+    const int before = steps.failures();
+    steps.step(step);
+    return steps.failures() == before;
+  };
   auto status = [&](const QString& text) {
     if (services.showStatus) services.showStatus(text);
   };

@@ -1,0 +1,38 @@
+#include "export/CommandLineExport.h"
+
+#include "base/App.h"
+#include "document/Document.h"
+#include "export/PageExport.h"
+#include "platform/DrawTarget.h"
+#include "platform/Printer.h"
+#include "shell/IniFile.h"
+
+namespace dw {
+
+void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
+  Q_UNUSED(page);
+  const double w = printer().widthTwips(), h = printer().heightTwips();
+  pic1 = QImage(ImageTarget::imageSize(w, h, zoom), QImage::Format_RGB32);
+  pic1.fill(Qt::white);
+  pic2 = pic1;
+  // TODO(drawCalendar): draw the page through the redraw dispatcher once it is
+  // there; until then the pages are blank sheets of the paper's size.
+}
+
+CommandLineOutcome runCommandLineRequests(const std::function<void(const QString&)>& showStatus,
+                                          const std::function<void()>& closeStartWindow) {
+  const QString calendar = app().CommandLineRequests.value(0).trimmed();
+  if (fileExists(calendar)) {
+    // TODO(Initiate): open the calendar file; until then its path is taken as the open calendar's.
+    doc().FilePath = calendar;
+  }
+  PaintedPagesHost host(drawExportPage, view().PageIndex);
+  host.drawCalendar();
+  CommandLineServices services;
+  services.showStatus = showStatus;
+  services.exportMultipage = [&host] { return mnuExportMultipage_Click(host); };
+  services.closeStartWindow = closeStartWindow;
+  return processCommandLine(services);
+}
+
+}  // namespace dw

@@ -1,0 +1,64 @@
+#pragma once
+// What the exports use of the main window: page navigation and zoom, which
+// redraw the page pictures Pic1 and Pic2, the pictures themselves, and the
+// page buttons' not-to-be-printed marks. The main window implements it; the
+// unattended command line and the tests use PaintedPagesHost.
+#include <QImage>
+#include <functional>
+
+namespace dw {
+
+// Zoom of each zoom menu item (item 6, the custom zoom, has none).
+float zoomOfItem(int index);
+
+class ExportHost {
+ public:
+  virtual ~ExportHost() = default;
+  // Shows page index (0 the front page, 1-12 a month, a week for the week
+  // planners) and redraws Pic1 (and Pic2) at the current zoom.
+  virtual void mnuGTMonth_Click(int index) = 0;
+  // Sets view().zoomFactor from zoom menu item index and redraws.
+  virtual void mnuPerCent_Click(int index) = 0;
+  // Back to the preset of the factor: item 0 for 1.9 and above, 1 for 1.4, 2
+  // for 0.9, 3 for 0.7, else 4; nothing when the zoom already is the factor.
+  virtual void resetFactor(float factor);
+  virtual QImage Pic1() const = 0;
+  virtual QImage Pic2() const = 0;
+  // The page shown, as mnuGTMonth_Click takes it.
+  virtual int shownPage() const = 0;
+  // The month toolbar's button index struck through (page left out).
+  virtual bool pageLeftOut(int index) const;
+  // The multi-month toolbar is shown, and its button index struck through.
+  virtual bool multiMonthToolbarVisible() const;
+  virtual bool pageLeftOutExt(int index) const;
+  // Redraws the page shown (after the clipboard copy).
+  virtual void drawCalendar();
+};
+
+// A host without windows: the page pictures are images that a drawing routine
+// fills for the page shown, at the zoom, with view().YearOffset in force.
+class PaintedPagesHost : public ExportHost {
+ public:
+  // Draws page (front page 0, months or weeks) into pic1, and the picture page
+  // of a duplex month into pic2, at the zoom.
+  using PageDrawer = std::function<void(int page, float zoom, QImage& pic1, QImage& pic2)>;
+  // Nothing is drawn until the first navigation or drawCalendar().
+  explicit PaintedPagesHost(PageDrawer drawer, int startPage = 0);
+
+  void mnuGTMonth_Click(int index) override;
+  void mnuPerCent_Click(int index) override;
+  QImage Pic1() const override { return pic1_; }
+  QImage Pic2() const override { return pic2_; }
+  int shownPage() const override { return page_; }
+  void drawCalendar() override;
+
+  int draws() const { return draws_; }
+
+ private:
+  PageDrawer drawer_;
+  int page_;
+  int draws_ = 0;
+  QImage pic1_, pic2_;
+};
+
+}  // namespace dw

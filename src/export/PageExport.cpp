@@ -1,0 +1,452 @@
+#include "export/PageExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <optional>
+
+#include "base/App.h"
+#include "base/Log.h"
+#include "base/StepRunner.h"
+#include "base/VbConv.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "export/ExportHost.h"
+#include "pictures/Dib.h"
+#include "pictures/Imaging.h"
+#include "pictures/JpegFile.h"
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/WaitCursor.h"
+#include "shell/IniFile.h"
+#include "shell/Utilities.h"
+
+namespace dw {
+
+namespace {
+
+QString exportsFolder() { return app().BaseFolder + QStringLiteral("Calenders/Exports"); }
+
+QString quoted(const QString& s) { return u'"' + s + u'"'; }
+
+QString percent(float zoom) { return QString::number(qint64(vbRoundHalfEven(double(zoom) * 100.0))) + u'%'; }
+
+// The file name's extension, with ".jpeg" and ".tiff" read as ".jpg" and ".tif".
+QString extensionOf(const QString& name) {
+  QString ext = QFileInfo(name).suffix().toLower();
+  if (ext == QLatin1String("jpeg")) return QStringLiteral("jpg");
+  if (ext == QLatin1String("tiff")) return QStringLiteral("tif");
+  return ext;
+}
+
+bool isTiffName(const QString& name) { return extensionOf(name) == QLatin1String("tif"); }
+
+// The save dialog, shown again while the name is empty, holds "*" or "?", or
+// has an extension that cannot be written. A name without extension gets the
+// default one. nullopt: cancelled.
+std::optional<QString> askTarget(const QString& title, const QString& filter, const QString& defaultExt,
+                                 const QStringList& extensions) {
+  FileDialogRequest request;
+  request.title = title;
+  request.folder = exportsFolder();
+  request.filter = filter;
+  for (;;) {
+    std::optional<QString> name = saveFileDialog(request);
+    if (!name) return std::nullopt;
+    if (name->isEmpty() || name->contains(u'*') || name->contains(u'?')) continue;
+    QString file = *name;
+    if (QFileInfo(file).suffix().isEmpty()) file += u'.' + defaultExt;
+    if (extensions.contains(extensionOf(file))) return file;
+    QStringList shown;
+    for (const QString& e : extensions) shown << u'.' + e;
+    msgBox(QStringLiteral("Please choose a file name ending in ") + shown.join(QStringLiteral(", ")) + u'.',
+           vbExclamation, title);
+    request.fileName = QFileInfo(file).fileName();
+  }
+}
+
+DibHandle takeDib(const QImage& picture) {
+  int bits = 24;
+  return GetDIBFromPictureBox(picture, bits, true);
+}
+
+// Pages of a landscape printer go out a quarter turn counter-clockwise.
+void turnForPrinter(DibHandle& dib) {
+  if (!dib || printer().orientation != kLandscape) return;
+  if (DibHandle turned = DIB_Rotate90(dib.get(), -1)) dib = std::move(turned);
+}
+
+void noDibMessage() {
+  msgBox(QStringLiteral("Failed to retrieve DIB from picture box"), vbExclamation, QStringLiteral("Retrieve DIB Error"));
+}
+
+// The failure of writing or finishing the target file.
+void reportFileFailure(int r, const QString& file) {
+  if (r == kImgCannotOpen) {
+    if (app().requestMode()) {
+      log(QStringLiteral("*** [-2] ") + file +
+          QStringLiteral("\r\nThe Path or Filename may be invalid, \r\nOr you do not have permission to open this file."));
+    } else {
+      msgBox(QStringLiteral("Error[-2] occurred during export to \r\n") + file +
+                 QStringLiteral("\r\n\r\nThe Path or Filename may be invalid, \r\n"
+                                "Or you do not have permission to open this file.\r\n\r\n"
+                                "[Is this file already opened by another program?]"),
+             vbExclamation, QStringLiteral("Failure WriteToPDF"));
+    }
+    return;
+  }
+  msgBox(QStringLiteral("Error occurred during export [") + QString::number(r) + u']', vbExclamation,
+         QStringLiteral("Failure WriteToPDF"));
+}
+
+// The export's steps: a failing step asks Abort, Retry, Ignore; in request
+// mode it is logged and the run goes on.
+StepRunner exportSteps(const QString& title) {
+  return StepRunner(title, app().requestMode() ? StepPolicy::LogAll : StepPolicy::Ask);
+}
+
+// Zoom, page and year offset as they were when the export began.
+struct SavedView {
+  float zoom;
+  int page;
+  int yearOffset;
+  explicit SavedView(const ExportHost& host)
+      : zoom(view().zoomFactor), page(host.shownPage()), yearOffset(view().YearOffset) {}
+  void restore(ExportHost& host) const {
+    host.resetFactor(zoom);
+    const bool offsetMoved = view().YearOffset != yearOffset;
+    view().YearOffset = yearOffset;
+    if (offsetMoved || host.shownPage() != page) host.mnuGTMonth_Click(page);
+  }
+};
+
+QString pdfReaderAddress() { return getSetting(QStringLiteral("Preferences"), QStringLiteral("PDFReaderAddress")); }
+
+void multipageCompletion(const QString& file) {
+  if (app().requestMode()) {
+    const QString options = app().CommandLineRequests.value(3);
+    if (options.contains(u'v', Qt::CaseInsensitive)) openWithDesktop(file);
+    return;
+  }
+  const bool associated = hasAssociatedProgram(file);
+  if (isTiffName(file)) {
+    const QString text = QStringLiteral("Calendar has been exported to TIFF format as ") + quoted(file);
+    if (!associated) {
+      msgBox(text, vbInformation, QStringLiteral("TIFF Calendar"));
+    } else if (msgBox(text + QStringLiteral("\r\n\r\nDo you want to view calendar now?"), vbYesNo | vbQuestion,
+                      QStringLiteral("TIFF Calendar")) == vbYes &&
+               !openWithDesktop(file)) {
+      msgBox(QStringLiteral("Could not Display TIFF file: An appropriate program must be installed in order to view "
+                            "TIFF files."),
+             vbInformation, QStringLiteral("No Associated Application for TIFF Files"));
+    }
+    return;
+  }
+  const QString text = QStringLiteral("Calendar has been exported to PDF format as ") + quoted(file) +
+                       QStringLiteral("\r\n\r\nThis may be viewed with Acrobat Reader. \r\n[available to download from ") +
+                       pdfReaderAddress() + QStringLiteral("].");
+  if (!associated) {
+    msgBox(text, vbInformation, QStringLiteral("PDF Calendar"));
+  } else if (msgBox(text + QStringLiteral("\r\n\r\nIf Acrobat Reader is installed, choose [Yes] to view it now?"),
+                    vbYesNo | vbQuestion, QStringLiteral("PDF Calendar")) == vbYes &&
+             !openWithDesktop(file)) {
+    msgBox(QStringLiteral(" Adobe Acrobat Reader must be installed to read PDF files.\r\n"
+                          "Adobe Acrobat Reader is available as a free downlod from ") +
+               pdfReaderAddress(),
+           vbInformation, QStringLiteral("Could not Display Acrobat PDF file."));
+  }
+}
+
+// Adds the picture as a page of the open document; a page that fails is
+// reported and the document goes on.
+bool writeDocumentPage(const QImage& picture, bool askCompression) {
+  DibHandle dib = takeDib(picture);
+  if (!dib) {
+    noDibMessage();
+    return false;
+  }
+  turnForPrinter(dib);
+  if (askCompression) askTiffCompression(dib.get());
+  if (int r = TWAIN_DibWritePage(dib.get())) {
+    msgBox(QStringLiteral("An error occurred during export to PDF [") + QString::number(r) + u']', vbExclamation,
+           QStringLiteral("Failure DibWritePage"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QList<ExportStep> multipageSequence(const ExportHost& host, int type) {
+  QList<ExportStep> steps;
+  const bool ext = host.multiMonthToolbarVisible();
+  if (ext ? !host.pageLeftOutExt(0) : !host.pageLeftOut(0)) steps.append({0, 0, true});
+  if (!ext) {
+    const int step = (type == 2 || type == 12) ? 2 : 1;
+    const int count = isWeekPlannerType(type) ? 53 : 12;
+    for (int i = 1; i <= count; i += step)
+      if (i > 12 || !host.pageLeftOut(i)) steps.append({i, 0, false});
+  } else {
+    for (int i = 1; i <= 38; ++i) {
+      const int offset = i / 13 - 1;
+      if (i == 13 || i == 26 || host.pageLeftOutExt(i)) continue;
+      steps.append({i - 13 * (offset + 1), offset, false});
+    }
+  }
+  return steps;
+}
+
+bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
+  QDir().mkpath(exportsFolder());
+  const SavedView saved(host);
+  const bool request = app().requestMode();
+  const int type = doc().CalenderType;
+
+  // Target.
+  QString file;
+  if (request) {
+    const QStringList& list = app().CommandLineRequests;
+    const QString target = list.value(1).trimmed();
+    if (!target.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return false;
+    // An existing target is replaced only with "o", and only by the complete new file.
+    if (QFileInfo::exists(target) && !list.value(3).contains(u'o', Qt::CaseInsensitive)) return false;
+    file = target;
+  } else {
+    std::optional<QString> name = askTarget(
+        QStringLiteral("Save Calender As..."),
+        QStringLiteral("Acrobat PDF Multipage file (*.pdf)|*.pdf|Tagged Image TIFF Multipage file(*.tif)|*.tif"),
+        QStringLiteral("pdf"), {QStringLiteral("pdf"), QStringLiteral("tif")});
+    if (!name) return false;
+    file = *name;
+  }
+  const bool tiff = isTiffName(file);
+
+  // Resolution.
+  if (request) {
+    const QStringList& list = app().CommandLineRequests;
+    const QString options = list.size() >= 4 ? list.at(3) : QString();
+    host.mnuPerCent_Click(options.contains(u'h', Qt::CaseInsensitive)   ? 5
+                          : options.contains(u'l', Qt::CaseInsensitive) ? 2
+                                                                        : 1);
+  } else {
+    QString question = QStringLiteral("Do you want to use highest resolution for export?\r\n\r\n"
+                                      "To use resolution set by current Zoom setting, choose [No] \r\n\r\n"
+                                      "Current Zoom Setting is ") +
+                       percent(view().zoomFactor) + QStringLiteral("\r\n\r\n");
+    if (!tiff)
+      question += QStringLiteral("A 13 page A4 calendar will produce a PDF File\r\n"
+                                 "About 2.1MB at 200% Zoom (High Quality)\r\nAbout 800kB at 100% Zoom\r\n"
+                                 "About 350kB at 50% Zoom (Low Quality)");
+    else
+      question += QStringLiteral("A 13 page A4 calendar will produce a TIFF File\r\n"
+                                 "About 133MB at 200% Zoom (High Quality)\r\nAbout 33MB at 100% Zoom\r\n"
+                                 "About 8MB at 50% Zoom (Low Quality)");
+    const int answer = msgBox(question, vbYesNoCancel | vbQuestion, QStringLiteral("Export Resolution"));
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) host.mnuPerCent_Click(5);
+  }
+  TWAIN_SetJpegQuality(100);
+
+  WaitCursor wait;
+  StepRunner steps = exportSteps(QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
+  bool aborted = false;
+  bool written = false;
+
+  if (isSinglePageType(type) || isSpecialPlannerType(type)) {
+    aborted = !steps.step([&] {
+      DibHandle dib = takeDib(host.Pic1());
+      if (!dib) {
+        noDibMessage();
+        return;
+      }
+      int r;
+      if (tiff) {
+        askTiffCompression(dib.get());
+        r = DIB_WriteToTiff(dib.get(), file);
+      } else {
+        turnForPrinter(dib);
+        r = DIB_WriteToPdf(dib.get(), file);
+      }
+      if (r) reportFileFailure(r, file);
+      else written = true;
+    });
+  } else {
+    TWAIN_SetMultipageFormat(tiff ? kMultipageTiff : kMultipagePdf);
+    const int begun = TWAIN_BeginMultipageFile(file);
+    if (begun != kImgOk) {
+      reportFileFailure(begun, file);
+      saved.restore(host);
+      return false;
+    }
+    const QList<ExportStep> sequence = multipageSequence(host, type);
+    const bool duplex = isDuplexType(type);
+    int total = 0;
+    for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
+    if (progress) progress->start(total, file);
+    int done = 0, pages = 0;
+    bool cancelled = false;
+    for (const ExportStep& s : sequence) {
+      const bool ok = steps.step([&] {
+        view().YearOffset = s.yearOffset;
+        host.mnuGTMonth_Click(s.page);
+        if (s.front) {
+          pages += writeDocumentPage(host.Pic1(), tiff);
+          ++done;
+          return;
+        }
+        if (duplex) {
+          pages += writeDocumentPage(host.Pic2(), false);
+          ++done;
+        }
+        pages += writeDocumentPage(host.Pic1(), false);
+        ++done;
+      });
+      if (!ok) {
+        aborted = true;
+        break;
+      }
+      if (progress && !progress->advance(done)) {
+        cancelled = true;
+        break;
+      }
+    }
+    if (progress) progress->finish();
+    if (cancelled || aborted) {
+      abandonMultipageFile();
+      saved.restore(host);
+      return false;
+    }
+    if (pages == 0) {
+      abandonMultipageFile();
+      msgBox(QStringLiteral("Nothing was exported: every page of the calendar is marked not to be printed."),
+             vbExclamation, QStringLiteral("Export Calendar"));
+    } else if (int r = TWAIN_EndMultipageFile()) {
+      reportFileFailure(r, file);
+    } else {
+      written = QFileInfo::exists(file);
+    }
+  }
+
+  if (aborted) {
+    saved.restore(host);
+    return false;
+  }
+  if (written) multipageCompletion(file);
+  saved.restore(host);
+  return written;
+}
+
+bool mnuExportPageAs_Click(ExportHost& host) {
+  QDir().mkpath(exportsFolder());
+  const int type = doc().CalenderType;
+  const bool duplex = isDuplexType(type);
+  std::optional<QString> name =
+      duplex ? askTarget(QStringLiteral("Save Calender Page As..."),
+                         QStringLiteral("Acrobat PDF Files (*.pdf)|*.pdf|Tagged Image TIFF Files (*.tif)|*.tif"),
+                         QStringLiteral("pdf"), {QStringLiteral("pdf"), QStringLiteral("tif")})
+             : askTarget(QStringLiteral("Save Calender Page As..."),
+                         QStringLiteral("JPEG files (*.jpg)|*.jpg|Windows Bitmap files (*.bmp)|*.bmp|Acrobat PDF Files "
+                                        "(*.pdf)|*.pdf|Tagged Image TIFF Files (*.tif)|*.tif|Portable Network Graphic "
+                                        "PNG Files(*.png)|*.png|All Supported File Types|*.jpg;*.bmp;*.pdf;*.tif"),
+                         QStringLiteral("jpg"),
+                         {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("pdf"), QStringLiteral("tif"),
+                          QStringLiteral("png")});
+  if (!name) return false;
+  const QString file = *name;
+  const SavedView saved(host);
+  const int answer =
+      msgBox(QStringLiteral("Do you want to use maximum resolution (largest file size) for export?\r\n\r\n"
+                            "One page A4 will produce a JPG file of around 300kb at maximum resolution\r\n\r\n"
+                            "Choose [No] to use resolution set by current Zoom setting [") +
+                 percent(view().zoomFactor) + u']',
+             vbYesNo | vbQuestion, QStringLiteral("Export Resolution"));
+  if (answer == vbYes) host.mnuPerCent_Click(5);
+
+  bool failed = false;
+  StepRunner steps = exportSteps(QStringLiteral("Error exporting  calendar"));
+  steps.setMessageText([](int n, const QString& d) { return u'[' + QString::number(n) + QStringLiteral("] ") + d; });
+  bool aborted = false;
+  {
+    WaitCursor wait;
+    TWAIN_SetJpegQuality(100);
+    const QString ext = extensionOf(file);
+    aborted = !steps.step([&] {
+      if (duplex) {
+        TWAIN_SetMultipageFormat(ext == QLatin1String("tif") ? kMultipageTiff : kMultipagePdf);
+        if (int r = TWAIN_BeginMultipageFile(file)) {
+          reportFileFailure(r, file);
+          failed = true;
+          return;
+        }
+        int pages = writeDocumentPage(host.Pic2(), false);
+        pages += writeDocumentPage(host.Pic1(), false);
+        if (pages == 0) {
+          abandonMultipageFile();
+          failed = true;
+        } else if (int r = TWAIN_EndMultipageFile()) {
+          reportFileFailure(r, file);
+          failed = true;
+        }
+        return;
+      }
+      if (ext == QLatin1String("jpg")) {
+        failed = !SavePictureJPG(host.Pic1(), file);
+        return;
+      }
+      DibHandle dib = takeDib(host.Pic1());
+      if (!dib) {
+        noDibMessage();
+        failed = true;
+        return;
+      }
+      int r = 0;
+      QString what;
+      if (ext == QLatin1String("bmp")) {
+        r = DIB_WriteToBmp(dib.get(), file);
+        what = QStringLiteral("DIB_WriteToBmp error ");
+      } else if (ext == QLatin1String("pdf")) {
+        turnForPrinter(dib);
+        r = DIB_WriteToPdf(dib.get(), file);
+        what = QStringLiteral("DIB_WriteToPdf error ");
+      } else if (ext == QLatin1String("tif")) {
+        askTiffCompression(dib.get());
+        r = DIB_WriteToTiff(dib.get(), file);
+        what = QStringLiteral("DIB_WriteToTiff error ");
+      } else {
+        r = DIB_WriteToPng(dib.get(), file);
+        what = QStringLiteral("DIB_WriteToPng error ");
+      }
+      if (r) {
+        msgBox(what + QString::number(r), vbExclamation, QStringLiteral("PageExport Error"));
+        failed = true;
+      }
+    });
+  }
+  if (aborted) {
+    abandonMultipageFile();
+    saved.restore(host);
+    return false;
+  }
+  saved.restore(host);
+  if (failed || !QFileInfo::exists(file)) return false;
+
+  if (hasAssociatedProgram(file)) {
+    if (msgBox(QStringLiteral("Calendar page has been exported as ") + quoted(file) +
+                   QStringLiteral("\r\n\r\nDo you want to view calendar now?"),
+               vbYesNo | vbQuestion, QStringLiteral("Exported Calendar")) == vbYes &&
+        !openWithDesktop(file))
+      msgBox(QStringLiteral("Could not display file: An appropriate program must be installed in order to view this "
+                            "file:\r\n") +
+                 file,
+             vbInformation, QStringLiteral("No Associated Application"));
+  } else {
+    msgBox(QStringLiteral("Calendar has been exported as ") + quoted(file), vbInformation,
+           QStringLiteral("Exported Calendar"));
+  }
+  return true;
+}
+
+}  // namespace dw

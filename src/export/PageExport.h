@@ -1,0 +1,48 @@
+#pragma once
+// Exporting pages: the page shown as one image or document file, and the
+// whole calendar as one multipage PDF or TIFF document. The exports draw
+// nothing themselves: they move the main window to each page and set its zoom,
+// take the page pictures it has drawn and hand them to the imaging library.
+// Zoom, page and year offset are put back on every way out; an existing
+// target is replaced only by a complete new file.
+#include <QList>
+#include <QString>
+
+namespace dw {
+
+class ExportHost;
+
+// Progress of a long export. advance() returns false when the user cancelled.
+class ExportProgress {
+ public:
+  virtual ~ExportProgress() = default;
+  virtual void start(int pages, const QString& target) = 0;
+  virtual bool advance(int pagesDone) = 0;
+  virtual void finish() = 0;
+};
+
+// One step of the multipage walk: the page to go to, with its year offset.
+struct ExportStep {
+  int page = 0;        // index for mnuGTMonth_Click
+  int yearOffset = 0;  // view().YearOffset while the page is drawn
+  bool front = false;  // the front page
+  bool operator==(const ExportStep&) const = default;
+};
+
+// The pages the multipage export walks through for the calendar type, leaving
+// out the pages whose buttons are struck through. Weeks above 12 have no
+// button and are always exported.
+QList<ExportStep> multipageSequence(const ExportHost& host, int type);
+
+// "Export Page As": the page shown, by the file name's extension (".jpg"/
+// ".jpeg", ".bmp", ".pdf", ".tif"/".tiff", ".png"); the duplex types write both
+// pages of the month as one PDF or TIFF document. True when the file was written.
+bool mnuExportPageAs_Click(ExportHost& host);
+
+// "Export Calendar As": every page as one multipage PDF or TIFF document; the
+// single-page types write the page shown. In request mode the target and the
+// options come from the command-line list and nothing is asked. True when the
+// target was written.
+bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress = nullptr);
+
+}  // namespace dw

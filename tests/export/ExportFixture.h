@@ -1,0 +1,86 @@
+#pragma once
+// A windowless main window for the export tests: pages are small images whose
+// colour tells which page (and year offset, and picture page) they show.
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QSet>
+
+#include "../imaging/ImagingTestUtil.h"
+#include "TestEnv.h"
+#include "base/App.h"
+#include "base/StepRunner.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "export/ExportHost.h"
+#include "pictures/Imaging.h"
+#include "platform/Printer.h"
+
+namespace dw::test {
+
+// Colour of a drawn page: red = page * 4, green = (offset + 1) * 60, blue 255 on a picture page.
+inline QRgb pageColour(int page, int offset, bool picturePage) {
+  return qRgb(page * 4, (offset + 1) * 60, picturePage ? 255 : 0);
+}
+
+class TestHost : public PaintedPagesHost {
+ public:
+  explicit TestHost(int startPage = 0)
+      : PaintedPagesHost(
+            [this](int page, float zoom, QImage& pic1, QImage& pic2) {
+              zooms.append(zoom);
+              if (throwPages.contains(page)) throw VbError(7, QStringLiteral("Out of memory"));
+              if (nullPages.contains(page)) return;
+              // A4 portrait, 1/20 of the screen size, so that files stay small.
+              const int w = qMax(1, int(40 * zoom)), h = qMax(1, int(56 * zoom));
+              pic1 = QImage(w, h, QImage::Format_RGB32);
+              pic1.fill(pageColour(page, view().YearOffset, false));
+              pic2 = QImage(w, h, QImage::Format_RGB32);
+              pic2.fill(pageColour(page, view().YearOffset, true));
+            },
+            startPage) {
+    PaintedPagesHost::drawCalendar();
+  }
+
+  bool pageLeftOut(int index) const override { return struck.contains(index); }
+  bool multiMonthToolbarVisible() const override { return multiMonth; }
+  bool pageLeftOutExt(int index) const override { return struckExt.contains(index); }
+  void drawCalendar() override {
+    ++redraws;
+    PaintedPagesHost::drawCalendar();
+  }
+
+  QSet<int> struck, struckExt, nullPages, throwPages;
+  bool multiMonth = false;
+  QList<float> zooms;
+  int redraws = 0;
+};
+
+class ExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app().reset();
+    doc().reset();
+    view().reset();
+    menus().reset();
+    resetPrinter();
+    resetImaging();
+    dir = freshFolder(QStringLiteral("export"));
+    app().BaseFolder = dir + u'/';
+    app().programFolder = dir + u'/';
+  }
+  void TearDown() override {
+    app().reset();
+    resetImaging();
+    resetPrinter();
+  }
+  QString dir;
+};
+
+// "R G B|" of the top-left pixel of every frame of a multipage TIFF.
+inline QString frameColours(const QString& tiff) {
+  return identify(tiff, QStringLiteral("%[fx:int(255*p{0,0}.r)] %[fx:int(255*p{0,0}.g)] %[fx:int(255*p{0,0}.b)]|"));
+}
+inline QString colourText(QRgb c) { return QStringLiteral("%1 %2 %3|").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
+
+}  // namespace dw::test
