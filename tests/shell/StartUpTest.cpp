@@ -146,3 +146,39 @@ TEST(Utilities, ShadeColourCancelKeepsIt) {
   EXPECT_FALSE(isWin9x());
   EXPECT_FALSE(hasAssociatedProgram(test::testRoot() + QStringLiteral("/missing.cld")));
 }
+
+#include "document/Document.h"
+#include "shell/Preferences.h"
+
+TEST(LanguagePreferences, StoredLanguagesAndCharSetsReachTheDocument) {
+  test::ScriptedResponder r;  // a font substitution message may come; answered OK
+  app().reset();
+  doc().reset();
+  const QString p = QStringLiteral("Preferences");
+  saveSetting(p, QStringLiteral("DefaultLocale"), QStringLiteral("1049"));  // Russian
+  saveSetting(p, QStringLiteral("DefaultCharSet"), QStringLiteral("0"));
+  saveSetting(p, QStringLiteral("DefaultCustomLocale"), QStringLiteral("3"));
+  loadLanguagePreferences(0);
+  EXPECT_EQ(doc().LanguageLCID[0], 1049);
+  EXPECT_EQ(doc().LanguageCharSet[0], 204);  // from the locale's code page 1251
+  EXPECT_EQ(doc().LanguageSection[0], 3);
+  EXPECT_FLOAT_EQ(app().CharSetFactor, 1.0f);
+
+  saveSetting(p, QStringLiteral("DefaultLocale"), QStringLiteral("1041"));  // Japanese
+  saveSetting(p, QStringLiteral("DefaultCharSet"), QStringLiteral("999"));  // above 500: from the locale
+  loadLanguagePreferences(0);
+  EXPECT_EQ(doc().LanguageCharSet[0], 128);
+  EXPECT_FLOAT_EQ(app().CharSetFactor, 2.0f);
+
+  // Second language: without a setting the current one stays.
+  doc().LanguageLCID[1] = 1031;
+  loadLanguagePreferences(1);
+  EXPECT_EQ(doc().LanguageLCID[1], 1031);
+  EXPECT_EQ(doc().LanguageCharSet[1], 0);
+  saveSetting(p, QStringLiteral("AlternativeLocale"), QStringLiteral("1032"));  // Greek
+  loadLanguagePreferences(1);
+  EXPECT_EQ(doc().LanguageCharSet[1], 161);
+  EXPECT_FLOAT_EQ(app().CharSetFactor, 2.0f);  // follows the first language only
+  doc().reset();
+  app().reset();
+}
