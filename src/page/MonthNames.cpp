@@ -7,7 +7,8 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "page/PendingServices.h"
+#include "language/LanguageFile.h"
+#include "language/LocaleText.h"
 
 namespace dw {
 
@@ -25,7 +26,7 @@ bool isWholeNameScript(int charSet) {
 bool isRightToLeft(int charSet) { return charSet == 177 || charSet == 178; }
 
 QString customMonth(int month, int slot) {
-  return pending::getLanguageText(doc().LanguageSection[std::size_t(slot)], QStringLiteral("M") + QString::number(month));
+  return getLanguageText(doc().LanguageSection[std::size_t(slot)], QStringLiteral("M") + QString::number(month));
 }
 
 // Month of 1 Tishri in the Gregorian year: 163 days after 15 Nisan.
@@ -38,9 +39,9 @@ QString GetMonth(int month, int slot) {
   slot = slot == 1 ? 1 : 0;
   const int cs = doc().LanguageCharSet[std::size_t(slot)];
   if (!isPlatformLanguage(slot)) return customMonth(month, slot);
-  QString name = pending::getLocaleString(doc().LanguageLCID[std::size_t(slot)], 56 + month - 1);
+  QString name = getLocaleString(doc().LanguageLCID[std::size_t(slot)], 56 + month - 1);
   if (isWholeNameScript(cs) || isRightToLeft(cs)) return name;
-  return doc().LanguageLCID[std::size_t(slot)] != 0 ? pending::capitalise(name) : name;
+  return doc().LanguageLCID[std::size_t(slot)] != 0 ? capitalise(name) : name;
 }
 
 QString GetMonthAbbrev(int month, int slot, bool) {
@@ -52,10 +53,10 @@ QString GetMonthAbbrev(int month, int slot, bool) {
     const QString name = customMonth(month, slot);
     return isRightToLeft(cs) ? name.left(3) : name;
   }
-  QString name = pending::getLocaleString(lcid, 68 + month - 1);
+  QString name = getLocaleString(lcid, 68 + month - 1);
   if (isWholeNameScript(cs)) return name;
   if (isRightToLeft(cs)) return name.left(3);
-  return lcid != 0 ? pending::capitalise(name.left(3)) : name;
+  return lcid != 0 ? capitalise(name.left(3)) : name;
 }
 
 QString romanYear(int year) {

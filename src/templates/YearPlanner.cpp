@@ -9,6 +9,7 @@
 #include "page/MonthNames.h"
 #include "page/PageFonts.h"
 #include "page/PageLogos.h"
+#include "language/LanguageServices.h"
 #include "page/PendingServices.h"
 #include "templates/YearPlannerFrame.h"
 
@@ -118,13 +119,13 @@ void T00YP1(DrawTarget& target, bool bilingual) {
       target.CurrentY = headerY;
       for (int c = 0; c <= 36; ++c) {
         const double x = gridLeft + double(c) * colW;
-        const QString s = pending::DayInitial(c, true, 0);
+        const QString s = DayInitial(c, true, 0);
         target.CurrentX = x + (colW - target.TextWidth(s)) / 2;
         APIPrint(target, s, true);
         if (bilingual) {
           target.Print();
           target.Font.Charset = d.LanguageCharSet[1];
-          const QString s2 = pending::DayInitial(c, true, 1);
+          const QString s2 = DayInitial(c, true, 1);
           target.CurrentX = x + (colW - target.TextWidth(s2)) / 2;
           APIPrint(target, s2, true);
           SetElementFont(target, kFontHeadings);
