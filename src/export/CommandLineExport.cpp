@@ -2,10 +2,12 @@
 
 #include "base/App.h"
 #include "document/Document.h"
+#include "document/MenuState.h"
 #include "export/PageExport.h"
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "shell/IniFile.h"
+#include "templates/YearPlanner.h"
 
 namespace dw {
 
@@ -13,10 +15,14 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
   Q_UNUSED(page);
   const double w = printer().widthTwips(), h = printer().heightTwips();
   pic1 = QImage(ImageTarget::imageSize(w, h, zoom), QImage::Format_RGB32);
-  pic1.fill(Qt::white);
+  if (pic1.isNull()) return;
+  ImageTarget target(&pic1, w, h, zoom);
+  target.clear();
+  // TODO(drawCalendar): the redraw dispatcher picks the template of the type
+  // and page; until it is there every page is drawn by its fallback, T00YP1.
+  T00YP1(target, IsBilingual());
+  target.finish();
   pic2 = pic1;
-  // TODO(drawCalendar): draw the page through the redraw dispatcher once it is
-  // there; until then the pages are blank sheets of the paper's size.
 }
 
 CommandLineOutcome runCommandLineRequests(const std::function<void(const QString&)>& showStatus,

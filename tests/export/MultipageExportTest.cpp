@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "export/CommandLineExport.h"
 #include "export/PageExport.h"
+#include "platform/DrawTarget.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -307,4 +308,20 @@ TEST_F(ExportTest, RunTimeErrorsAskInteractivelyAndAreLoggedUnattended) {
   EXPECT_TRUE(mnuExportMultipage_Click(host));
   EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("12"));
   EXPECT_TRUE(QString::fromUtf8(readAll(logFilePath())).contains(QLatin1String("*** [7] Out of memory\r\n")));
+}
+
+TEST_F(ExportTest, ExportPagesAreDrawnByTheTemplatesAtTheZoom) {
+  doc().Year = 2027;
+  for (auto& f : doc().ElementFont) {
+    f.Name = QStringLiteral("Liberation Sans");
+    f.Size = 10;
+  }
+  QImage pic1, pic2;
+  drawExportPage(0, 1.5f, pic1, pic2);
+  EXPECT_EQ(pic1.size(), ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), 1.5));
+  // Something is drawn on the white page.
+  int dark = 0;
+  for (int y = 0; y < pic1.height(); y += 3)
+    for (int x = 0; x < pic1.width(); x += 3) dark += qGray(pic1.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 50);
 }
