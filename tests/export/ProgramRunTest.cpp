@@ -1,0 +1,74 @@
+// The program started with a request list and no display: it writes the PDF,
+// appends the run to "log.txt" and ends with its exit status.
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include "ExportFixture.h"
+#include "export/ui/ExportProgressDialog.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  QString log;
+};
+
+ProgramRun runProgram(const QString& commandLine, const QString& home) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program chooses offscreen itself
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(DAYWRIGHT_EXECUTABLE), {commandLine});
+  ProgramRun run;
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    return run;
+  }
+  run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  run.log = QString::fromUtf8(readAll(home + QStringLiteral("/data/Daywright/log.txt")));
+  return run;
+}
+
+}  // namespace
+
+TEST_F(ExportTest, ProgramRunsARequestListWithoutADisplay) {
+  const QString home = freshFolder(QStringLiteral("run-home"));
+  const QString cld = dir + QStringLiteral("/year.cld");
+  writeBytes(cld, "[Daywright]\r\nCalender Type =0\r\nYear =2027\r\n");
+  const QString labels = dir + QStringLiteral("/labels.txt");
+  writeBytes(labels, "3||15||Spring\r\n");
+  const QString target = dir + QStringLiteral("/out.pdf");
+
+  ProgramRun ok = runProgram(cld + u',' + target + u',' + labels + QStringLiteral(",qo"), home);
+  EXPECT_EQ(ok.exitCode, 0) << ok.log.toStdString();
+  EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("1"));
+  EXPECT_TRUE(ok.log.contains("DAYLABELS: " + labels + "\r\n"));
+  EXPECT_TRUE(ok.log.contains("EXPORT TO: " + target + "\r\n"));
+
+  ProgramRun bad = runProgram(cld + u',' + dir + QStringLiteral("/missing/out.pdf,,q"), home);
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(bad.log.contains("*** INVALID PATH: " + dir + "/missing/out.pdf\r\n"));
+}
+
+TEST_F(ExportTest, ProgressWindowCountsPagesAndCancels) {
+  ExportProgressDialog progress;
+  progress.start(13, dir + QStringLiteral("/a.pdf"));
+  EXPECT_EQ(progress.dialog()->maximum(), 13);
+  EXPECT_EQ(progress.dialog()->windowModality(), Qt::ApplicationModal);
+  EXPECT_TRUE(progress.advance(3));
+  EXPECT_EQ(progress.dialog()->value(), 3);
+  progress.dialog()->cancel();
+  EXPECT_FALSE(progress.advance(4));
+  progress.finish();
+  EXPECT_FALSE(progress.dialog()->isVisible());
+}
