@@ -7,6 +7,8 @@
 #include "export/CommandLineExport.h"
 #include "export/PageExport.h"
 #include "platform/DrawTarget.h"
+#include "shell/CommandLine.h"
+#include "templates/YearPlanner.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -324,4 +326,24 @@ TEST_F(ExportTest, ExportPagesAreDrawnByTheTemplatesAtTheZoom) {
   for (int y = 0; y < pic1.height(); y += 3)
     for (int x = 0; x < pic1.width(); x += 3) dark += qGray(pic1.pixel(x, y)) < 128;
   EXPECT_GT(dark, 50);
+}
+
+TEST_F(ExportTest, ImportedDayLabelsAppearOnTheDrawnPage) {
+  doc().Year = 2027;
+  doc().Margin = {720, 720, 720, 720};
+  for (auto& f : doc().ElementFont) {
+    f.Name = QStringLiteral("Liberation Sans");
+    f.Size = 10;
+  }
+  const QString labels = dir + QStringLiteral("/labels.txt");
+  writeBytes(labels, "3||15||Spring||Rain\r\n");
+  ASSERT_TRUE(importDayLabelFile(labels));
+  auto target = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.5);
+  T00YP1(target, false);
+  QStringList texts;
+  for (const DrawRecord& r : target.records)
+    if (r.type == DrawRecord::Text) texts << r.text;
+  // The year planner shows the first letters of each label line.
+  EXPECT_TRUE(texts.contains(QStringLiteral("Spr")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Rai")));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "ImagingTestUtil.h"
@@ -260,4 +262,26 @@ TEST_F(Imaging, EditorWritersReportBothNumbers) {
   EXPECT_EQ(log[2], QStringLiteral("SavePictureBoxToPNGFile Error|Failed GetDIBFromPictureBox [4014]"));
   EXPECT_EQ(log[3], QStringLiteral("SavePictureBoxToPNGFile Error|Failed DIB_WriteToPng [-2] [4015]"));
   EXPECT_EQ(log[4], QStringLiteral("SavePictureBoxToGIFFile Error|Failed DIB_WriteTogif [-2] [4015]"));
+}
+
+TEST_F(Imaging, PicturesLoadIntoDibsAndGoToTheClipboard) {
+  const QString path = dir + QStringLiteral("/in.png");
+  ASSERT_TRUE(pagePicture(30, 20).save(path));
+  DibHandle dib = DIB_LoadFromFilename(path);
+  ASSERT_TRUE(dib);
+  EXPECT_EQ(DIB_Width(dib.get()), 30);
+  EXPECT_EQ(DIB_Height(dib.get()), 20);
+  EXPECT_EQ(DIB_PixelType(dib.get()), kPixelRGB);
+  EXPECT_EQ(dib->toImage().pixel(25, 2), qRgb(255, 0, 0));
+  writeBytes(dir + QStringLiteral("/bad.png"), "no picture");
+  EXPECT_FALSE(TWAIN_LoadNativeFromFilename(dir + QStringLiteral("/bad.png")));
+
+  ScriptedResponder responder;
+  cDIBSection section;
+  section.CreateFromPicture(pagePicture(30, 20));
+  EXPECT_FALSE(section.CopyToClipboard(true));
+  EXPECT_EQ(responder.log(),
+            QStringList{"Daywright|I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"});
+  EXPECT_TRUE(section.CopyToClipboard(false));
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), pagePicture(30, 20));
 }
