@@ -101,7 +101,14 @@ TEST_F(LanguageTest, ChooserFirstLanguage) {
   test::ScriptedResponder box;
   Language w;
   EXPECT_EQ(w.windowTitle(), "Language");
-  ASSERT_EQ(w.List1->currentRow(), 0);  // the slot holds the default locale
+  EXPECT_EQ(w.List1->currentRow(), 0);  // the slot holds the default locale
+  // OK without a selection does nothing.
+  w.List1->clearSelection();
+  EXPECT_FALSE(w.OKButton->isEnabled());
+  w.OKButton_Click();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_FALSE(doc().DocumentChanged);
+  w.List1->setCurrentRow(0);
   EXPECT_FALSE(w.CommandEdit->isEnabled());
   EXPECT_FALSE(w.CommandCopy->isEnabled());
   choose(w, 1);
