@@ -12,10 +12,11 @@ int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const dw::CommandLineForm form = dw::readCommandLine(arguments.join(u' '));
-  // A request list runs unattended and needs no display.
-  if (form == dw::CommandLineForm::Requests && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A request list runs unattended and needs no display; without one nobody
+  // could use the window afterwards, so the program then ends with the run.
+  const bool headless = form == dw::CommandLineForm::Requests && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+                        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Daywright"));
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
         [start] {
           if (start) start->close();
         });
-    if (outcome.quit) return outcome.exitStatus();
+    if (outcome.quit || headless) return outcome.exitStatus();
   }
   return QApplication::exec();
 }

@@ -58,6 +58,12 @@ TEST_F(ExportTest, ProgramRunsARequestListWithoutADisplay) {
   ProgramRun bad = runProgram(cld + u',' + dir + QStringLiteral("/missing/out.pdf,,q"), home);
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(bad.log.contains("*** INVALID PATH: " + dir + "/missing/out.pdf\r\n"));
+
+  // Without "q" the run still ends when there is no display to stay open on.
+  QFile::remove(target);
+  ProgramRun noQuit = runProgram(cld + u',' + target, home);
+  EXPECT_EQ(noQuit.exitCode, 0);
+  EXPECT_TRUE(QFile::exists(target));
 }
 
 TEST_F(ExportTest, ProgressWindowCountsPagesAndCancels) {
