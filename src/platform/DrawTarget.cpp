@@ -128,7 +128,7 @@ double DrawTarget::TextHeight(const QString& text) {
 void DrawTarget::printLine(const QString& line, bool stayOnLine) {
   if (!line.isEmpty()) {
     double w = TextWidth(line);
-    drawText(CurrentX, CurrentY, line, w, false);
+    drawText(CurrentX, CurrentY, line, w, false, 0);
     if (stayOnLine) CurrentX += w;
   }
   if (!stayOnLine) {
@@ -149,7 +149,7 @@ void DrawTarget::Print(const QString& text, bool stayOnLine) {
 void DrawTarget::APIPrint(const QString& text, bool advance) {
   if (text.isEmpty()) return;
   double w = TextWidth(text);
-  drawText(CurrentX, CurrentY, text, w, true);
+  drawText(CurrentX, CurrentY, text, w, true, 0);
   if (advance) CurrentX += w;
 }
 
@@ -200,11 +200,24 @@ bool DrawTarget::fontInstalled(const QString& name) {
   return ok;
 }
 
-void DrawTarget::paintText(QPainter& p, double x, double y, const QString& text) {
+void DrawTarget::paintText(QPainter& p, double x, double y, const QString& text, double angle) {
   const ResolvedFont& f = resolved();
   p.setFont(f.font);
   p.setPen(vbColor(ForeColor));
-  p.drawText(QPointF(x, y + f.ascent), text);
+  if (angle == 0) {
+    p.drawText(QPointF(x, y + f.ascent), text);
+    return;
+  }
+  p.save();
+  p.translate(x, y);
+  p.rotate(-angle);
+  p.drawText(QPointF(0, f.ascent), text);
+  p.restore();
+}
+
+void DrawTarget::PrintRotated(const QString& text, double angle) {
+  if (text.isEmpty()) return;
+  drawText(CurrentX, CurrentY, text, TextWidth(text), true, angle);
 }
 
 void DrawTarget::preparePen(QPainter& p, uint32_t color) {
@@ -226,7 +239,9 @@ void setupPainter(QPainter& p, double pxPerTwip) {
 
 }  // namespace
 
-void PainterTarget::drawText(double x, double y, const QString& text, double, bool) { paintText(painter(), x, y, text); }
+void PainterTarget::drawText(double x, double y, const QString& text, double, bool, double angle) {
+  paintText(painter(), x, y, text, angle);
+}
 void PainterTarget::drawLine(double x1, double y1, double x2, double y2, uint32_t color) {
   preparePen(painter(), color);
   painter().drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -341,7 +356,7 @@ DrawRecord RecordingTarget::base(DrawRecord::Type t) const {
   return r;
 }
 
-void RecordingTarget::drawText(double x, double y, const QString& text, double width, bool viaApi) {
+void RecordingTarget::drawText(double x, double y, const QString& text, double width, bool viaApi, double angle) {
   DrawRecord r = base(DrawRecord::Text);
   r.x1 = x;
   r.y1 = y;
@@ -349,6 +364,7 @@ void RecordingTarget::drawText(double x, double y, const QString& text, double w
   r.y2 = y + lineHeight();
   r.text = text;
   r.viaApi = viaApi;
+  r.angle = angle;
   r.font = Font;
   r.fontTwips = fontTwips();
   r.color = ForeColor;
@@ -405,5 +421,22 @@ void RecordingTarget::drawPicture(const QImage& picture, double x, double y, dou
 
 void APIPrint(DrawTarget& target, const QString& text, bool advance) { target.APIPrint(text, advance); }
 double getTextWidthAPI(DrawTarget& target, const QString& text) { return target.TextWidth(text); }
+
+void PrintRotatedText(DrawTarget& target, const QString& text, float angle) {
+  const TargetFont keep = target.Font;
+  target.Font.Underline = false;
+  target.Font.Strikethrough = false;
+  target.PrintRotated(text, angle);
+  target.Font = keep;
+}
+
+void PrintRotatedTextOld(DrawTarget& target, const QString& text, float angle) {
+  const TargetFont keep = target.Font;
+  // The size in points read as a height in device pixels.
+  const double heightTwips = std::round(keep.Size) / target.pixelsPerTwip();
+  target.Font.Size = heightTwips / 20.0 * target.fontZoom();
+  target.PrintRotated(text, angle);
+  target.Font = keep;
+}
 
 }  // namespace dw

@@ -109,6 +109,10 @@ class DrawTarget {
   void PaintPicture(const QImage& picture, double x, double y, double width, double height,
                     const QString& tag = QString());
 
+  // Draws the text at the current position turned counter-clockwise by the
+  // angle (degrees); the position does not move.
+  void PrintRotated(const QString& text, double angle);
+
   // Whether a font family of this name is installed (no substitute).
   static bool fontInstalled(const QString& name);
 
@@ -120,7 +124,7 @@ class DrawTarget {
   double penTwips() const;
 
   // Back-end primitives, all in page twips.
-  virtual void drawText(double x, double y, const QString& text, double width, bool viaApi) = 0;
+  virtual void drawText(double x, double y, const QString& text, double width, bool viaApi, double angle) = 0;
   virtual void drawLine(double x1, double y1, double x2, double y2, uint32_t color) = 0;
   virtual void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline,
                        bool fill, uint32_t fillColor) = 0;
@@ -129,7 +133,7 @@ class DrawTarget {
                            const QString& tag) = 0;
 
   // For painter back-ends.
-  void paintText(QPainter& p, double x, double y, const QString& text);
+  void paintText(QPainter& p, double x, double y, const QString& text, double angle);
   void preparePen(QPainter& p, uint32_t color);
 
   Kind kind_;
@@ -149,7 +153,7 @@ class PainterTarget : public DrawTarget {
  protected:
   using DrawTarget::DrawTarget;
   virtual QPainter& painter() = 0;
-  void drawText(double x, double y, const QString& text, double width, bool viaApi) override;
+  void drawText(double x, double y, const QString& text, double width, bool viaApi, double angle) override;
   void drawLine(double x1, double y1, double x2, double y2, uint32_t color) override;
   void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
                uint32_t fillColor) override;
@@ -208,6 +212,7 @@ struct DrawRecord {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text and pictures: left, top, right, bottom
   QString text;                            // text, or the picture's tag
   bool viaApi = false;                     // text drawn by APIPrint
+  double angle = 0;                        // degrees counter-clockwise (rotated text)
   TargetFont font;                         // font as set (text only)
   double fontTwips = 0;                    // pixel size in twips the text was measured with
   uint32_t color = 0;
@@ -232,7 +237,7 @@ class RecordingTarget : public DrawTarget {
 
  protected:
   using DrawTarget::DrawTarget;
-  void drawText(double x, double y, const QString& text, double width, bool viaApi) override;
+  void drawText(double x, double y, const QString& text, double width, bool viaApi, double angle) override;
   void drawLine(double x1, double y1, double x2, double y2, uint32_t color) override;
   void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
                uint32_t fillColor) override;
@@ -247,5 +252,11 @@ class RecordingTarget : public DrawTarget {
 // APIPrint and getTextWidthAPI are the same measurement as TextWidth.
 void APIPrint(DrawTarget& target, const QString& text, bool advance);
 double getTextWidthAPI(DrawTarget& target, const QString& text);
+// Rotated text at the current position in the current font (not underlined
+// or struck out); the position does not move.
+void PrintRotatedText(DrawTarget& target, const QString& text, float angle);
+// The older form: the point size taken as the font height in device pixels,
+// underline and strike-out as the font has them.
+void PrintRotatedTextOld(DrawTarget& target, const QString& text, float angle);
 
 }  // namespace dw

@@ -169,3 +169,40 @@ TEST(DrawTarget, PrinterTargetOpensPagesOnlyWhenDrawnOn) {
   EXPECT_EQ(t.pagesStarted(), 2);
   EXPECT_GT(QFileInfo(path).size(), 500);
 }
+
+TEST(DrawTarget, RotatedTextTurnsCounterClockwiseAndStaysPut) {
+  auto t = RecordingTarget::screen(kA4W, kA4H, 1.0);
+  t.Font.Size = 12;
+  t.Font.Underline = true;
+  t.CurrentX = 3000;
+  t.CurrentY = 4000;
+  PrintRotatedText(t, "Up the page", 90);
+  ASSERT_EQ(t.records.size(), 1);
+  EXPECT_EQ(t.records[0].angle, 90);
+  EXPECT_FALSE(t.records[0].font.Underline);  // the rotated font has no underline
+  EXPECT_TRUE(t.Font.Underline);              // the target's font is unchanged
+  EXPECT_EQ(t.CurrentX, 3000);
+  EXPECT_EQ(t.CurrentY, 4000);
+  PrintRotatedTextOld(t, "Old", 45);
+  EXPECT_NEAR(t.records[1].fontTwips, 12 * 15, 1);  // 12 pixels high on the 96-dpi screen
+  EXPECT_EQ(t.Font.Size, 12);
+
+  // On the image a quarter turn runs from the current point upwards.
+  QImage img(ImageTarget::imageSize(kA4W, kA4H, 1.0), QImage::Format_RGB32);
+  {
+    ImageTarget it(&img, kA4W, kA4H, 1.0);
+    it.clear();
+    it.Font.Size = 20;
+    it.CurrentX = 3000;
+    it.CurrentY = 6000;
+    PrintRotatedText(it, "MMMMMMMMMM", 90);
+  }
+  auto inked = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (qGray(img.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(200, 250, 240, 395));   // above the point (6000 twips = 400 px)
+  EXPECT_FALSE(inked(200, 405, 240, 600));  // nothing below it
+}

@@ -2,6 +2,9 @@
 // days land, what the cells hold, that nothing leaves the margins, and that
 // the screen at any zoom and the printer give the same page.
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "ScriptedResponder.h"
@@ -250,4 +253,33 @@ TEST(YearPlanner, RenderingsForPeople) {
   savePng("type0-2027-200.png", 2.0);
   doc().LanguageLCID[1] = 1033;
   savePng("type0-2027-bilingual-100.png", 1.0, true);
+}
+
+TEST(YearPlanner, PrintedPageIsOneFullA4PageWithVectorText) {
+  setUpCalendar(2027);
+  everyLabelOn();
+  const QString path = outputFolder() + "/type0-2027-print.pdf";
+  {
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(600);
+    PrinterTarget t(&pdf, printer().widthTwips(), printer().heightTwips());
+    app().PrintingInProgress = true;
+    T00YP1(t, false);
+    app().PrintingInProgress = false;
+    t.finish();
+  }
+  QProcess info;
+  info.start("pdfinfo", {path});
+  ASSERT_TRUE(info.waitForFinished(10000));
+  const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(meta.contains(QRegularExpression("Pages:\\s+1\\b"))) << meta.toStdString();
+  EXPECT_TRUE(meta.contains("(A4)")) << meta.toStdString();
+  QProcess text;
+  text.start("pdftotext", {"-layout", path, "-"});
+  ASSERT_TRUE(text.waitForFinished(10000));
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  for (const char* w : {"2027", "Tollbrae Software Ltd", "Jan", "Dec", "Easter", "w52"})
+    EXPECT_TRUE(words.contains(QLatin1String(w))) << w;
 }
