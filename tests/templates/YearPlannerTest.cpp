@@ -251,7 +251,8 @@ TEST(YearPlanner, RenderingsForPeople) {
   everyLabelOn();
   savePng("type0-2027-100.png", 1.0);
   savePng("type0-2027-200.png", 2.0);
-  doc().LanguageLCID[1] = 1033;
+  doc().LanguageLCID[1] = 1049;  // Russian beside English
+  doc().LanguageCharSet[1] = 204;
   savePng("type0-2027-bilingual-100.png", 1.0, true);
 }
 
