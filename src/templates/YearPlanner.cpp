@@ -9,6 +9,7 @@
 #include "page/MonthNames.h"
 #include "page/PageFonts.h"
 #include "page/PageLogos.h"
+#include "page/PageSteps.h"
 #include "language/LanguageServices.h"
 #include "page/PendingServices.h"
 #include "templates/YearPlannerFrame.h"
@@ -62,7 +63,7 @@ void T00YP1(DrawTarget& target, bool bilingual) {
   int rowH = 0, colW = 0;
   const int weekRule = mn.mnuAmerican.checked ? 1 : 0;
 
-  runPageSteps(0, {
+  runPageSteps(target, pageErrorTitle(0), {
     [&] {
       page = YearPlannerPage::current();
       if (mn.mnuEasterMark.checked) easterDayMonth(&easterDay, &easterMonth);

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "base/StepRunner.h"
 #include "calendar/DateRules.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -125,9 +124,8 @@ void pesachDayMonth(int* day, int* month) {
   *month = p != 0 ? vbMonth(p) : 0;
 }
 
-void runPageSteps(int styleNumber, const std::vector<std::function<void()>>& steps) {
-  StepRunner runner(QStringLiteral("Error during drawing of Calendar [Style %1]").arg(styleNumber));
-  runner.run(steps);
+QString pageErrorTitle(int styleNumber) {
+  return QStringLiteral("Error during drawing of Calendar [Style %1]").arg(styleNumber);
 }
 
 }  // namespace dw

@@ -4,8 +4,6 @@
 // page), the extra-text block, the Easter and Pesach days to mark, and the
 // error handling of a page routine.
 #include <QString>
-#include <functional>
-#include <vector>
 
 #include "base/VbDate.h"
 #include "platform/DrawTarget.h"
@@ -39,8 +37,8 @@ void drawExtraText(DrawTarget& target, int slot, double defaultTop);
 void easterDayMonth(int* day, int* month);
 void pesachDayMonth(int* day, int* month);
 
-// Runs the steps of a page routine; a failing step asks Abort, Retry, Ignore
-// under "Error during drawing of Calendar [Style n]".
-void runPageSteps(int styleNumber, const std::vector<std::function<void()>>& steps);
+// The title of a page routine's error messages: "Error during drawing of
+// Calendar [Style n]".
+QString pageErrorTitle(int styleNumber);
 
 }  // namespace dw

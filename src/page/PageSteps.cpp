@@ -1,0 +1,44 @@
+#include "page/PageSteps.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "base/StepRunner.h"
+
+namespace dw {
+
+namespace {
+std::function<bool()>& overflowHandler() {
+  static std::function<bool()> h;
+  return h;
+}
+}  // namespace
+
+void setScreenOverflowHandler(std::function<bool()> handler) { overflowHandler() = std::move(handler); }
+
+bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<std::function<void()>>& steps) {
+  StepRunner runner(title);
+  for (const auto& s : steps) {
+    bool overflow = false;
+    const bool go = runner.step([&] {
+      try {
+        s();
+      } catch (const VbError& e) {
+        if ((e.number == 6 || e.number == 480) && !target.isPrinter() && overflowHandler()) {
+          overflow = true;
+          return;
+        }
+        throw;
+      }
+    });
+    if (overflow) {
+      overflowHandler()();
+      if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
+      return false;
+    }
+    if (!go) return false;
+  }
+  return true;
+}
+
+}  // namespace dw

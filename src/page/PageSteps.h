@@ -1,0 +1,24 @@
+#pragma once
+// The error handling of a page routine (a template, the front page): the
+// routine is a list of steps; a failing step asks Abort, Retry, Ignore under
+// the routine's title. An overflow (error 6) or a page picture that cannot be
+// made (error 480) on the screen instead steps the zoom down and redraws,
+// through the handler the main window installs; on the printer or an export
+// picture those errors are asked about like any other, so a half-drawn page
+// never passes as a good one.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/DrawTarget.h"
+
+namespace dw {
+
+// Steps the zoom down and redraws; returns false when the zoom could not be
+// lowered. Installed by the main window; none: the error is asked about.
+void setScreenOverflowHandler(std::function<bool()> handler);
+
+// Runs the steps; false when the routine ended early (Abort or an overflow).
+bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<std::function<void()>>& steps);
+
+}  // namespace dw
