@@ -88,9 +88,16 @@ TEST(YearPlanner, DaysStandUnderTheirWeekdays) {
 }
 
 TEST(YearPlanner, FebruaryHasItsTwentyNinthOnlyInLeapYears) {
-  for (auto [year, days] : {std::pair{2027, 28}, std::pair{2028, 29}, std::pair{1900, 28}, std::pair{2000, 29}}) {
+  for (auto [year, days] : {std::pair{2027, 28}, std::pair{2028, 29}, std::pair{1900, 28}, std::pair{2000, 29},
+                            std::pair{1583, 28}, std::pair{9999, 28}}) {
     setUpCalendar(year);
+    everyLabelOn();
+    menus().mnuDLWeekNos[0].checked = year % 2 == 0;
+    menus().mnuDLWeekNos[1].checked = year % 2 != 0;
+    test::ScriptedResponder answers;
     auto t = drawScreen();
+    EXPECT_TRUE(answers.messages.isEmpty()) << year;
+    EXPECT_EQ(dayNumbers(t).size(), 337 + days) << year;
     const auto feb = monthRow(dayNumbers(t), 2);
     EXPECT_EQ(feb.size(), days) << year;
     EXPECT_EQ(feb.back().text, QString::number(days)) << year;
@@ -190,8 +197,13 @@ TEST(YearPlanner, CellsShowLabelsMarksAndWeeks) {
   // Weekend days in the weekend font.
   EXPECT_TRUE(dayRecord(1, 2).font.Bold);   // Saturday
   EXPECT_FALSE(dayRecord(1, 4).font.Bold);  // Monday
-  EXPECT_EQ(textsAt("Tollbrae Software Ltd").size(), 1);
+  ASSERT_EQ(textsAt("Tollbrae Software Ltd").size(), 1);
   EXPECT_EQ(textsAt("2027").size(), 1);
+  // The promotion stands on the paper's centre even with unequal margins.
+  doc().Margin = {2000, 720, 720, 720};
+  t = drawScreen();
+  const DrawRecord prom = textsAt("Tollbrae Software Ltd")[0];
+  EXPECT_NEAR((prom.x1 + prom.x2) / 2, printer().widthTwips() / 2, 1);
 }
 
 TEST(YearPlanner, TaxWeeksAndAmericanWeeks) {
