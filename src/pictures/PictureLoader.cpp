@@ -20,6 +20,8 @@ namespace dw {
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Daywright");
+// No picture of at most 16 megapixels needs a file this large.
+constexpr qint64 kLargestPictureFile = 256LL * 1024 * 1024;
 
 struct WaitCursor {
   bool on = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
@@ -234,6 +236,9 @@ PictureReadResult readPictureFile(const QString& fileName) {
     if (img.isNull())
       return failure(QStringLiteral("This metafile (WMF) could not be read: ") + error + u'\n' + fileName, openTitle);
   } else {
+    if (info.size() > kLargestPictureFile)
+      return failure(QStringLiteral("The picture file is too large (%1 MB):\n").arg(info.size() / 1048576) + fileName,
+                     openTitle);
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
       return failure(QStringLiteral("The picture file cannot be read (no permission):\n") + fileName, openTitle);
