@@ -87,8 +87,10 @@ double DrawTarget::fontTwips() const {
 
 const DrawTarget::ResolvedFont& DrawTarget::resolved() {
   if (resolved_ && resolvedFor_ == Font) return *resolved_;
-  // Entries live as long as the program: targets keep pointers into it.
-  static std::unordered_map<FontKey, std::unique_ptr<ResolvedFont>, FontKeyHash> cache;
+  // Entries live as long as the program: targets keep pointers into it. The
+  // cache is never destroyed, so no font outlives the application's font
+  // database at exit.
+  static auto& cache = *new std::unordered_map<FontKey, std::unique_ptr<ResolvedFont>, FontKeyHash>();
   FontKey key{Font.Name, int(fontTwips()),
               unsigned(Font.Bold) | unsigned(Font.Italic) << 1 | unsigned(Font.Underline) << 2 |
                   unsigned(Font.Strikethrough) << 3};
