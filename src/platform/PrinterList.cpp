@@ -100,6 +100,21 @@ PaperChoice paperFromSize(const cups_size_t& s) {
   return p;
 }
 
+// A name for a paper the queue gives none for: the standard name, else its size.
+QString readableMediaName(const PaperChoice& p) {
+  if (p.code > 0 && p.code < 256) return paperSizeName(p.code);
+  return QStringLiteral("%1 x %2 mm")
+      .arg(QString::number(p.widthTwips * 25.4 / 1440, 'f', 1), QString::number(p.heightTwips * 25.4 / 1440, 'f', 1));
+}
+
+// "tray-3" -> "Tray 3".
+QString readableKeyword(const QString& keyword) {
+  QString t = keyword;
+  t.replace(u'-', u' ');
+  if (!t.isEmpty()) t[0] = t[0].toUpper();
+  return t;
+}
+
 }  // namespace
 
 const PaperChoice* PrinterCapabilities::paper(int code) const {
@@ -127,7 +142,7 @@ PrinterCapabilities printerCapabilities(const QString& queueName) {
   caps.reachable = true;
 
   // Paper sizes; borderless twins of a size fold into the first entry.
-  int customCode = 256;
+  int customCode = 257;
   const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, d.dest, d.info, CUPS_MEDIA_FLAGS_DEFAULT);
   for (int i = 0; i < count; ++i) {
     cups_size_t size{};
@@ -141,7 +156,7 @@ PrinterCapabilities printerCapabilities(const QString& queueName) {
     if (twin) continue;
     if (!p.code) p.code = customCode++;
     const char* name = cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, d.dest, d.info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-    p.name = name && *name ? QString::fromUtf8(name) : p.keyword;
+    p.name = name && *name && p.keyword != QLatin1String(name) ? QString::fromUtf8(name) : readableMediaName(p);
     caps.papers << p;
   }
   cups_size_t def{};
@@ -165,7 +180,7 @@ PrinterCapabilities printerCapabilities(const QString& queueName) {
       b.code = binCodeForSource(b.keyword);
       if (!b.code || caps.bin(b.code)) b.code = otherBin++;
       const char* name = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, d.dest, d.info, "media-source", kw);
-      b.name = name && *name ? QString::fromUtf8(name) : b.keyword;
+      b.name = name && *name && b.keyword != QLatin1String(name) ? QString::fromUtf8(name) : readableKeyword(b.keyword);
       caps.bins << b;
     }
   }
@@ -219,6 +234,25 @@ PrinterCapabilities printerCapabilities(const QString& queueName) {
       if (QByteArray(ippGetString(a, i, nullptr)).startsWith("two-sided")) caps.duplex = true;
   }
   return caps;
+}
+
+PrinterCapabilities virtualPrinterCapabilities() {
+  PrinterCapabilities caps;
+  caps.reachable = true;
+  for (int code : {kPaperA4, kPaperLetter, 8, 11, 12, 13, 5, 3, 7}) {
+    PaperChoice p;
+    p.code = code;
+    p.name = paperSizeName(code);
+    p.keyword = paperSizeKey(code);
+    paperSizeTwips(code, &p.widthTwips, &p.heightTwips);
+    caps.papers << p;
+  }
+  caps.defaultPaper = defaultPaperForLocale();
+  return caps;
+}
+
+PrinterCapabilities currentPrinterCapabilities() {
+  return printer().isVirtual ? virtualPrinterCapabilities() : printerCapabilities(printer().deviceName);
 }
 
 void setPrinterPaper(int code, const PrinterCapabilities& caps) {

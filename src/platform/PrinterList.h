@@ -24,7 +24,7 @@ QString defaultPrinterName();
 QString stripCredentials(const QString& uri);
 
 // One paper size a queue offers. Sizes with a Windows paper code carry it;
-// the others get codes from 256 up in the queue's order.
+// the others get codes from 257 up in the queue's order.
 struct PaperChoice {
   int code = 0;
   QString keyword;  // the queue's media name ("iso_a4_210x297mm")
@@ -65,6 +65,11 @@ int binCodeForSource(const QString& keyword);
 // Asks the print system about a queue; an unknown or silent queue gives
 // reachable = false and empty lists.
 PrinterCapabilities printerCapabilities(const QString& queueName);
+// What the virtual PDF printer offers: the common paper sizes, no sources
+// and no resolutions of its own.
+PrinterCapabilities virtualPrinterCapabilities();
+// Capabilities of the current printer, the virtual one included.
+PrinterCapabilities currentPrinterCapabilities();
 // Makes the queue the current printer() with its default paper, source and
 // resolution, single-sided, one copy; the orientation is kept. False (and
 // nothing changed) when the queue does not exist.

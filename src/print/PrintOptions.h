@@ -2,6 +2,7 @@
 // The print options result: what the print options dialog chose and the
 // print run reads. Program-wide; the values stay from one run to the next.
 #include <array>
+#include <functional>
 
 namespace dw {
 
@@ -26,5 +27,18 @@ struct PrintOptions {
 };
 
 PrintOptions& printOptions();
+
+// The printing marks of the main window's month toolbars: a page whose
+// button is struck through is left out. month(i): i 0 the front page, 1..12
+// the months; monthExt(i) of the three-year toolbar: 0 the front page,
+// 13 * (y + 1) + m month m of year offset y. The main window installs them;
+// unset, every page is printed.
+struct PrintMarks {
+  std::function<bool(int)> month;     // true: printed (not struck)
+  std::function<bool(int)> monthExt;
+  bool monthPrinted(int i) const { return !month || month(i); }
+  bool monthExtPrinted(int i) const { return !monthExt || monthExt(i); }
+};
+PrintMarks& printMarks();
 
 }  // namespace dw

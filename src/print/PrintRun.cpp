@@ -14,6 +14,7 @@
 #include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "print/PrintHooks.h"
 #include "print/PrintJob.h"
 #include "print/PrinterSetup.h"
 
@@ -22,6 +23,16 @@ namespace dw {
 PrintOptions& printOptions() {
   static PrintOptions o;
   return o;
+}
+
+PrintHooks& printHooks() {
+  static PrintHooks h;
+  return h;
+}
+
+PrintMarks& printMarks() {
+  static PrintMarks m;
+  return m;
 }
 
 namespace {

@@ -145,14 +145,26 @@ bool CupsServer::start() {
   return false;
 }
 
+bool CupsServer::addForwardingQueue(const QString& name, const QString& userInfo, const QString& ppd) {
+  const QString user = userInfo.isEmpty() ? QString() : userInfo + u'@';
+  return addQueueWithDevice(
+      name, QStringLiteral("ipp://") + user + QStringLiteral("127.0.0.1:%1/printers/elsewhere").arg(port_), ppd);
+}
+
 bool CupsServer::addQueue(const QString& name, const QString& ppd) {
+  return addQueueWithDevice(name, QStringLiteral("file:") + outputFile(name), ppd);
+}
+
+bool CupsServer::addQueueWithDevice(const QString& name, const QString& device, const QString& ppd) {
   const QString model = ppd.isEmpty() ? QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd") : ppd;
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QStringLiteral("/usr/sbin/lpadmin"),
-          {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-           QStringLiteral("file:") + outputFile(name), QStringLiteral("-P"), model});
-  if (!p.waitForFinished(20000) || p.exitCode() != 0) return false;
+          {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), device, QStringLiteral("-P"), model});
+  if (!p.waitForFinished(20000) || p.exitCode() != 0) {
+    qWarning("lpadmin: %s", p.readAll().constData());
+    return false;
+  }
   if (jobCount(QString()) < 0) return false;
   cups_dest_t* dests = nullptr;
   int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
@@ -201,6 +213,22 @@ QString CupsServer::jobAttributes(const QString& queue, int jobId) const {
           {QStringLiteral("-tv"), QStringLiteral("ipp://127.0.0.1:%1/printers/%2").arg(port_).arg(queue), test});
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+NoPrintServer::NoPrintServer() : saved_(qgetenv("CUPS_SERVER")) {
+  const QByteArray none = QDir::tempPath().toLocal8Bit() + "/daywright-no-print-server.sock";
+  ::setenv("CUPS_SERVER", none.constData(), 1);
+  cupsSetServer(none.constData());
+}
+
+NoPrintServer::~NoPrintServer() {
+  if (saved_.isEmpty()) {
+    ::unsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+  } else {
+    ::setenv("CUPS_SERVER", saved_.constData(), 1);
+    cupsSetServer(saved_.constData());
+  }
 }
 
 void CupsServer::stop() {

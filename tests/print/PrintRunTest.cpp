@@ -8,6 +8,7 @@
 
 #include "CupsServer.h"
 #include "PdfInfo.h"
+#include "PrintTestState.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -87,15 +88,7 @@ QStringList seq(const QString& pattern, int from, int to, int step = 1) {
 class PrintRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc().reset();
-    view().reset();
-    menus().reset();
-    printOptions().reset();
-    resetPrinter();
-    printer().paperSize = kPaperA4;
-    app().PrintingInProgress = false;
-    doc().Year = 2026;
-    doc().CalenderType = 1;
+    test::resetPrintState();
     doc().Margin = {1134, 1134, 1134, 1134};
     view().PageIndex = 4;
     view().CurrentWeek = 17;

@@ -1,0 +1,116 @@
+#include "print/ui/PrinterCommands.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "base/App.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "print/PrintHooks.h"
+#include "print/PrintRun.h"
+#include "print/ui/FmMargin.h"
+#include "print/ui/FmPrint.h"
+#include "print/ui/FmPrintOptions.h"
+#include "print/ui/FormPrinters.h"
+
+namespace dw {
+
+namespace {
+
+const QString kFontQuestionTitle = QStringLiteral("Use Default Font Sizes");
+
+// The orientation and the Landscape check, kept in step.
+void applyOrientation(int orientation) {
+  // TODO(setOrientation): the shared routine sets the printer and the check.
+  printer().orientation = orientation == kLandscape ? kLandscape : kPortrait;
+  menus().mnuLandscape.checked = printer().orientation != kPortrait;
+}
+
+// The windows of a print run: the options dialog and the progress window.
+class WindowPrintHost : public PrintRunHost {
+ public:
+  explicit WindowPrintHost(QWidget* parent) : parent_(parent) {}
+  ~WindowPrintHost() override { delete progress_; }
+
+  void showPrintOptions() override {
+    FmPrintOptions dialog(parent_);
+    dialog.exec();
+  }
+  std::optional<QString> pdfFileName() override {
+    FileDialogRequest r;
+    r.title = QStringLiteral("Print to PDF File");
+    r.folder = app().BaseFolder.isEmpty() ? QString() : app().BaseFolder + QStringLiteral("Calenders/Exports");
+    const QString base = QFileInfo(doc().FilePath).completeBaseName();
+    r.fileName = (base.isEmpty() ? QStringLiteral("Calendar") : base) + QStringLiteral(".pdf");
+    r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+    std::optional<QString> file = saveFileDialog(r);
+    if (file && !file->isEmpty() && QFileInfo(*file).suffix().isEmpty()) *file += QStringLiteral(".pdf");
+    return file;
+  }
+  void openProgress() override {
+    progress_ = new FmPrint(parent_);
+    progress_->load();
+  }
+  void showProgressPage(const QString& label) override {
+    if (progress_) progress_->setPage(label);
+  }
+  void processEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+  void closeProgress() override {
+    if (progress_) progress_->unload();
+    delete progress_;
+  }
+  void redrawScreen() override { PrintHooks::call(printHooks().drawCalendar); }
+
+ private:
+  QWidget* parent_;
+  QPointer<FmPrint> progress_;
+};
+
+}  // namespace
+
+void mnuFilePrinterSETUP_Click(QWidget* parent) {
+  const int savedPaperSize = printer().paperSize;
+  {
+    FormPrinters dialog(parent);
+    dialog.exec();
+  }
+  applyOrientation(printer().orientation);
+  if (printer().paperSize != savedPaperSize &&
+      msgBox(QStringLiteral("Do you want to use default font sizes for new paper size?"), vbYesNo | vbQuestion,
+             kFontQuestionTitle) == vbYes)
+    PrintHooks::call(printHooks().useDefaultFontSizes);
+  PrintHooks::call(printHooks().drawCalendar);
+}
+
+void mnuPaperSize_Click(QWidget* parent) { mnuFilePrinterSETUP_Click(parent); }
+
+void mnuLandscape_Click() {
+  const int before = printer().orientation;
+  applyOrientation(menus().mnuLandscape.checked ? kPortrait : kLandscape);
+  // The check follows the printer's real orientation; a refused turn marks nothing.
+  menus().mnuLandscape.checked = printer().orientation != kPortrait;
+  if (printer().orientation == before) return;
+  if (doc().CalenderType == 23 &&
+      msgBox(QStringLiteral("Do you want to use default font sizes for new orientation?"), vbYesNo | vbQuestion,
+             kFontQuestionTitle) == vbYes)
+    PrintHooks::call(printHooks().useDefaultFontSizes);
+  doc().DocumentChanged = true;
+  PrintHooks::call(printHooks().drawCalendar);
+}
+
+void mnuPrint_Click(QWidget* parent) {
+  WindowPrintHost host(parent);
+  printCalendar(host);
+}
+
+void mnuMargins_Click(QWidget* parent) {
+  FmMargin dialog(parent);
+  dialog.exec();
+}
+
+}  // namespace dw
