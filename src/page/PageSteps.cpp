@@ -14,10 +14,17 @@ std::function<bool()>& overflowHandler() {
 }
 }  // namespace
 
+namespace {
+int g_failures = 0;
+}  // namespace
+
+int pageStepFailures() { return g_failures; }
+
 void setScreenOverflowHandler(std::function<bool()> handler) { overflowHandler() = std::move(handler); }
 
 bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<std::function<void()>>& steps) {
   StepRunner runner(title);
+  int counted = 0;
   for (const auto& s : steps) {
     bool overflow = false;
     const bool go = runner.step([&] {
@@ -31,6 +38,8 @@ bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<st
         throw;
       }
     });
+    g_failures += runner.failures() - counted;
+    counted = runner.failures();
     if (overflow) {
       overflowHandler()();
       if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();

@@ -193,6 +193,9 @@ class PrinterTarget : public PainterTarget {
   PrinterTarget(QPagedPaintDevice* device, double pageWidthTwips, double pageHeightTwips);
   ~PrinterTarget() override;
   void newPage();
+  // Opens the next page now, so that a page with nothing drawn on it still
+  // comes out (the print run's "Print an empty text").
+  void openPage() { painter(); }
   void finish();
   int pagesStarted() const { return pages_; }
 

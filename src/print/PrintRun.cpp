@@ -11,12 +11,15 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "language/LocaleText.h"
+#include "page/PageSteps.h"
 #include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "print/PrintHooks.h"
 #include "print/PrintJob.h"
 #include "print/PrinterSetup.h"
+#include "templates/YearPlanner.h"
 
 namespace dw {
 
@@ -46,9 +49,22 @@ PrintPageServices& services() {
 }
 
 // Pages of the open calendar drawn for the printer by the templates.
-bool defaultDrawPage(DrawTarget& /*target*/, PrintPage /*page*/) {
-  // TODO(drawTemplatePage, drawFrontPage, T000MonthDuplex1, T03MonthPlanner):
-  // the templates are called here as they land.
+bool defaultDrawPage(DrawTarget& target, PrintPage page) {
+  switch (page) {
+    case PrintPage::Front:
+      // TODO(drawFrontPage): the front page; until it exists the sheet stays blank.
+      return true;
+    case PrintPage::DuplexPicture:
+      // TODO(T000MonthDuplex1): the picture page of types 15 and 21.
+      return true;
+    case PrintPage::DuplexCalendar:
+    case PrintPage::Page:
+    case PrintPage::YearPlanner:
+      // TODO(drawTemplatePage): each type's own template. Until the dispatcher
+      // is there every type prints as the screen shows it: by the type-0 template.
+      T00YP1(target, IsBilingual());
+      return true;
+  }
   return true;
 }
 
@@ -63,16 +79,14 @@ bool sampleCross() {
 }
 
 // Every page starts from the same drawing state.
-void startPage(DrawTarget& t) {
+void startPage(DrawTarget& t, const TargetFont& font) {
   t.DrawWidth = 1;
   t.DrawStyle = 0;
   t.FillStyle = 1;
   t.ForeColor = 0;
   t.CurrentX = 0;
   t.CurrentY = 0;
-  t.Font = TargetFont();
-  t.Font.Name = QStringLiteral("MS Sans Serif");
-  t.Font.Size = 10;
+  t.Font = font;
 }
 
 struct Failure {
@@ -80,11 +94,12 @@ struct Failure {
   QString text;
 };
 
-Failure tryDraw(DrawTarget& t, PrintPage page) {
+Failure tryDraw(DrawTarget& t, PrintPage page, const TargetFont& font) {
   Failure f;
+  const int failedSteps = pageStepFailures();
   try {
-    startPage(t);
-    if (!printPageServices().drawPage(t, page)) {
+    startPage(t, font);
+    if (!printPageServices().drawPage(t, page) || pageStepFailures() != failedSteps) {
       f.failed = true;
       f.text = QStringLiteral("The page could not be drawn completely.");
     }
@@ -123,6 +138,7 @@ class Run {
   PrinterModel savedPrinter_;
   std::unique_ptr<PrintJob> job_;
   std::unique_ptr<PrinterTarget> target_;
+  TargetFont startFont_;
 };
 
 Run::Step Run::printPage(PrintPage kind) {
@@ -132,9 +148,10 @@ Run::Step Run::printPage(PrintPage kind) {
     // fails is reported and never reaches the paper half-drawn.
     RecordingTarget trial = RecordingTarget::printer(job_->pageWidthTwips(), job_->pageHeightTwips(),
                                                      p.resolutionDpi > 0 ? p.resolutionDpi : 600);
-    Failure f = tryDraw(trial, kind);
+    Failure f = tryDraw(trial, kind, startFont_);
     if (!f.failed) {
-      f = tryDraw(*target_, kind);
+      target_->openPage();
+      f = tryDraw(*target_, kind, startFont_);
       if (f.failed) {
         msgBox(f.text, vbOKOnly | vbExclamation, kPrintError);
         return Step::Abort;
@@ -208,7 +225,13 @@ PrintResult Run::exec() {
       return PrintResult::NotStarted;
   }
 
-  printer().copies = 1;
+  {
+    // The printer's neutral font for every page, and one copy until the
+    // options say otherwise.
+    RecordingTarget neutral = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+    resetPrinterFont(neutral);
+    startFont_ = neutral.Font;
+  }
   PrintOptions& o = printOptions();
   o.PrintCancelled = false;
   host_.showPrintOptions();

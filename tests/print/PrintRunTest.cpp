@@ -16,6 +16,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "page/PageSteps.h"
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
@@ -282,6 +283,50 @@ TEST_F(PrintRunTest, AFailingPageIsReportedNotPrintedHalfDrawn) {
   EXPECT_EQ(printCalendar(host), PrintResult::Aborted);
   EXPECT_FALSE(QFile::exists(host.pdf));
   expectViewRestored();
+}
+
+TEST_F(PrintRunTest, AStepThatFailsInsideATemplateKeepsThePageOffThePaper) {
+  setPrintPageServices({[this](DrawTarget& t, PrintPage kind) {
+                          const QString name = pageName(kind);
+                          return runPageSteps(t, QStringLiteral("Error during drawing of Calendar [Style 1]"),
+                                              {[&] {
+                                                 if (name == QStringLiteral("M2/2026"))
+                                                   throw VbError(9, QStringLiteral("Subscript out of range"));
+                                               },
+                                               [&] { t.Print(name); }});
+                        },
+                        nullptr});
+  host.options = [] { allPages(); };
+  responder.answer(vbIgnore);  // the template's own question: go on with the next step
+  responder.answer(vbIgnore);  // the print run's: leave the page out
+  EXPECT_EQ(printCalendar(host), PrintResult::Printed);
+  ASSERT_EQ(responder.messages.size(), 2);
+  EXPECT_EQ(responder.messages[1].title, QStringLiteral("Print Error"));
+  EXPECT_FALSE(printed().contains(QStringLiteral("M2/2026")));
+  EXPECT_EQ(printed().size(), 12);
+}
+
+TEST_F(PrintRunTest, TheTemplatesPrintEveryPageOnTheCalendarsPaper) {
+  setPrintPageServices({});
+  printer().orientation = kLandscape;
+  doc().CalenderType = 0;
+  host.options = [] { allPages(); };
+  EXPECT_EQ(printCalendar(host), PrintResult::Printed);
+  test::PdfFacts f = test::pdfInfo(host.pdf);
+  EXPECT_EQ(f.pages, 1);
+  EXPECT_NEAR(f.widthPt, 841.89, 0.5);
+  EXPECT_NEAR(f.heightPt, 595.28, 0.5);
+  EXPECT_TRUE(test::pdfPageTexts(host.pdf).value(0).contains(QStringLiteral("2026")));
+
+  // A month calendar: the front page and twelve month pages, each its own
+  // sheet even where a page has nothing drawn on it yet.
+  doc().CalenderType = 1;
+  printer().orientation = kPortrait;
+  EXPECT_EQ(printCalendar(host), PrintResult::Printed);
+  f = test::pdfInfo(host.pdf);
+  EXPECT_EQ(f.pages, 13);
+  EXPECT_NEAR(f.widthPt, 595.28, 0.5);
+  EXPECT_NEAR(f.heightPt, 841.89, 0.5);
 }
 
 TEST_F(PrintRunTest, DuplexMarginQuestion) {
