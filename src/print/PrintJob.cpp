@@ -24,7 +24,8 @@ QString sidesKeyword(int duplex) {
 
 JobOptions jobOptionsFor(const PrinterModel& p) {
   JobOptions o;
-  o.copies = p.copies < 1 ? 1 : p.copies;
+  // The virtual printer's copies are pages of the file (the print run repeats them).
+  o.copies = p.isVirtual || p.copies < 1 ? 1 : p.copies;
   o.duplex = p.duplex;
   o.printQuality = p.printQuality;
   if (p.isVirtual) return o;

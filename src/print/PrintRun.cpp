@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPdfWriter>
 #include <QStringList>
+#include <algorithm>
 #include <exception>
 
 #include "base/App.h"
@@ -150,17 +151,22 @@ Run::Step Run::printPage(PrintPage kind) {
                                                      p.resolutionDpi > 0 ? p.resolutionDpi : 600);
     Failure f = tryDraw(trial, kind, startFont_);
     if (!f.failed) {
-      target_->openPage();
-      f = tryDraw(*target_, kind, startFont_);
-      if (f.failed) {
-        msgBox(f.text, vbOKOnly | vbExclamation, kPrintError);
-        return Step::Abort;
+      // A PDF file cannot make copies itself: the virtual printer repeats
+      // each page as a printer does for uncollated copies.
+      const int repeats = p.isVirtual ? std::max(1, p.copies) : 1;
+      for (int r = 0; r < repeats; ++r) {
+        target_->openPage();
+        f = tryDraw(*target_, kind, startFont_);
+        if (f.failed) {
+          msgBox(f.text, vbOKOnly | vbExclamation, kPrintError);
+          return Step::Abort;
+        }
+        if (kind != PrintPage::Front && sampleCross()) {
+          target_->Line(0, 0, target_->ScaleWidth(), target_->ScaleHeight(), 255);
+          target_->Line(target_->ScaleWidth(), 0, 0, target_->ScaleHeight(), 255);
+        }
+        target_->newPage();
       }
-      if (kind != PrintPage::Front && sampleCross()) {
-        target_->Line(0, 0, target_->ScaleWidth(), target_->ScaleHeight(), 255);
-        target_->Line(target_->ScaleWidth(), 0, 0, target_->ScaleHeight(), 255);
-      }
-      target_->newPage();
       return Step::Go;
     }
     const int answer = msgBox(f.text, vbAbortRetryIgnore | vbExclamation, kPrintError);

@@ -31,10 +31,7 @@ void selectPreferredPrinter() {
   if (name.isEmpty()) return;
   for (const PrintQueue& q : installedPrinters()) {
     if (q.name.compare(name, Qt::CaseInsensitive) != 0) continue;
-    PrinterModel& p = printer();
-    p.deviceName = q.name;
-    p.port = q.deviceUri;
-    p.isVirtual = false;
+    makePrinterCurrent(q.name);  // with the queue's paper, source and resolution
     return;
   }
 }

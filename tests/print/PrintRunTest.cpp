@@ -162,6 +162,19 @@ TEST_F(PrintRunTest, CollatedCopiesReverseOrderAndUnselectedPages) {
   expectViewRestored();
 }
 
+TEST_F(PrintRunTest, APdfFileGetsThePrintersCopiesPageByPage) {
+  doc().CalenderType = 2;
+  host.options = [] {
+    allPages();
+    printer().copies = 2;
+  };
+  EXPECT_EQ(printCalendar(host), PrintResult::Printed);
+  QStringList twice;
+  for (const QString& p : QStringList{QStringLiteral("F0")} + seq(QStringLiteral("M%1/2026"), 1, 11, 2)) twice << p << p;
+  EXPECT_EQ(printed(), twice);
+  EXPECT_EQ(printer().copies, 1);
+}
+
 TEST_F(PrintRunTest, StripCalendarPrintsTwoMonthPagesAndReversesToo) {
   doc().CalenderType = 2;
   host.options = [] {

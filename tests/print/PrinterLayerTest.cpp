@@ -15,7 +15,9 @@
 #include "platform/PrinterList.h"
 #include "print/PrintJob.h"
 #include "print/PrinterSetup.h"
+#include "platform/SettingsStore.h"
 #include "shell/IniFile.h"
+#include "shell/Preferences.h"
 
 using namespace dw;
 
@@ -159,6 +161,14 @@ TEST(CupsQueue, CapabilitiesOfThePdfQueue) {
   EXPECT_TRUE(printer().port.startsWith(QStringLiteral("file:")));
   EXPECT_EQ(printer().paperSize, caps.defaultPaper);
   EXPECT_TRUE(getForceDuplex());  // the queue reports two-sided printing
+
+  // The preferred printer comes with its queue's settings.
+  resetPrinter();
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("PreferredPrinter"), QStringLiteral("PDF"));
+  selectPreferredPrinter();
+  EXPECT_EQ(printer().deviceName, QStringLiteral("pdf"));
+  EXPECT_EQ(printer().paperSize, caps.defaultPaper);
+  EXPECT_EQ(printer().resolutionDpi, caps.defaultResolution);
   resetPrinter();
 }
 
