@@ -60,6 +60,7 @@ FmMargin::FmMargin(QWidget* parent) : QDialog(parent) {
     auto* label = new QLabel(QString::fromLatin1(boxes[i].caption), this);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
     label->setGeometry(boxes[i].label);
+    fitCaption(label);
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("Marg_%1").arg(i));
     box->setGeometry(boxes[i].box);

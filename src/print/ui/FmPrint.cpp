@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "base/App.h"
 #include "document/Document.h"
@@ -43,6 +44,15 @@ FmPrint::~FmPrint() {
 void FmPrint::load() {
   const PrinterModel& p = printer();
   Label1->setText(QStringLiteral("Printing \n%1\nto\n%2\non\n%3").arg(doc().Year).arg(p.deviceName, p.port));
+  // Six lines may need more room than the design gives in this font: the
+  // window grows, the page label and Cancel move down.
+  const int extra = std::max(0, Label1->heightForWidth(Label1->width()) - Label1->height());
+  if (extra > 0) {
+    Label1->resize(Label1->width(), Label1->height() + extra);
+    Label2->move(Label2->x(), Label2->y() + extra);
+    Command1->move(Command1->x(), Command1->y() + extra);
+    setFixedSize(width(), height() + extra);
+  }
   app().PrintingInProgress = true;
   if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
   show();

@@ -74,6 +74,7 @@ W* control(QWidget* parent, const QString& name, const QString& text, QRect r) {
   auto* w = new W(text, parent);
   w->setObjectName(name);
   w->setGeometry(r);
+  if (!text.isEmpty()) fitCaption(w);
   return w;
 }
 

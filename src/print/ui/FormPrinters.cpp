@@ -58,6 +58,7 @@ FormPrinters::FormPrinters(QWidget* parent) : QDialog(parent) {
   CheckLandscape = new QCheckBox(QStringLiteral("&Landscape"), this);
   CheckLandscape->setObjectName(QStringLiteral("CheckLandscape"));
   CheckLandscape->setGeometry(designRect(360, 2880, 1455, 255));
+  fitCaption(CheckLandscape);
   CommandCancel = new QPushButton(QStringLiteral("Cancel"), this);
   CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
   CommandCancel->setGeometry(designRect(4320, 2880, 1095, 375));
