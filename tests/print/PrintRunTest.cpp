@@ -342,6 +342,18 @@ TEST_F(PrintRunTest, TheTemplatesPrintEveryPageOnTheCalendarsPaper) {
   EXPECT_NEAR(f.heightPt, 841.89, 0.5);
 }
 
+TEST_F(PrintRunTest, AJobThePrintSystemRefusesIsReportedAsAFailure) {
+  test::NoPrintServer none;
+  printer().isVirtual = false;
+  printer().deviceName = QStringLiteral("office");
+  host.options = [] { allPages(); };
+  EXPECT_EQ(printCalendar(host), PrintResult::Failed);
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_EQ(responder.messages[0].title, QStringLiteral("Print Error"));
+  EXPECT_FALSE(responder.messages[0].text.isEmpty());
+  expectViewRestored();
+}
+
 TEST_F(PrintRunTest, DuplexMarginQuestion) {
   doc().CalenderType = 21;
   doc().Margin = {1134, 1134, 1134, 1133};
