@@ -11,6 +11,11 @@ using VbDate = double;
 
 constexpr int vbSunday = 1;
 constexpr int vbMonday = 2;
+constexpr int vbTuesday = 3;
+constexpr int vbWednesday = 4;
+constexpr int vbThursday = 5;
+constexpr int vbFriday = 6;
+constexpr int vbSaturday = 7;
 
 // DateSerial(year, month, day): months and days outside their range roll over
 // (month 13 is January of the next year, day 0 the last day of the month before).

@@ -102,6 +102,21 @@ int daysInMonth(int M, int Y) {
   return 0;
 }
 
+VbDate nthWeekday(int year, int month, int weekday, int k) {
+  VbDate first = dateSerial(year, month, 1);
+  return first + (weekday - vbWeekday(first) + 7) % 7 + 7 * (k - 1);
+}
+
+VbDate lastWeekday(int year, int month, int weekday) {
+  VbDate last = dateSerial(year, month + 1, 0);
+  return last - (vbWeekday(last) - weekday + 7) % 7;
+}
+
+VbDate weekdayBefore(VbDate date, int weekday) {
+  VbDate before = date - 1;
+  return before - (vbWeekday(before) - weekday + 7) % 7;
+}
+
 int getWeekNumber(VbDate d, bool iso) {
   if (iso) return toQDate(d).weekNumber();
   int w = americanWeek(d);

@@ -20,6 +20,14 @@ void gregorianToJulian(VbDate date, int& year, int& month, int& day);
 // (both 31); any other month outside 1..12 gives 0.
 int daysInMonth(int month, int year);
 
+// Weekday rules of the holiday sets; weekday as vbSunday (1) .. vbSaturday (7).
+// The k-th such weekday of the month: the first on or after the 1st, plus 7(k - 1) days.
+VbDate nthWeekday(int year, int month, int weekday, int k);
+// The last such weekday on or before the last day of the month.
+VbDate lastWeekday(int year, int month, int weekday);
+// The last such weekday strictly before the date.
+VbDate weekdayBefore(VbDate date, int weekday);
+
 // Week number of the date: ISO 8601 (iso true: weeks from Monday, week 1
 // holds the first Thursday) or American (weeks from Sunday, week 1 holds
 // 1 January; the last days of December that share a week with the next

@@ -76,3 +76,49 @@ TEST(DateRules, WeekNumbers) {
   EXPECT_TRUE(yearHas53Weeks(2020, 0));
   EXPECT_FALSE(yearHas53Weeks(2027, 0));
 }
+
+// Western and Orthodox Easter (Gregorian dates) as `ncal -e YEAR` and
+// `ncal -o YEAR` print them.
+TEST(DateRules, EasterAgainstNcal) {
+  struct Case { int year, wm, wd, om, od; };
+  const Case cases[] = {
+      {1583, 4, 10, 4, 10}, {1598, 3, 22, 4, 26}, {1600, 4, 2, 4, 2},   {1650, 4, 17, 4, 24},
+      {1700, 4, 11, 4, 11}, {1752, 4, 2, 4, 9},   {1800, 4, 13, 4, 20}, {1818, 3, 22, 4, 26},
+      {1886, 4, 25, 4, 25}, {1900, 4, 15, 4, 22}, {1943, 4, 25, 4, 25}, {1954, 4, 18, 4, 25},
+      {1961, 4, 2, 4, 9},   {1974, 4, 14, 4, 14}, {1981, 4, 19, 4, 26}, {2000, 4, 23, 4, 30},
+      {2008, 3, 23, 4, 27}, {2011, 4, 24, 4, 24}, {2019, 4, 21, 4, 28}, {2024, 3, 31, 5, 5},
+      {2025, 4, 20, 4, 20}, {2038, 4, 25, 4, 25}, {2049, 4, 18, 4, 25}, {2100, 3, 28, 5, 2},
+      {2200, 4, 6, 4, 6},   {2285, 3, 22, 4, 26}, {2400, 4, 16, 4, 16}, {3000, 4, 13, 4, 20},
+      {4099, 4, 19, 5, 3},  {5000, 3, 30, 5, 11}, {6000, 4, 23, 5, 7},  {7777, 4, 6, 6, 1},
+      {8000, 4, 2, 5, 28},  {9000, 3, 23, 6, 22}, {9999, 3, 28, 6, 27},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(getEaster(c.year), dateSerial(c.year, c.wm, c.wd)) << c.year;
+    EXPECT_EQ(getOrthodoxEaster(c.year), dateSerial(c.year, c.om, c.od)) << c.year;
+  }
+}
+
+// First day of Pesach (15 Nisan) as `hebcal YEAR` lists "Pesach I".
+TEST(DateRules, PesachAgainstHebcal) {
+  struct Case { int year, m, d; };
+  const Case cases[] = {
+      {1600, 3, 30}, {1700, 4, 4},   {1800, 4, 10}, {1900, 4, 14}, {1950, 4, 2},  {1990, 4, 10}, {2000, 4, 20},
+      {2005, 4, 24}, {2010, 3, 30},  {2016, 4, 23}, {2019, 4, 20}, {2023, 4, 6},  {2024, 4, 23}, {2025, 4, 13},
+      {2027, 4, 22}, {2040, 3, 29},  {2100, 4, 24}, {2500, 4, 15}, {3000, 4, 12}, {5000, 4, 24}, {9999, 5, 25},
+  };
+  for (const auto& c : cases) EXPECT_EQ(iso(getPesach(c.year)), iso(dateSerial(c.year, c.m, c.d))) << c.year;
+}
+
+TEST(DateRules, WeekdayRulesOfTheHolidaySets) {
+  // 2027: 1 May is a Saturday, 31 August a Tuesday, 1 November a Monday.
+  EXPECT_EQ(iso(nthWeekday(2027, 5, vbMonday, 1)), QStringLiteral("2027-05-03"));
+  EXPECT_EQ(iso(nthWeekday(2027, 11, vbMonday, 1)), QStringLiteral("2027-11-01"));
+  EXPECT_EQ(iso(nthWeekday(2027, 11, vbThursday, 4)), QStringLiteral("2027-11-25"));
+  EXPECT_EQ(iso(nthWeekday(2027, 5, vbSunday, 2)), QStringLiteral("2027-05-09"));
+  EXPECT_EQ(iso(lastWeekday(2027, 5, vbMonday)), QStringLiteral("2027-05-31"));
+  EXPECT_EQ(iso(lastWeekday(2027, 8, vbMonday)), QStringLiteral("2027-08-30"));
+  EXPECT_EQ(iso(lastWeekday(2027, 2, vbSunday)), QStringLiteral("2027-02-28"));
+  // Strictly before: 25 May 2026 is itself a Monday.
+  EXPECT_EQ(iso(weekdayBefore(dateSerial(2026, 5, 25), vbMonday)), QStringLiteral("2026-05-18"));
+  EXPECT_EQ(iso(weekdayBefore(dateSerial(2027, 11, 23), vbWednesday)), QStringLiteral("2027-11-17"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The label-set procedures that getSetLabels runs. Each computes its dates
+// for the displayed year of the context and adds its labels to the table;
+// it writes nothing else.
+#include "calendar/DayLabels.h"
+
+namespace dw {
+
+// Western church year; full adds the Sundays of Advent and of Lent.
+void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool full);
+// Week labels on slot 0: mode 0 ISO, 1 American, 2 UK tax weeks (others: 0).
+void setWeekLabels(SetLabelTable& t, const LabelContext& ctx, int mode);
+// Clock changes.
+void setDSTEurope(SetLabelTable& t, const LabelContext& ctx, int slot);
+void setDSTNorthAmerica(SetLabelTable& t, const LabelContext& ctx);
+void setDSTAustralia(SetLabelTable& t, const LabelContext& ctx);
+void setDSTNewZealand(SetLabelTable& t, const LabelContext& ctx);
+
+void setOrthodoxFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool useJulian);
+void setIslamicFeasts(SetLabelTable& t, const LabelContext& ctx, int slot);
+void setJewishFeasts(SetLabelTable& t, const LabelContext& ctx, int slot);
+
+// National holidays, all on slot 0.
+void setUKHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setUSHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setCanadianHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setGermanHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setDutchHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setDanishHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setFrenchHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setSpanishHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setMexicanHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setIcelandicHolidays(SetLabelTable& t, const LabelContext& ctx);
+void setNorwegianHolidays(SetLabelTable& t, const LabelContext& ctx);
+
+}  // namespace dw

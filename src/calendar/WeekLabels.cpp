@@ -1,0 +1,38 @@
+// Week labels on the first day of every week: ISO weeks on Mondays, American
+// weeks on Sundays, or the weeks of the UK tax year from 6 April.
+#include "calendar/DateRules.h"
+#include "calendar/LabelSets.h"
+#include "document/CalendarTypes.h"
+
+namespace dw {
+
+namespace {
+void appendOn(SetLabelTable& t, VbDate d, const QString& text) { t.append(0, vbMonth(d), vbDay(d), text); }
+}  // namespace
+
+void setWeekLabels(SetLabelTable& t, const LabelContext& ctx, int mode) {
+  const int T = ctx.calendarType;
+  if (isSinglePageType(T) || isWeekPlannerType(T) || isSpecialPlannerType(T)) return;
+  const int Y = ctx.year;
+  const VbDate jan1 = dateSerial(Y, 1, 1);
+  const VbDate end = dateSerial(Y, 12, 31);
+
+  if (mode == 1) {
+    for (VbDate d = jan1 + (vbSunday - vbWeekday(jan1) + 7) % 7; d <= end; d += 7) {
+      int w = getWeekNumber(d, false);
+      appendOn(t, d, w == 1 ? QStringLiteral("Week 1 ") : QStringLiteral("Week %1").arg(w));
+    }
+    return;
+  }
+  if (mode == 2) {
+    for (VbDate d = dateSerial(Y - 1, 4, 6), n = 1; d <= dateSerial(Y, 4, 5); d += 7, ++n)
+      if (d >= jan1) appendOn(t, d, QStringLiteral("UKIR T%1").arg(int(n)));
+    for (VbDate d = dateSerial(Y, 4, 6), n = 1; d <= end; d += 7, ++n)
+      appendOn(t, d, QStringLiteral("UKIR T%1").arg(int(n)));
+    return;
+  }
+  for (VbDate d = jan1 + (vbMonday - vbWeekday(jan1) + 7) % 7; d <= end; d += 7)
+    appendOn(t, d, QStringLiteral("Week %1").arg(getWeekNumber(d, true), 2, 10, QLatin1Char('0')));
+}
+
+}  // namespace dw
