@@ -235,10 +235,10 @@ void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, boo
   const bool shortForms = ctx.calendarType == 28;
   const ChosenNames names = chooseNames(id, shortForms, ctx.env);
   const QString* n = names.name;
-  const int lcid = ctx.language[slot & 1].lcid;
-
-  if (!ctx.easterMark) t.append(slot, vbMonth(E), vbDay(E), getEasterName(lcid, false, ctx.env));
-  t.append(slot, 12, 25, getChristmasName(lcid, ctx.env));
+  // Easter and Christmas in the slot's own language (its locale, else its
+  // custom language), also for a custom second language.
+  if (!ctx.easterMark) t.append(slot, vbMonth(E), vbDay(E), getEasterName(id, false, ctx.env));
+  t.append(slot, 12, 25, getChristmasName(id, ctx.env));
   if (slot == 1 && names.generic) return;
 
   if (!n[Epiphany].isEmpty()) t.addSetEvent(slot, 1, 6, n[Epiphany], false);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "base/App.h"
 #include "calendar/LanguageRows.h"
 #include "document/Document.h"
-#include "platform/CodePage.h"
-#include "shell/IniFile.h"
+#include "language/LanguageFile.h"
+#include "language/LanguageServices.h"
+#include "platform/LocaleIds.h"
 
 namespace dw {
 
@@ -114,7 +114,7 @@ const AdventRow* findAdventRow(int id) { return findLanguageRow(adventRows(), id
 }  // namespace
 
 QString LanguageEnv::custom(int section, const QString& key) const {
-  return customText ? customText(section, key) : readCustomLanguageText(section, key);
+  return customText ? customText(section, key) : getLanguageText(section, key);
 }
 
 namespace {
@@ -133,18 +133,11 @@ LanguageEnv currentLanguageEnv() {
   env.customText = customReader();
   env.firstSection = doc().LanguageSection[0];
   env.sundayStart = view().WeekNumberRule;
-  // TODO(getUserDefaultLCID): the locale identifier of the user's default locale.
-  env.systemLcid = 1033;
-  // TODO(DayInitial): Sunday's abbreviated name in the first language (DayInitial(6 or 0, False, 0)).
+  env.systemLcid = userDefaultLCID();
+  // The generic Advent form names Sunday by its column in the displayed week.
+  const int sundayColumn = env.sundayStart ? 0 : 6;
+  env.sundayName = [sundayColumn] { return DayInitial(sundayColumn, false, 0); };
   return env;
-}
-
-QString readCustomLanguageText(int section, const QString& key) {
-  // TODO(language file reader): use the language file module's reader once it exists.
-  const QString file = app().programFolder + QStringLiteral("Languages.ini");
-  const QString sec = QString::number(section);
-  int charSet = getINI(sec, QStringLiteral("CHAR_SET"), file).trimmed().toInt();
-  return getINI(sec, key, file, charSetCodePage(charSet));
 }
 
 bool isEnglishLcid(int lcid) { return lcid == 2057 || lcid == 1033 || lcid == 3081 || lcid == 4105; }

@@ -14,7 +14,7 @@ struct LanguageEnv {
   int systemLcid = 1033;  // the user's default locale identifier
   int sundayStart = 0;    // 1 when weeks start on Sunday
   // Value of a key in a custom language's section of "Languages.ini"
-  // (empty when absent). Unset: the language file in the program folder.
+  // (empty when absent). Unset: the language file (getLanguageText).
   std::function<QString(int section, const QString& key)> customText;
   // Abbreviated name of Sunday in the first language (the generic Advent
   // form). Unset: "Sun".
@@ -28,12 +28,8 @@ struct LanguageEnv {
 LanguageEnv currentLanguageEnv();
 
 // Installs the reader of custom-language texts the open calendar uses
-// (nullptr: readCustomLanguageText).
+// (nullptr: the language file).
 void setCustomLanguageTextReader(std::function<QString(int section, const QString& key)> reader);
-
-// Reads a key of a custom language's section of "Languages.ini" in the
-// program folder, decoded with the code page of the section's character set.
-QString readCustomLanguageText(int section, const QString& key);
 
 // An identifier of 0 stands for the first language's custom-language number,
 // or, when that is below 1, the user's default locale.

@@ -4,6 +4,7 @@
 // periodic terms), and the table of phase codes per day of a year, each
 // phase on its civil date in the computer's local time zone.
 #include <QDate>
+#include <QImage>
 #include <cstdint>
 
 #include "base/VbDate.h"
@@ -39,5 +40,16 @@ MoonPhaseTable& moonPhases();
 inline std::uint8_t MoonPhase(int month, int day) { return moonPhases().at(month, day); }
 // Refills the table for the calendar year + yearOffset.
 void calcMoonPhases(int yearOffset);
+
+class DrawTarget;
+// The moon symbol of the day at the target's current position. Off
+// (mnuDLMoon unchecked): 0 and the target untouched. On: the target takes the
+// "Moon Phases" font at half its size and the day-label colour (kept
+// afterwards, also on days without a phase), and the result is the width of
+// "0" in that font. Without the symbol font the phase is drawn as a picture
+// half a text line high.
+double DoMoons(DrawTarget& target, int month, int day);
+// The picture of a phase code (1, 3, 5, 7), 32 x 32 pixels.
+const QImage& MoonPhasePic(std::uint8_t code);
 
 }  // namespace dw

@@ -81,6 +81,11 @@ struct MenuState {
   MenuGroup<12> mnuDLNationalEvents;  // see NationalEvents
   MenuGroup<3> mnuDLWeekNos;       // week numbers: ISO 8601, American, UK tax weeks
   MenuGroup<3> mnuDLdaylightsaving;  // European, North American, Australasian
+  // Day-label menu commands whose enabled state follows the calendar type.
+  MenuItem mnuDLUserPref;          // "&Import User Preferred Events (userpref.txt)"
+  MenuItem mnuDLView;              // "&View"
+  MenuItem mnuDLQuick;             // "&Quick Entry"
+  MenuItem mnuDLNational;          // "&National Events" submenu
 
   // --- display and navigation
   MenuItem mnuGraphics{true};      // "View &Graphics", checked at start: pictures shown on screen

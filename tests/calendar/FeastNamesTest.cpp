@@ -85,3 +85,23 @@ TEST(FeastNames, CustomLanguagesComeFromTheLanguageFile) {
   EXPECT_EQ(t.at(0, 12, 24), QString());
   EXPECT_EQ(t.at(0, 5, 11), QString());
 }
+
+// A custom second language names Easter and Christmas in its own words, not
+// in the first language's.
+TEST(FeastNames, CustomSecondLanguageKeepsItsOwnNames) {
+  useFixtureLanguages();
+  LabelContext ctx;
+  ctx.year = 2008;
+  ctx.calendarType = 4;
+  ctx.language[0] = {1031, 0, 0};
+  ctx.language[1] = {0, 3, 204};
+  ctx.bilingual = true;
+  MenuState m;
+  m.mnuDLChristian[1].checked = true;
+  SetLabelTable t;
+  EXPECT_TRUE(buildSetLabels(t, ctx, m).isEmpty());
+  EXPECT_EQ(t.at(0, 3, 23), QStringLiteral("Ostern"));
+  EXPECT_EQ(t.at(1, 3, 23), QStringLiteral("Пасха"));
+  EXPECT_EQ(t.at(1, 12, 25), QStringLiteral("Рождество"));
+  EXPECT_EQ(t.at(1, 1, 6), QStringLiteral("Крещение"));
+}

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "calendar/MoonPhases.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "platform/DrawTarget.h"
 
 using namespace dw;
 
@@ -95,4 +98,52 @@ TEST(MoonPhases, LocalCivilDate) {
   tzset();
   EXPECT_EQ(london, QDate(2024, 9, 24));
   EXPECT_EQ(sydney, QDate(2024, 9, 25));
+}
+
+TEST(MoonPhases, DoMoonsDrawsThePhaseOfTheDay) {
+  doc().reset();
+  menus().reset();
+  doc().Year = 2026;
+  doc().ElementFont[kFontDayLabel].Color = 0x0000FF;
+  calcMoonPhases(0);
+  ASSERT_EQ(MoonPhase(1, 3), kFullMoon);
+  RecordingTarget target = RecordingTarget::screen(11906, 16838, 1.0);
+  target.Font.Name = QStringLiteral("Arial");
+  target.Font.Size = 10;
+
+  // Off: nothing drawn, nothing changed.
+  EXPECT_EQ(DoMoons(target, 1, 3), 0);
+  EXPECT_TRUE(target.records.isEmpty());
+  EXPECT_EQ(target.Font.Name, QStringLiteral("Arial"));
+
+  menus().mnuDLMoon.checked = true;
+  target.CurrentX = 1000;
+  target.CurrentY = 2000;
+  const double width = DoMoons(target, 1, 3);
+  EXPECT_EQ(target.Font.Name, QStringLiteral("Moon Phases"));
+  EXPECT_EQ(target.Font.Size, 5);
+  EXPECT_EQ(target.ForeColor, 0x0000FFu);
+  EXPECT_DOUBLE_EQ(width, getTextWidthAPI(target, QStringLiteral("0")));
+  ASSERT_EQ(target.records.size(), 1);  // no symbol font here: the picture
+  const DrawRecord& r = target.records[0];
+  EXPECT_EQ(r.type, DrawRecord::Picture);
+  EXPECT_EQ(r.text, QStringLiteral("MoonPhasePic(5)"));
+  EXPECT_DOUBLE_EQ(r.x1, 1000);
+  EXPECT_DOUBLE_EQ(r.y1, 2000);
+  EXPECT_NEAR(r.width(), target.TextHeight(QStringLiteral("5")) / 2, 1e-9);
+
+  // A day without a phase: nothing drawn, the width all the same; the font
+  // is halved again (the templates set their fonts before each day).
+  target.records.clear();
+  EXPECT_GT(DoMoons(target, 1, 4), 0);
+  EXPECT_TRUE(target.records.isEmpty());
+  EXPECT_EQ(target.Font.Size, 2.5);
+
+  // A page of the year after: that year's phases.
+  calcMoonPhases(1);
+  const MoonPhaseTable next = moonPhasesOfYear(2027);
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d) ASSERT_EQ(MoonPhase(m, d), next.at(m, d));
+  doc().reset();
+  menus().reset();
 }
