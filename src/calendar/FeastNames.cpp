@@ -192,6 +192,13 @@ QString getAdventSundayName(int language, int n, const LanguageEnv& env) {
   return QStringLiteral("Advent") + kCrLf + sunday + QLatin1Char(' ') + QString::number(n);
 }
 
+QString getEasterName(int language, bool initialOnly) {
+  return getEasterName(language, initialOnly, currentLanguageEnv());
+}
+QString getChristmasName(int language) { return getChristmasName(language, currentLanguageEnv()); }
+QString getChristmasEveName(int language) { return getChristmasEveName(language, currentLanguageEnv()); }
+QString getAdventSundayName(int language, int n) { return getAdventSundayName(language, n, currentLanguageEnv()); }
+
 QString getRoman(int n) {
   static const char* numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
   return n >= 1 && n <= 10 ? QString::fromLatin1(numerals[n - 1]) : QString();

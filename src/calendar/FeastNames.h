@@ -43,6 +43,12 @@ QString getChristmasEveName(int language, const LanguageEnv& env);
 // n = 0: the word for Advent; 1..4: the two-line name of that Sunday of Advent.
 QString getAdventSundayName(int language, int n, const LanguageEnv& env);
 
+// The same for the open calendar (currentLanguageEnv()).
+QString getEasterName(int language, bool initialOnly);
+QString getChristmasName(int language);
+QString getChristmasEveName(int language);
+QString getAdventSundayName(int language, int n);
+
 // "I" .. "X" for 1..10, else empty.
 QString getRoman(int n);
 

@@ -4,7 +4,6 @@
 // periodic terms), and the table of phase codes per day of a year, each
 // phase on its civil date in the computer's local time zone.
 #include <QDate>
-#include <QImage>
 #include <cstdint>
 
 #include "base/VbDate.h"
@@ -49,7 +48,5 @@ class DrawTarget;
 // "0" in that font. Without the symbol font the phase is drawn as a picture
 // half a text line high.
 double DoMoons(DrawTarget& target, int month, int day);
-// The picture of a phase code (1, 3, 5, 7), 32 x 32 pixels.
-const QImage& MoonPhasePic(std::uint8_t code);
 
 }  // namespace dw

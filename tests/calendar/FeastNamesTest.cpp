@@ -7,6 +7,7 @@
 #include "calendar/DayLabels.h"
 #include "calendar/FeastNames.h"
 #include "calendar/LabelSets.h"
+#include "document/Document.h"
 #include "shell/IniFile.h"
 
 using namespace dw;
@@ -104,4 +105,14 @@ TEST(FeastNames, CustomSecondLanguageKeepsItsOwnNames) {
   EXPECT_EQ(t.at(1, 3, 23), QStringLiteral("Пасха"));
   EXPECT_EQ(t.at(1, 12, 25), QStringLiteral("Рождество"));
   EXPECT_EQ(t.at(1, 1, 6), QStringLiteral("Крещение"));
+}
+
+TEST(FeastNames, OpenCalendarLookups) {
+  useFixtureLanguages();
+  doc().reset();
+  doc().LanguageSection[0] = 3;
+  EXPECT_EQ(getEasterName(0, false), QStringLiteral("Пасха"));
+  EXPECT_EQ(getChristmasName(1036), QStringLiteral("Noël"));
+  EXPECT_EQ(getAdventSundayName(1053, 4), QStringLiteral("4. Söndag") + crlf + QStringLiteral("i Advent"));
+  doc().reset();
 }
