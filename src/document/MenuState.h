@@ -93,6 +93,8 @@ struct MenuState {
   MenuGroup<7> mnuPerCent;         // zoom levels
   MenuItem mnuPageHeight;          // zoom to page height
   MenuItem mnuPageWidth;           // zoom to page width
+  MenuItem mnuUPArea;              // "Mark &Unprintable Area": frame the printable area
+  MenuItem mnuDisable;             // "Disable Calendar (for sample)": red cross on every page
 
   // --- edit
   MenuItem mnuClearClip{false, false};  // "Clea&r Clipboard": the page is on the clipboard

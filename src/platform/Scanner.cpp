@@ -35,8 +35,22 @@ bool checkScannerAvailable() {
   return found;
 }
 
+namespace {
+// The background check; never destroyed, so a check still running at exit
+// does not end the program.
+std::thread& probe() {
+  static auto* thread = new std::thread();
+  return *thread;
+}
+}  // namespace
+
 void startScannerCheck() {
-  std::thread([] { app().ScannerAvailable = checkScannerAvailable(); }).detach();
+  waitForScannerCheck();
+  probe() = std::thread([] { app().ScannerAvailable = checkScannerAvailable(); });
+}
+
+void waitForScannerCheck() {
+  if (probe().joinable()) probe().join();
 }
 
 }  // namespace dw

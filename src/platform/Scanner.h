@@ -8,5 +8,8 @@ namespace dw {
 bool checkScannerAvailable();
 // Starts the check in the background; app().ScannerAvailable receives the answer.
 void startScannerCheck();
+// Waits until a started check has finished (the main window does before the
+// program ends: the scanner libraries must not be probed while it tears down).
+void waitForScannerCheck();
 
 }  // namespace dw

@@ -1,0 +1,26 @@
+#pragma once
+// The per-user settings the main window turns into program state at start
+// and stores when it closes.
+#include <QString>
+
+namespace dw {
+
+// Border style 1, the page element fonts and the colour scheme of new
+// calendars from section "Settings". A stored value that is not valid raises
+// a VbError (type mismatch).
+void readDefaultFontsAndColours();
+// Check marks of section "Preferences": page height, Sunday start, weekend,
+// current date, wizard, Julian calendar.
+void readMenuPreferences();
+// The previous-files list of section "Menus".
+void readPreviousFiles();
+// "LastFile"; mnuLastFile is checked exactly when it is not empty.
+QString readLastFile();
+// The calendar type of a new calendar at start ("CalendarTemplate"; above 29 gives 1).
+int preferredTemplate();
+
+// What the main window's close stores: the previous-files list, "LastFile",
+// the start-up check marks and the calendar type.
+void storeClosingSettings();
+
+}  // namespace dw
