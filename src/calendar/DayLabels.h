@@ -67,11 +67,20 @@ struct NationalSet {
 const NationalSet* nationalSets(int* count);
 
 // getSetLabels: runs the sets whose day-label menu items are checked, in
-// their fixed order, into the table. A set that fails is skipped and the others still run; the failures
-// are returned as "Error N<CR LF>description" texts, in order.
+// their fixed order, into the table. A set that fails is skipped and the
+// others still run; the failures are returned as "Error N<CR LF>description"
+// texts, in order.
 QStringList getSetLabels(SetLabelTable& table, const LabelContext& ctx, const MenuState& menu);
-// Clears, fills and trims the table. Failures as above.
+// Clears, fills and trims the table (nothing for a year above 9999, where
+// the date rules end). Failures as above.
 QStringList buildSetLabels(SetLabelTable& table, const LabelContext& ctx, const MenuState& menu);
+
+// A user day label holding "--" hides the set labels of its date; the label
+// itself is drawn with every "--" removed.
+inline bool hidesSetLabels(const QString& userLabel) { return userLabel.contains(QStringLiteral("--")); }
+inline QString shownUserLabel(const QString& userLabel) {
+  return QString(userLabel).remove(QStringLiteral("--"));
+}
 
 // ---- The program-wide table of the open calendar ----
 
@@ -81,7 +90,8 @@ inline const QString& SetLabel(int slot, int month, int day) { return setLabels(
 
 // BuildAddLabels: rebuilds SetLabel for the displayed year of the open
 // calendar from the checked items of the day-label menu. A failing set is
-// reported in one message (not again while the same failure repeats).
+// reported in one message (not again while the same failure repeats); the
+// other sets are still built and every entry is finished.
 void BuildAddLabels();
 // The label context of the open calendar's shown year.
 LabelContext currentLabelContext();

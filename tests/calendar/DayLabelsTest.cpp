@@ -458,3 +458,11 @@ TEST(SetLabelTable, EverySetOnABilingualCalendar) {
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= 31; ++d) ASSERT_EQ(single.at(1, m, d), QString()) << m << "-" << d;
 }
+
+TEST(SetLabelTable, UserLabelWithTwoHyphensHidesTheSetLabels) {
+  EXPECT_TRUE(hidesSetLabels(QStringLiteral("Holiday--")));
+  EXPECT_TRUE(hidesSetLabels(QStringLiteral("--")));
+  EXPECT_FALSE(hidesSetLabels(QStringLiteral("Anna - Ben")));
+  EXPECT_FALSE(hidesSetLabels(QString()));
+  EXPECT_EQ(shownUserLabel(QStringLiteral("--Away\r\nall ---week")), QStringLiteral("Away\r\nall -week"));
+}
