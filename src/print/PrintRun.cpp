@@ -9,6 +9,8 @@
 
 #include "base/App.h"
 #include "base/StepRunner.h"
+#include "calendar/DayLabels.h"
+#include "calendar/MoonPhases.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -69,8 +71,10 @@ bool defaultDrawPage(DrawTarget& target, PrintPage page) {
   return true;
 }
 
-void defaultPrepareYear(int /*yearOffset*/) {
-  // TODO(BuildAddLabels, calcMoonPhases): rebuild the year's day labels and moon phases.
+// The day labels and moon phases of the year the page variables select.
+void defaultPrepareYear(int yearOffset) {
+  BuildAddLabels();
+  if (menus().mnuDLMoon.checked) calcMoonPhases(yearOffset);
 }
 
 // The red sample cross of "Disable Calendar (for sample)".
@@ -140,6 +144,7 @@ class Run {
   std::unique_ptr<PrintJob> job_;
   std::unique_ptr<PrinterTarget> target_;
   TargetFont startFont_;
+  bool yearsPrepared_ = false;
 };
 
 Run::Step Run::printPage(PrintPage kind) {
@@ -199,19 +204,22 @@ void Run::restorePrinter() {
 
 void Run::restoreView() {
   View& v = view();
+  const bool otherYear = v.YearOffset != savedView_.YearOffset;
   v.PageIndex = savedView_.PageIndex;
   v.YearOffset = savedView_.YearOffset;
   v.CurrentWeek = savedView_.CurrentWeek;
   v.zoomFactor = savedView_.zoomFactor;
+  // The labels are those of the shown year again.
+  if (otherYear || yearsPrepared_) printPageServices().prepareYear(v.YearOffset);
 }
 
 PrintResult Run::abandon(PrintResult result) {
   if (target_) target_->finish();
   if (job_) job_->killDoc();
   restorePrinter();
-  restoreView();
   if (app().PrintingInProgress) host_.closeProgress();
   app().PrintingInProgress = false;
+  restoreView();
   host_.redrawScreen();
   return result;
 }
@@ -303,6 +311,7 @@ PrintResult Run::exec() {
     v.PageIndex = 0;
     if (yearPlanner) {
       printPageServices().prepareYear(v.YearOffset);
+      yearsPrepared_ = true;
       if (printPage(PrintPage::YearPlanner) == Step::Abort) return abandon(PrintResult::Aborted);
       continue;
     }
@@ -313,6 +322,7 @@ PrintResult Run::exec() {
       if (d.Year + y > 9999) return true;
       v.YearOffset = y;
       printPageServices().prepareYear(y);
+      yearsPrepared_ = true;
       return printed(pFirst, pLast, pStep, [&](int page) {
         if (weekPlanner)
           v.CurrentWeek = page;
@@ -353,9 +363,9 @@ PrintResult Run::exec() {
   const bool sent = job_->endDoc(target_->pagesStarted());
   if (!sent) msgBox(job_->error(), vbOKOnly | vbExclamation, kPrintError);
   restorePrinter();
-  restoreView();
   host_.closeProgress();
   app().PrintingInProgress = false;
+  restoreView();
   host_.redrawScreen();
   return sent ? PrintResult::Printed : PrintResult::Failed;
 }

@@ -107,7 +107,12 @@ class PrintRunTest : public ::testing::Test {
                             t.Print(name);
                             return true;
                           },
-                          [this](int y) { years << doc().Year + y; }});
+                          [this](int y) {
+                            if (app().PrintingInProgress)
+                              years << doc().Year + y;
+                            else
+                              restoredYear = doc().Year + view().YearOffset;
+                          }});
   }
   void TearDown() override {
     setPrintPageServices({});
@@ -128,6 +133,7 @@ class PrintRunTest : public ::testing::Test {
   QStringList drawn;
   QHash<QString, int> failing;  // page name -> failures left
   QList<int> years;
+  int restoredYear = 0;
 };
 
 }  // namespace
@@ -213,6 +219,7 @@ TEST_F(PrintRunTest, ThreeYearsAtYear9999SkipOnlyTheMissingYear) {
   EXPECT_EQ(printed(), QStringList{QStringLiteral("F0")} + seq(QStringLiteral("M%1/9998"), 1, 12) +
                            seq(QStringLiteral("M%1/9999"), 1, 12));
   EXPECT_EQ(years, (QList<int>{9998, 9999}));
+  EXPECT_EQ(restoredYear, 9999);  // the shown year's labels are built again
 
   host.options = [] {
     allPages();
