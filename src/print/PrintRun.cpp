@@ -78,10 +78,7 @@ void defaultPrepareYear(int yearOffset) {
 }
 
 // The red sample cross of "Disable Calendar (for sample)".
-bool sampleCross() {
-  // TODO(mnuDisable): read the menu item once the menu model carries it.
-  return false;
-}
+bool sampleCross() { return menus().mnuDisable.checked; }
 
 // Every page starts from the same drawing state.
 void startPage(DrawTarget& t, const TargetFont& font) {

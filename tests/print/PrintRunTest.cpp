@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <cups/cups.h>
 
 #include "CupsServer.h"
@@ -359,6 +360,23 @@ TEST_F(PrintRunTest, AJobThePrintSystemRefusesIsReportedAsAFailure) {
   EXPECT_EQ(responder.messages[0].title, QStringLiteral("Print Error"));
   EXPECT_FALSE(responder.messages[0].text.isEmpty());
   expectViewRestored();
+}
+
+TEST_F(PrintRunTest, SampleCalendarsCarryTheRedCrossExceptOnTheFrontPage) {
+  menus().mnuDisable.checked = true;
+  host.options = [] { allPages(); };
+  ASSERT_EQ(printCalendar(host), PrintResult::Printed);
+  auto redStrokes = [&](int page) {
+    const QString svg = test::outputFolder() + QStringLiteral("/print-sample-%1.svg").arg(page);
+    QProcess::execute(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), QStringLiteral("-f"), QString::number(page),
+                                                     QStringLiteral("-l"), QString::number(page), host.pdf, svg});
+    QFile f(svg);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return int(f.readAll().count("stroke:rgb(100%,0%,0%)"));
+  };
+  EXPECT_EQ(redStrokes(1), 0);  // the front page
+  EXPECT_EQ(redStrokes(2), 2);
+  EXPECT_EQ(redStrokes(13), 2);
 }
 
 TEST_F(PrintRunTest, DuplexMarginQuestion) {
