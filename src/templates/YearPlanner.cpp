@@ -4,6 +4,8 @@
 
 #include "base/VbConv.h"
 #include "calendar/DateRules.h"
+#include "calendar/FeastNames.h"
+#include "calendar/MoonPhases.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/MonthNames.h"
@@ -11,7 +13,6 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "language/LanguageServices.h"
-#include "page/PendingServices.h"
 #include "templates/YearPlannerFrame.h"
 
 namespace dw {
@@ -157,12 +158,12 @@ void T00YP1(DrawTarget& target, bool bilingual) {
           target.CurrentX = x + (colW - target.TextWidth(t)) / 2;
           target.CurrentY = rowTop + fifth;
           target.Print(t, true);
-          pending::DoMoons(target, m, day);
+          DoMoons(target, m, day);
           setDayFont(target, date);
           target.CurrentY = rowTop + target.TextHeight(QStringLiteral("Wy"));
           if (easterHere && day == easterDay) {
             target.CurrentY = rowTop + target.TextHeight(t) + fifth;
-            const QString e = pending::getEasterName(d.LanguageLCID[0]);
+            const QString e = getEasterName(d.LanguageLCID[0], false);
             target.CurrentX = x + (colW - getTextWidthAPI(target, e)) / 2;
             APIPrint(target, e, true);
             target.CurrentY += target.TextHeight(QStringLiteral("Wy"));

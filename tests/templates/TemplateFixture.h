@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "base/App.h"
+#include "calendar/MoonPhases.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "pictures/PictureCache.h"
@@ -57,6 +58,7 @@ inline void everyLabelOn() {
   mn.mnuPesachMark.checked = true;
   mn.mnuPromotionInclude.checked = true;
   mn.mnuDLMoon.checked = true;
+  calcMoonPhases(0);  // as the redraw does before it draws
   mn.mnuDLWeekNos[0].checked = true;
   d.DayLabel(0, 1, 1) = "New Year";
   d.DayLabel(0, 3, 17) = "St Patrick";
