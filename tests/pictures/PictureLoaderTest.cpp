@@ -7,6 +7,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "PictureFiles.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -14,21 +15,11 @@
 #include "pictures/PictureLoader.h"
 
 using namespace dw;
+using namespace dw::test;
 
 namespace {
 
-uint32_t crc32(const QByteArray& data) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (char ch : data) {
-    c ^= uint8_t(ch);
-    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-  }
-  return ~c;
-}
 
-void put32be(QByteArray& b, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) b.append(char((v >> s) & 255));
-}
 void put16le(QByteArray& b, int v) {
   b.append(char(v & 255));
   b.append(char((v >> 8) & 255));
@@ -46,32 +37,8 @@ QString write(const QString& folder, const QString& name, const QByteArray& byte
   return path;
 }
 
-QByteArray encoded(const QImage& img, const char* format) {
-  QByteArray b;
-  QBuffer buf(&b);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, format);
-  return b;
-}
 
-QImage sample(int w = 40, int h = 20) {
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(QColor(200, 30, 30));
-  return img;
-}
 
-// A PNG that is only a header claiming the given size.
-QByteArray pngHeaderOnly(uint32_t w, uint32_t h) {
-  QByteArray b("\x89PNG\r\n\x1a\n", 8);
-  QByteArray ihdr("IHDR");
-  put32be(ihdr, w);
-  put32be(ihdr, h);
-  ihdr.append("\x08\x02\x00\x00\x00", 5);
-  put32be(b, 13);
-  b += ihdr;
-  put32be(b, crc32(ihdr));
-  return b;
-}
 
 // A small placeable Windows metafile: a red filled rectangle.
 QByteArray smallWmf() {
@@ -187,10 +154,19 @@ TEST_F(PictureFiles, BadFilesGiveOneClearMessageAndNoPicture) {
 }
 
 TEST_F(PictureFiles, MissingFileInRequestModeIsLoggedNotAsked) {
+  test::ScriptedResponder answers;
+  app().programFolder = dir + "/";
   app().CommandLineRequests = {"a.cld"};
   PictureHolder h;
   EXPECT_FALSE(loadPictureAny(h, dir + "/gone.png").value_or(false));
   app().CommandLineRequests.clear();
+  EXPECT_TRUE(answers.messages.isEmpty());  // no box opens
+  QFile log(dir + "/log.txt");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString logged = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(logged.contains("Picture not found")) << logged.toStdString();
+  EXPECT_TRUE(logged.contains(dir + "/gone.png"));
+  app().programFolder.clear();
 }
 
 TEST_F(PictureFiles, PixelCountsFromHeaders) {

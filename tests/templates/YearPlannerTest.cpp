@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "../pictures/PictureFiles.h"
 #include "ScriptedResponder.h"
 #include "TemplateFixture.h"
 #include "TestEnv.h"
@@ -252,20 +253,50 @@ TEST(YearPlanner, BilingualPageMovesTheRowsDownOneLine) {
 }
 
 TEST(YearPlanner, ABadLogoLeavesThePageWithoutIt) {
-  setUpCalendar(2027);
   const QString dir = freshFolder("logo");
-  QFile f(dir + "/logo.jpg");
+  const QByteArray png = encoded(sample(200, 100), "PNG");
+  const QList<std::pair<QString, QByteArray>> bad = {
+      {"cut.png", png.left(png.size() / 2)},
+      {"empty.png", QByteArray()},
+      {"notes.jpg", QByteArray("not a picture at all\n")},
+      {"huge.png", pngHeaderOnly(30000, 30000)},
+      {"missing.png", QByteArray("-")},
+  };
+  for (const auto& [name, bytes] : bad) {
+    setUpCalendar(2027);
+    const QString path = dir + "/" + name;
+    if (name != "missing.png") {
+      QFile f(path);
+      f.open(QIODevice::WriteOnly);
+      f.write(bytes);
+    }
+    doc().LogoPicture[1] = path;
+    ScriptedResponder answers;
+    auto t = drawScreen();
+    auto again = drawScreen();  // a redraw tells nothing new
+    EXPECT_EQ(answers.messages.size(), 1) << name.toStdString();
+    for (const DrawRecord& r : t.records) EXPECT_NE(r.type, DrawRecord::Picture) << name.toStdString();
+    EXPECT_EQ(dayNumbers(t).size(), 365);
+    EXPECT_EQ(dayNumbers(again).size(), 365);
+    EXPECT_EQ(doc().LogoPicture[1], path);  // the stored path is kept
+  }
+  // A good logo is painted in the top-right corner.
+  setUpCalendar(2027);
+  const QString good = dir + "/good.png";
+  QFile f(good);
   f.open(QIODevice::WriteOnly);
-  f.write("not a picture at all");
+  f.write(png);
   f.close();
-  doc().LogoPicture[1] = dir + "/logo.jpg";
-  ScriptedResponder answers;
+  doc().LogoPicture[1] = good;
   auto t = drawScreen();
-  auto again = drawScreen();  // a redraw tells nothing new
-  EXPECT_EQ(answers.messages.size(), 1);
-  for (const DrawRecord& r : t.records) EXPECT_NE(r.type, DrawRecord::Picture);
-  EXPECT_EQ(dayNumbers(t).size(), 365);
-  EXPECT_EQ(doc().LogoPicture[1], dir + "/logo.jpg");  // the stored path is kept
+  int pictures = 0;
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Picture) {
+      ++pictures;
+      EXPECT_NEAR(r.x2, printer().widthTwips() - 720, 1);
+      EXPECT_NEAR(r.y1, 720, 1);
+    }
+  EXPECT_EQ(pictures, 1);
 }
 
 TEST(YearPlanner, RenderingsForPeople) {
