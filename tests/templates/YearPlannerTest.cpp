@@ -337,3 +337,20 @@ TEST(YearPlanner, PrintedPageIsOneFullA4PageWithVectorText) {
   for (const char* w : {"2027", "Tollbrae Software Ltd", "Jan", "Dec", "Easter", "w52"})
     EXPECT_TRUE(words.contains(QLatin1String(w))) << w;
 }
+
+TEST(YearPlanner, HebrewCalendarMarksPesachWithPe) {
+  setUpCalendar(2027);
+  doc().LanguageLCID = {1037, 0};
+  doc().LanguageCharSet = {177, 0};
+  menus().mnuPesachMark.checked = true;
+  auto t = drawScreen();
+  int marks = 0;
+  for (const DrawRecord& r : t.records) marks += r.text == QString::fromUtf8("פ");
+  EXPECT_EQ(marks, 1);
+  EXPECT_EQ(dayNumbers(t).size(), 365);
+  // Hebrew month names head the rows, in logical order.
+  bool hebrewNames = false;
+  for (const DrawRecord& r : t.records)
+    if (r.viaApi && !r.text.isEmpty() && r.text[0].script() == QChar::Script_Hebrew) hebrewNames = true;
+  EXPECT_TRUE(hebrewNames);
+}
