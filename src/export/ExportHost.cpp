@@ -2,17 +2,13 @@
 
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "shell/Zoom.h"
 
 namespace dw {
 
-float zoomOfItem(int index) {
-  static const float zooms[] = {2.0f, 1.5f, 1.0f, 0.75f, 0.5f, 3.0f};
-  return index >= 0 && index < 6 ? zooms[index] : 1.0f;
-}
-
 void ExportHost::resetFactor(float factor) {
   if (factor == view().zoomFactor) return;
-  mnuPerCent_Click(factor >= 1.9f ? 0 : factor >= 1.4f ? 1 : factor >= 0.9f ? 2 : factor >= 0.7f ? 3 : 4);
+  mnuPerCent_Click(resetFactorEntry(factor));
 }
 
 bool ExportHost::pageLeftOut(int) const { return false; }
@@ -36,7 +32,7 @@ void PaintedPagesHost::mnuGTMonth_Click(int index) {
 
 void PaintedPagesHost::mnuPerCent_Click(int index) {
   if (index < 0 || index > 5) return;
-  view().zoomFactor = zoomOfItem(index);
+  view().zoomFactor = zoomOfEntry(index);
   checkOnly(menus().mnuPerCent, index);
   menus().mnuPageHeight.checked = false;
   menus().mnuPageWidth.checked = false;

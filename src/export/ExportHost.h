@@ -8,9 +8,6 @@
 
 namespace dw {
 
-// Zoom of each zoom menu item (item 6, the custom zoom, has none).
-float zoomOfItem(int index);
-
 class ExportHost {
  public:
   virtual ~ExportHost() = default;
