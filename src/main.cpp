@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "export/CommandLineExport.h"
+#include "platform/Scanner.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/FmOpen.h"
@@ -34,7 +35,11 @@ int main(int argc, char* argv[]) {
         [start] {
           if (start) start->close();
         });
-    if (outcome.quit || headless) return outcome.exitStatus();
+    if (outcome.quit || headless) {
+      // The scanner libraries must not be probed while the program tears down.
+      dw::waitForScannerCheck();
+      return outcome.exitStatus();
+    }
   }
   return QApplication::exec();
 }
