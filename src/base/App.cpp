@@ -19,6 +19,7 @@ void App::reset() {
   ScannerAvailable = false;
   PrintingInProgress = false;
   MainWindowLoaded = false;
+  RetainPictures = false;
   CommandLineRequests.clear();
 }
 

@@ -27,6 +27,8 @@ struct App {
   std::atomic<bool> ScannerAvailable{false};
   bool PrintingInProgress = false;
   bool MainWindowLoaded = false;
+  // The template gallery keeps the pictures of slots 0..12 for a new calendar.
+  bool RetainPictures = false;
 
   // The command line split into its items while a request list is carried out
   // (items 1..4 at indexes 0..3). While it holds a list no dialog opens.

@@ -83,7 +83,7 @@ struct Document {
   QString ColHeaders;    // type 20's column headers, separated by ";"
   VbDate EDD = 0;        // expected date of delivery (type 18); 0 when unset
   std::array<int, 4> Margin{};  // twips: 0 left, 1 top, 2 right, 3 bottom
-  int BorderStyle = 0;   // grid lines: 1 normal, 2 thick
+  int BorderStyle = 1;   // grid lines: 1 normal, 2 thick
   int BorderColor = 0;
   int ShadeColour = 0;   // shaded day cells
   std::array<int, 2> HighlightColour{};  // keys "Highlight1", "Highlight2"

@@ -59,7 +59,8 @@ struct MenuState {
   MenuGroup<3> mnuPromAlignH;      // promotion alignment
   MenuGroup<3> mnuExtraTextJustifyH;  // extra-text alignment
   MenuGroup<3> mnuLogoAlignH;      // logo alignment
-  MenuGroup<6> mnuYearFormat;      // 0 CE, 1 Roman, 2 suffix, 3 Hebrew, 4 Islamic, 5 no year
+  // 0 CE, 1 Roman, 2 suffix, 3 Hebrew, 4 Islamic, 5 no year; one is checked.
+  MenuGroup<6> mnuYearFormat{MenuItem{true}};
 
   // --- weeks and weekend
   MenuItem mnuAmerican;            // "&Sunday Start to Week"
@@ -107,6 +108,7 @@ struct MenuState {
   MenuGroup<4> mnuPrevFiles;       // previous-files list; captions are the paths
 
   void reset() { *this = MenuState(); }
+  bool operator==(const MenuState&) const = default;
 };
 
 MenuState& menus();

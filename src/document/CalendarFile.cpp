@@ -1,0 +1,601 @@
+#include "document/CalendarFile.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "base/App.h"
+#include "base/StepRunner.h"
+#include "base/VbConv.h"
+#include "calendar/DateRules.h"
+#include "document/CalendarTypes.h"
+#include "document/DocumentHost.h"
+#include "language/LanguageServices.h"
+#include "platform/CodePage.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "print/PrinterServices.h"
+
+namespace dw {
+
+namespace {
+
+const QByteArray kSection = "Daywright";
+const QString kCaption = QStringLiteral("Daywright");
+// Far above any real calendar file (every day label of three years at a few
+// kilobytes each): a larger file is refused rather than read into memory.
+constexpr qint64 kMaxFileSize = 64ll * 1024 * 1024;
+
+// The day-label switches in the order the file stores them.
+MenuItem& switchItem(MenuState& m, int i) {
+  switch (i) {
+    case 0: return m.mnuEasterMark;
+    case 1: return m.mnuPesachMark;
+    case 2: return m.mnuDLChristian[0];
+    case 3: return m.mnuDLChristian[1];
+    case 4: return m.mnuDLOrthodox;
+    case 5: return m.mnuDLIslamic;
+    case 6: return m.mnuDLJewish;
+    case 7: return m.mnuDLMoon;
+    case 8: return m.mnuDLNationalEvents[kNatBritish];
+    case 9: return m.mnuDLNationalEvents[kNatUSA];
+    case 10: return m.mnuDLNationalEvents[kNatCanadian];
+    case 11: return m.mnuDLNationalEvents[kNatDeutsche];
+    case 12: return m.mnuDLNationalEvents[kNatDutch];
+    case 13: return m.mnuDLNationalEvents[kNatDanish];
+    case 14: return m.mnuDLNationalEvents[kNatIcelandic];
+    case 15: return m.mnuDLNationalEvents[kNatNorwegian];
+    case 16: return m.mnuDLNationalEvents[kNatFrench];
+    case 17: return m.mnuDLNationalEvents[kNatSpanish];
+    case 18: return m.mnuDLNationalEvents[kNatMexican];
+    case 19: return m.mnuDLWeekNos[0];
+    case 20: return m.mnuDLWeekNos[1];
+    case 21: return m.mnuDLWeekNos[2];
+    case 22: return m.mnuDLdaylightsaving[0];
+    case 23: return m.mnuDLdaylightsaving[1];
+    default: return m.mnuDLdaylightsaving[2];
+  }
+}
+const char* const kSwitchKeys[25] = {
+    "Easter", "Pesach", "Christian", "Christian2", "Orthodox", "Islamic", "Jewish", "Moon", "British",
+    "USA", "Canadian", "Deutsche", "Dutch", "Danish", "Icelandic", "Norwegian", "French", "Spanish",
+    "Mexican", "WeekNumbers0", "WeekNumbers1", "WeekNumbers2", "EuropeanDayLightSaving", "DayLightSaving",
+    "AustralasianDayLightSaving"};
+
+const char* const kYearKeys[3] = {"PY-", "-", "NY-"};  // k = -1, 0, +1
+
+QByteArray num(int n) { return QByteArray::number(n); }
+
+// Key texts of the four values of a rectangle.
+struct RectKeys {
+  const char *left, *top, *width, *height;
+};
+constexpr RectKeys kPicRect{"PicLeft", "PicTop", "PicWidth", "PicHeight"};
+constexpr RectKeys kLogoRect{"LogoPicLeft", "LogoPicTop", "LogoPicWidth", "LogoPicHeight"};
+constexpr RectKeys kTextRect{"TxTLeft", "TxTTop", "TxTWidth", "TxTHeight"};
+constexpr RectKeys kCalRect{"CalLeft", "CalTop", "CalWidth", "CalHeight"};
+constexpr RectKeys kCalTitleRect{"CalTitleLeft", "CalTitleTop", "CalTitleWidth", "CalTitleHeight"};
+
+// The font elements in the order the file stores them.
+const int kFontOrder[kFontElements] = {0, 1, 2, 3, 4, 5, 8, 9, 6, 7};
+
+// Last slot of the picture range (pictures, captions, borders).
+int pictureRangeEnd(int type) {
+  if (isWeekPlannerType(type)) return 53;
+  if (type == 19) return 30;
+  return 36;
+}
+
+QString singleLine(QString s) {
+  s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  s.replace(u'\r', u' ').replace(u'\n', u' ');
+  return s;
+}
+
+QString codedText(QString s) {
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("||"));
+  s.replace(u'\r', QStringLiteral("||")).replace(u'\n', QStringLiteral("||"));
+  return s;
+}
+
+QString decodedText(QString s) { return s.replace(QStringLiteral("||"), QStringLiteral("\r\n")); }
+
+class Writer {
+ public:
+  void text(const QByteArray& key, const QString& value) { entries_.push_back({key, value}); }
+  void line(const QByteArray& key, const QString& value) { text(key, singleLine(value)); }
+  void coded(const QByteArray& key, const QString& value) { text(key, codedText(value)); }
+  void blankSigned(const QByteArray& key, int v) { text(key, vbStr(v)); }
+  void plain(const QByteArray& key, int v) { text(key, QString::number(v)); }
+  void boolean(const QByteArray& key, bool v) { text(key, vbBoolText(v)); }
+  // Written only when the rectangle is set (Width above 0).
+  void rect(const RectKeys& k, const QByteArray& suffix, int left, int top, int width, int height) {
+    if (width <= 0) return;
+    plain(k.left + suffix, left);
+    plain(k.top + suffix, top);
+    plain(k.width + suffix, width);
+    plain(k.height + suffix, height);
+  }
+
+  IniFile finish(int codePage) const {
+    bool fits = true;
+    for (const auto& e : entries_)
+      if (!fitsCodePage(e.second, codePage)) {
+        fits = false;
+        break;
+      }
+    QList<IniFile::KeyValue> out;
+    out.reserve(qsizetype(entries_.size()) + 1);
+    for (const auto& e : entries_)
+      out.push_back({e.first, fits ? encodeCodePage(e.second, codePage) : e.second.toUtf8()});
+    if (!fits) out.push_back({"Encoding", "UTF-8"});
+    IniFile ini;
+    ini.replaceSection(kSection, out);
+    return ini;
+  }
+
+ private:
+  std::vector<std::pair<QByteArray, QString>> entries_;
+};
+
+// Reads keys of the section with the conversions of the file; a value that
+// does not fit its field raises a VbError naming the file, key and value.
+class Reader {
+ public:
+  Reader(const IniFile& ini, const QString& path) : ini_(ini), path_(path) {
+    utf8_ = ini.valueOr(kSection, "Encoding").trimmed().toUpper() == "UTF-8";
+    // Texts are in the code page of the first language's character set.
+    codePage_ = charSetCodePage(int(vbCLngClamped(vbRoundHalfEven(vbVal(raw("CharSet"))))));
+  }
+
+  QString raw(const QByteArray& key) const {
+    std::optional<QByteArray> v = ini_.value(kSection, key.trimmed());
+    if (!v) return QString();
+    if (utf8_ || isValidUtf8(*v)) return QString::fromUtf8(*v);
+    return decodeCodePage(*v, codePage_);
+  }
+  bool has(const QByteArray& key) const { return ini_.value(kSection, key.trimmed()).has_value(); }
+
+  [[noreturn]] void fail(int number, const QString& problem, const QByteArray& key) const {
+    QString value = raw(key);
+    if (value.size() > 40) value = value.left(40) + QStringLiteral("...");
+    throw VbError(number, problem + QStringLiteral(": key \"") + QString::fromLatin1(key) +
+                              QStringLiteral("\" = \"") + value + QStringLiteral("\" in ") + path_);
+  }
+
+  double number(const QByteArray& key) const { return vbRoundHalfEven(vbVal(raw(key))); }
+  int integer(const QByteArray& key) const {
+    std::optional<int16_t> v = vbCInt(number(key));
+    if (!v) fail(6, QStringLiteral("Overflow"), key);
+    return *v;
+  }
+  int longInt(const QByteArray& key) const {
+    std::optional<int32_t> v = vbCLng(number(key));
+    if (!v) fail(6, QStringLiteral("Overflow"), key);
+    return *v;
+  }
+  std::uint8_t byte(const QByteArray& key) const {
+    double v = number(key);
+    if (!(v >= 0 && v <= 255)) fail(6, QStringLiteral("Overflow"), key);
+    return std::uint8_t(v);
+  }
+  int strictInteger(const QByteArray& key) const {
+    if (!has(key)) {
+      throw VbError(13, QStringLiteral("Type mismatch: key \"") + QString::fromLatin1(key) +
+                            QStringLiteral("\" is missing in ") + path_);
+    }
+    bool ok = false;
+    double v = raw(key).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) fail(13, QStringLiteral("Type mismatch"), key);
+    std::optional<int16_t> r = vbCInt(vbRoundHalfEven(v));
+    if (!r) fail(6, QStringLiteral("Overflow"), key);
+    return *r;
+  }
+  void rect(const RectKeys& k, const QByteArray& suffix, int& left, int& top, int& width, int& height) const {
+    left = integer(k.left + suffix);
+    top = integer(k.top + suffix);
+    width = integer(k.width + suffix);
+    height = integer(k.height + suffix);
+  }
+  bool flag(const QByteArray& key) const { return raw(key).compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
+  QString text(const QByteArray& key) const { return raw(key); }
+  QString coded(const QByteArray& key) const { return decodedText(raw(key)); }
+
+ private:
+  const IniFile& ini_;
+  QString path_;
+  bool utf8_ = false;
+  int codePage_ = 1252;
+};
+
+}  // namespace
+
+bool isAcceptedPaperSize(int code) {
+  return (code >= 1 && code <= 18) || code == 24 || code == 25 || code == 26 || code == 39 || code == 40 ||
+         code == 41;
+}
+
+IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup& page) {
+  Writer w;
+  const int type = d.CalenderType;
+  const bool singlePage = isSinglePageType(type);
+
+  w.blankSigned("Year", d.Year);
+  if (type == 20) {
+    w.blankSigned("NumCols", d.NumCols);
+    w.line("ColHeaders", d.ColHeaders);
+  }
+  if (type == 18) w.text("EDD", formatIsoDate(d.EDD));
+  for (int n : kFontOrder) {
+    if (singlePage && (n == 6 || n == 7)) continue;
+    const ElementFontRecord& f = d.ElementFont[n];
+    w.blankSigned("Font Size " + num(n), f.Size);
+    w.line("Font Name " + num(n), f.Name);
+    w.boolean("Font Bold " + num(n), f.Bold);
+    w.boolean("Font Italic " + num(n), f.Italic);
+    w.boolean("Font Underline " + num(n), f.Underline);
+    w.blankSigned("Font Color " + num(n), f.Color);
+  }
+  w.blankSigned("Border Style ", d.BorderStyle);
+  w.blankSigned("Border Color ", d.BorderColor);
+  const bool pictures = hasPictures(type);
+  if (pictures) {
+    for (int n = 0; n <= pictureRangeEnd(type); ++n) {
+      w.line("Picture " + num(n), d.Picture[n]);
+      w.line("Picture Caption " + num(n), d.PictureCaption[n]);
+      w.boolean("Picture Border " + num(n), d.PictureBorder[n]);
+    }
+  }
+  const int logoEnd = (isWeekPlannerType(type) || type == 19) ? 53 : 36;
+  for (int n = 0; n <= logoEnd; ++n)
+    if (!d.LogoPicture[n].isEmpty()) w.line("LogoPicture " + num(n), d.LogoPicture[n]);
+  for (int n = 0; n < 4; ++n) w.plain("Margin" + num(n), d.Margin[n]);
+  w.boolean("Portrait ", !m.mnuLandscape.checked);
+  w.plain("Calender Type ", type);
+  for (int i = 0; i < 25; ++i) w.boolean(kSwitchKeys[i], switchItem(const_cast<MenuState&>(m), i).checked);
+  const int yearFormat = checkedIndex(m.mnuYearFormat);
+  if (yearFormat >= 0) w.plain("YearFormat", yearFormat);
+  if (m.mnuYearFormat[2].checked) w.line("CustomYearSuffix", d.CustomYearSuffix);
+  w.boolean("SundayStart", m.mnuAmerican.checked);
+  w.boolean("NoSunday", m.mnuNoSunday.checked);
+  w.boolean("NoSaturday", m.mnuNoSaturday.checked);
+  w.boolean("Promotion", m.mnuPromotionInclude.checked);
+  w.boolean("NoGrid", m.mnuLayoutNoGrid.checked);
+  w.plain("Language", d.LanguageLCID[0]);
+  w.plain("CharSet", d.LanguageCharSet[0]);
+  w.plain("CustomLang", d.LanguageSection[0]);
+  if (m.mnuLanguageBilingual.checked && m.mnuLanguageBilingual.enabled) {
+    w.text("Bilingual", QStringLiteral("True"));
+    w.plain("Language2", d.LanguageLCID[1]);
+    w.plain("CharSet2", d.LanguageCharSet[1]);
+    w.plain("CustomLang2", d.LanguageSection[1]);
+  }
+  const int firstRectSlot = singlePage ? 0 : 1;
+  if (pictures) {
+    for (int n = firstRectSlot; n < kPageSlots; ++n)
+      w.rect(kPicRect, num(n), d.PicLeft[n], d.PicTop[n], d.PicWidth[n], d.PicHeight[n]);
+  }
+  for (int n = firstRectSlot; n < kPageSlots; ++n)
+    w.rect(kLogoRect, num(n), d.LogoPicLeft[n], d.LogoPicTop[n], d.LogoPicWidth[n], d.LogoPicHeight[n]);
+  w.rect(kCalRect, {}, d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight);
+  for (int mo = 1; mo <= 12; ++mo) {
+    for (int day = 1; day <= 31; ++day) {
+      for (int k = -1; k <= 1; ++k) {
+        const QByteArray suffix = kYearKeys[k + 1] + num(mo) + '-' + num(day);
+        if (d.DayHighlight(k, mo, day) != 0) w.plain("Highlight" + suffix, d.DayHighlight(k, mo, day));
+        if (!d.DayLabel(k, mo, day).isEmpty()) w.coded("DayLabel" + suffix, d.DayLabel(k, mo, day));
+      }
+    }
+  }
+  const std::pair<const char*, const MenuGroup<3>*> alignments[3] = {
+      {"PromAlign", &m.mnuPromAlignH}, {"TitleAlign", &m.mnuTitleAlignH}, {"ExtraTextAlign", &m.mnuExtraTextJustifyH}};
+  for (const auto& [key, group] : alignments) {
+    // Each checked item writes the key; the last one stays.
+    int last = -1;
+    for (int i = 0; i < 3; ++i)
+      if ((*group)[i].checked) last = i;
+    if (last >= 0) w.plain(key, last);
+  }
+  w.plain("PaperSize", page.paperSize);
+  w.plain("Highlight1", d.HighlightColour[0]);
+  w.plain("Highlight2", d.HighlightColour[1]);
+  w.plain("ShadeColour", d.ShadeColour);
+  for (int n = 1; n < kPageSlots; ++n) {
+    if (d.ExtraText[n].isEmpty()) continue;
+    w.coded("ExtraText" + num(n), d.ExtraText[n]);
+    w.rect(kTextRect, num(n), d.TxTLeft[n], d.TxTTop[n], d.TxTWidth[n], d.TxTHeight[n]);
+  }
+  if (!singlePage) {
+    w.boolean("FrontPageBorder", m.mnuFPBorder.checked);
+    w.plain("FrontPageBackgroundColour", d.FrontPageBackgroundColour);
+    w.plain("FrontPageBorderColour", d.FrontPageBorderColour);
+    w.coded("CalendarTitle", d.CalendarTitle);
+    w.coded("FPText", d.FPText);
+    w.rect(kTextRect, {}, d.TxTLeft[0], d.TxTTop[0], d.TxTWidth[0], d.TxTHeight[0]);
+    w.rect(kCalTitleRect, {}, d.CalTitleLeft, d.CalTitleTop, d.CalTitleWidth, d.CalTitleHeight);
+  }
+  return w.finish(charSetCodePage(d.LanguageCharSet[0]));
+}
+
+bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, MenuState& m, PageSetup& page) {
+  // Start from an empty document: nothing of the previous calendar leaks into
+  // fields the file leaves out. Font sizes and names stay where the file has
+  // none (a single-page calendar stores no front-page fonts).
+  {
+    Document fresh;
+    for (int n = 0; n < kFontElements; ++n) {
+      fresh.ElementFont[n].Size = d.ElementFont[n].Size;
+      fresh.ElementFont[n].Name = d.ElementFont[n].Name;
+    }
+    // What a skipped (Ignore) read leaves: a drawable year and thin lines.
+    fresh.Year = QDate::currentDate().year() + 1;
+    fresh.BorderStyle = 1;
+    d = std::move(fresh);
+  }
+  Reader r(ini, path);
+  StepRunner runner(QStringLiteral("Initiate Error"));
+  std::vector<StepRunner::Step> steps;
+  auto add = [&steps](StepRunner::Step s) { steps.push_back(std::move(s)); };
+
+  // The calendar type decides the ranges read below: read it first.
+  if (!runner.step([&] { d.CalenderType = r.integer("Calender Type "); })) return false;
+  add([&] {
+    int y = r.integer("Year");
+    // Years outside 1582..9999 cannot be drawn: such a file loads as next year.
+    if (y < 1582 || y > 9999) y = QDate::currentDate().year() + 1;
+    d.Year = y;
+  });
+  for (int n = 0; n < kFontElements; ++n) {
+    add([&, n] {
+      ElementFontRecord& f = d.ElementFont[n];
+      int size = r.integer("Font Size " + num(n));
+      if (size > 0) f.Size = size;
+    });
+    add([&, n] {
+      QString name = r.text("Font Name " + num(n));
+      if (!name.isEmpty()) d.ElementFont[n].Name = name;
+      d.ElementFont[n].Bold = r.flag("Font Bold " + num(n));
+      d.ElementFont[n].Italic = r.flag("Font Italic " + num(n));
+      d.ElementFont[n].Underline = r.flag("Font Underline " + num(n));
+    });
+    add([&, n] { d.ElementFont[n].Color = r.longInt("Font Color " + num(n)); });
+  }
+  add([&] { d.NumCols = r.integer("NumCols"); });
+  add([&] { d.ColHeaders = r.text("ColHeaders"); });
+  add([&] {
+    QDate date = QDate::fromString(r.text("EDD").trimmed(), QStringLiteral("yyyy-M-d"));
+    if (date.isValid()) d.EDD = fromQDate(date);
+  });
+  add([&] { d.BorderColor = r.longInt("Border Color "); });
+  add([&] {
+    d.BorderStyle = r.strictInteger("Border Style ");
+    m.mnuBorderStyle.checked = d.BorderStyle != 1;
+  });
+  // A picture whose file is missing keeps its path: the page shows no picture
+  // until the file is back, and the next save keeps it.
+  for (int n = 0; n <= pictureRangeEnd(d.CalenderType); ++n) {
+    add([&, n] {
+      d.Picture[n] = r.text("Picture " + num(n));
+      d.PictureCaption[n] = r.text("Picture Caption " + num(n));
+      d.PictureBorder[n] = r.flag("Picture Border " + num(n));
+    });
+  }
+  add([&] {
+    for (int n = 0; n < kPageSlots; ++n) d.LogoPicture[n] = r.text("LogoPicture " + num(n));
+  });
+  add([&] {
+    int code = r.longInt("PaperSize");
+    if (isAcceptedPaperSize(code)) page.paperSize = code;
+  });
+  for (int n = 0; n < 4; ++n) add([&, n] { d.Margin[n] = r.integer("Margin" + num(n)); });
+  add([&] {
+    page.portrait = r.flag("Portrait ");
+    m.mnuLandscape.checked = !page.portrait;
+  });
+  add([&] {
+    m.mnuAmerican.checked = r.flag("SundayStart");
+    for (int i = 0; i < 25; ++i) switchItem(m, i).checked = r.flag(kSwitchKeys[i]);
+  });
+  add([&] {
+    // Older files say "RomanNumerals" instead of year format 1.
+    int v = r.flag("RomanNumerals") ? 1 : r.integer("YearFormat");
+    if (v < 0 || v >= int(m.mnuYearFormat.size())) {
+      throw VbError(340, QStringLiteral("Control array element '%1' doesn't exist: key \"YearFormat\" in %2")
+                             .arg(v)
+                             .arg(path));
+    }
+    checkOnly(m.mnuYearFormat, v);
+  });
+  add([&] {
+    m.mnuPromotionInclude.checked = r.flag("Promotion");
+    m.mnuNoSunday.checked = r.flag("NoSunday");
+    m.mnuNoSaturday.checked = r.flag("NoSaturday");
+    m.mnuLayoutNoGrid.checked = r.flag("NoGrid");
+  });
+  // An alignment group with no item checked (centred) is saved without its
+  // key; a missing key reads back as that, not as left.
+  add([&] { checkOnly(m.mnuPromAlignH, r.has("PromAlign") ? r.integer("PromAlign") : -1); });
+  add([&] { checkOnly(m.mnuTitleAlignH, r.has("TitleAlign") ? r.integer("TitleAlign") : -1); });
+  add([&] { checkOnly(m.mnuExtraTextJustifyH, r.has("ExtraTextAlign") ? r.integer("ExtraTextAlign") : -1); });
+  for (int n = 0; n < kPageSlots; ++n) {
+    add([&, n] {
+      r.rect(kPicRect, num(n), d.PicLeft[n], d.PicTop[n], d.PicWidth[n], d.PicHeight[n]);
+      r.rect(kLogoRect, num(n), d.LogoPicLeft[n], d.LogoPicTop[n], d.LogoPicWidth[n], d.LogoPicHeight[n]);
+    });
+  }
+  add([&] { r.rect(kCalRect, {}, d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight); });
+  add([&] {
+    d.LanguageLCID[0] = r.longInt("Language");
+    d.LanguageCharSet[0] = r.longInt("CharSet");
+    d.LanguageSection[0] = r.integer("CustomLang");
+  });
+  add([&] { m.mnuLanguageBilingual.checked = r.flag("Bilingual"); });
+  add([&] {
+    d.LanguageLCID[1] = r.longInt("Language2");
+    d.LanguageCharSet[1] = r.longInt("CharSet2");
+    d.LanguageSection[1] = r.integer("CustomLang2");
+  });
+  add([&] {
+    d.HighlightColour[0] = r.longInt("Highlight1");
+    d.HighlightColour[1] = r.longInt("Highlight2");
+  });
+  add([&] { d.CustomYearSuffix = r.text("CustomYearSuffix"); });
+  for (int mo = 1; mo <= 12; ++mo) {
+    add([&, mo] {
+      for (int day = 1; day <= 31; ++day) {
+        for (int k = -1; k <= 1; ++k) {
+          const QByteArray suffix = kYearKeys[k + 1] + num(mo) + '-' + num(day);
+          d.DayHighlight(k, mo, day) = r.byte("Highlight" + suffix);
+          d.DayLabel(k, mo, day) = r.coded("DayLabel" + suffix);
+        }
+      }
+    });
+  }
+  add([&] {
+    d.ShadeColour = r.text("ShadeColour").isEmpty() ? int(vbRGB(220, 220, 220)) : r.longInt("ShadeColour");
+  });
+  for (int n = 1; n < kPageSlots; ++n) {
+    add([&, n] {
+      d.ExtraText[n] = r.coded("ExtraText" + num(n));
+      r.rect(kTextRect, num(n), d.TxTLeft[n], d.TxTTop[n], d.TxTWidth[n], d.TxTHeight[n]);
+    });
+  }
+  // Single-page calendars have no front page.
+  m.mnuFPBorder.checked = false;
+  d.FrontPageBackgroundColour = int(vbRGB(255, 255, 255));
+  if (!isSinglePageType(d.CalenderType)) {
+    add([&] { m.mnuFPBorder.checked = r.flag("FrontPageBorder"); });
+    add([&] {
+      if (!r.text("FrontPageBackgroundColour").isEmpty())
+        d.FrontPageBackgroundColour = r.longInt("FrontPageBackgroundColour");
+    });
+    add([&] { d.FrontPageBorderColour = r.longInt("FrontPageBorderColour"); });
+    add([&] {
+      d.CalendarTitle = r.coded("CalendarTitle");
+      d.FPText = r.coded("FPText");
+    });
+    add([&] { r.rect(kTextRect, {}, d.TxTLeft[0], d.TxTTop[0], d.TxTWidth[0], d.TxTHeight[0]); });
+    add([&] { r.rect(kCalTitleRect, {}, d.CalTitleLeft, d.CalTitleTop, d.CalTitleWidth, d.CalTitleHeight); });
+  }
+  return runner.run(steps) == StepOutcome::Completed;
+}
+
+namespace {
+
+void cannotOpen(const QString& path, const QString& problem) {
+  msgBox(QStringLiteral("Could not open the calendar file\r\n") + path + QStringLiteral("\r\n\r\n") + problem,
+         vbOKOnly | vbExclamation, QStringLiteral("Initiate Error"));
+}
+
+}  // namespace
+
+bool Initiate(const QString& path) {
+  if (app().MainWindowLoaded && !askToSaveChanges()) return false;
+
+  QFileInfo info(path);
+  if (!info.exists() || info.isDir()) {
+    cannotOpen(path, QStringLiteral("The file does not exist."));
+    return false;
+  }
+  if (info.size() > kMaxFileSize) {
+    cannotOpen(path, QStringLiteral("The file is too large to be a calendar file."));
+    return false;
+  }
+  IniFile ini;
+  if (!ini.load(path)) {
+    cannotOpen(path, QStringLiteral("The file cannot be read."));
+    return false;
+  }
+  if (!ini.hasSection(kSection)) {
+    cannotOpen(path, QStringLiteral("This is not a Daywright calendar file: it has no [Daywright] section."));
+    return false;
+  }
+
+  DocumentHost& host = documentHost();
+  host.setBusy(true);
+  Document d = doc();
+  MenuState m = menus();
+  PageSetup page{printer().paperSize, printer().orientation == kPortrait};
+  const bool ok = readCalendarFile(ini, path, d, m, page);
+  if (!ok) {
+    host.setBusy(false);
+    return false;
+  }
+
+  d.FilePath = path;
+  d.EasterDate = getEaster(d.Year);
+  d.PesachDate = getPesach(d.Year);
+  doc() = std::move(d);
+  menus() = std::move(m);
+  view().PageIndex = 0;
+  view().YearOffset = 0;
+  printer().paperSize = page.paperSize;
+  const int orientation = page.portrait ? kPortrait : kLandscape;
+  if (printer().orientation != orientation) setOrientation(orientation);
+  menus().mnuLandscape.checked = !page.portrait;
+
+  host.UpdateMenus();
+  host.setCaption(kCaption + QStringLiteral(" [") + path + u']');
+  host.clearPagePictures();
+  host.updateTemplateMenus();
+  checkFontSubstitution();
+  setCharSetFactor();
+  host.EnableMonthToolbar();
+  host.showYear(doc().Year);
+  host.mnuGTMonth_Click(1);
+  if (!isWeekPlannerType(doc().CalenderType)) view().CurrentWeek = 1;
+  doc().DocumentChanged = false;
+  host.setBusy(false);
+  return true;
+}
+
+bool SaveAll() {
+  DocumentHost& host = documentHost();
+  host.setBusy(true);
+  const Document& d = doc();
+  PageSetup page{printer().paperSize, !menus().mnuLandscape.checked};
+  IniFile ini = buildCalendarFile(d, menus(), page);
+  const bool ok = !d.FilePath.isEmpty() && ini.save(d.FilePath);
+  host.setBusy(false);
+  if (!ok) {
+    msgBox(QStringLiteral("Could not write to \r\n") + d.FilePath +
+               QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"),
+           vbOKOnly | vbExclamation, QStringLiteral("Write Failure (SetPrivINI)"));
+    return false;
+  }
+  // Readers through getINI see the new file.
+  clearIniCache();
+  doc().DocumentChanged = false;
+  return true;
+}
+
+SaveAnswer SaveChanges() {
+  const Document& d = doc();
+  if (!d.DocumentChanged) return SaveAnswer::No;
+  // Unattended runs do not save on their own.
+  const int style = vbYesNoCancel | (app().requestMode() ? vbDefaultButton2 : 0);
+  int answer;
+  if (!d.FilePath.isEmpty()) {
+    answer = msgBox(d.FilePath + QStringLiteral(" has changed.\r\rDo you want to save changes?"), style,
+                    QStringLiteral("Save Changes"));
+  } else {
+    answer = msgBox(QStringLiteral("Do you want to save Changes?"), style,
+                    QStringLiteral("Save changes (unsaved file)"));
+  }
+  if (answer == vbYes) return SaveAnswer::Yes;
+  if (answer == vbNo) return SaveAnswer::No;
+  return SaveAnswer::Cancel;
+}
+
+bool askToSaveChanges() {
+  switch (SaveChanges()) {
+    case SaveAnswer::No: return true;
+    case SaveAnswer::Cancel: return false;
+    case SaveAnswer::Yes: return documentHost().mnuSave1_Click();
+  }
+  return false;
+}
+
+}  // namespace dw

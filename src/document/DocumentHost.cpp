@@ -1,0 +1,71 @@
+#include "document/DocumentHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/CalendarFile.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "platform/Printer.h"
+
+namespace dw {
+
+namespace {
+DocumentHost* g_host = nullptr;
+}
+
+void DocumentHost::updateTemplateMenus() {
+  // TODO(updateTemplateMenus): the main window enables every menu per type;
+  // the document itself needs only the bilingual switch.
+  menus().mnuLanguageBilingual.enabled = supportsBilingual(doc().CalenderType);
+}
+
+void DocumentHost::mnuGTMonth_Click(int n) {
+  // TODO(mnuGTMonth_Click): the main window also redraws; here only the page state.
+  const int type = doc().CalenderType;
+  View& v = view();
+  if (isSinglePageType(type)) {
+    v.PageIndex = 1;
+  } else if (isWeekPlannerType(type)) {
+    v.CurrentWeek = std::clamp(v.CurrentWeek, 1, 52);
+    if (n >= 1) {
+      v.PageIndex = 1;
+      v.CurrentWeek = (type == 12 && n % 2 == 0 && n < 53) ? n - 1 : std::min(n, 53);
+    } else {
+      v.PageIndex = 0;
+    }
+  } else {
+    v.PageIndex = std::clamp(n, 0, 12);
+    if (type == 2 && v.PageIndex >= 2 && v.PageIndex % 2 == 0) v.PageIndex -= 1;
+  }
+}
+
+bool DocumentHost::checkMargins() {
+  // TODO(checkMargins): the main window's version also tells the user.
+  const PrinterModel& p = printer();
+  const double border[4] = {p.offsetLeft, p.offsetTop, p.offsetRight, p.offsetBottom};
+  bool raised = false;
+  for (int i = 0; i < 4; ++i) {
+    if (doc().Margin[i] < border[i]) {
+      doc().Margin[i] = int(std::ceil(border[i]));
+      raised = true;
+    }
+  }
+  return raised;
+}
+
+bool DocumentHost::mnuSave1_Click() {
+  // TODO(mnuSave1_Click): Save As for a calendar never saved.
+  if (doc().FilePath.isEmpty()) return false;
+  return SaveAll();
+}
+
+void setDocumentHost(DocumentHost* host) { g_host = host; }
+
+DocumentHost& documentHost() {
+  static DocumentHost fallback;
+  return g_host ? *g_host : fallback;
+}
+
+}  // namespace dw

@@ -1,0 +1,44 @@
+#pragma once
+// What the document operations (loading, saving, new calendars) ask of the
+// main window: menus, toolbars, the caption, the year box, page navigation
+// and the Save command. The main window installs its own host; without one
+// a default host keeps only the state the document needs (tests, command line).
+#include <QString>
+
+namespace dw {
+
+class DocumentHost {
+ public:
+  virtual ~DocumentHost() = default;
+  // Enables and shows the menus for the calendar type (bilingual switch ...).
+  virtual void updateTemplateMenus();
+  // Brings the previous-files list in line with doc().FilePath.
+  virtual void UpdateMenus() {}
+  virtual void setCaption(const QString& caption) { caption_ = caption; }
+  // Month buttons 1-11 enabled unless the type is 19.
+  virtual void EnableMonthToolbar() {}
+  // Goes to page n (0 front page, 1-12; the week for week planners) and draws it.
+  virtual void mnuGTMonth_Click(int n);
+  // Zoom to page height.
+  virtual void mnuPageHeight_Click() {}
+  // Raises margins that lie in the printer's unprintable border.
+  virtual bool checkMargins();
+  // The year box shows the year.
+  virtual void showYear(int year) { Q_UNUSED(year); }
+  // Empties the loaded page pictures of the previous calendar.
+  virtual void clearPagePictures() {}
+  // The Save command; true when the calendar was saved.
+  virtual bool mnuSave1_Click();
+  virtual void setBusy(bool busy) { Q_UNUSED(busy); }
+
+  const QString& caption() const { return caption_; }
+
+ private:
+  QString caption_ = QStringLiteral("Daywright");
+};
+
+// The installed host (not owned); nullptr restores the default host.
+void setDocumentHost(DocumentHost* host);
+DocumentHost& documentHost();
+
+}  // namespace dw

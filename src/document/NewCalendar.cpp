@@ -1,0 +1,211 @@
+#include "document/NewCalendar.h"
+
+#include <QDate>
+#include <cmath>
+
+#include "base/App.h"
+#include "base/StepRunner.h"
+#include "base/VbConv.h"
+#include "calendar/DateRules.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/DocumentHost.h"
+#include "document/MenuState.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "platform/SettingsStore.h"
+#include "print/PrinterServices.h"
+
+namespace dw {
+
+namespace {
+
+// Default sizes per calendar type and element font; 0 leaves the size alone.
+// Type 23's headings and day numbers differ in landscape (kType23Landscape).
+constexpr int kDefaultSizes[kCalendarTypes][kFontElements] = {
+    {24, 10, 8, 8, 0, 6, 0, 0, 10, 8},       // 0
+    {36, 24, 24, 24, 10, 10, 48, 14, 24, 12},  // 1
+    {24, 18, 12, 12, 10, 8, 36, 12, 18, 10},   // 2
+    {36, 24, 24, 24, 10, 8, 48, 14, 24, 12},   // 3
+    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 4
+    {12, 6, 6, 6, 0, 0, 0, 0, 6, 8},           // 5
+    {12, 6, 6, 6, 0, 0, 0, 0, 6, 8},           // 6
+    {36, 14, 14, 14, 10, 0, 0, 0, 14, 10},     // 7
+    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 8
+    {18, 24, 16, 16, 10, 6, 48, 14, 24, 12},   // 9
+    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 10
+    {48, 30, 18, 18, 10, 12, 48, 12, 24, 12},  // 11
+    {48, 24, 18, 18, 10, 12, 48, 12, 24, 12},  // 12
+    {24, 10, 8, 8, 0, 6, 0, 0, 10, 8},         // 13
+    {24, 10, 8, 8, 0, 6, 0, 0, 10, 8},         // 14
+    {48, 24, 16, 16, 18, 12, 48, 14, 24, 12},  // 15
+    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 16
+    {36, 24, 24, 24, 10, 8, 48, 14, 24, 12},   // 17
+    {24, 14, 12, 12, 10, 10, 12, 12, 14, 12},  // 18
+    {48, 24, 16, 16, 18, 12, 36, 12, 24, 12},  // 19
+    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 20
+    {48, 24, 16, 16, 18, 12, 48, 14, 24, 12},  // 21
+    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 22
+    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 23 (portrait)
+    {36, 24, 24, 24, 10, 10, 48, 14, 24, 12},  // 24
+    {24, 18, 12, 12, 10, 8, 36, 12, 18, 10},   // 25
+    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 26
+    {60, 18, 12, 12, 10, 8, 36, 12, 18, 10},   // 27
+    {24, 18, 16, 16, 10, 6, 36, 12, 18, 10},   // 28
+    {36, 24, 24, 24, 10, 8, 48, 14, 24, 12},   // 29
+};
+constexpr int kType23Landscape[3] = {8, 6, 6};  // elements 1..3
+
+// Square twips of an A4 page as printers report it (11909 x 16834).
+constexpr double kA4Area = 200476106.0;
+
+constexpr int kMinFontSize = 6;
+
+void raiseSmallFonts() {
+  for (ElementFontRecord& f : doc().ElementFont)
+    if (f.Size < kMinFontSize) f.Size = kMinFontSize;
+}
+
+// A colour setting of section "Settings"; a value that is not a number is an error.
+int colourSetting(const QString& key, int defaultValue) {
+  std::optional<long long> v = getSettingLongStrict(QStringLiteral("Settings"), key, defaultValue);
+  if (!v || *v < INT32_MIN || *v > INT32_MAX) {
+    throw VbError(13, QStringLiteral("Type mismatch: setting \"%1\" = \"%2\" is not a colour")
+                          .arg(key, getSetting(QStringLiteral("Settings"), key)));
+  }
+  return int(*v);
+}
+
+}  // namespace
+
+void setDefaultFontSizes() {
+  Document& d = doc();
+  double factor = 1.0;
+  const double w = printer().widthTwips(), h = printer().heightTwips();
+  if (w > 0 && h > 0) factor = std::sqrt(std::round(w) * std::round(h) / kA4Area);
+  const int cs = d.LanguageCharSet[0];
+  if (cs == 128 || cs == 129 || cs == 130 || cs == 134 || cs == 136) factor *= 0.7;
+  d.DocumentChanged = true;
+  const int type = d.CalenderType;
+  if (type >= 0 && type < kCalendarTypes) {
+    for (int n = 0; n < kFontElements; ++n) {
+      int v = kDefaultSizes[type][n];
+      if (type == 23 && n >= 1 && n <= 3 && printer().orientation != kPortrait) v = kType23Landscape[n - 1];
+      if (v > 0) d.ElementFont[n].Size = int(vbRoundHalfEven(v * factor));
+    }
+  }
+  raiseSmallFonts();
+}
+
+void OpenTemplate(int& type, bool retainColours) {
+  Document& d = doc();
+  MenuState& m = menus();
+  DocumentHost& host = documentHost();
+  d.DocumentChanged = true;
+
+  std::vector<StepRunner::Step> steps;
+  auto add = [&steps](StepRunner::Step s) { steps.push_back(std::move(s)); };
+
+  add([&] {
+    if (type > 29) type = 1;
+    d.CalenderType = type;
+    view().YearOffset = 0;
+    d.FilePath.clear();
+    host.setCaption(QStringLiteral("Daywright"));
+    host.updateTemplateMenus();
+    d.EasterDate = getEaster(d.Year);
+    d.PesachDate = getPesach(d.Year);
+    const bool singlePage = isSinglePageType(type);
+    if (!singlePage) {
+      d.CalendarTitle = QStringLiteral("My\r\nCalendar\r\nTitle");
+      d.FPText = QStringLiteral("Double click\r\nHERE\r\nto edit this text.");
+      d.TxTWidth[0] = d.TxTHeight[0] = 0;
+      d.CalTitleWidth = d.CalTitleHeight = 0;
+    }
+    d.Margin = {567, singlePage ? 567 : 1134, 567, 567};
+    if (!app().RetainPictures) {
+      for (int n = 0; n <= 12; ++n) {
+        d.Picture[n].clear();
+        d.PictureCaption[n].clear();
+        d.PictureBorder[n] = false;
+      }
+      d.Picture[0] = app().resourceFolder + QStringLiteral("dw_logo.png");
+    }
+    checkOnly(m.mnuPromAlignH, 1);
+    host.updateTemplateMenus();
+    m.mnuTitleAlignH[0].checked = type == 25;
+    m.mnuTitleAlignH[2].checked = type == 9 || type == 26 || type == 27;
+    m.mnuTitleAlignH[1].checked = !m.mnuTitleAlignH[0].checked && !m.mnuTitleAlignH[2].checked;
+    const bool landscape = type == 0 || type == 9 || type == 15 || (type >= 25 && type <= 28);
+    if (landscape && printer().orientation == kPortrait) setOrientation(kLandscape);
+    if (!landscape && printer().orientation == kLandscape) setOrientation(kPortrait);
+    setDefaultFontSizes();
+    if (type == 19) {
+      m.mnuNoSaturday.checked = true;
+      m.mnuNoSunday.checked = false;
+    }
+    raiseSmallFonts();
+  });
+  add([&] {
+    if (retainColours) return;
+    d.HighlightColour = {0xFF0000, 0xFF};
+    for (int n = 0; n < kFontElements; ++n) {
+      const int def = n == 2 ? 0xFF00 : n == 6 ? 0xFF : 0;
+      d.ElementFont[n].Color = colourSetting(QStringLiteral("DefaultFontColor") + QString::number(n), def);
+    }
+    d.BorderColor = colourSetting(QStringLiteral("DefaultColour10"), 0);
+    d.FrontPageBackgroundColour = colourSetting(QStringLiteral("DefaultColour11"), int(vbRGB(255, 255, 180)));
+    d.FrontPageBorderColour = colourSetting(QStringLiteral("DefaultColour12"), 0);
+    d.ShadeColour = colourSetting(QStringLiteral("DefaultColour13"), int(vbRGB(220, 220, 220)));
+  });
+  add([&] {
+    for (MenuItem& item : m.mnuPrevFiles) item.checked = false;
+    for (int n = 0; n < kFontElements; ++n) {
+      if (d.ElementFont[n].Name.isEmpty())
+        d.ElementFont[n].Name = (n == 0 || n == 6) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
+    }
+    host.checkMargins();
+    view().PageIndex = 0;
+    const int cs = d.LanguageCharSet[0];
+    int& headings = d.ElementFont[kFontHeadings].Size;
+    if (cs == 178 || cs == 134) headings = 14;
+    else if (cs == 136 && headings > 14) headings = 14;
+    d.PicLeft.fill(0);
+    d.PicTop.fill(0);
+    d.PicWidth.fill(0);
+    d.PicHeight.fill(0);
+    for (int n = 1; n < kPageSlots; ++n) d.TxTLeft[n] = d.TxTTop[n] = d.TxTWidth[n] = d.TxTHeight[n] = 0;
+    d.CalLeft = d.CalTop = d.CalWidth = d.CalHeight = 0;
+    host.showYear(d.Year);
+    host.EnableMonthToolbar();
+    if (isDuplexType(type)) host.mnuPageHeight_Click();
+    // The start page.
+    const QDate today = QDate::currentDate();
+    if (m.mnuCurrent.checked && !isSinglePageType(type) && type != 19) {
+      if (isWeekPlannerType(type)) {
+        host.mnuGTMonth_Click(getWeekNumber(fromQDate(today), view().WeekNumberRule != 1));
+      } else {
+        host.mnuGTMonth_Click(today.month());
+        view().CurrentWeek = 1;
+      }
+    } else {
+      host.mnuGTMonth_Click(type == 19 ? 12 : 1);
+      if (!isWeekPlannerType(type)) view().CurrentWeek = 1;
+    }
+  });
+  for (const auto& s : steps) {
+    try {
+      s();
+    } catch (const VbError& e) {
+      msgBox(QString::number(e.number) + QStringLiteral(": ") + e.description, vbOKOnly | vbExclamation,
+             QStringLiteral("Problem Opening Template"));
+      return;
+    } catch (const std::exception& e) {
+      msgBox(QStringLiteral("5: ") + QString::fromLocal8Bit(e.what()), vbOKOnly | vbExclamation,
+             QStringLiteral("Problem Opening Template"));
+      return;
+    }
+  }
+}
+
+}  // namespace dw
