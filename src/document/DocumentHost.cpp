@@ -7,6 +7,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "pictures/PictureCache.h"
 #include "platform/Printer.h"
 
 namespace dw {
@@ -59,6 +60,13 @@ bool DocumentHost::mnuSave1_Click() {
   // TODO(mnuSave1_Click): Save As for a calendar never saved.
   if (doc().FilePath.isEmpty()) return false;
   return SaveAll();
+}
+
+void DocumentHost::clearPagePictures() { pictureCache().clear(); }
+
+void DocumentHost::showWizard() {
+  // TODO(frmWizard): the wizard window calls OpenTemplate(type, true) when it
+  // builds a calendar.
 }
 
 void setDocumentHost(DocumentHost* host) { g_host = host; }

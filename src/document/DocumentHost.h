@@ -26,7 +26,9 @@ class DocumentHost {
   // The year box shows the year.
   virtual void showYear(int year) { Q_UNUSED(year); }
   // Empties the loaded page pictures of the previous calendar.
-  virtual void clearPagePictures() {}
+  virtual void clearPagePictures();
+  // Shows the new-calendar wizard ("Calendar Creation Wizard") modally.
+  virtual void showWizard();
   // The Save command; true when the calendar was saved.
   virtual bool mnuSave1_Click();
   virtual void setBusy(bool busy) { Q_UNUSED(busy); }

@@ -208,4 +208,11 @@ void OpenTemplate(int& type, bool retainColours) {
   }
 }
 
+void mnuFileWizard_Click() {
+  DocumentHost& host = documentHost();
+  host.setBusy(true);
+  host.showWizard();
+  host.setBusy(false);
+}
+
 }  // namespace dw

@@ -12,4 +12,7 @@ void OpenTemplate(int& type, bool retainColours);
 // to the printer's paper (0.7 for the East Asian character sets), at least 6.
 void setDefaultFontSizes();
 
+// File > "Calendar Creation &Wizard": shows the new-calendar wizard.
+void mnuFileWizard_Click();
+
 }  // namespace dw

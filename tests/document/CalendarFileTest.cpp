@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "DocumentFixture.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -45,14 +46,7 @@ QString firstDifference(const QByteArray& a, const QByteArray& b) {
 class CalendarFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc().reset();
-    menus().reset();
-    view().reset();
-    resetPrinter();
-    printer().paperSize = kPaperA4;
-    app().MainWindowLoaded = false;
-    app().RetainPictures = false;
-    app().resourceFolder = QStringLiteral("/opt/daywright/share/");
+    test::resetDocumentState();
     folder = test::freshFolder(QStringLiteral("cld"));
   }
   // A new calendar of the type for 2027 with a little of everything a user adds.
