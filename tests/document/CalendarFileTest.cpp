@@ -12,6 +12,7 @@
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
 #include "platform/CodePage.h"
@@ -295,6 +296,7 @@ TEST_F(CalendarFileTest, HandWrittenBilingualFixtureLoads) {
   EXPECT_EQ(d.CalWidth, 900);
   EXPECT_EQ(d.EasterDate, getEaster(2026));
   EXPECT_FALSE(d.DocumentChanged);
+  EXPECT_EQ(documentHost().caption(), QStringLiteral("Daywright [") + fixture + u']');
   EXPECT_EQ(view().PageIndex, 1);
   EXPECT_EQ(app().CharSetFactor, 1.0f);
 
@@ -430,6 +432,15 @@ TEST_F(CalendarFileTest, OddButReadableValues) {
   b = good;
   ASSERT_TRUE(load(b.replace("Year= 2027", "Year= 9999")));
   EXPECT_EQ(doc().Year, 9999);
+  // An expected date of delivery never set is written as the day count 0 and reads back as 0.
+  newCalendar(18);
+  doc().EDD = 0;
+  doc().FilePath = path(QStringLiteral("edd.cld"));
+  ASSERT_TRUE(SaveAll());
+  EXPECT_TRUE(readFile(doc().FilePath).contains("\r\nEDD=1899-12-30\r\n"));
+  doc().EDD = 5;
+  ASSERT_TRUE(Initiate(doc().FilePath));
+  EXPECT_EQ(doc().EDD, 0);
   // Keys outside the slot ranges are ignored.
   ASSERT_TRUE(load(good + "Picture 9999=/x.jpg\r\nDayLabel-13-40=x\r\n"));
   EXPECT_EQ(doc().Year, 2027);
