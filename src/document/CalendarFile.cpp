@@ -58,6 +58,8 @@ MenuItem& switchItem(MenuState& m, int i) {
     default: return m.mnuDLdaylightsaving[2];
   }
 }
+const MenuItem& switchItem(const MenuState& m, int i) { return switchItem(const_cast<MenuState&>(m), i); }
+
 const char* const kSwitchKeys[25] = {
     "Easter", "Pesach", "Christian", "Christian2", "Orthodox", "Islamic", "Jewish", "Moon", "British",
     "USA", "Canadian", "Deutsche", "Dutch", "Danish", "Icelandic", "Norwegian", "French", "Spanish",
@@ -254,7 +256,7 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
   for (int n = 0; n < 4; ++n) w.plain("Margin" + num(n), d.Margin[n]);
   w.boolean("Portrait ", !m.mnuLandscape.checked);
   w.plain("Calender Type ", type);
-  for (int i = 0; i < 25; ++i) w.boolean(kSwitchKeys[i], switchItem(const_cast<MenuState&>(m), i).checked);
+  for (int i = 0; i < 25; ++i) w.boolean(kSwitchKeys[i], switchItem(m, i).checked);
   const int yearFormat = checkedIndex(m.mnuYearFormat);
   if (yearFormat >= 0) w.plain("YearFormat", yearFormat);
   if (m.mnuYearFormat[2].checked) w.line("CustomYearSuffix", d.CustomYearSuffix);
