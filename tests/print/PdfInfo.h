@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// Readable texts in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace dw::test {
 
 struct PdfFacts {

@@ -406,6 +406,48 @@ TEST_F(PrintRunTest, NoSecondRunWhilePrinting) {
   EXPECT_EQ(printCalendar(host), PrintResult::NotStarted);
 }
 
+TEST_F(PrintRunTest, AMonthCalendarOnTheTestQueue) {
+  test::CupsServer* cups = test::CupsServer::instance();
+  if (!cups) GTEST_SKIP() << "no private print server: " << test::CupsServer::skipReason().toStdString();
+  ASSERT_TRUE(cups->addQueue(QStringLiteral("pdf")));
+  ASSERT_TRUE(makePrinterCurrent(QStringLiteral("pdf")));
+  printer().paperSize = kPaperLetter;
+  const QString out = cups->outputFile(QStringLiteral("pdf"));
+  auto lastJob = [] {
+    cups_job_t* jobs = nullptr;
+    int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "pdf", 0, CUPS_WHICHJOBS_ALL);
+    int id = 0;
+    for (int i = 0; i < n; ++i) id = std::max(id, jobs[i].id);
+    cupsFreeJobs(n, jobs);
+    return id;
+  };
+  const QStringList set = QStringList{QStringLiteral("F0")} + seq(QStringLiteral("M%1/2026"), 1, 12);
+
+  host.options = [] {
+    allPages();
+    printOptions().ProgramCopies = 2;  // collated by the program
+  };
+  ASSERT_EQ(printCalendar(host), PrintResult::Printed);
+  ASSERT_TRUE(cups->waitForJob(lastJob(), QStringLiteral("pdf")));
+  test::PdfFacts f = test::pdfInfo(out);
+  EXPECT_EQ(f.pages, 26);
+  EXPECT_NEAR(f.widthPt, 612, 1);
+  EXPECT_NEAR(f.heightPt, 792, 1);
+  EXPECT_EQ(test::pdfPageTexts(out), set + set);
+
+  host.options = [] {
+    allPages();
+    printOptions().ProgramCopies = 0;
+    printOptions().ReverseOrder = true;
+  };
+  ASSERT_EQ(printCalendar(host), PrintResult::Printed);
+  ASSERT_TRUE(cups->waitForJob(lastJob(), QStringLiteral("pdf")));
+  QStringList reversed = set;
+  std::reverse(reversed.begin(), reversed.end());
+  EXPECT_EQ(test::pdfPageTexts(out), reversed);
+  resetPrinter();
+}
+
 TEST_F(PrintRunTest, AQueueGetsTheDuplexPassesAndCopiesAsAsked) {
   test::CupsServer* cups = test::CupsServer::instance();
   if (!cups) GTEST_SKIP() << "no private print server: " << test::CupsServer::skipReason().toStdString();
