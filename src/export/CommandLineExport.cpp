@@ -1,6 +1,7 @@
 #include "export/CommandLineExport.h"
 
 #include "base/App.h"
+#include "document/CalendarFile.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "export/PageExport.h"
@@ -28,10 +29,9 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
 CommandLineOutcome runCommandLineRequests(const std::function<void(const QString&)>& showStatus,
                                           const std::function<void()>& closeStartWindow) {
   const QString calendar = app().CommandLineRequests.value(0).trimmed();
-  if (fileExists(calendar)) {
-    // TODO(Initiate): open the calendar file; until then its path is taken as the open calendar's.
-    doc().FilePath = calendar;
-  }
+  // A calendar that cannot be opened leaves the requests to the calendar open
+  // before; processCommandLine counts that as a failed request.
+  if (fileExists(calendar)) Initiate(calendar);
   PaintedPagesHost host(drawExportPage, view().PageIndex);
   host.drawCalendar();
   CommandLineServices services;

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include "ExportFixture.h"
+#include "document/CalendarFile.h"
+#include "document/NewCalendar.h"
 #include "export/ui/ExportProgressDialog.h"
 
 using namespace dw;
@@ -44,7 +46,12 @@ ProgramRun runProgram(const QString& commandLine, const QString& home) {
 TEST_F(ExportTest, ProgramRunsARequestListWithoutADisplay) {
   const QString home = freshFolder(QStringLiteral("run-home"));
   const QString cld = dir + QStringLiteral("/year.cld");
-  writeBytes(cld, "[Daywright]\r\nCalender Type =0\r\nYear =2027\r\n");
+  // A new year planner for 2027, saved as the program saves it.
+  int type = 0;
+  OpenTemplate(type, false);
+  doc().Year = 2027;
+  doc().FilePath = cld;
+  ASSERT_TRUE(SaveAll());
   const QString labels = dir + QStringLiteral("/labels.txt");
   writeBytes(labels, "3||15||Spring\r\n");
   const QString target = dir + QStringLiteral("/out.pdf");
@@ -52,12 +59,25 @@ TEST_F(ExportTest, ProgramRunsARequestListWithoutADisplay) {
   ProgramRun ok = runProgram(cld + u',' + target + u',' + labels + QStringLiteral(",qo"), home);
   EXPECT_EQ(ok.exitCode, 0) << ok.log.toStdString();
   EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("1"));
+  EXPECT_TRUE(ok.log.contains("OPEN: " + cld + "\r\n"));
   EXPECT_TRUE(ok.log.contains("DAYLABELS: " + labels + "\r\n"));
+  EXPECT_FALSE(ok.log.contains(QLatin1String("***"))) << ok.log.toStdString();
   EXPECT_TRUE(ok.log.contains("EXPORT TO: " + target + "\r\n"));
 
   ProgramRun bad = runProgram(cld + u',' + dir + QStringLiteral("/missing/out.pdf,,q"), home);
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(bad.log.contains("*** INVALID PATH: " + dir + "/missing/out.pdf\r\n"));
+
+  // A month calendar: the front page and twelve months.
+  const QString monthly = dir + QStringLiteral("/monthly.cld");
+  type = 1;
+  OpenTemplate(type, false);
+  doc().FilePath = monthly;
+  ASSERT_TRUE(SaveAll());
+  const QString months = dir + QStringLiteral("/months.pdf");
+  ProgramRun month = runProgram(monthly + u',' + months + QStringLiteral(",,q"), home);
+  EXPECT_EQ(month.exitCode, 0) << month.log.toStdString();
+  EXPECT_EQ(pdfField(pdfinfo(months), QStringLiteral("Pages")), QStringLiteral("13"));
 
   // Without "q" the run still ends when there is no display to stay open on.
   QFile::remove(target);
