@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEnv.h"
+#include "platform/Scanner.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir root(QDir::tempPath() + QStringLiteral("/daywright-test-XXXXXX"));
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Daywright"));
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  // A main window started a scanner check: let it end before the libraries unload.
+  dw::waitForScannerCheck();
+  return result;
 }

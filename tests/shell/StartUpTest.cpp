@@ -10,6 +10,7 @@
 #include "TestEnv.h"
 #include "base/App.h"
 #include "platform/SettingsStore.h"
+#include "platform/Scanner.h"
 #include "shell/StartUp.h"
 #include "shell/Utilities.h"
 #include "shell/ui/FmOpen.h"
@@ -120,6 +121,7 @@ TEST_F(FolderFixture, StartUpWindowShowsNoticesAndMainWindowThenCloses) {
   EXPECT_TRUE(QFileInfo(app().BaseFolder + QStringLiteral("Calenders/Exports")).isDir());
   EXPECT_TRUE(QFileInfo(app().programFolder + QStringLiteral("Events")).isDir());
   EXPECT_TRUE(app().programFolder.startsWith(test::testRoot()));  // never the build or install tree
+  waitForScannerCheck();
   EXPECT_TRUE(main->close());
   QApplication::processEvents();
   delete start;
