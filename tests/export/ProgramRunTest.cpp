@@ -62,6 +62,10 @@ TEST_F(ExportTest, ProgramRunsARequestListWithoutADisplay) {
   EXPECT_TRUE(ok.log.contains("OPEN: " + cld + "\r\n"));
   EXPECT_TRUE(ok.log.contains("DAYLABELS: " + labels + "\r\n"));
   EXPECT_FALSE(ok.log.contains(QLatin1String("***"))) << ok.log.toStdString();
+  // The exported page, for people to look at.
+  tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                    QStringLiteral("-singlefile"), target,
+                                    outputFolder() + QStringLiteral("/export-command-line-2027")});
   EXPECT_TRUE(ok.log.contains("EXPORT TO: " + target + "\r\n"));
 
   ProgramRun bad = runProgram(cld + u',' + dir + QStringLiteral("/missing/out.pdf,,q"), home);
