@@ -21,6 +21,7 @@
 #include "platform/Printer.h"
 #include "print/PrintHooks.h"
 #include "print/PrintJob.h"
+#include "print/PrinterServices.h"
 #include "print/PrinterSetup.h"
 #include "templates/YearPlanner.h"
 
@@ -254,6 +255,7 @@ PrintResult Run::exec() {
   // The options dialog may have changed the printer; what follows uses the
   // current one.
   if (o.AutoDuplex) setDuplex(printer().orientation == kPortrait ? 3 : 2);
+  getPrinterOffsets();
 
   QString pdfFile;
   if (printer().isVirtual) {

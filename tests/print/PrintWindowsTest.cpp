@@ -27,6 +27,7 @@
 #include "print/Margins.h"
 #include "print/PrintHooks.h"
 #include "print/PrintOptions.h"
+#include "print/PrinterServices.h"
 #include "print/PrinterSetup.h"
 #include "print/ui/FmMargin.h"
 #include "print/ui/FmPrint.h"
@@ -369,6 +370,7 @@ TEST_F(PrintWindows, QueuesWithTheirPapersSourcesAndResolutions) {
   EXPECT_EQ(printer().deviceName, QStringLiteral("office"));
   EXPECT_EQ(printer().paperBin, d.ComboBin->itemData(2).toInt());
   EXPECT_EQ(printer().printQuality, 1200);
+  EXPECT_EQ(printerOffsets().PhysicalOffsetX, 300);  // 18 pt at 1200 dpi
   EXPECT_FALSE(doc().DocumentChanged);  // same paper and orientation
   EXPECT_EQ(getSetting(QStringLiteral("Preferences"), QStringLiteral("PreferredPrinter")), QStringLiteral("office"));
   EXPECT_EQ(getINI(QStringLiteral("office"), QStringLiteral("ForceDuplex"), printerIniPath()),

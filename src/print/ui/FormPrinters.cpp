@@ -13,6 +13,7 @@
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "platform/WaitCursor.h"
+#include "print/PrinterServices.h"
 #include "print/PrinterSetup.h"
 
 namespace dw {
@@ -190,7 +191,7 @@ void FormPrinters::CommandOK_Click() {
   }
   p.orientation = CheckLandscape->isChecked() ? kLandscape : kPortrait;
   if (Frame3->isEnabled() && ComboBin->currentIndex() >= 0) p.paperBin = ComboBin->currentData().toInt();
-  // TODO(getPrinterOffsets): refresh the printer offsets for the new printer.
+  getPrinterOffsets();
   if (!p.isVirtual) saveSetting(QStringLiteral("Preferences"), QStringLiteral("PreferredPrinter"), p.deviceName);
   if (p.paperSize != OpenPaperSize || p.orientation != OpenOrientation) doc().DocumentChanged = true;
   accept();

@@ -13,6 +13,7 @@
 #include "platform/Printer.h"
 #include "print/PrintHooks.h"
 #include "print/PrintRun.h"
+#include "print/PrinterServices.h"
 #include "print/ui/FmMargin.h"
 #include "print/ui/FmPrint.h"
 #include "print/ui/FmPrintOptions.h"
@@ -23,13 +24,6 @@ namespace dw {
 namespace {
 
 const QString kFontQuestionTitle = QStringLiteral("Use Default Font Sizes");
-
-// The orientation and the Landscape check, kept in step.
-void applyOrientation(int orientation) {
-  // TODO(setOrientation): the shared routine sets the printer and the check.
-  printer().orientation = orientation == kLandscape ? kLandscape : kPortrait;
-  menus().mnuLandscape.checked = printer().orientation != kPortrait;
-}
 
 // The windows of a print run: the options dialog and the progress window.
 class WindowPrintHost : public PrintRunHost {
@@ -79,7 +73,7 @@ void mnuFilePrinterSETUP_Click(QWidget* parent) {
     FormPrinters dialog(parent);
     dialog.exec();
   }
-  applyOrientation(printer().orientation);
+  setOrientation(printer().orientation);
   if (printer().paperSize != savedPaperSize &&
       msgBox(QStringLiteral("Do you want to use default font sizes for new paper size?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
@@ -91,7 +85,7 @@ void mnuPaperSize_Click(QWidget* parent) { mnuFilePrinterSETUP_Click(parent); }
 
 void mnuLandscape_Click() {
   const int before = printer().orientation;
-  applyOrientation(menus().mnuLandscape.checked ? kPortrait : kLandscape);
+  setOrientation(menus().mnuLandscape.checked ? kPortrait : kLandscape);
   // The check follows the printer's real orientation; a refused turn marks nothing.
   menus().mnuLandscape.checked = printer().orientation != kPortrait;
   if (printer().orientation == before) return;
