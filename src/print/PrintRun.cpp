@@ -309,6 +309,9 @@ PrintResult Run::exec() {
   for (int copy = 1; copy <= copies; ++copy) {
     v.PageIndex = 0;
     if (yearPlanner) {
+      // The one page prints as the screen shows it (the Advent calendar's
+      // page is page 12, not the front page).
+      v.PageIndex = savedView_.PageIndex;
       printPageServices().prepareYear(v.YearOffset);
       yearsPrepared_ = true;
       if (printPage(PrintPage::YearPlanner) == Step::Abort) return abandon(PrintResult::Aborted);

@@ -32,7 +32,7 @@ QString pageName(PrintPage kind) {
   const View& v = view();
   switch (kind) {
     case PrintPage::Front: return QStringLiteral("F%1").arg(v.YearOffset);
-    case PrintPage::YearPlanner: return QStringLiteral("Y%1").arg(doc().Year + v.YearOffset);
+    case PrintPage::YearPlanner: return QStringLiteral("Y%1p%2").arg(doc().Year + v.YearOffset).arg(v.PageIndex);
     case PrintPage::DuplexPicture: return QStringLiteral("P%1").arg(v.PageIndex);
     case PrintPage::DuplexCalendar: return QStringLiteral("C%1").arg(v.PageIndex);
     case PrintPage::Page:
@@ -234,12 +234,13 @@ TEST_F(PrintRunTest, ThreeYearsAtYear9999SkipOnlyTheMissingYear) {
 TEST_F(PrintRunTest, YearPlannersAndAdventPrintOnePagePerCopy) {
   for (int type : {0, 19}) {
     doc().CalenderType = type;
+    view().PageIndex = type == 19 ? 12 : 0;  // the Advent calendar shows its page 12
     host.options = [] {
       allPages();
       printOptions().ProgramCopies = 3;
     };
     EXPECT_EQ(printCalendar(host), PrintResult::Printed) << type;
-    EXPECT_EQ(printed(), (QStringList(3, QStringLiteral("Y2026")))) << type;
+    EXPECT_EQ(printed(), (QStringList(3, QStringLiteral("Y2026p%1").arg(view().PageIndex)))) << type;
   }
 }
 
