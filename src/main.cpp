@@ -2,11 +2,11 @@
 #include <QDir>
 #include <QPointer>
 
-#include "export/CommandLineExport.h"
 #include "platform/Scanner.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/FmOpen.h"
+#include "shell/ui/Form1.h"
 
 int main(int argc, char* argv[]) {
   // The command-line grammar applies to the arguments joined by blanks.
@@ -28,13 +28,9 @@ int main(int argc, char* argv[]) {
   start->setAttribute(Qt::WA_DeleteOnClose);
   start->formLoad(QCoreApplication::applicationDirPath());
   if (form == dw::CommandLineForm::Requests) {
-    const dw::CommandLineOutcome outcome = dw::runCommandLineRequests(
-        [start](const QString& text) {
-          if (start) start->setStatusText(text);
-        },
-        [start] {
-          if (start) start->close();
-        });
+    // The main window's start-up has carried out the request list.
+    dw::Form1* main = start ? start->mainWindow() : nullptr;
+    const dw::CommandLineOutcome outcome = main ? main->requestOutcome() : dw::CommandLineOutcome{};
     if (outcome.quit || headless) {
       // The scanner libraries must not be probed while the program tears down.
       dw::waitForScannerCheck();

@@ -1,12 +1,36 @@
 #pragma once
-// The main window.
+// The main window: menus, the month, MultiMonth and week toolbars, the
+// navigator panel with the year box, the page pictures Pic1 and Pic2 with
+// their scroll bars, and the redraw of the shown page.
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
+#include <memory>
+#include <optional>
+
+#include "document/DocumentHost.h"
+#include "shell/CommandLine.h"
+#include "shell/Redraw.h"
+#include "shell/Zoom.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
 
 namespace dw {
 
+class ExportHost;
 class FmOpen;
+class PagePicture;
 
-class Form1 : public QMainWindow {
+struct MenuItem;
+
+class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   Q_OBJECT
  public:
   explicit Form1(QWidget* parent = nullptr);
@@ -15,8 +39,198 @@ class Form1 : public QMainWindow {
   // Start-up of the main window; closes the start-up window at its end.
   void formLoad(FmOpen* startWindow);
 
+  // ---- layout ----
+  // Window units (twips) per screen pixel.
+  double px() const { return px_; }
+  double py() const { return py_; }
+  // Inner width and height of the window's page area, in twips.
+  double innerWidth() const;
+  double innerHeight() const;
+  void formResize();
+
+  // ---- controls (names of the window design) ----
+  QWidget* client = nullptr;  // the area below the menus that holds the frame
+  QScrollBar* VScroll1 = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  QWidget* PicYearBox = nullptr;
+  QWidget* UpDown1 = nullptr;
+  QToolButton* UpDown1Up = nullptr;
+  QToolButton* UpDown1Down = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLabel* LabelMonth = nullptr;
+  QWidget* ToolPicMonth = nullptr;
+  QWidget* ToolPicMonthExt = nullptr;
+  QWidget* PicToolWeek = nullptr;
+  QList<QPushButton*> cmdMonth;     // 0..12
+  QList<QPushButton*> cmdMonthExt;  // 0..38
+  QList<QPushButton*> CommandWeek;  // 0..53
+  PagePicture* Pic1 = nullptr;
+  PagePicture* Pic2 = nullptr;
+
+  // Menu items and menus by their design name ("mnuNext", "mnuDisplay" ...).
+  QAction* action(const QString& name) const { return actions_.value(name); }
+  QMenu* menu(const QString& name) const { return menus_.value(name); }
+  QList<QAction*> mnuPerCent;    // 0..6
+  QList<QAction*> mnuGTMonth;    // 0..12
+  QList<QAction*> mnuYearFormat; // 0..5
+  QList<QAction*> mnuPrevFiles;  // 0..3
+
+  // ---- menu-state model ----
+  // Shows the model's check marks, enabled and shown states in the actions.
+  void syncMenus();
+
+  // ---- redraw (the dispatcher) ----
+  // Redraws draw only once the start-up is choosing the calendar.
+  bool drawingEnabled = false;
+  void drawCalendar(bool fullRedraw) override;
+  bool reduceZoom() override;
+  // The geometry of the last redraw.
+  const ViewGeometry& geometry() const { return geometry_; }
+  int redrawCount() const { return redrawCount_; }
+  // Brings the type-dependent menus, strips and areas in line with the type.
+  void updateTemplateMenus() override;
+  // ---- what loading, saving and new calendars ask of the window ----
+  void showYear(int year) override;
+  void setCaption(const QString& caption) override;
+  void UpdateMenus() override;
+  bool checkMargins() override;
+  void clearPagePictures() override;
+  bool mnuSave1_Click() override;
+  void setBusy(bool busy) override;
+  void mnuSave_Click();
+
+  // ---- zoom and scrolling ----
+  void mnuPerCent_Click(int index);
+  void mnuPageHeight_Click() override;
+  void mnuPageWidth_Click();
+  // Switches to fitting the page height (or width).
+  void setFitMode(bool toHeight);
+  void resetFactor(float value);
+  void VScroll1_Change();
+  void HScroll1_Change();
+
+  // ---- navigation and year entry ----
+  void mnuGTMonth_Click(int n) override;
+  void CommandWeek_Click(int n);
+  void mnuNext_Click();
+  void mnuPrev_Click();
+  void cmdMonth_Click(int n);
+  void cmdMonthExt_Click(int i);
+  void toggleMonthPrinting(QPushButton* button);
+  void mnuDisplay_Click();
+  void mnuDisplayFP_Click();
+  void mnuDisplayOverview_Click();
+  void mnuNav_Click();
+  void mnuMultiMonth_Click();
+  void EnableMonthToolbar() override;
+  void Text1_Change();
+  void Text1_LostFocus();
+  void UpDown1_UpClick();
+  void UpDown1_DownClick();
+  // The month label's text for the shown page.
+  void showMonthLabel();
+
+  // ---- layout and display options ----
+  void mnuAmerican_Click();
+  void mnuNoSunday_Click();
+  void mnuNoSaturday_Click();
+  void mnuLayoutNoGrid_Click();
+  void mnuBorderStyle_Click();
+  void mnuColLines_Click();
+  void mnuFontHighlight_Click(int index);
+  void mnuFontShadeColour_Click();
+  void mnuFontCellShading_Click();
+  void mnuYearFormat_Click(int index);
+  void mnuSetValue_Click();
+  void mnuLayoutFontDefaultSize_Click();
+  void mnuLayoutFontsSelect_Click();
+  void mnuDisable_Click();
+  void mnuRefresh_Click();
+  void mnuUPArea_Click();
+  void mnuLayout_Click();
+  void mnuFonts_Click();
+
+  // ---- language menus ----
+  void mnuLangTop_Click();
+  void mnuLangSelect_Click(int index);
+  void mnuLanguageBilingual_Click();
+  void mnuLang_Click();
+  void mnuLangPreferred_Click();
+
+  // ---- exports ----
+  // The main window as the page and multipage exports drive it.
+  ExportHost& exportHost();
+  // Export Calendar As: all pages as one PDF document (in request mode to
+  // the list's target); true when it was written.
+  bool exportMultipage();
+
+  // ---- files ----
+  void OpenCldFile();
+  void mnuPrevFiles_Click(int index);
+  // The command line the start-up reads (tests set it; else the program's arguments).
+  std::optional<QString> CommandLine;
+  QString commandLineText() const;
+  // The start-up ended the program (a refused locale, Abort, or a request
+  // list that asked to quit); the close then stores nothing.
+  bool endedAtStartUp() const { return endedAtStartUp_; }
+  // What the request list of the command line came to (nothing failed when none ran).
+  const CommandLineOutcome& requestOutcome() const { return requestOutcome_; }
+
+  // ---- start-up preferences ----
+  void mnuCurrent_Click();
+  void mnuLastFile_Click();
+  void mnuWizard_Click();
+
+  // Printing status of a month button: true when its page is printed.
+  static bool isPrinted(const QPushButton* button);
+  static void setPrinted(QPushButton* button, bool printed);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString(),
+                   bool checkable = false);
+  QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);
+  void buildMenus();
+  void buildFrame();
+  QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int heightPx);
+  void connectMenus();
+  void createToolbarButtons();
+  QList<QPair<QAction*, MenuItem*>> modelActions();
+  ViewInput viewInput() const;
+  bool layPictures(bool fullRedraw);
+  void placePictures();
+  void drawPage(bool fullRedraw);
+  void yearStep(int year);
+  // Go to page n; false when the request was ignored (the page is shown already).
+  bool gtMonth(int n);
+  void afterMonthStep();
+  void setYearBox(int year);
+  void optionDone(bool markChanged = true);
+  void warnMissingPicture(const QString& path);
+  // Form_KeyDown: true when the key was used.
+  bool formKeyDown(int key);
+  void readStartupSettings();
+  bool formUnload();
+  bool saveAs();
+  void endProgram(FmOpen* startWindow);
+
+  std::shared_ptr<ExportHost> exportHost_;
+  ViewGeometry geometry_;
+  int redrawCount_ = 0;
+  int redrawDepth_ = 0;
+  bool zoomStepPending_ = false;
+  bool settingYearBox_ = false;
+  bool endedAtStartUp_ = false;
+  CommandLineOutcome requestOutcome_;
+
+  double px_ = 15, py_ = 15;
+  QHash<QString, QAction*> actions_;
+  QHash<QString, QMenu*> menus_;
 };
 
 }  // namespace dw

@@ -1,0 +1,33 @@
+#include "shell/TemplateDispatch.h"
+
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "templates/YearPlanner.h"
+
+namespace dw {
+
+bool templateBuilt(int type) { return type == 0; }
+
+void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
+  Q_UNUSED(reload);
+  const int type = doc().CalenderType;
+  if ((type == 15 || type == 21) && pic2) {
+    // TODO(T000MonthDuplex1): the picture page on pic2 (reload True).
+  }
+  // Taken just before the calendar page is drawn (after the duplex picture page).
+  const bool bilingual = IsBilingual();
+  switch (type) {
+    // Until their templates exist these types are drawn as type 0:
+    // TODO(T01month3) 1, 24 (T24month3), 8 (T08R2L), 9 (T09MonthLandscape): bilingual, YearOffset, reload.
+    // TODO(T02StripCal) 2, 25 (T25ColIllust), 27 (T27ColIllust), 28 (T28LineCal): bilingual, YearOffset, reload.
+    // TODO(T03MonthPlanner) 3, 17, and the calendar page of 15, 21: bilingual, mini calendars, YearOffset.
+    // TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
+    // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
+    // TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
+    // TODO(T11WeekPlanner, T12WeekPlannerStrip, T29WP) 11, 12, 29: bilingual, reload.
+    // TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19; TODO(T20MonthPlanner3) 20.
+    default: T00YP1(pic1, bilingual); break;
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,17 @@
+#pragma once
+// The template of each calendar type: draws the shown page of the open
+// calendar (PageIndex of Year + YearOffset, or CurrentWeek) on a target.
+#include "platform/DrawTarget.h"
+
+namespace dw {
+
+// Draws the calendar page of the open calendar's type on pic1; for the duplex
+// types 15 and 21 the picture page goes on pic2 first (when given). reload
+// makes the templates that take it read the page's pictures again.
+void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload);
+
+// Whether the type has its own template yet; types without one are drawn by
+// the type-0 template, as every unknown type number is.
+bool templateBuilt(int type);
+
+}  // namespace dw

@@ -1,0 +1,54 @@
+// The main window as the exports see it: navigation and zoom that redraw the
+// page pictures, the pictures themselves and the pages left out of printing.
+#include <QPushButton>
+
+#include "base/App.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "export/ExportHost.h"
+#include "export/PageExport.h"
+#include "export/ui/ExportProgressDialog.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/PagePicture.h"
+
+namespace dw {
+
+namespace {
+class Form1ExportHost : public ExportHost {
+ public:
+  explicit Form1ExportHost(Form1& form) : f_(form) {}
+  void mnuGTMonth_Click(int index) override { f_.mnuGTMonth_Click(index); }
+  void mnuPerCent_Click(int index) override { f_.mnuPerCent_Click(index); }
+  void resetFactor(float factor) override { f_.resetFactor(factor); }
+  QImage Pic1() const override { return f_.Pic1->image; }
+  QImage Pic2() const override { return f_.Pic2->image; }
+  int shownPage() const override {
+    const View& v = view();
+    return isWeekPlannerType(doc().CalenderType) && v.PageIndex != 0 ? v.CurrentWeek : v.PageIndex;
+  }
+  bool pageLeftOut(int index) const override {
+    return index >= 0 && index < f_.cmdMonth.size() && !Form1::isPrinted(f_.cmdMonth[index]);
+  }
+  bool multiMonthToolbarVisible() const override { return !f_.ToolPicMonthExt->isHidden(); }
+  bool pageLeftOutExt(int index) const override {
+    return index >= 0 && index < f_.cmdMonthExt.size() && !Form1::isPrinted(f_.cmdMonthExt[index]);
+  }
+  void drawCalendar() override { f_.drawCalendar(true); }
+
+ private:
+  Form1& f_;
+};
+}  // namespace
+
+ExportHost& Form1::exportHost() {
+  if (!exportHost_) exportHost_ = std::make_shared<Form1ExportHost>(*this);
+  return *exportHost_;
+}
+
+bool Form1::exportMultipage() {
+  if (app().requestMode()) return mnuExportMultipage_Click(exportHost());
+  ExportProgressDialog progress(this);
+  return mnuExportMultipage_Click(exportHost(), &progress);
+}
+
+}  // namespace dw

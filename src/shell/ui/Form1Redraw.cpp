@@ -1,0 +1,241 @@
+// The redraw dispatcher: margins, page view geometry, the page-element areas
+// and the template call for the shown page; and the menus that follow the
+// calendar type.
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSet>
+#include <optional>
+
+#include "base/App.h"
+#include "base/StepRunner.h"
+#include "calendar/DayLabels.h"
+#include "calendar/MoonPhases.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "page/PageElements.h"
+#include "platform/DrawTarget.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "platform/WaitCursor.h"
+#include "shell/TemplateDispatch.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/PagePicture.h"
+
+namespace dw {
+
+namespace {
+// Nested redraws (the zoom reduction redraws from inside a redraw) stop here.
+constexpr int kMaxRedrawDepth = 12;
+
+// A picture path from another computer ("C:\..."): the file of that name in
+// the base data folder's "Graphics" stands in for it.
+bool pictureFileAvailable(const QString& path) {
+  if (QFileInfo(path).isFile()) return true;
+  QString name = path;
+  name.replace(u'\\', u'/');
+  name = name.section(u'/', -1);
+  return !name.isEmpty() && QFileInfo(app().BaseFolder + QStringLiteral("Graphics/") + name).isFile();
+}
+}  // namespace
+
+ViewInput Form1::viewInput() const {
+  ViewInput in;
+  in.W = innerWidth();
+  in.H = innerHeight();
+  in.vscrollWidth = VScroll1->width() * px_;
+  in.hscrollHeight = HScroll1->height() * py_;
+  in.toolbarHeight = ToolPicMonth->height() * py_;
+  in.paperWidth = printer().widthTwips();
+  in.paperHeight = printer().heightTwips();
+  in.duplex = isDuplexType();
+  in.pageIndex = view().PageIndex;
+  in.fitWidth = menus().mnuPageWidth.checked;
+  in.fitHeight = menus().mnuPageHeight.checked;
+  in.zoom = view().zoomFactor;
+  return in;
+}
+
+// Sizes the page pictures for the zoom and places them; false when a page
+// image is too large to allocate at this zoom.
+bool Form1::layPictures(bool fullRedraw) {
+  const ViewInput in = viewInput();
+  geometry_ = computeViewGeometry(in);
+  view().zoomFactor = geometry_.zoom;
+  const QSize size = ImageTarget::imageSize(in.paperWidth, in.paperHeight, geometry_.zoom);
+  if (pageImageTooLarge(size.width(), size.height())) return false;
+  if (!Pic1->resetImage(size.width(), size.height())) return false;
+  if (in.duplex && !Pic2->resetImage(size.width(), size.height())) return false;
+  Pic1->resize(Pic1->image.size());
+  Pic2->resize(Pic2->image.size());
+  Pic2->setVisible(geometry_.pic2Visible);
+  if (fullRedraw) {
+    const QSignalBlocker bh(HScroll1), bv(VScroll1);
+    HScroll1->setRange(geometry_.h.min, std::max(geometry_.h.min, geometry_.h.max));
+    HScroll1->setValue(geometry_.h.value);
+    // A page shorter than the window gives Max below Min: no scrolling then.
+    VScroll1->setRange(geometry_.v.min, std::max(geometry_.v.min, geometry_.v.max));
+    VScroll1->setValue(geometry_.v.value);
+    placePictures();
+  } else {
+    VScroll1_Change();
+  }
+  return true;
+}
+
+void Form1::warnMissingPicture(const QString& path) {
+  static QSet<QString> told;
+  if (told.contains(path)) return;
+  told.insert(path);
+  msgBox(QStringLiteral("Picture file not found:\r\n") + path +
+             QStringLiteral("\r\n\r\nThe page is shown without its picture; the calendar keeps the file name."),
+         vbOKOnly | vbExclamation, QStringLiteral("Missing Picture"));
+}
+
+void Form1::drawCalendar(bool fullRedraw) {
+  if (!drawingEnabled || redrawDepth_ >= kMaxRedrawDepth) return;
+  Document& d = doc();
+  View& v = view();
+  MenuState& m = menus();
+  // 2. No page past the year 9999: the previous drawing stays.
+  if (d.Year + v.YearOffset > 9999) return;
+  ++redrawDepth_;
+  struct DepthGuard {
+    int& depth;
+    ~DepthGuard() { --depth; }
+  } depthGuard{redrawDepth_};
+  std::optional<WaitCursor> cursor;
+
+  bool tooLarge = false;
+  const int type = d.CalenderType;
+  const double PW = printer().widthTwips(), PH = printer().heightTwips();
+  std::unique_ptr<ImageTarget> t1, t2;
+
+  StepRunner steps(QStringLiteral("Problem refreshing Calendar"), StepPolicy::Ask);
+  auto skip = [&] { return tooLarge; };
+  const std::vector<StepRunner::Step> list = {
+      [&] {
+        Pic1->image.fill(Qt::white);
+        Pic2->image.fill(Qt::white);
+      },
+      [&] {
+        if (type == 18 && d.EDD == 0) {
+          // TODO(frmEDD): ask for the expected date of delivery.
+        }
+      },
+      [&] { cursor.emplace(); },
+      [&] {
+        if (!(m.mnuMultiMonth.checked && m.mnuMultiMonth.enabled)) v.YearOffset = 0;
+      },
+      [&] {
+        if (dw::checkMargins() && !app().requestMode()) msgBox(marginMessageText(), vbOKOnly, marginMessageTitle());
+      },
+      [&] { tooLarge = !layPictures(fullRedraw); },
+      [&] {
+        if (skip()) return;
+        t1 = std::make_unique<ImageTarget>(&Pic1->image, PW, PH, v.zoomFactor);
+        t1->CurrentX = 0;
+        t1->CurrentY = 0;
+        if (isDuplexType()) t2 = std::make_unique<ImageTarget>(&Pic2->image, PW, PH, v.zoomFactor);
+      },
+      [&] {
+        if (skip()) return;
+        // Printable-area frames.
+        const bool on = m.mnuUPArea.checked;
+        const PrinterModel& p = printer();
+        const double z = v.zoomFactor;
+        const QRect r(int(std::lround(p.offsetLeft * z / px_)), int(std::lround(p.offsetTop * z / py_)),
+                      int(std::lround((PW - p.offsetLeft - p.offsetRight) * z / px_)),
+                      int(std::lround((PH - p.offsetTop - p.offsetBottom) * z / py_)));
+        Pic1->Shape->setGeometry(r);
+        Pic1->Shape->setVisible(on);
+        Pic2->Shape->setGeometry(r);
+        Pic2->Shape->setVisible(on && isDuplexType());
+      },
+      [&] {
+        if (skip()) return;
+        // A missing picture file is drawn as no picture; the name stays.
+        if (v.PageIndex >= 0 && v.PageIndex < kPageSlots) {
+          const QString& pic = d.Picture[v.PageIndex];
+          if (!pic.isEmpty() && !pictureFileAvailable(pic)) warnMissingPicture(pic);
+        }
+      },
+      [&] {
+        if (skip()) return;
+        // TODO(page elements): the markers have no enabled state yet; PicLab(0) is enabled
+        // when hasPictures(type) or PageIndex is 0, LabCalArea as the type asks.
+        PageElements& e = pageElements();
+        if (v.PageIndex >= 1) {
+          action(QStringLiteral("mnuPictureS"))->setVisible(hasPictures(type));
+          e.LabText[0].Visible = true;
+          e.PicLab[1].Visible = type == 2 || type == 12;
+          e.PicLab[0].Visible = hasPictures(type) && !isDuplexType(type);
+          v.WeekNumberRule = m.mnuAmerican.checked ? 1 : 0;
+          if (!isSinglePageType(type)) BuildAddLabels();
+          if (m.mnuDLMoon.checked) calcMoonPhases(v.YearOffset);
+          drawTemplatePage(*t1, t2.get(), fullRedraw);
+          if (m.mnuDisable.checked) {
+            const double w = t1->ScaleWidth(), h = t1->ScaleHeight();
+            t1->DrawWidth = 1;
+            t1->Line(0, 0, w, h, 255);
+            t1->Line(w, 0, 0, h, 255);
+          }
+          t1->finish();
+          if (t2) t2->finish();
+          Pic1->update();
+          if (isDuplexType()) Pic2->update();
+          PicYearBox->setVisible(action(QStringLiteral("mnuNav"))->isChecked() && type != 18);
+          e.PicLab[1].Visible = true;
+          e.LabText[1].Visible = true;
+        } else {
+          e.PicLab[1].Visible = false;
+          e.LabText[0].Visible = true;
+          action(QStringLiteral("mnuPictureS"))->setVisible(true);
+          // TODO(drawFrontPage): the front page; until it exists it stays blank.
+          t1->finish();
+          Pic1->update();
+          e.PicLab[0].Visible = true;
+        }
+        ++redrawCount_;
+      },
+  };
+  steps.run(list);
+  t1.reset();
+  t2.reset();
+  if (zoomStepPending_) {
+    zoomStepPending_ = false;
+    tooLarge = true;
+  }
+  if (tooLarge) {
+    if (reduceZoom()) drawCalendar(true);
+  }
+}
+
+void Form1::updateTemplateMenus() {
+  const int t = doc().CalenderType;
+  MenuState& m = menus();
+  const bool single = isSinglePageType(t), week = isWeekPlannerType(t);
+  action(QStringLiteral("mnuGoTo"))->setEnabled(!single);
+  for (int i = 1; i <= 12; ++i) mnuGTMonth[i]->setEnabled(!week);
+  // TODO(page elements): PicLab(1), LogoPicLab(1), LabText(1) enabled for the strip types 2 and 12;
+  // LabTitle enabled as hasAlignableTitle(t) says (read before the bilingual item changes).
+  m.mnuLanguageBilingual.enabled = supportsBilingual(t);
+  m.mnuMultiMonth.enabled = !single && !week && !isSpecialPlannerType(t);
+  const bool ext = m.mnuMultiMonth.enabled && m.mnuMultiMonth.checked;
+  ToolPicMonthExt->setVisible(ext);
+  PicToolWeek->setVisible(week);
+  ToolPicMonth->setVisible(!single && !ext && !week);
+  LabelMonth->setEnabled(!single);
+  const bool setValue = t == 18 || t == 20;
+  action(QStringLiteral("mnuSetValue"))->setVisible(setValue);
+  action(QStringLiteral("L2"))->setVisible(setValue);
+  action(QStringLiteral("mnuExtraText"))->setVisible(t != 5 && t != 6);
+  action(QStringLiteral("mnuPictureFit2Grid"))
+      ->setVisible(t == 4 || t == 8 || t == 16 || t == 18 || t == 19 || t == 20);
+  syncMenus();
+}
+
+}  // namespace dw

@@ -1,0 +1,375 @@
+// The main window's start-up (Form_Load) and close (Form_Unload), and the
+// file commands and previous-files list the start-up and close rely on.
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QDir>
+#include <QPushButton>
+#include <QStatusBar>
+#include <mutex>
+
+#include "base/App.h"
+#include "base/StepRunner.h"
+#include "document/CalendarFile.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "document/NewCalendar.h"
+#include "language/LocaleText.h"
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "platform/PrinterList.h"
+#include "platform/Scanner.h"
+#include "platform/SettingsStore.h"
+#include "print/PrinterServices.h"
+#include "shell/CommandLine.h"
+#include "shell/IniFile.h"
+#include "shell/LocaleCheck.h"
+#include "shell/MainWindowSettings.h"
+#include "shell/Preferences.h"
+#include "shell/ui/FmOpen.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/PagePicture.h"
+
+namespace dw {
+
+namespace {
+bool hasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
+
+// The port warning of a default queue that writes into a file.
+QString filePortWarning(const QString& device) {
+  const QString q(u'"');
+  return QStringLiteral("Default Windows Printer: ") + q + device + q + QStringLiteral(" is set to use port ") + q +
+         QStringLiteral("FILE:") + q +
+         QStringLiteral("\r\n\r\nDaywright will not function correctly until either:\r\n\r\n"
+                        "1. An installed printer with a standard local (LPT or COM) port is selected\r\n"
+                        "or\r\n"
+                        "2. An installed printer with a standard network port is selected\r\n\r\n"
+                        "Either change your default Windows printer/port or select an appropriate printer from "
+                        "using Printer Setup in this program.");
+}
+
+bool printsToFile(const PrinterModel& p) {
+  return p.port.compare(QLatin1String("FILE:"), Qt::CaseInsensitive) == 0 ||
+         p.port.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+}
+
+// The print system's default queue becomes the current printer; with none the
+// virtual PDF printer stays.
+void useDefaultQueue() {
+  for (const PrintQueue& q : installedPrinters()) {
+    if (!q.isDefault) continue;
+    PrinterModel& p = printer();
+    p.deviceName = q.name;
+    p.port = q.deviceUri;
+    p.isVirtual = false;
+    return;
+  }
+}
+}  // namespace
+
+QString Form1::commandLineText() const {
+  if (CommandLine) return *CommandLine;
+  return QCoreApplication::arguments().mid(1).join(u' ');
+}
+
+void Form1::createToolbarButtons() {
+  const bool western = app().SystemCharSet == 0;
+  auto monthCaption = [&](int i) {
+    return western ? getUserMonthName(i, true) : QStringLiteral("M") + QString::number(i);
+  };
+  while (cmdMonth.size() < 13) {
+    const int i = int(cmdMonth.size());
+    QPushButton* b = makeButton(ToolPicMonth, QStringLiteral("cmdMonth%1").arg(i), monthCaption(i),
+                                cmdMonth[0]->height());
+    connect(b, &QPushButton::clicked, this, [this, i] { cmdMonth_Click(i); });
+    cmdMonth.append(b);
+  }
+  for (int y = 0; y < 3; ++y) {
+    for (int k = 0; k <= 12; ++k) {
+      const int i = 13 * y + k;
+      if (i < cmdMonthExt.size()) continue;
+      QPushButton* b = makeButton(ToolPicMonthExt, QStringLiteral("cmdMonthExt%1").arg(i),
+                                  k == 0 ? QStringLiteral("Year ") + QString::number(y + 1) : monthCaption(k),
+                                  cmdMonthExt[0]->height());
+      if (k == 0) {
+        b->setEnabled(false);
+      } else {
+        b->setToolTip(QStringLiteral("Rightclick to toggle printing status"));
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdMonthExt_Click(i); });
+      }
+      cmdMonthExt.append(b);
+    }
+  }
+  for (int i = 1; i <= 9; ++i) setPrinted(cmdMonthExt[i], false);
+  for (int i = 30; i <= 38; ++i) setPrinted(cmdMonthExt[i], false);
+  while (CommandWeek.size() < 54) {
+    const int i = int(CommandWeek.size());
+    QPushButton* b =
+        makeButton(PicToolWeek, QStringLiteral("CommandWeek%1").arg(i), QString::number(i), CommandWeek[0]->height());
+    connect(b, &QPushButton::clicked, this, [this, i] { CommandWeek_Click(i); });
+    CommandWeek.append(b);
+  }
+  for (int i = 1; i <= 12; ++i)
+    mnuGTMonth[i]->setText(western ? QStringLiteral("M") + QString::number(i) + u' ' + getUserMonthName(i, false)
+                                   : QStringLiteral("Month ") + QString::number(i));
+}
+
+void Form1::formLoad(FmOpen* startWindow) {
+  auto status = [startWindow](const QString& text) {
+    if (startWindow) startWindow->setStatusText(text);
+  };
+  // The locales whose text the platform cannot show end the program at once.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  app().Win9xPlatform = false;
+  app().SystemCharSet = userCharSet();
+  doc().LanguageCharSet[0] = app().SystemCharSet;
+  const int lcid = userDefaultLcid();
+  const QString refusal = localeRefusalText(lcid);
+  if (!refusal.isEmpty() && !platformHandlesLocale(lcid)) {
+    QApplication::restoreOverrideCursor();
+    msgBox(refusal, vbOKOnly, QStringLiteral("Daywright"));
+    endProgram(startWindow);
+    return;
+  }
+  const bool german = lcid == 0x0407 || lcid == 0x0807 || lcid == 0x0C07 || lcid == 0x1007;
+  doc().LanguageLCID[1] = german ? 0x0809 : 0x0407;
+
+  QString lastFile;
+  StepRunner steps(QStringLiteral("Main Form - Load Error"), StepPolicy::Ask);
+  const std::vector<StepRunner::Step> list = {
+      [this] { createToolbarButtons(); },
+      [&] { status(QStringLiteral("Retrieving printer settings...")); },
+      [] {
+        useDefaultQueue();
+        const PrinterModel& p = printer();
+        if (!p.isVirtual && printsToFile(p))
+          msgBox(filePortWarning(p.deviceName), vbOKOnly | vbExclamation, QStringLiteral("Unsupported Printer Port"));
+      },
+      [] { selectPreferredPrinter(); },
+      [] { getPrinterOffsets(); },
+      [&] {
+        if (getSettingBool(QStringLiteral("Settings"), QStringLiteral("Run Once"), false)) return;
+        status(QStringLiteral("Setting Calender File Associations"));
+        // TODO(mnuPrefAssoc_Click): associate calendar files with the program.
+        saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
+      },
+      [] {
+        // Once per program run: the check probes the scanners in the background.
+        static std::once_flag once;
+        std::call_once(once, [] { startScannerCheck(); });
+      },
+      [&] { status(QStringLiteral("Loading...")); },
+      [] {
+        app().PictureFolder = app().BaseFolder + QStringLiteral("Graphics");
+        app().PictureEditorFolder = app().BaseFolder + QStringLiteral("Graphics");
+      },
+      [] { readDefaultFontsAndColours(); },
+      [] { readMenuPreferences(); },
+      [] { readPreviousFiles(); },
+      [this] { syncMenus(); },
+      [] { QApplication::restoreOverrideCursor(); },
+      [&] { lastFile = readLastFile(); },
+      [&] {
+        drawingEnabled = true;
+        const QString cmd = commandLineText();
+        const QString file = commandLineCalendar(cmd, readCommandLine(cmd));
+        if (!file.isEmpty()) Initiate(file);
+        else if (!lastFile.isEmpty() && fileExists(lastFile)) Initiate(lastFile);
+      },
+      [&] {
+        if (!doc().FilePath.isEmpty()) return;
+        UpdateMenus();
+        int t = preferredTemplate();
+        const int thisYear = QDate::currentDate().year();
+        doc().Year = menus().mnuCurrent.checked ? thisYear : thisYear + 1;
+        loadLanguagePreferences(0);
+        loadLanguagePreferences(1);
+        OpenTemplate(t, false);
+      },
+      [] {
+        // TODO(initHandles): the resize handles of the page elements.
+      },
+      [this] {
+        doc().DocumentChanged = false;
+        app().MainWindowLoaded = true;
+        syncMenus();
+      },
+      [&] {
+        if (!app().requestMode()) {
+          if (startWindow) startWindow->close();
+          return;
+        }
+        CommandLineServices services;
+        services.showStatus = status;
+        services.exportMultipage = [this] { return exportMultipage(); };
+        services.closeStartWindow = [startWindow] {
+          if (startWindow) startWindow->close();
+        };
+        requestOutcome_ = processCommandLine(services);
+        if (startWindow && startWindow->isVisible()) startWindow->close();
+      },
+      [this] {
+        if (requestOutcome_.quit) return;
+        show();
+        repaint();
+      },
+      [] {
+        if (menus().mnuWizard.checked && !app().requestMode()) {
+          // TODO(mnuFileWizard_Click): the new-calendar wizard.
+        }
+      },
+  };
+  if (steps.run(list) == StepOutcome::Aborted) {
+    endProgram(startWindow);
+  } else if (requestOutcome_.quit) {
+    // The request list asked to quit: the program ends without questions.
+    endedAtStartUp_ = true;
+    QCoreApplication::exit(requestOutcome_.exitStatus());
+  }
+}
+
+void Form1::endProgram(FmOpen* startWindow) {
+  // Nothing is saved.
+  endedAtStartUp_ = true;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (startWindow) startWindow->close();
+  hide();
+  QCoreApplication::exit(0);
+}
+
+// ---- files ----
+
+void Form1::setCaption(const QString& caption) {
+  DocumentHost::setCaption(caption);
+  setWindowTitle(caption);
+}
+
+void Form1::UpdateMenus() {
+  MenuState& m = menus();
+  for (auto& e : m.mnuPrevFiles) {
+    e.checked = false;
+    e.visible = !e.caption.isEmpty();
+  }
+  const QString& path = doc().FilePath;
+  if (!path.isEmpty()) {
+    bool found = false;
+    for (auto& e : m.mnuPrevFiles) {
+      if (e.caption == path) {
+        e.checked = true;
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      for (int i = 3; i > 0; --i) m.mnuPrevFiles[i].caption = m.mnuPrevFiles[i - 1].caption;
+      m.mnuPrevFiles[0].caption = path;
+      m.mnuPrevFiles[0].checked = true;
+    }
+    for (auto& e : m.mnuPrevFiles) e.visible = !e.caption.isEmpty();
+  }
+  syncMenus();
+}
+
+bool Form1::checkMargins() { return dw::checkMargins(); }
+
+void Form1::clearPagePictures() {
+  Pic1->image.fill(Qt::white);
+  Pic2->image.fill(Qt::white);
+}
+
+void Form1::setBusy(bool busy) {
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+bool Form1::mnuSave1_Click() {
+  if (doc().FilePath.isEmpty()) return saveAs();
+  return SaveAll();
+}
+
+void Form1::mnuSave_Click() { saveAs(); }
+
+bool Form1::saveAs() {
+  FileDialogRequest r;
+  r.title = QStringLiteral("Save Calender Settings As...");
+  r.folder = app().BaseFolder + QStringLiteral("Calenders");
+  r.filter = QStringLiteral("calender files (*.cld)|*.cld");
+  QString name;
+  do {
+    r.fileName = doc().FilePath;
+    const auto answer = saveFileDialog(r);
+    if (!answer) return false;
+    name = *answer;
+  } while (name.isEmpty() || hasWildcard(name));
+  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".cld");
+  // The list and the caption change only once the file is written.
+  const QString previous = doc().FilePath;
+  doc().FilePath = name;
+  if (!SaveAll()) {
+    doc().FilePath = previous;
+    return false;
+  }
+  UpdateMenus();
+  setCaption(QStringLiteral("Daywright [") + name + u']');
+  return true;
+}
+
+void Form1::OpenCldFile() {
+  const QString folder = app().BaseFolder + QStringLiteral("Calenders");
+  QDir().mkpath(folder);
+  FileDialogRequest r;
+  r.title = QStringLiteral("Select Calender File to load...");
+  r.folder = folder;
+  r.filter = QStringLiteral("Calender files (*.cld)|*.cld");
+  QString name;
+  do {
+    const auto answer = openFileDialog(r);
+    if (!answer) return;
+    name = *answer;
+  } while (name.isEmpty() || hasWildcard(name));
+  Initiate(name);
+}
+
+void Form1::mnuPrevFiles_Click(int index) {
+  MenuState& m = menus();
+  if (index < 0 || index > 3) return;
+  const QString path = m.mnuPrevFiles[index].caption;
+  if (!fileExists(path)) {
+    msgBox(QStringLiteral("File does not exist - ") + path);
+    for (int i = index; i < 3; ++i) m.mnuPrevFiles[i].caption = m.mnuPrevFiles[i + 1].caption;
+    m.mnuPrevFiles[3].caption.clear();
+    UpdateMenus();
+    return;
+  }
+  for (auto& e : m.mnuPrevFiles) e.checked = false;
+  Initiate(path);
+}
+
+// ---- close ----
+
+bool Form1::formUnload() {
+  if (action(QStringLiteral("mnuClearClip"))->isVisible()) {
+    if (msgBox(QStringLiteral("Clipboard has image stored.\rDo you want to clear Clipboard?"), vbYesNo,
+               QStringLiteral("Clipboard")) == vbYes)
+      QGuiApplication::clipboard()->clear();
+  }
+  // Cancel, or a save that did not happen, keeps the program open.
+  if (!askToSaveChanges()) return false;
+  storeClosingSettings();
+  return true;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (endedAtStartUp_ || formUnload()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+}
+
+}  // namespace dw
