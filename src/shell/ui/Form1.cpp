@@ -22,6 +22,7 @@
 #include "document/Document.h"
 #include "document/CalendarTypes.h"
 #include "document/MenuState.h"
+#include "document/NewCalendar.h"
 #include "page/PageSteps.h"
 #include "print/ui/PrinterCommands.h"
 #include "platform/Scanner.h"
@@ -389,6 +390,7 @@ void Form1::connectMenus() {
   };
   on(QStringLiteral("mnuExit"), [this] { close(); });
   on(QStringLiteral("mnuFileOpenFileOpen"), [this] { OpenCldFile(); });
+  on(QStringLiteral("mnuFileWizard"), [] { mnuFileWizard_Click(); });
   on(QStringLiteral("mnuSave1"), [this] { mnuSave1_Click(); });
   on(QStringLiteral("mnuSave"), [this] { mnuSave_Click(); });
   for (int i = 0; i < 4; ++i) connect(mnuPrevFiles[i], &QAction::triggered, this, [this, i] { mnuPrevFiles_Click(i); });

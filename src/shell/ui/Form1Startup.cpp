@@ -219,9 +219,7 @@ void Form1::formLoad(FmOpen* startWindow) {
         repaint();
       },
       [] {
-        if (menus().mnuWizard.checked && !app().requestMode()) {
-          // TODO(mnuFileWizard_Click): the new-calendar wizard.
-        }
+        if (menus().mnuWizard.checked && !app().requestMode()) mnuFileWizard_Click();
       },
   };
   if (steps.run(list) == StepOutcome::Aborted) {
