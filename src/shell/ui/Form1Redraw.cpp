@@ -21,6 +21,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/WaitCursor.h"
+#include "pictures/PictureLoader.h"
 #include "shell/TemplateDispatch.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
@@ -30,16 +31,6 @@ namespace dw {
 namespace {
 // Nested redraws (the zoom reduction redraws from inside a redraw) stop here.
 constexpr int kMaxRedrawDepth = 12;
-
-// A picture path from another computer ("C:\..."): the file of that name in
-// the base data folder's "Graphics" stands in for it.
-bool pictureFileAvailable(const QString& path) {
-  if (QFileInfo(path).isFile()) return true;
-  QString name = path;
-  name.replace(u'\\', u'/');
-  name = name.section(u'/', -1);
-  return !name.isEmpty() && QFileInfo(app().BaseFolder + QStringLiteral("Graphics/") + name).isFile();
-}
 }  // namespace
 
 ViewInput Form1::viewInput() const {
@@ -160,7 +151,7 @@ void Form1::drawCalendar(bool fullRedraw) {
         // A missing picture file is drawn as no picture; the name stays.
         if (v.PageIndex >= 0 && v.PageIndex < kPageSlots) {
           const QString& pic = d.Picture[v.PageIndex];
-          if (!pic.isEmpty() && !pictureFileAvailable(pic)) warnMissingPicture(pic);
+          if (!pic.isEmpty() && !QFileInfo(locatePictureFile(pic)).isFile()) warnMissingPicture(pic);
         }
       },
       [&] {
