@@ -14,6 +14,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/NewCalendar.h"
 #include "language/LocaleText.h"
 #include "page/PageSteps.h"
 #include "platform/DrawTarget.h"
@@ -23,7 +24,8 @@
 #include "print/PrintJob.h"
 #include "print/PrinterServices.h"
 #include "print/PrinterSetup.h"
-#include "templates/YearPlanner.h"
+#include "shell/Redraw.h"
+#include "shell/TemplateDispatch.h"
 
 namespace dw {
 
@@ -33,7 +35,14 @@ PrintOptions& printOptions() {
 }
 
 PrintHooks& printHooks() {
-  static PrintHooks h;
+  // Without a main window the shared routines stand in: the redraw reaches
+  // whatever page view is installed, default font sizes are the document's.
+  static PrintHooks h = [] {
+    PrintHooks d;
+    d.drawCalendar = [] { drawCalendar(true); };
+    d.useDefaultFontSizes = [] { setDefaultFontSizes(); };
+    return d;
+  }();
   return h;
 }
 
@@ -58,15 +67,17 @@ bool defaultDrawPage(DrawTarget& target, PrintPage page) {
     case PrintPage::Front:
       // TODO(drawFrontPage): the front page; until it exists the sheet stays blank.
       return true;
-    case PrintPage::DuplexPicture:
-      // TODO(T000MonthDuplex1): the picture page of types 15 and 21.
+    case PrintPage::DuplexPicture: {
+      // The dispatcher draws the picture page on its second target and the
+      // calendar page on the first; only the picture page is wanted here.
+      RecordingTarget calendarPage = RecordingTarget::printer(target.ScaleWidth(), target.ScaleHeight(), 600);
+      drawTemplatePage(calendarPage, &target, true);
       return true;
+    }
     case PrintPage::DuplexCalendar:
     case PrintPage::Page:
     case PrintPage::YearPlanner:
-      // TODO(drawTemplatePage): each type's own template. Until the dispatcher
-      // is there every type prints as the screen shows it: by the type-0 template.
-      T00YP1(target, IsBilingual());
+      drawTemplatePage(target, nullptr, true);
       return true;
   }
   return true;

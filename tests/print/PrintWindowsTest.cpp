@@ -40,23 +40,6 @@ using namespace dw;
 
 namespace {
 
-// Acts on the next window of type T once it is shown (a modal dialog's exec).
-template <class T>
-void whenShown(std::function<void(T*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        act(d);
-        return;
-      }
-  });
-  timer->start();
-}
-
 class PrintWindows : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -399,12 +382,12 @@ TEST_F(PrintWindows, LandscapeCommandTurnsThePageAndAsksOnlyForType23) {
 
 TEST_F(PrintWindows, PrinterSetupAsksAboutFontsOnlyForANewPaper) {
   test::NoPrintServer none;
-  whenShown<FormPrinters>([](FormPrinters* d) { d->reject(); });
+  test::whenShown<FormPrinters>([](FormPrinters* d) { d->reject(); });
   mnuFilePrinterSETUP_Click(nullptr);
   EXPECT_TRUE(responder.messages.isEmpty());
   EXPECT_EQ(redraws, 1);
 
-  whenShown<FormPrinters>([](FormPrinters* d) {
+  test::whenShown<FormPrinters>([](FormPrinters* d) {
     d->CheckLandscape->setChecked(true);
     d->CommandOK_Click();
   });
@@ -413,7 +396,7 @@ TEST_F(PrintWindows, PrinterSetupAsksAboutFontsOnlyForANewPaper) {
   EXPECT_TRUE(menus().mnuLandscape.checked);
 
   responder.answer(vbYes);
-  whenShown<FormPrinters>([](FormPrinters* d) {
+  test::whenShown<FormPrinters>([](FormPrinters* d) {
     d->ComboPS->setCurrentIndex(d->ComboPS->findData(kPaperLetter));
     d->CommandOK_Click();
   });

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 
 #include "base/App.h"
 #include "document/Document.h"
@@ -18,6 +19,7 @@
 #include "print/ui/FmPrint.h"
 #include "print/ui/FmPrintOptions.h"
 #include "print/ui/FormPrinters.h"
+#include "shell/ui/Form1.h"
 
 namespace dw {
 
@@ -65,6 +67,25 @@ class WindowPrintHost : public PrintRunHost {
   QPointer<FmPrint> progress_;
 };
 
+// The print options read the printing marks of the main window's month
+// toolbars: a struck-through button is a page left out.
+void useMonthMarks(QWidget* parent) {
+  QPointer<Form1> form = qobject_cast<Form1*>(parent);
+  if (!form) return;
+  auto printed = [form](const QList<QPushButton*> Form1::*buttons, int i) {
+    if (!form) return true;
+    const QList<QPushButton*>& list = (*form).*buttons;
+    return i < 0 || i >= list.size() || Form1::isPrinted(list[i]);
+  };
+  printMarks().month = [printed](int i) { return printed(&Form1::cmdMonth, i); };
+  printMarks().monthExt = [printed](int i) { return printed(&Form1::cmdMonthExt, i); };
+}
+
+// The main window's menus show the printer's orientation again.
+void showMenuState(QWidget* parent) {
+  if (auto* form = qobject_cast<Form1*>(parent)) form->syncMenus();
+}
+
 }  // namespace
 
 void mnuFilePrinterSETUP_Click(QWidget* parent) {
@@ -78,6 +99,7 @@ void mnuFilePrinterSETUP_Click(QWidget* parent) {
       msgBox(QStringLiteral("Do you want to use default font sizes for new paper size?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
     PrintHooks::call(printHooks().useDefaultFontSizes);
+  showMenuState(parent);
   PrintHooks::call(printHooks().drawCalendar);
 }
 
@@ -98,6 +120,7 @@ void mnuLandscape_Click() {
 }
 
 void mnuPrint_Click(QWidget* parent) {
+  useMonthMarks(parent);
   WindowPrintHost host(parent);
   printCalendar(host);
 }
