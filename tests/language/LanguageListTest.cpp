@@ -11,6 +11,7 @@
 #include "language/LanguageList.h"
 #include "language/ui/Language.h"
 #include "platform/SettingsStore.h"
+#include "shell/Redraw.h"
 
 using namespace dw;
 using dw::test::LanguageTest;
@@ -26,6 +27,14 @@ int rowOf(QListWidget* list, int item) {
     if (list->item(i)->data(Qt::UserRole).toInt() == item) return i;
   return -1;
 }
+// Counts the redraws the chooser asks for.
+struct CountingHost : RedrawHost {
+  CountingHost() { setRedrawHost(this); }
+  ~CountingHost() override { setRedrawHost(nullptr); }
+  void drawCalendar(bool) override { ++redraws; }
+  bool reduceZoom() override { return false; }
+  int redraws = 0;
+};
 void choose(Language& w, int item) {
   const int row = rowOf(w.List1, item);
   ASSERT_GE(row, 0) << item;
@@ -99,6 +108,7 @@ TEST_F(LanguageTest, ChooserFirstLanguage) {
   doc().ElementFont[kFontHeadings].Size = 20;
   doc().CalenderType = 1;
   test::ScriptedResponder box;
+  CountingHost host;
   Language w;
   EXPECT_EQ(w.windowTitle(), "Language");
   EXPECT_EQ(w.List1->currentRow(), 0);  // the slot holds the default locale
@@ -108,6 +118,7 @@ TEST_F(LanguageTest, ChooserFirstLanguage) {
   w.OKButton_Click();
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_FALSE(doc().DocumentChanged);
+  EXPECT_EQ(host.redraws, 0);
   w.List1->setCurrentRow(0);
   EXPECT_FALSE(w.CommandEdit->isEnabled());
   EXPECT_FALSE(w.CommandCopy->isEnabled());
@@ -130,6 +141,7 @@ TEST_F(LanguageTest, ChooserFirstLanguage) {
   EXPECT_EQ(doc().ElementFont[kFontHeadings].Size, 14);
   EXPECT_EQ(app().CharSetFactor, 2.0f);
   EXPECT_TRUE(doc().DocumentChanged);
+  EXPECT_EQ(host.redraws, 1);
   EXPECT_EQ(getSetting("Preferences", "DefaultLocale"), "2052");
   EXPECT_EQ(getSetting("Preferences", "DefaultCustomLocale"), "0");
   EXPECT_EQ(getSetting("Preferences", "DefaultCharSet"), "134");

@@ -15,6 +15,7 @@
 #include "language/ui/ModuleLanguage.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
+#include "shell/Redraw.h"
 
 namespace dw {
 
@@ -144,7 +145,7 @@ void Language::OKButton_Click() {
         d.ElementFont[kFontHeadings].Size = 14;
     }
     d.DocumentChanged = true;
-    // TODO(drawCalendar): redraw the shown page once the redraw dispatcher is on main.
+    drawCalendar(true);
     accept();
   } catch (const std::exception& e) {
     msgBox(QStringLiteral("0: ") + QString::fromLocal8Bit(e.what()), vbExclamation,
