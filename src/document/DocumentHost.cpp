@@ -6,6 +6,7 @@
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/FileCommands.h"
 #include "document/MenuState.h"
 #include "pictures/PictureCache.h"
 #include "platform/Printer.h"
@@ -56,11 +57,9 @@ bool DocumentHost::checkMargins() {
   return raised;
 }
 
-bool DocumentHost::mnuSave1_Click() {
-  // TODO(mnuSave1_Click): Save As for a calendar never saved.
-  if (doc().FilePath.isEmpty()) return false;
-  return SaveAll();
-}
+void DocumentHost::UpdateMenus() { dw::UpdateMenus(); }
+
+bool DocumentHost::mnuSave1_Click() { return dw::mnuSave1_Click(); }
 
 void DocumentHost::clearPagePictures() { pictureCache().clear(); }
 

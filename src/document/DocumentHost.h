@@ -13,7 +13,7 @@ class DocumentHost {
   // Enables and shows the menus for the calendar type (bilingual switch ...).
   virtual void updateTemplateMenus();
   // Brings the previous-files list in line with doc().FilePath.
-  virtual void UpdateMenus() {}
+  virtual void UpdateMenus();
   virtual void setCaption(const QString& caption) { caption_ = caption; }
   // Month buttons 1-11 enabled unless the type is 19.
   virtual void EnableMonthToolbar() {}

@@ -1,0 +1,131 @@
+#include "document/FileCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/App.h"
+#include "document/CalendarFile.h"
+#include "document/Document.h"
+#include "document/DocumentHost.h"
+#include "document/MenuState.h"
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
+
+namespace dw {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Daywright");
+
+QString calendarFolder() { return app().BaseFolder + QStringLiteral("Calenders"); }
+
+bool hasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
+
+// Shows a file dialog until it returns a usable name; nullopt on Cancel.
+template <class Show>
+std::optional<QString> askFileName(Show show) {
+  for (;;) {
+    std::optional<QString> name = show();
+    if (!name) return std::nullopt;
+    if (!name->isEmpty() && !hasWildcard(*name)) return name;
+  }
+}
+
+void showEntries() {
+  for (MenuItem& e : menus().mnuPrevFiles) e.visible = !e.caption.isEmpty();
+}
+
+}  // namespace
+
+void OpenCldFile() {
+  const QString folder = calendarFolder();
+  if (!app().BaseFolder.isEmpty() && !QFileInfo(folder).isDir()) QDir().mkpath(folder);
+  FileDialogRequest request;
+  request.title = QStringLiteral("Select Calender File to load...");
+  request.folder = folder;
+  request.filter = QStringLiteral("Calender files (*.cld)|*.cld");
+  std::optional<QString> name = askFileName([&] { return openFileDialog(request); });
+  if (!name) return;
+  // Initiate asks about unsaved changes, reports a file it cannot read and
+  // leaves the open calendar as it was then.
+  Initiate(*name);
+}
+
+bool mnuSave1_Click() {
+  if (doc().FilePath.isEmpty()) return mnuSave_Click();
+  // The file is replaced atomically by SaveAll; the old one stays on failure.
+  return SaveAll();
+}
+
+bool mnuSave_Click() {
+  Document& d = doc();
+  FileDialogRequest request;
+  request.title = QStringLiteral("Save Calender Settings As...");
+  request.folder = calendarFolder();
+  request.filter = QStringLiteral("calender files (*.cld)|*.cld");
+  request.fileName = d.FilePath;
+  std::optional<QString> name = askFileName([&] { return saveFileDialog(request); });
+  if (!name) return false;
+  QString path = *name;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cld");
+
+  const QString previous = d.FilePath;
+  d.FilePath = path;
+  if (!SaveAll()) {
+    d.FilePath = previous;
+    return false;
+  }
+  documentHost().UpdateMenus();
+  documentHost().setCaption(kTitle + QStringLiteral(" [") + path + u']');
+  return true;
+}
+
+void mnuPrevFiles_Click(int index) {
+  if (index < 0 || index > 3) return;
+  MenuGroup<4>& list = menus().mnuPrevFiles;
+  const QString path = list[index].caption;
+  if (path.isEmpty()) return;
+  if (!QFileInfo(path).isFile()) {
+    msgBox(QStringLiteral("File does not exist - ") + path, vbOKOnly, kTitle);
+    for (int i = index; i < 3; ++i) list[i].caption = list[i + 1].caption;
+    list[3].caption.clear();
+    documentHost().UpdateMenus();
+    return;
+  }
+  for (MenuItem& e : list) e.checked = false;
+  if (!Initiate(path)) documentHost().UpdateMenus();  // the open calendar keeps its check mark
+}
+
+void UpdateMenus() {
+  MenuGroup<4>& list = menus().mnuPrevFiles;
+  for (MenuItem& e : list) e.checked = false;
+  showEntries();
+  const QString& path = doc().FilePath;
+  if (path.isEmpty()) return;
+  for (MenuItem& e : list) {
+    if (e.caption == path) {
+      e.checked = true;
+      return;
+    }
+  }
+  for (int i = 3; i > 0; --i) list[i].caption = list[i - 1].caption;
+  list[0].caption = path;
+  list[0].checked = true;
+  showEntries();
+}
+
+void mnuCurrent_Click() {
+  MenuState& m = menus();
+  m.mnuCurrent.checked = !m.mnuCurrent.checked;
+  if (m.mnuCurrent.checked) m.mnuLastFile.checked = false;
+}
+
+void mnuLastFile_Click() {
+  MenuState& m = menus();
+  m.mnuLastFile.checked = !m.mnuLastFile.checked;
+  if (m.mnuLastFile.checked) m.mnuCurrent.checked = false;
+}
+
+void mnuWizard_Click() { menus().mnuWizard.checked = !menus().mnuWizard.checked; }
+
+}  // namespace dw
