@@ -8,22 +8,39 @@
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "shell/IniFile.h"
-#include "templates/YearPlanner.h"
+#include "document/CalendarTypes.h"
+#include "shell/TemplateDispatch.h"
 
 namespace dw {
 
 void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
-  Q_UNUSED(page);
   const double w = printer().widthTwips(), h = printer().heightTwips();
   pic1 = QImage(ImageTarget::imageSize(w, h, zoom), QImage::Format_RGB32);
   if (pic1.isNull()) return;
   ImageTarget target(&pic1, w, h, zoom);
   target.clear();
-  // TODO(drawCalendar): the redraw dispatcher picks the template of the type
-  // and page; until it is there every page is drawn by its fallback, T00YP1.
-  T00YP1(target, IsBilingual());
+  // The page as the window's navigation sets it: single-page types have
+  // page 1, week planners page 1 with the week.
+  const int type = doc().CalenderType;
+  if (isSinglePageType(type)) {
+    view().PageIndex = 1;
+  } else if (isWeekPlannerType(type)) {
+    view().PageIndex = 1;
+    if (page >= 1) view().CurrentWeek = page;
+  } else {
+    view().PageIndex = page;
+  }
+  if (isDuplexType()) {
+    pic2 = QImage(pic1.size(), QImage::Format_RGB32);
+    ImageTarget picturePage(&pic2, w, h, zoom);
+    picturePage.clear();
+    drawShownPage(target, &picturePage, true);
+    picturePage.finish();
+  } else {
+    drawShownPage(target, nullptr, true);
+    pic2 = pic1;
+  }
   target.finish();
-  pic2 = pic1;
 }
 
 CommandLineOutcome runCommandLineRequests(const std::function<void(const QString&)>& showStatus,

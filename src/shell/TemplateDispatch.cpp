@@ -1,5 +1,8 @@
 #include "shell/TemplateDispatch.h"
 
+#include "calendar/DayLabels.h"
+#include "calendar/MoonPhases.h"
+#include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "templates/YearPlanner.h"
@@ -28,6 +31,19 @@ void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
     // TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19; TODO(T20MonthPlanner3) 20.
     default: T00YP1(pic1, bilingual); break;
   }
+}
+
+void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
+  const View& v = view();
+  const int type = doc().CalenderType;
+  if (v.PageIndex < 1) {
+    // TODO(drawFrontPage): the front page; until it exists it stays blank.
+    return;
+  }
+  view().WeekNumberRule = menus().mnuAmerican.checked ? 1 : 0;
+  if (!isSinglePageType(type)) BuildAddLabels();
+  if (menus().mnuDLMoon.checked) calcMoonPhases(v.YearOffset);
+  drawTemplatePage(pic1, pic2, reload);
 }
 
 }  // namespace dw

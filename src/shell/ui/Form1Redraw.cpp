@@ -164,10 +164,7 @@ void Form1::drawCalendar(bool fullRedraw) {
           e.LabText[0].Visible = true;
           e.PicLab[1].Visible = type == 2 || type == 12;
           e.PicLab[0].Visible = hasPictures(type) && !isDuplexType(type);
-          v.WeekNumberRule = m.mnuAmerican.checked ? 1 : 0;
-          if (!isSinglePageType(type)) BuildAddLabels();
-          if (m.mnuDLMoon.checked) calcMoonPhases(v.YearOffset);
-          drawTemplatePage(*t1, t2.get(), fullRedraw);
+          drawShownPage(*t1, t2.get(), fullRedraw);
           if (m.mnuDisable.checked) {
             const double w = t1->ScaleWidth(), h = t1->ScaleHeight();
             t1->DrawWidth = 1;
