@@ -1,0 +1,22 @@
+#pragma once
+// A plain-text summary of the open calendar's settings, and the display
+// names of printer paper sizes.
+#include <QString>
+
+namespace dw {
+
+// The summary of the open calendar. shortForm ends it after the pictures;
+// withHeading starts it with the program's title and version.
+QString getCalendarProperties(bool shortForm, bool withHeading);
+
+// The display name of a paper size code; codes 1-18 from the program's own
+// table, any other from the current printer.
+QString getPaperSizeName(int number);
+// The current printer's own name for a paper size code; "Undefined Paper
+// Size" when it has no such paper, empty when the printer cannot be asked.
+QString getOtherPaperSizeString(int number);
+
+// The File menu's "Calendar Properties": the short summary in a message box.
+void mnuFileProperties_Click();
+
+}  // namespace dw
