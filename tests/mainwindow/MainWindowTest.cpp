@@ -2,6 +2,7 @@
 // option commands, template menus and the close.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
@@ -667,4 +668,29 @@ TEST_F(MainWindow, ARequestListOpensTheCalendarExportsItAndQuits) {
   EXPECT_TRUE(app().CommandLineRequests.isEmpty());
   EXPECT_TRUE(f.endedAtStartUp());
   EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(MainWindow, EditMenuCopiesThePageAndExportMenuOffersThePage) {
+  test::ScriptedResponder r;
+  test::ScriptedDialogs d;
+  Form1& f = load();
+  QGuiApplication::clipboard()->clear();
+  EXPECT_FALSE(act("mnuClearClip")->isVisible());
+  act("mnuCopy")->trigger();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.size(), f.Pic1->image.size());
+  EXPECT_TRUE(act("mnuClearClip")->isVisible());
+  act("mnuClearClip")->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  EXPECT_FALSE(act("mnuClearClip")->isVisible());
+
+  // Export Page As: the save dialog is asked for a file; Cancel writes nothing.
+  d.saveFiles.push_back(std::nullopt);
+  act("mnuExportPageAs")->trigger();
+  EXPECT_EQ(d.fileRequests.size(), 1);
+  const QString target = test::freshFolder(QStringLiteral("page")) + QStringLiteral("/page.png");
+  d.saveFiles.push_back(target);
+  act("mnuExportPageAs")->trigger();
+  EXPECT_FALSE(QImage(target).isNull());
 }

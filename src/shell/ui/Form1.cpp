@@ -23,6 +23,8 @@
 #include "document/CalendarTypes.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
+#include "export/Clipboard.h"
+#include "export/PageExport.h"
 #include "page/PageSteps.h"
 #include "print/ui/PrinterCommands.h"
 #include "platform/Scanner.h"
@@ -170,8 +172,17 @@ void Form1::buildMenus() {
     mnuPrevFiles.append(a);
   }
   file->addSeparator();
-  addItem(file, QStringLiteral("mnuClearClip"), QStringLiteral("Clea&r Clipboard"))->setVisible(false);
   addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+
+  QMenu* edit = addMenu(nullptr, QStringLiteral("MnuEdit"), QStringLiteral("&Edit"));
+  addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy Page to Clipboard"), QStringLiteral("Ctrl+C"));
+  addItem(edit, QStringLiteral("mnuClearClip"), QStringLiteral("Clea&r Clipboard"))->setVisible(false);
+  QMenu* select = addMenu(edit, QStringLiteral("mnuEditS"), QStringLiteral("&Select"));
+  const char* selectCaptions[8] = {"Picture",    "Second Picture", "Calendar Block",       "Text Block",
+                                   "Text Block 2", "Title",        "Promotional Picture",
+                                   "Promotional Picture (2nd Month)"};
+  for (int i = 0; i < 8; ++i)
+    addItem(select, QStringLiteral("mnuEditSelect%1").arg(i), QLatin1String(selectCaptions[i]));
 
   QMenu* display = addMenu(nullptr, QStringLiteral("mnuDisplay"), QStringLiteral("&Display"));
   QMenu* goTo = addMenu(display, QStringLiteral("mnuGoTo"), QStringLiteral("&Go to Page"));
@@ -285,6 +296,7 @@ void Form1::buildMenus() {
   Q_UNUSED(front);
   actions_.value(QStringLiteral("mnuFrontPage"))->setVisible(false);
   QMenu* exp = addMenu(nullptr, QStringLiteral("mnuExport"), QStringLiteral("E&xport"));
+  addItem(exp, QStringLiteral("mnuExportPageAs"), QStringLiteral("Export &Page As . . ."));
   addItem(exp, QStringLiteral("mnuExportMultipage"), QStringLiteral("Export &Calendar As . . ."));
   exp->addSeparator();
   addItem(exp, QStringLiteral("mnuDisable"), QStringLiteral("Disable Calendar (for sample)"), QString(), true);
@@ -424,6 +436,30 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuLayoutFontsSelect"), [this] { mnuLayoutFontsSelect_Click(); });
   on(QStringLiteral("mnuDisable"), [this] { mnuDisable_Click(); });
   on(QStringLiteral("mnuExportMultipage"), [this] { exportMultipage(); });
+  on(QStringLiteral("mnuExportPageAs"), [this] { mnuExportPageAs_Click(exportHost()); });
+  // The Edit menu: the page on the clipboard, and page elements chosen by name.
+  auto showClearClip = [this] {
+    action(QStringLiteral("mnuClearClip"))->setVisible(menus().mnuClearClip.enabled);
+  };
+  on(QStringLiteral("mnuCopy"), [this, showClearClip] {
+    mnuCopy_Click(exportHost());
+    showClearClip();
+  });
+  on(QStringLiteral("mnuClearClip"), [showClearClip] {
+    mnuClearClip_Click();
+    showClearClip();
+  });
+  connect(menu(QStringLiteral("MnuEdit")), &QMenu::aboutToShow, this, [this] {
+    MnuEdit_Click();
+    for (int i = 0; i < 8; ++i)
+      action(QStringLiteral("mnuEditSelect%1").arg(i))->setEnabled(menus().mnuEditSelect[i].enabled);
+  });
+  for (int i = 0; i < 8; ++i)
+    on(QStringLiteral("mnuEditSelect%1").arg(i), [i] {
+      // TODO(startDrag): the chosen element is pressed as by the mouse once
+      // page elements can be selected and dragged.
+      mnuEditSelect_Click(i);
+    });
   // The Day Labels commands change the model, mark the calendar and redraw.
   auto dayLabel = [this](const QString& name, std::function<void()> command) {
     connect(action(name), &QAction::triggered, this, [this, command] {
