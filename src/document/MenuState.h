@@ -32,6 +32,14 @@ void checkOnly(MenuGroup<N>& group, int index) {
   for (std::size_t i = 0; i < N; ++i) group[i].checked = (int(i) == index);
 }
 
+// Left edge of a text w wide in a box (left, width) by an alignment group:
+// item 0 checked left, else item 2 checked right, else centred.
+inline double alignedLeft(const MenuGroup<3>& align, double left, double width, double w) {
+  if (align[0].checked) return left;
+  if (align[2].checked) return left + width - w;
+  return left + width / 2 - w / 2;
+}
+
 // National day-label sets: indexes of mnuDLNationalEvents (8 is a separator).
 enum NationalEvents : int {
   kNatBritish = 0,
@@ -54,6 +62,8 @@ struct MenuState {
   MenuItem mnuBorderStyle;         // "&Thick": checked when BorderStyle is not 1
   MenuItem mnuLayoutNoGrid;        // "No &Grid Lines"
   MenuItem mnuFPBorder;            // front page "&Border"
+  MenuGroup<3> mnuFPTitleAlign;    // front page title alignment: 0 left, 1 centre, 2 right
+  MenuGroup<3> mnuFPTextAlign;     // front page text alignment
   MenuItem mnuPromotionInclude;    // "&Include Promotional Message"
   MenuGroup<3> mnuTitleAlignH;     // title alignment: 0 left, 1 centre, 2 right
   MenuGroup<3> mnuPromAlignH;      // promotion alignment

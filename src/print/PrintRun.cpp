@@ -16,6 +16,7 @@
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
 #include "language/LocaleText.h"
+#include "page/FrontPage.h"
 #include "page/PageSteps.h"
 #include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
@@ -65,7 +66,7 @@ PrintPageServices& services() {
 bool defaultDrawPage(DrawTarget& target, PrintPage page) {
   switch (page) {
     case PrintPage::Front:
-      // TODO(drawFrontPage): the front page; until it exists the sheet stays blank.
+      drawFrontPage(target, true);
       return true;
     case PrintPage::DuplexPicture: {
       // The dispatcher draws the picture page on its second target and the

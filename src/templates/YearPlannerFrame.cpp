@@ -101,12 +101,7 @@ void drawExtraText(DrawTarget& target, int slot, double defaultTop) {
   target.CurrentY = box.Top;
   for (const QString& line : textLines(text)) {
     const double w = getTextWidthAPI(target, line);
-    if (justify[0].checked)
-      target.CurrentX = box.Left;
-    else if (justify[2].checked)
-      target.CurrentX = box.Left + box.Width - w;
-    else
-      target.CurrentX = box.Left + box.Width / 2 - w / 2;
+    target.CurrentX = alignedLeft(justify, box.Left, box.Width, w);
     APIPrint(target, line, true);
     target.Print();
   }

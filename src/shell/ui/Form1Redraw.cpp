@@ -16,6 +16,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "page/FrontPage.h"
 #include "page/PageElements.h"
 #include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
@@ -182,7 +183,7 @@ void Form1::drawCalendar(bool fullRedraw) {
           e.PicLab[1].Visible = false;
           e.LabText[0].Visible = true;
           action(QStringLiteral("mnuPictureS"))->setVisible(true);
-          // TODO(drawFrontPage): the front page; until it exists it stays blank.
+          drawFrontPage(*t1, fullRedraw);
           t1->finish();
           Pic1->update();
           e.PicLab[0].Visible = true;

@@ -1,0 +1,61 @@
+#pragma once
+// The frame the month pages and planners draw around their calendar block:
+// the page picture with its caption, the month title, the grid lines, and the
+// contents of one day cell.
+#include <QString>
+
+#include "base/VbDate.h"
+#include "pictures/PictureLoader.h"
+#include "platform/DrawTarget.h"
+
+namespace dw {
+
+struct ElementMarker;
+
+// Pictures are painted while View Graphics is on or printing is under way.
+bool showPictures();
+
+// The picture of a page slot, or nullptr when the slot has none or it cannot
+// be read (the page is then drawn as without a picture).
+const PictureHolder* slotPicture(int slot, bool reload);
+
+// The caption centred under the box, or 1.25 lines above the bottom margin
+// when it would not fit there; nothing for an empty caption.
+void drawPictureCaption(DrawTarget& target, const QString& caption, const ElementMarker& box);
+
+// The page picture of the slot in PicLab(0): the stored box, or a third of the
+// height between the margins at picTop, centred, with the picture's
+// proportions, full width when it would be wider; painted, framed, and its
+// caption drawn under it.
+void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop);
+
+// The month title at the top margin in element font 0: "Month Year" fitted to
+// the printable width and placed by the title alignment; bilingual, the year
+// centred and the two month names at either margin. Ends the title line.
+void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month);
+
+// Grid of columns x rows cells from (left, top) in the border colour, unless
+// "No Grid Lines" is checked.
+void drawGridLines(DrawTarget& target, double left, double top, double colW, double rowH, int columns, int rows);
+
+// Easter Sunday and the first day of Pesach of a year, and whether each is to
+// be marked on a month's page.
+struct MonthMarks {
+  VbDate easter = 0, pesach = 0;
+  bool easterOn = false, pesachOn = false;
+  static MonthMarks of(int year, int month);
+};
+
+// One day cell of a month planner: shading, the day number in the left half,
+// its moon, the Easter and Pesach marks, the set labels of one or both
+// languages and up to five lines of the user's label; CurrentY ends at
+// rowTop.
+void drawDayCell(DrawTarget& target, double left, double rowTop, double colW, double rowH, int year, int month,
+                 int day, int yearOffset, bool bilingual, const MonthMarks& marks);
+
+// Week offset of a month: weekday of its 1st from Monday = 0, plus 1 with
+// Sunday-first weeks (7 stands for column 0). Day d sits in column
+// (offset + d + 6) mod 7 and ends its week when (offset + d) mod 7 is 0.
+int monthWeekOffset(int year, int month);
+
+}  // namespace dw

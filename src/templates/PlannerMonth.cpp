@@ -1,0 +1,94 @@
+#include "templates/PlannerMonth.h"
+
+#include "base/VbConv.h"
+#include "calendar/DateRules.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MiniCalendar.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/Printer.h"
+#include "templates/PlannerFrame.h"
+#include "templates/YearPlannerFrame.h"
+
+namespace dw {
+
+void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  const int month = view().PageIndex;
+  const int year = d.Year + yearOffset;
+  const double PW = printer().widthTwips(), PH = printer().heightTwips();
+  const double W = PW - M[0] - M[2];
+  ElementMarker& cal = pageElements().LabCalArea;
+  MonthMarks marks;
+  double TLH = 0, promH = 0, colW = 0, gridTop = 0, rowH = 0;
+
+  runPageSteps(target, pageErrorTitle(3), {
+    [&] { marks = MonthMarks::of(year, month); },
+    [&] { drawLogoGraphics(target, 0, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, true); },
+    [&] {
+      SetElementFont(target, kFontTitle);
+      TLH = vbRoundHalfEven(target.TextHeight(QStringLiteral("Wy")));
+    },
+    [&] { promH = drawPromotionBlock(target); },
+    [&] { templateDrawSetup(target); },
+    [&] { drawPageTitle(target, bilingual, year, month); },
+    [&] {
+      QRectF r;
+      if (storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, PW, PH, &r))
+        cal.Move(r.left(), r.top(), r.width(), r.height());
+      else
+        cal.Move(M[0], M[1] + 1.2 * TLH, W, PH - M[3] - M[1] - 1.2 * TLH - promH);
+      colW = vbRoundHalfEven(cal.Width / 7);
+    },
+    // Day-name headings, a second row in the second language.
+    [&] {
+      target.CurrentY = cal.Top + target.TextHeight(QStringLiteral("M")) / 5;
+      SetElementFont(target, kFontHeadings);
+      auto row = [&](int lang) {
+        for (int i = 0; i < 7; ++i) {
+          const QString t = DayInitial(i, false, lang);
+          target.CurrentX = cal.Left + colW * i + (colW - getTextWidthAPI(target, t)) / 2;
+          APIPrint(target, t, true);
+        }
+      };
+      row(0);
+      if (bilingual) {
+        target.CurrentY += target.TextHeight(QStringLiteral("M"));
+        target.Font.Charset = d.LanguageCharSet[1];
+        target.Font.Size = target.Font.Size * 0.8;
+        row(1);
+        target.Font.Charset = d.LanguageCharSet[0];
+      }
+      target.Print();
+      gridTop = vbRoundHalfEven(target.CurrentY);
+    },
+    [&] {
+      rowH = vbRoundHalfEven((cal.Height - (gridTop - cal.Top)) / 6);
+      const int off = monthWeekOffset(year, month);
+      SetElementFont(target, kFontWeekday);
+      double rowTop = gridTop;
+      for (int day = 1, n = daysInMonth(month, year); day <= n; ++day) {
+        const double left = cal.Left + colW * ((off + day + 6) % 7);
+        drawDayCell(target, left, rowTop, colW, rowH, year, month, day, yearOffset, bilingual, marks);
+        target.CurrentY = rowTop;
+        if ((off + day) % 7 == 0) rowTop += rowH;
+      }
+    },
+    [&] { drawExtraText(target, getPageSlot(), M[1] + TLH); },
+    [&] { drawGridLines(target, cal.Left, gridTop, colW, rowH, 7, 6); },
+    [&] {
+      if (!withMiniCals) return;
+      const double y = gridTop + 5 * rowH;
+      MiniCal(target, bilingual, false, 0.25, vbRoundHalfEven(cal.Left + 5 * colW), y, colW, rowH, yearOffset);
+      MiniCal(target, bilingual, true, 0.25, vbRoundHalfEven(cal.Left + 6 * colW), y, colW, rowH, yearOffset);
+    },
+  });
+}
+
+}  // namespace dw
