@@ -37,14 +37,6 @@ RecordingTarget drawType1(bool bilingual = false, int yearOffset = 0) {
   return t;
 }
 
-// Day numbers of the main grid (the day font) and of the two small months.
-QVector<DrawRecord> gridDays(const RecordingTarget& t, bool small) {
-  QVector<DrawRecord> out;
-  for (const DrawRecord& r : dayNumbers(t))
-    if ((r.font.Size < 6) == small) out.push_back(r);
-  return out;
-}
-
 // Column 0..6 of a main-grid text: the grid has nine columns, days in 1..7.
 int gridColumn(const DrawRecord& r) {
   const ElementMarker& cal = pageElements().LabCalArea;
@@ -81,7 +73,7 @@ TEST(MonthPage, MarchStartsInTheWeekdayColumnOfItsFirst) {
   for (const Case& c : cases) {
     setUpMonthPage(3, c.sundayStart);
     auto t = drawType1();
-    const auto days = gridDays(t, false);
+    const auto days = dayNumbersOfSize(t, false);
     ASSERT_EQ(days.size(), 31) << c.sundayStart;
     EXPECT_EQ(days.first().text, "1");
     EXPECT_EQ(gridColumn(days.first()), c.firstColumn) << c.sundayStart;
@@ -102,9 +94,9 @@ TEST(MonthPage, NeighbouringMonthsStandUnderTheGrid) {
   const DrawRecord* apr = textRecord(t, GetMonth(4, 0));
   ASSERT_TRUE(feb && apr);
   EXPECT_LT(feb->x2, apr->x1);
-  const auto days = gridDays(t, false);
+  const auto days = dayNumbersOfSize(t, false);
   EXPECT_GT(feb->y1, days.last().y2);
-  const auto small = gridDays(t, true);
+  const auto small = dayNumbersOfSize(t, true);
   ASSERT_EQ(small.size(), 28 + 30);
   const ElementMarker& cal = pageElements().LabCalArea;
   const double colW = std::round(cal.Width / 9), mini = colW / 2.5;
@@ -130,7 +122,7 @@ TEST(MonthPage, JanuaryAndDecemberShowTheNeighbouringYearsMonths) {
   for (const Case& c : cases) {
     setUpMonthPage(c.month);
     auto t = drawType1();
-    const auto small = gridDays(t, true);
+    const auto small = dayNumbersOfSize(t, true);
     ASSERT_EQ(small.size(), c.smallDays) << c.month;
     const ElementMarker& cal = pageElements().LabCalArea;
     const double colW = std::round(cal.Width / 9), mini = colW / 2.5;
@@ -160,7 +152,7 @@ TEST(MonthPage, PictureTitleAndGridInsideTheMargins) {
     const DrawRecord* title = textRecord(t, GetMonth(3, 0) + " 2027");
     ASSERT_TRUE(title);
     EXPECT_LT(title->y2, picture->y1 + 1);
-    EXPECT_LT(picture->y2, gridDays(t, false).first().y1);
+    EXPECT_LT(picture->y2, dayNumbersOfSize(t, false).first().y1);
     ASSERT_TRUE(textRecord(t, "Spring in the hills"));
     ASSERT_TRUE(textRecord(t, "Club nights on Thursdays"));
     expectInsideMargins(t);
@@ -177,7 +169,7 @@ TEST(MonthPage, OtherYearPagesCarryTheirOwnLabelsAndHighlights) {
   EXPECT_TRUE(textRecord(t, "Next year"));
   EXPECT_FALSE(textRecord(t, "This year"));
   // 1 March 2028 is a Wednesday.
-  EXPECT_EQ(gridColumn(gridDays(t, false).first()), 2);
+  EXPECT_EQ(gridColumn(dayNumbersOfSize(t, false).first()), 2);
   // The title shows the page's year.
   EXPECT_TRUE(textRecord(t, GetMonth(3, 0) + " 2028"));
 }

@@ -23,14 +23,6 @@ RecordingTarget drawPlanner(int month, bool withMiniCals, bool sundayStart = fal
   return t;
 }
 
-// Day numbers in the main cells (the day font) or in the small calendars.
-QVector<DrawRecord> days(const RecordingTarget& t, bool small) {
-  QVector<DrawRecord> out;
-  for (const DrawRecord& r : dayNumbers(t))
-    if ((r.font.Size < 6) == small) out.push_back(r);
-  return out;
-}
-
 int column(const DrawRecord& r) {
   const ElementMarker& cal = pageElements().LabCalArea;
   return int(std::floor((r.x1 - cal.Left) / std::round(cal.Width / 7)));
@@ -47,7 +39,7 @@ TEST(PlannerMonth, FebruaryFillsFourRowsFromTheFirstColumn) {
   } cases[] = {{false, 0, 4}, {true, 1, 5}};
   for (const Case& c : cases) {
     auto t = drawPlanner(2, false, c.sundayStart);
-    const auto d = days(t, false);
+    const auto d = dayNumbersOfSize(t, false);
     ASSERT_EQ(d.size(), 28);
     EXPECT_EQ(column(d.first()), c.firstColumn) << c.sundayStart;
     QVector<double> tops;
@@ -56,7 +48,7 @@ TEST(PlannerMonth, FebruaryFillsFourRowsFromTheFirstColumn) {
       EXPECT_EQ(column(r), (c.firstColumn + r.text.toInt() - 1) % 7) << r.text.toStdString();
     }
     EXPECT_EQ(tops.size(), c.rows) << c.sundayStart;
-    EXPECT_TRUE(days(t, true).isEmpty());
+    EXPECT_TRUE(dayNumbersOfSize(t, true).isEmpty());
   }
 }
 
@@ -85,7 +77,7 @@ TEST(PlannerMonth, Type17ShowsTheNeighbouringMonthsInTheLastTwoCells) {
   auto t = drawPlanner(1, true);
   const ElementMarker& cal = pageElements().LabCalArea;
   const double colW = std::round(cal.Width / 7);
-  const auto main = days(t, false);
+  const auto main = dayNumbersOfSize(t, false);
   ASSERT_EQ(main.size(), 31);
   double gridTop = 1e9;
   for (const DrawRecord& r : t.records)
@@ -103,7 +95,7 @@ TEST(PlannerMonth, Type17ShowsTheNeighbouringMonthsInTheLastTwoCells) {
   ASSERT_TRUE(dec && feb);
   EXPECT_TRUE(inCell(*dec, 5));
   EXPECT_TRUE(inCell(*feb, 6));
-  const auto small = days(t, true);
+  const auto small = dayNumbersOfSize(t, true);
   ASSERT_EQ(small.size(), 31 + 28);
   for (int i = 0; i < 31; ++i) EXPECT_TRUE(inCell(small[i], 5)) << i;
   for (int i = 31; i < small.size(); ++i) EXPECT_TRUE(inCell(small[i], 6)) << i;

@@ -91,4 +91,12 @@ inline QVector<DrawRecord> dayNumbers(const RecordingTarget& t) {
   return out;
 }
 
+// Day numbers of the small calendars (under 6 points) or of the main grid.
+inline QVector<DrawRecord> dayNumbersOfSize(const RecordingTarget& t, bool small) {
+  QVector<DrawRecord> out;
+  for (const DrawRecord& r : dayNumbers(t))
+    if ((r.font.Size < 6) == small) out.push_back(r);
+  return out;
+}
+
 }  // namespace dw::test
