@@ -19,10 +19,12 @@
 
 #include "base/App.h"
 #include "calendar/DayLabelMenus.h"
-#include "document/Document.h"
+#include "document/Association.h"
 #include "document/CalendarTypes.h"
+#include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
+#include "document/Properties.h"
 #include "export/Clipboard.h"
 #include "export/PageExport.h"
 #include "page/PageSteps.h"
@@ -495,6 +497,9 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuLanguageBilingual"), [this] { mnuLanguageBilingual_Click(); });
   on(QStringLiteral("mnuLang"), [this] { mnuLang_Click(); });
   on(QStringLiteral("mnuLangPreferred"), [this] { mnuLangPreferred_Click(); });
+  on(QStringLiteral("mnuFileProperties"), [] { mnuFileProperties_Click(); });
+  on(QStringLiteral("mnuPrefAssoc"), [] { mnuPrefAssoc_Click(); });
+  on(QStringLiteral("mnuPrefFileLoc"), [] { mnuPrefFileLoc_Click(); });
   on(QStringLiteral("mnuCurrent"), [this] { mnuCurrent_Click(); });
   on(QStringLiteral("mnuLastFile"), [this] { mnuLastFile_Click(); });
   on(QStringLiteral("mnuWizard"), [this] { mnuWizard_Click(); });

@@ -216,7 +216,6 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   bool formKeyDown(int key);
   void readStartupSettings();
   bool formUnload();
-  bool saveAs();
   void endProgram(FmOpen* startWindow);
 
   std::shared_ptr<ExportHost> exportHost_;

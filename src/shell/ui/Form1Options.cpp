@@ -7,6 +7,7 @@
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/FileCommands.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
 #include "language/LanguageServices.h"
@@ -232,17 +233,17 @@ void Form1::mnuLangPreferred_Click() {
 }
 
 void Form1::mnuCurrent_Click() {
-  flipExcluding(menus().mnuCurrent, menus().mnuLastFile);
+  dw::mnuCurrent_Click();
   syncMenus();
 }
 
 void Form1::mnuLastFile_Click() {
-  flipExcluding(menus().mnuLastFile, menus().mnuCurrent);
+  dw::mnuLastFile_Click();
   syncMenus();
 }
 
 void Form1::mnuWizard_Click() {
-  menus().mnuWizard.checked = !menus().mnuWizard.checked;
+  dw::mnuWizard_Click();
   syncMenus();
 }
 

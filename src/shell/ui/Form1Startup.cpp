@@ -16,6 +16,7 @@
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/FileCommands.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
 #include "language/LocaleText.h"
@@ -38,8 +39,6 @@
 namespace dw {
 
 namespace {
-bool hasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
-
 // The port warning of a default queue that writes into a file.
 QString filePortWarning(const QString& device) {
   const QString q(u'"');
@@ -155,7 +154,8 @@ void Form1::formLoad(FmOpen* startWindow) {
       [&] {
         if (getSettingBool(QStringLiteral("Settings"), QStringLiteral("Run Once"), false)) return;
         status(QStringLiteral("Setting Calender File Associations"));
-        // TODO(mnuPrefAssoc_Click): associate calendar files with the program.
+        // TODO(mnuPrefAssoc_Click): associate calendar files with the program
+        // (document/Association.h) once the start-up tests expect its message.
         saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
       },
       [] {
@@ -248,28 +248,7 @@ void Form1::setCaption(const QString& caption) {
 }
 
 void Form1::UpdateMenus() {
-  MenuState& m = menus();
-  for (auto& e : m.mnuPrevFiles) {
-    e.checked = false;
-    e.visible = !e.caption.isEmpty();
-  }
-  const QString& path = doc().FilePath;
-  if (!path.isEmpty()) {
-    bool found = false;
-    for (auto& e : m.mnuPrevFiles) {
-      if (e.caption == path) {
-        e.checked = true;
-        found = true;
-        break;
-      }
-    }
-    if (!found) {
-      for (int i = 3; i > 0; --i) m.mnuPrevFiles[i].caption = m.mnuPrevFiles[i - 1].caption;
-      m.mnuPrevFiles[0].caption = path;
-      m.mnuPrevFiles[0].checked = true;
-    }
-    for (auto& e : m.mnuPrevFiles) e.visible = !e.caption.isEmpty();
-  }
+  dw::UpdateMenus();
   syncMenus();
 }
 
@@ -285,67 +264,15 @@ void Form1::setBusy(bool busy) {
   else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-bool Form1::mnuSave1_Click() {
-  if (doc().FilePath.isEmpty()) return saveAs();
-  return SaveAll();
-}
+bool Form1::mnuSave1_Click() { return dw::mnuSave1_Click(); }
 
-void Form1::mnuSave_Click() { saveAs(); }
+void Form1::mnuSave_Click() { dw::mnuSave_Click(); }
 
-bool Form1::saveAs() {
-  FileDialogRequest r;
-  r.title = QStringLiteral("Save Calender Settings As...");
-  r.folder = app().BaseFolder + QStringLiteral("Calenders");
-  r.filter = QStringLiteral("calender files (*.cld)|*.cld");
-  QString name;
-  do {
-    r.fileName = doc().FilePath;
-    const auto answer = saveFileDialog(r);
-    if (!answer) return false;
-    name = *answer;
-  } while (name.isEmpty() || hasWildcard(name));
-  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".cld");
-  // The list and the caption change only once the file is written.
-  const QString previous = doc().FilePath;
-  doc().FilePath = name;
-  if (!SaveAll()) {
-    doc().FilePath = previous;
-    return false;
-  }
-  UpdateMenus();
-  setCaption(QStringLiteral("Daywright [") + name + u']');
-  return true;
-}
-
-void Form1::OpenCldFile() {
-  const QString folder = app().BaseFolder + QStringLiteral("Calenders");
-  QDir().mkpath(folder);
-  FileDialogRequest r;
-  r.title = QStringLiteral("Select Calender File to load...");
-  r.folder = folder;
-  r.filter = QStringLiteral("Calender files (*.cld)|*.cld");
-  QString name;
-  do {
-    const auto answer = openFileDialog(r);
-    if (!answer) return;
-    name = *answer;
-  } while (name.isEmpty() || hasWildcard(name));
-  Initiate(name);
-}
+void Form1::OpenCldFile() { dw::OpenCldFile(); }
 
 void Form1::mnuPrevFiles_Click(int index) {
-  MenuState& m = menus();
-  if (index < 0 || index > 3) return;
-  const QString path = m.mnuPrevFiles[index].caption;
-  if (!fileExists(path)) {
-    msgBox(QStringLiteral("File does not exist - ") + path);
-    for (int i = index; i < 3; ++i) m.mnuPrevFiles[i].caption = m.mnuPrevFiles[i + 1].caption;
-    m.mnuPrevFiles[3].caption.clear();
-    UpdateMenus();
-    return;
-  }
-  for (auto& e : m.mnuPrevFiles) e.checked = false;
-  Initiate(path);
+  dw::mnuPrevFiles_Click(index);
+  syncMenus();
 }
 
 // ---- close ----
