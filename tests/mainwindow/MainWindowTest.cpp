@@ -47,6 +47,8 @@ class MainWindow : public ::testing::Test {
     setPageImageByteCap(kDefaultPageImageByteCap);
     app().BaseFolder = test::freshFolder(QStringLiteral("base")) + u'/';
     saveSetting(kPrefs, QStringLiteral("UseWizard"), QStringLiteral("False"));
+    // Calendar files count as associated; the first-start test asks for the association itself.
+    saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
   }
   void TearDown() override {
     form.reset();
@@ -88,6 +90,7 @@ class MainWindow : public ::testing::Test {
 
 TEST_F(MainWindow, FirstStartShowsTheDefaultCalendarFittedToTheHeight) {
   test::ScriptedResponder r;
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("False"));
   Form1& f = load();
   EXPECT_TRUE(f.isVisible());
   EXPECT_TRUE(app().MainWindowLoaded);
@@ -116,7 +119,10 @@ TEST_F(MainWindow, FirstStartShowsTheDefaultCalendarFittedToTheHeight) {
   EXPECT_FALSE(f.cmdMonthExt[13]->isEnabled());
   EXPECT_EQ(f.cmdMonthExt[26]->text(), QStringLiteral("Year 3"));
   EXPECT_EQ(f.CommandWeek[53]->text(), QStringLiteral("53"));
-  for (const auto& m : r.messages) ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+  // The first start associates calendar files with the program, once.
+  ASSERT_EQ(r.messages.size(), 1);
+  EXPECT_EQ(r.messages[0].title, QStringLiteral("File Association"));
+  EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Run Once")), QStringLiteral("True"));
 }
 
 TEST_F(MainWindow, StartUpOpensTheCommandLineFileElseTheLastFile) {

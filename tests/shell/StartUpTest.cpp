@@ -107,6 +107,7 @@ TEST_F(FolderFixture, PreferredFolderCases) {
 TEST_F(FolderFixture, StartUpWindowShowsNoticesAndMainWindowThenCloses) {
   test::ScriptedResponder r;
   saveSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), QString());
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
   auto* start = new FmOpen();
   start->formLoad(QCoreApplication::applicationDirPath());
   EXPECT_TRUE(start->Label2->text().startsWith(QStringLiteral("© ")));

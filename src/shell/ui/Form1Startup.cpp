@@ -13,6 +13,7 @@
 
 #include "base/App.h"
 #include "base/StepRunner.h"
+#include "document/Association.h"
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
@@ -154,8 +155,8 @@ void Form1::formLoad(FmOpen* startWindow) {
       [&] {
         if (getSettingBool(QStringLiteral("Settings"), QStringLiteral("Run Once"), false)) return;
         status(QStringLiteral("Setting Calender File Associations"));
-        // TODO(mnuPrefAssoc_Click): associate calendar files with the program
-        // (document/Association.h) once the start-up tests expect its message.
+        // Unattended runs never change the desktop's associations.
+        if (!app().requestMode()) mnuPrefAssoc_Click();
         saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
       },
       [] {
