@@ -1,8 +1,22 @@
 #!/bin/sh
 # Installs the Debian packages, builds Daywright and runs every test.
+#   scripts/test.sh             the normal build (build/)
+#   scripts/test.sh --sanitize  the same tests built with AddressSanitizer and
+#                               UndefinedBehaviorSanitizer (build-asan/); the
+#                               first error ends the test that hit it
 set -e
 cd "$(dirname "$0")/.."
+root=$(pwd)
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
+if [ "$1" = "--sanitize" ]; then
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAYWRIGHT_SANITIZE=ON -DDAYWRIGHT_BENCH=OFF
+  cmake --build build-asan
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build
+  ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
+fi

@@ -49,8 +49,10 @@ void IniFile::clear() {
 void IniFile::parse(const QByteArray& bytes) {
   clear();
   QByteArray data = bytes;
-  // UTF-8 byte-order mark: not part of the first line.
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  // UTF-8 byte-order marks: not part of the first line. A save writes no mark,
+  // so a repeated one must go as well, or the line it hides (a section header)
+  // would appear only after the next save.
+  while (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
   int pos = 0, n = data.size();
   Section* cur = nullptr;
   while (pos < n) {

@@ -130,6 +130,20 @@ TEST(IniRobustness, GarbageTruncatedAndHugeFiles) {
   EXPECT_EQ(ini.valueOr("sec4999", "k"), QByteArray("4999"));
 }
 
+TEST(IniRobustness, ByteOrderMarksBeforeTheFirstLine) {
+  // One or several marks: the first section is there before and after a save.
+  for (const QByteArray& marks : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+    IniFile ini;
+    ini.parse(marks + "[Daywright]\nEncoding=UTF-8\nYear= 2027\n");
+    EXPECT_EQ(ini.sectionNames(), QList<QByteArray>{"Daywright"});
+    EXPECT_EQ(ini.valueOr("Daywright", "Year"), QByteArray("2027"));
+    IniFile saved;
+    saved.parse(ini.serialize());
+    EXPECT_EQ(saved.sectionNames(), ini.sectionNames());
+    EXPECT_EQ(saved.sectionEntries("Daywright"), ini.sectionEntries("Daywright"));
+  }
+}
+
 TEST(IniCache, SeesChangesMadeOnDisk) {
   QString p = writeFile(QStringLiteral("c.ini"), "[s]\nk=1\n");
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("k"), p), QStringLiteral("1"));
