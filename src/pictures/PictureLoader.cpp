@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QRegularExpression>
+#include <limits>
 
 #include "base/App.h"
 #include "pictures/JpegFile.h"
@@ -166,7 +167,10 @@ long long headerPixelCount(const QString& fileName, bool showMessages) {
   } else {
     return 0;
   }
-  return w * h;  // at most 2^32 x 2^32 fits 64 bits
+  // PNG and TIFF sizes reach 2^32 - 1 each way, and their product can pass
+  // 2^63: such a picture counts as the largest.
+  if (w > 0 && h > std::numeric_limits<long long>::max() / w) return std::numeric_limits<long long>::max();
+  return w * h;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "pictures/PictureLoaderWmf.h"
 
 #include <QFile>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 
@@ -34,6 +35,14 @@ QImage readWmfFile(const QString& fileName, QString* error) {
   if (f.size() > kLargestFile) return fail("the file is too large");
   QByteArray data = f.readAll();
   if (!isWmfHeader(data)) return fail("it is not a metafile");
+  // libwmf allocates a buffer of the header's largest record size (16-bit
+  // words) at once, so a damaged header could ask for gigabytes. No record is
+  // larger than the file that holds it.
+  const int meta = at(data, 0) == 0xD7 ? 22 : 0;  // after a placeable header
+  if (data.size() < meta + 18) return fail("the metafile header is damaged");
+  const uint32_t maxRecord = uint32_t(at(data, meta + 12)) | uint32_t(at(data, meta + 13)) << 8 |
+                             uint32_t(at(data, meta + 14)) << 16 | uint32_t(at(data, meta + 15)) << 24;
+  if (qint64(maxRecord) * 2 > data.size() - meta) return fail("the metafile header is damaged");
 
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
@@ -60,28 +69,30 @@ QImage readWmfFile(const QString& fileName, QString* error) {
       w = std::max(1u, unsigned(w * s));
       h = std::max(1u, unsigned(h * s));
     }
+    // Drawn as a PNG into memory: libwmf keeps no way to free a picture it
+    // hands out as a gd image, but frees its own after writing the PNG.
     wmf_gd_t* dev = WMF_GD_GetData(api);
-    dev->type = wmf_gd_image;
+    QByteArray png;
+    dev->type = wmf_gd_png;
+    dev->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+    dev->sink.context = &png;
+    dev->sink.function = [](void* context, char* buffer, int length) {
+      static_cast<QByteArray*>(context)->append(buffer, length);
+      return length;
+    };
     dev->width = w;
     dev->height = h;
     dev->bbox = bbox;
-    if (wmf_play(api, 0, &bbox) != wmf_E_None || !dev->gd_image) {
+    QImage drawn;
+    if (!(dev->flags & WMF_GD_SUPPORTS_PNG) || wmf_play(api, 0, &bbox) != wmf_E_None ||
+        !drawn.loadFromData(png, "PNG") || drawn.width() != int(w) || drawn.height() != int(h)) {
       why = "the metafile could not be drawn";
-    } else if (int* px = wmf_gd_image_pixels(dev->gd_image)) {
-      out = QImage(int(w), int(h), QImage::Format_RGB32);
-      for (unsigned y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(out.scanLine(int(y)));
-        for (unsigned x = 0; x < w; ++x) {
-          // gd true colour: 7-bit alpha (0 opaque, 127 clear) over red, green, blue.
-          const uint32_t c = uint32_t(px[y * w + x]);
-          const int a = 127 - int((c >> 24) & 0x7F);
-          auto mix = [a](int v) { return (v * a + 255 * (127 - a)) / 127; };
-          line[x] = 0xFF000000u | uint32_t(mix((c >> 16) & 255)) << 16 | uint32_t(mix((c >> 8) & 255)) << 8 |
-                    uint32_t(mix(c & 255));
-        }
-      }
     } else {
-      why = "the metafile could not be drawn";
+      // Transparent parts show the white page.
+      out = QImage(int(w), int(h), QImage::Format_RGB32);
+      out.fill(Qt::white);
+      QPainter painter(&out);
+      painter.drawImage(0, 0, drawn);
     }
   }
   wmf_api_destroy(api);

@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -14,12 +16,38 @@ void fail(const char* what, const char* file, int line) {
   std::abort();
 }
 
+namespace {
+// Inputs are written as files many times a second: in memory where possible.
+QTemporaryDir& root() {
+  static QTemporaryDir dir((QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                                : QDir::tempPath()) +
+                           QStringLiteral("/daywright-fuzz-XXXXXX"));
+  return dir;
+}
+}  // namespace
+
+QString folder() {
+  static const QString path = [] {
+    QString p = root().path() + QStringLiteral("/work/");
+    QDir().mkpath(p);
+    return p;
+  }();
+  return path;
+}
+
+QString writeInput(const QString& name, const QByteArray& bytes) {
+  const QString path = folder() + name;
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    fail("cannot write the input file", __FILE__, __LINE__);
+  return path;
+}
+
 void ensureApp() {
   static QGuiApplication* app = nullptr;
   if (app) return;
-  static QTemporaryDir root(QDir::tempPath() + QStringLiteral("/daywright-fuzz-XXXXXX"));
-  const QByteArray base = root.path().toLocal8Bit();
-  for (const char* sub : {"/home", "/config", "/data", "/cache"}) QDir().mkpath(root.path() + QLatin1String(sub));
+  const QByteArray base = root().path().toLocal8Bit();
+  for (const char* sub : {"/home", "/config", "/data", "/cache"}) QDir().mkpath(root().path() + QLatin1String(sub));
   qputenv("HOME", base + "/home");
   qputenv("XDG_CONFIG_HOME", base + "/config");
   qputenv("XDG_DATA_HOME", base + "/data");

@@ -25,4 +25,9 @@ inline QByteArray bytes(const uint8_t* data, size_t size) {
 // settings or the program's folders.
 void ensureApp();
 
+// A temporary folder of this process (removed at exit), with a trailing "/".
+QString folder();
+// Writes the bytes as the file of that name in folder() and returns its path.
+QString writeInput(const QString& name, const QByteArray& bytes);
+
 }  // namespace dw::fuzz

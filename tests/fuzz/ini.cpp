@@ -52,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(reloaded(ini).value(section, key) == inMemory);
     ini.removeKey(section, key);
     ini.removeSection(section);
-    (void)reloaded(ini);
   }
   return 0;
 }

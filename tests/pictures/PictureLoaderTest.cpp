@@ -7,6 +7,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PictureFiles.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
@@ -111,6 +113,9 @@ TEST_F(PictureFiles, DrawsWindowsMetafiles) {
   ASSERT_TRUE(r.value_or(false)) << answers.log().join("\n").toStdString();
   EXPECT_NEAR(double(h.Width()) / h.Height(), 2.0, 0.05);  // 2000 x 1000 units
   EXPECT_EQ(h.Picture.pixelColor(h.Width() / 2, h.Height() / 2), QColor(255, 0, 0));
+  // Read again and again, a metafile leaves nothing behind (the sanitizer
+  // build's leak check sees every picture the library drew).
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(readPictureFile(dir + "/logo.wmf").result.value_or(false));
 }
 
 // Each bad file: no picture, exactly one message that names the problem, the
@@ -133,6 +138,8 @@ TEST_F(PictureFiles, BadFilesGiveOneClearMessageAndNoPicture) {
       {"huge.png", pngHeaderOnly(30000, 30000), "too large"},
       {"vector.emf", emf, "EMF"},
       {"notwmf.wmf", QByteArray("\x01\x00\x09\x00\x00\x03garbage", 12), "metafile"},
+      // A largest record longer than the whole file (the library would allocate it).
+      {"huge-record.wmf", smallWmf().replace(22 + 12, 4, QByteArray("\x65\x65\x65\x65", 4)), "header is damaged"},
       {"bad.tif", QByteArray("no tiff here"), "valid TIFF"},
   };
   for (const Case& c : cases) {
@@ -195,6 +202,8 @@ TEST_F(PictureFiles, PixelCountsFromHeaders) {
   const QList<Case> cases = {
       {"wide.bmp", bmp, 7000000LL},
       {"header.png", pngHeaderOnly(65537, 65537), 65537LL * 65537LL},  // no 32-bit overflow
+      // Beyond 64 bits: the largest count, never a negative one that passes the checks.
+      {"beyond.png", pngHeaderOnly(0xCCCCCCCCu, 0xCCCCCCCCu), std::numeric_limits<long long>::max()},
       {"le.tif", tiffLE, 2049LL * 2048},
       {"be.tif", tiffBE, 3000LL * 2000},
       {"empty-dir.tif", tiffNoEntries, 0},
