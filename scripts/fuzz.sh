@@ -58,15 +58,21 @@ done
 wait $pids
 
 failed=0
+passed=0
+failures=0
 for t in $targets; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-$t.log" | tail -n 1)
   secs=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/fuzz-$t.log" | tail -n 1)
   status=$(cat "$build/fuzz-$t.status")
   echo "fuzz $t: $status, ${runs:-?} runs, ${secs:-?} runs/s"
-  if [ "$status" != ok ]; then
+  if [ "$status" = ok ]; then
+    passed=$((passed + 1))
+  else
     failed=1
+    failures=$((failures + 1))
     tail -n 60 "$build/fuzz-$t.log"
     ls "$build/artifacts/$t"
   fi
 done
+echo "fuzz: $passed passed, $failures failed"
 exit $failed

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <thread>
 
 #include "base/App.h"
@@ -47,6 +48,13 @@ std::thread& probe() {
 void startScannerCheck() {
   waitForScannerCheck();
   probe() = std::thread([] { app().ScannerAvailable = checkScannerAvailable(); });
+  // Also when the program ends without a main window (a request run): the
+  // check must be over before the exit tears SANE's backends down under it.
+  static QCoreApplication* waitsAtExit = nullptr;
+  if (QCoreApplication::instance() && waitsAtExit != QCoreApplication::instance()) {
+    qAddPostRoutine(waitForScannerCheck);
+    waitsAtExit = QCoreApplication::instance();
+  }
 }
 
 void waitForScannerCheck() {
