@@ -4,7 +4,8 @@
 # target: a reader name (ini, codepage ...) or "all" (the default); seconds:
 # how long each target runs (default 30). Up to FUZZ_PARALLEL targets (default
 # 4) run at once, one core each. FUZZ_ARGS adds libFuzzer options (for
-# example "-runs=10000000"). New inputs that reach new code are kept in
+# example "-runs=10000000"); ASAN_OPTIONS and UBSAN_OPTIONS add to the
+# script's own. New inputs that reach new code are kept in
 # build-fuzz/corpus/<target>; a crash is saved in build-fuzz/artifacts/<target>
 # and makes the script fail. tests/fuzz/corpus/<target> is only read.
 set -e
@@ -28,8 +29,9 @@ else
   targets=$target
 fi
 
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
-export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+# Options given in the environment come last and win.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 
