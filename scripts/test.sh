@@ -11,8 +11,10 @@ scripts/install-deps.sh
 if [ "$1" = "--sanitize" ]; then
   # Allocation stacks are unwound in full (fast_unwind_on_malloc=0): libraries
   # without frame pointers (SANE) would otherwise hide the caller that
-  # scripts/lsan.supp names.
-  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0"
+  # scripts/lsan.supp names. strndup is not intercepted: libxkbcommon (the X11
+  # keyboard map under Xvfb) passes it buffers that hold no terminator within
+  # the length, which the interceptor reads one byte beyond.
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:intercept_strndup=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAYWRIGHT_SANITIZE=ON -DDAYWRIGHT_BENCH=OFF
