@@ -154,23 +154,28 @@ QByteArray IniFile::valueOr(const QByteArray& section, const QByteArray& key, co
   return v ? *v : def;
 }
 
-void IniFile::setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
+IniFile::Line IniFile::makeLine(const QByteArray& key, const QByteArray& value) {
   // A line break inside a value would start a new key: keep the value on one line.
   QByteArray v = value;
   v.replace('\r', ' ').replace('\n', ' ');
   QByteArray k = key;
   k.replace('\r', ' ').replace('\n', ' ').replace('=', ' ');
-  Line line{k + '=' + v, lower(k)};
+  return Line{k + '=' + v, lower(k)};
+}
+
+IniFile::Section& IniFile::sectionFor(const QByteArray& section) {
   int si = findSection(section);
-  if (si < 0) {
-    QByteArray name = trimmed(section);
-    name.replace('\r', ' ').replace('\n', ' ').replace(']', ' ');
-    sections_.push_back(Section{name, '[' + name + ']', {}});
-    sections_.back().lines.push_back(std::move(line));
-    sectionIndex_.emplace(lower(name).toStdString(), int(sections_.size()) - 1);
-    return;
-  }
-  Section& s = sections_[si];
+  if (si >= 0) return sections_[si];
+  QByteArray name = trimmed(section);
+  name.replace('\r', ' ').replace('\n', ' ').replace(']', ' ');
+  sections_.push_back(Section{name, '[' + name + ']', {}});
+  sectionIndex_.emplace(lower(name).toStdString(), int(sections_.size()) - 1);
+  return sections_.back();
+}
+
+void IniFile::setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
+  Line line = makeLine(key, value);
+  Section& s = sectionFor(section);
   int li = findLine(s, line.keyLower);
   if (li >= 0) {
     s.lines[li] = std::move(line);
@@ -202,20 +207,17 @@ void IniFile::removeSection(const QByteArray& section) {
 }
 
 void IniFile::replaceSection(const QByteArray& section, const QList<KeyValue>& entries) {
-  int si = findSection(section);
-  if (si < 0) {
-    for (const auto& kv : entries) setValue(section, kv.first, kv.second);
-    if (entries.isEmpty()) {
-      QByteArray name = trimmed(section);
-      sections_.push_back(Section{name, '[' + name + ']', {}});
-      reindex();
-    }
-    return;
-  }
-  Section& s = sections_[si];
+  Section& s = sectionFor(section);
   s.lines.clear();
   s.indexDirty = true;
-  for (const auto& kv : entries) setValue(section, kv.first, kv.second);
+  // In one pass: a key given twice keeps its first place and takes the last value.
+  std::unordered_map<std::string, int> placed;
+  for (const auto& kv : entries) {
+    Line line = makeLine(kv.first, kv.second);
+    auto [it, isNew] = placed.emplace(line.keyLower.toStdString(), int(s.lines.size()));
+    if (isNew || line.keyLower.isEmpty()) s.lines.push_back(std::move(line));
+    else s.lines[it->second] = std::move(line);
+  }
 }
 
 QList<QByteArray> IniFile::sectionNames() const {

@@ -61,6 +61,10 @@ class IniFile {
     mutable bool indexDirty = true;
   };
   static QByteArray lower(const QByteArray& s);
+  // The line "key=value" with line breaks (and "=" in the key) made blanks.
+  static Line makeLine(const QByteArray& key, const QByteArray& value);
+  // The first section of that name, created at the end of the file when missing.
+  Section& sectionFor(const QByteArray& section);
   static bool splitKeyLine(const QByteArray& raw, QByteArray* key, QByteArray* value);
   int findSection(const QByteArray& section) const;
   int findLine(const Section& s, const QByteArray& keyLower) const;

@@ -176,3 +176,15 @@ TEST(FileExists, PlainFilesOnly) {
   QString star = touch(QStringLiteral("*.cld"));
   EXPECT_TRUE(fileExists(star));
 }
+
+TEST(IniWrite, ReplaceSectionKeepsFirstPlaceOfARepeatedKeyAndScales) {
+  IniFile ini;
+  ini.parse("[a]\r\nx=1\r\n[b]\r\ny=2\r\n");
+  ini.replaceSection("A", {{"k", "1"}, {"m", "2"}, {"K", "3"}});
+  EXPECT_EQ(ini.serialize(), QByteArray("[a]\r\nK=3\r\nm=2\r\n[b]\r\ny=2\r\n"));
+  QList<IniFile::KeyValue> many;
+  for (int i = 0; i < 50000; ++i) many << IniFile::KeyValue{"key" + QByteArray::number(i), QByteArray::number(i)};
+  ini.replaceSection("c", many);  // one pass, not one search per entry
+  EXPECT_EQ(ini.valueOr("c", "key49999"), QByteArray("49999"));
+  EXPECT_EQ(ini.sectionEntries("c").size(), 50000);
+}
