@@ -32,16 +32,17 @@ int whole(double v) { return int(vbRoundHalfEven(v)); }
 // Column 0..6 of day d of a month whose week offset is off.
 int dayColumn(int off, int d) { return (off + d + 6) % 7; }
 
-// Weekday headings centred in seven columns from each left edge, in the
-// current font; bilingual, a second row in the second language at 0.7 of the
-// size.
-void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual) {
+}  // namespace
+
+void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
+                     double secondSize, bool rightToLeft) {
   const Document& d = doc();
   auto row = [&](int lang) {
     for (double x : lefts) {
       for (int i = 0; i < 7; ++i) {
         const QString t = DayInitial(i, false, lang);
-        target.CurrentX = x + i * colW + (colW - getTextWidthAPI(target, t)) / 2;
+        const int column = rightToLeft ? 6 - i : i;
+        target.CurrentX = x + column * colW + (colW - getTextWidthAPI(target, t)) / 2;
         APIPrint(target, t, true);
       }
     }
@@ -50,57 +51,71 @@ void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, do
   if (bilingual) {
     target.Print();
     target.Font.Charset = d.LanguageCharSet[1];
-    target.Font.Size = target.Font.Size * 0.7;
+    target.Font.Size = target.Font.Size * secondSize;
     row(1);
     target.Font.Charset = d.LanguageCharSet[0];
   }
 }
 
-}  // namespace
+std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
+                                                      int yearOffset, int logoPlacement, bool reloadPicture) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  head.month = view().PageIndex;
+  head.slot = getPageSlot();
+  head.year = d.Year + yearOffset;
+  head.W = printer().widthTwips();
+  head.H = printer().heightTwips();
+  head.availW = head.W - M[0] - M[2];
+  head.availH = head.H - M[1] - M[3];
+  MonthPageHead& h = head;
+  return {
+      [&h] { h.marks = MonthMarks::of(h.year, h.month); },
+      [&target, &h] {
+        SetElementFont(target, kFontTitle);
+        h.titleH = target.TextHeight(QStringLiteral("Wy"));
+      },
+      [&target, &h] { h.promH = drawPromotionBlock(target); },
+      [&target, &h] {
+        templateDrawSetup(target);
+        h.picTop = whole(doc().Margin[1] + 1.5 * h.titleH);
+      },
+      [&target, &h, reloadPicture] { drawPagePicture(target, h.slot, reloadPicture, h.picTop); },
+      [&target, logoPlacement, reloadPicture] {
+        drawLogoGraphics(target, 0, logoPlacement, reloadPicture);
+        target.DrawStyle = 0;
+      },
+      [&target, &h, bilingual] { drawPageTitle(target, bilingual, h.year, h.month); },
+  };
+}
+
+ElementMarker& placeCalendarBlock(const QRectF& fallback) {
+  const Document& d = doc();
+  QRectF r = fallback;
+  storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, printer().widthTwips(), printer().heightTwips(), &r);
+  ElementMarker& cal = pageElements().LabCalArea;
+  cal.Move(r.left(), r.top(), r.width(), r.height());
+  return cal;
+}
 
 void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
   const Document& d = doc();
-  const MenuState& mn = menus();
   const auto& M = d.Margin;
-  const int month = view().PageIndex;
-  const int slot = getPageSlot();
-  const int year = d.Year + yearOffset;
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  const double availW = W - M[0] - M[2];
-  double availH = 0, titleH = 0, promH = 0, picTop = 0;
-  MonthMarks marks;
+  MonthPageHead h;
+  std::vector<std::function<void()>> steps =
+      monthPageHeadSteps(target, h, bilingual, yearOffset, kLogoBottomCentre, reloadPicture);
+  const int month = h.month, year = h.year;
+  const MonthMarks& marks = h.marks;
   double colW = 0, rowH = 0, MW = 0, xPrev = 0, xNext = 0, miniTop = 0;
   ElementMarker& cal = pageElements().LabCalArea;
   int prevMonth = 0, prevYear = 0, nextMonth = 0, nextYear = 0;
 
-  runPageSteps(target, pageErrorTitle(1), {
-    [&] { marks = MonthMarks::of(year, month); },
+  steps.insert(steps.end(), {
     [&] {
-      SetElementFont(target, kFontTitle);
-      titleH = target.TextHeight(QStringLiteral("Wy"));
-    },
-    [&] { promH = drawPromotionBlock(target); },
-    [&] {
-      availH = H - M[1] - M[3];
-      templateDrawSetup(target);
-      picTop = whole(M[1] + 1.5 * titleH);
-    },
-    [&] { drawPagePicture(target, slot, reloadPicture, picTop); },
-    [&] {
-      drawLogoGraphics(target, 0, kLogoBottomCentre, reloadPicture);
-      target.DrawStyle = 0;
-    },
-    [&] { drawPageTitle(target, bilingual, year, month); },
-    [&] {
-      QRectF r;
-      if (d.CalWidth >= 1 && storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, W, H, &r)) {
-        cal.Move(r.left(), r.top(), r.width(), r.height());
-      } else {
-        const double top = M[1] + 2 * titleH + availH / 3;
-        cal.Move(M[0], top, availW, (H - M[3]) - top - promH);
-      }
+      const double top = M[1] + 2 * h.titleH + h.availH / 3;
+      placeCalendarBlock(QRectF(M[0], top, h.availW, (h.H - M[3]) - top - h.promH));
       colW = whole(cal.Width / 9);
-      rowH = whole((cal.Height - titleH / 2.5) / (bilingual ? 11.2 : 10.2));
+      rowH = whole((cal.Height - h.titleH / 2.5) / (bilingual ? 11.2 : 10.2));
       MW = colW * 7 / 2.5;
       xPrev = cal.Left + colW / 2;
       xNext = cal.Left + cal.Width - colW / 2 - MW;
@@ -109,7 +124,7 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
     [&] {
       target.CurrentY = cal.Top;
       SetElementFont(target, kFontHeadings);
-      weekdayHeadings(target, {cal.Left + colW}, colW, bilingual);
+      weekdayHeadings(target, {cal.Left + colW}, colW, bilingual, 0.7);
     },
     // The days of the month.
     [&] {
@@ -210,7 +225,7 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
       target.CurrentY = rowTop;
       SetElementFont(target, kFontHeadings);
       target.Font.Size = target.Font.Size / 2.5;
-      weekdayHeadings(target, {xPrev, xNext}, mini, bilingual);
+      weekdayHeadings(target, {xPrev, xNext}, mini, bilingual, 0.7);
       rowTop = whole(rowTop + rowH / 2.5);
       if (bilingual) rowTop = whole(rowTop + rowH / 2.5);
       miniTop = rowTop;
@@ -232,8 +247,9 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
       // After December 9999 there is no month to show; the page goes on.
       if (nextYear <= 9999) days(nextMonth, nextYear, xNext);
     },
-    [&] { drawExtraText(target, slot, M[1] + titleH); },
+    [&] { drawExtraText(target, h.slot, M[1] + h.titleH); },
   });
+  runPageSteps(target, pageErrorTitle(1), steps);
 }
 
 void T000MonthDuplex1(DrawTarget& target, bool reloadPicture) {
