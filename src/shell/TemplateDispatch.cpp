@@ -7,6 +7,7 @@
 #include "document/MenuState.h"
 #include "page/FrontPage.h"
 #include "templates/MonthPages.h"
+#include "templates/MonthRightToLeft.h"
 #include "templates/PlannerMonth.h"
 #include "templates/YearPlanner.h"
 
@@ -17,6 +18,7 @@ bool templateBuilt(int type) {
     case 0:
     case 1:
     case 3:
+    case 8:
     case 15:
     case 17:
     case 21:
@@ -33,12 +35,13 @@ void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
   const bool bilingual = IsBilingual();
   switch (type) {
     case 1: T01month3(pic1, bilingual, view().YearOffset, reload); break;
+    case 8: T08R2L(pic1, bilingual, view().YearOffset, reload); break;
     case 3:
     case 15: T03MonthPlanner(pic1, bilingual, false, view().YearOffset); break;
     case 17:
     case 21: T03MonthPlanner(pic1, bilingual, true, view().YearOffset); break;
     // Until their templates exist these types are drawn as type 0:
-    // TODO(T24month3) 24, 8 (T08R2L), 9 (T09MonthLandscape): bilingual, YearOffset, reload.
+    // TODO(T24month3) 24, 9 (T09MonthLandscape): bilingual, YearOffset, reload.
     // TODO(T02StripCal) 2, 25 (T25ColIllust), 27 (T27ColIllust), 28 (T28LineCal): bilingual, YearOffset, reload.
     // TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
     // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.

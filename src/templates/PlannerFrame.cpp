@@ -119,6 +119,10 @@ MonthMarks MonthMarks::of(int year, int month) {
   return m;
 }
 
+QString pesachMark() {
+  return doc().LanguageCharSet[0] == 177 ? QStringLiteral("\u05E4\u05E1\u05D7") : QStringLiteral("Pesach");
+}
+
 int monthWeekOffset(int year, int month) {
   return vbWeekday(dateSerial(year, month, 1), vbMonday) - 1 + (menus().mnuAmerican.checked ? 1 : 0);
 }
@@ -146,8 +150,7 @@ void drawDayCell(DrawTarget& target, double left, double rowTop, double colW, do
     target.CurrentY += target.TextHeight(QStringLiteral("Easter"));
   }
   if (marks.pesachOn && vbDay(marks.pesach) == day) {
-    // The Hebrew word for Pesach in logical order on Hebrew calendars.
-    const QString p = d.LanguageCharSet[0] == 177 ? QStringLiteral("\u05E4\u05E1\u05D7") : QStringLiteral("Pesach");
+    const QString p = pesachMark();
     target.CurrentX = left + (colW - target.TextWidth(p)) / 2;
     target.Print(p);
   }

@@ -46,6 +46,11 @@ struct MonthMarks {
   static MonthMarks of(int year, int month);
 };
 
+// The Pesach mark of a day cell: the Hebrew word on calendars whose first
+// language is Hebrew (in logical order, shaped by the text layout), else
+// "Pesach".
+QString pesachMark();
+
 // One day cell of a month planner: shading, the day number in the left half,
 // its moon, the Easter and Pesach marks, the set labels of one or both
 // languages and up to five lines of the user's label; CurrentY ends at

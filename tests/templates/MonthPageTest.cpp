@@ -3,8 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "TemplateFixture.h"
-#include "TestEnv.h"
+#include "PageChecks.h"
 #include "page/MonthNames.h"
 #include "templates/MonthPages.h"
 #include "shell/TemplateDispatch.h"
@@ -14,27 +13,10 @@ using namespace dw::test;
 
 namespace {
 
-QString makePicture(const QString& name, int w, int h) {
-  const QString path = freshFolder("pictures-" + name) + "/" + name + ".png";
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(QColor(70, 130, 180));
-  for (int y = 0; y < h; ++y) img.setPixelColor(y * w / h, y, Qt::white);
-  img.save(path);
-  return path;
-}
-
-void setUpMonthPage(int month, bool sundayStart = false) {
-  setUpCalendar(2027);
-  doc().CalenderType = 1;
-  view().PageIndex = month;
-  menus().mnuAmerican.checked = sundayStart;
-}
+void setUpMonthPage(int month, bool sundayStart = false) { setUpMonthPageOfType(1, month, sundayStart); }
 
 RecordingTarget drawType1(bool bilingual = false, int yearOffset = 0) {
-  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  view().YearOffset = yearOffset;
-  T01month3(t, bilingual, yearOffset, false);
-  return t;
+  return drawMonthTemplate(T01month3, bilingual, yearOffset);
 }
 
 // Column 0..6 of a main-grid text: the grid has nine columns, days in 1..7.
@@ -42,23 +24,6 @@ int gridColumn(const DrawRecord& r) {
   const ElementMarker& cal = pageElements().LabCalArea;
   const double colW = std::round(cal.Width / 9);
   return int(std::floor(((r.x1 + r.x2) / 2 - cal.Left - colW) / colW));
-}
-
-const DrawRecord* textRecord(const RecordingTarget& t, const QString& text) {
-  for (const DrawRecord& r : t.records)
-    if (r.type == DrawRecord::Text && r.text == text) return &r;
-  return nullptr;
-}
-
-void expectInsideMargins(const RecordingTarget& t) {
-  const auto& M = doc().Margin;
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  for (const DrawRecord& r : t.records) {
-    EXPECT_GE(r.x1, M[0] - 1) << r.text.toStdString();
-    EXPECT_LE(r.x2, W - M[2] + 1) << r.text.toStdString();
-    EXPECT_GE(r.y1, M[1] - 1) << r.text.toStdString();
-    EXPECT_LE(r.y2, H - M[3] + 1) << r.text.toStdString();
-  }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// What the page tests share: a month page set up and drawn, a picture file
+// to place, a text in a recording, and that a recording stays between the
+// margins.
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "TemplateFixture.h"
+#include "calendar/DayLabels.h"
+#include "TestEnv.h"
+
+namespace dw::test {
+
+// The calendar of 2027 showing a month page of the calendar type.
+inline void setUpMonthPageOfType(int type, int month, bool sundayStart) {
+  setUpCalendar(2027);
+  setLabels().clear();
+  doc().CalenderType = type;
+  view().PageIndex = month;
+  menus().mnuAmerican.checked = sundayStart;
+}
+
+// A month template drawn on the screen at 100 % for the page of yearOffset.
+inline RecordingTarget drawMonthTemplate(void (*draw)(DrawTarget&, bool, int, bool), bool bilingual, int yearOffset) {
+  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+  view().YearOffset = yearOffset;
+  draw(t, bilingual, yearOffset, false);
+  return t;
+}
+
+// A page picture of w x h pixels in a fresh folder: blue with a white diagonal.
+inline QString makePicture(const QString& name, int w, int h) {
+  const QString path = freshFolder("pictures-" + name) + "/" + name + ".png";
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(QColor(70, 130, 180));
+  for (int y = 0; y < h; ++y) img.setPixelColor(y * w / h, y, Qt::white);
+  img.save(path);
+  return path;
+}
+
+// The first text drawn that reads exactly text.
+inline const DrawRecord* textRecord(const RecordingTarget& t, const QString& text) {
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Text && r.text == text) return &r;
+  return nullptr;
+}
+
+// Everything drawn lies between the margins.
+inline void expectInsideMargins(const RecordingTarget& t) {
+  const auto& M = doc().Margin;
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  for (const DrawRecord& r : t.records) {
+    EXPECT_GE(r.x1, M[0] - 1) << r.text.toStdString();
+    EXPECT_LE(r.x2, W - M[2] + 1) << r.text.toStdString();
+    EXPECT_GE(r.y1, M[1] - 1) << r.text.toStdString();
+    EXPECT_LE(r.y2, H - M[3] + 1) << r.text.toStdString();
+  }
+}
+
+}  // namespace dw::test
