@@ -6,6 +6,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/FrontPage.h"
+#include "templates/MonthLandscape.h"
 #include "templates/MonthPages.h"
 #include "templates/MonthRightToLeft.h"
 #include "templates/PlannerMonth.h"
@@ -19,6 +20,7 @@ bool templateBuilt(int type) {
     case 1:
     case 3:
     case 8:
+    case 9:
     case 15:
     case 17:
     case 21:
@@ -36,12 +38,14 @@ void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
   switch (type) {
     case 1: T01month3(pic1, bilingual, view().YearOffset, reload); break;
     case 8: T08R2L(pic1, bilingual, view().YearOffset, reload); break;
+    // Its picture is always read afresh, on the screen as on paper.
+    case 9: T09MonthLandscape(pic1, bilingual, view().YearOffset, true); break;
     case 3:
     case 15: T03MonthPlanner(pic1, bilingual, false, view().YearOffset); break;
     case 17:
     case 21: T03MonthPlanner(pic1, bilingual, true, view().YearOffset); break;
     // Until their templates exist these types are drawn as type 0:
-    // TODO(T24month3) 24, 9 (T09MonthLandscape): bilingual, YearOffset, reload.
+    // TODO(T24month3) 24: bilingual, YearOffset, reload.
     // TODO(T02StripCal) 2, 25 (T25ColIllust), 27 (T27ColIllust), 28 (T28LineCal): bilingual, YearOffset, reload.
     // TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
     // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.

@@ -29,9 +29,6 @@ namespace {
 
 int whole(double v) { return int(vbRoundHalfEven(v)); }
 
-// Column 0..6 of day d of a month whose week offset is off.
-int dayColumn(int off, int d) { return (off + d + 6) % 7; }
-
 }  // namespace
 
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,

@@ -41,29 +41,35 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
   APIPrint(target, caption, true);
 }
 
-void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop) {
+void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
+                     const std::function<QRectF(double iw, double ih)>& fit) {
   const Document& d = doc();
-  const auto& M = d.Margin;
   const double W = printer().widthTwips(), H = printer().heightTwips();
-  const double availW = W - M[0] - M[2];
   ElementMarker& pic = pageElements().PicLab[0];
-  pic.Move(M[0], picTop, availW, (H - M[1] - M[3]) / 3);
+  pic.Move(defaultBox.left(), defaultBox.top(), defaultBox.width(), defaultBox.height());
   const auto s = std::size_t(slot);
   if (const PictureHolder* picture = slotPicture(slot, reload)) {
     QRectF r;
-    if (storedRectTwips(d.PicLeft[s], d.PicTop[s], d.PicWidth[s], d.PicHeight[s], W, H, &r)) {
-      pic.Move(r.left(), r.top(), r.width(), r.height());
-    } else {
-      const double iw = picture->Picture.width(), ih = picture->Picture.height();
-      const double width = pic.Height * iw / ih;
-      pic.Move(M[0] + availW / 2 - width / 2, picTop, width, pic.Height);
-      if (width > availW) pic.Move(M[0], picTop, availW, availW * ih / iw);
-    }
+    if (!storedRectTwips(d.PicLeft[s], d.PicTop[s], d.PicWidth[s], d.PicHeight[s], W, H, &r))
+      r = fit(picture->Picture.width(), picture->Picture.height());
+    pic.Move(r.left(), r.top(), r.width(), r.height());
     if (showPictures()) target.PaintPicture(picture->Picture, pic.Left, pic.Top, pic.Width, pic.Height, picture->source);
     if (d.PictureBorder[s]) drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);
   }
   pic.Visible = true;
   drawPictureCaption(target, d.PictureCaption[s], pic);
+}
+
+void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop) {
+  const auto& M = doc().Margin;
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  const double availW = W - M[0] - M[2];
+  const double height = (H - M[1] - M[3]) / 3;
+  drawSlotPicture(target, slot, reload, QRectF(M[0], picTop, availW, height), [&](double iw, double ih) {
+    const double width = height * iw / ih;
+    if (width > availW) return QRectF(M[0], picTop, availW, availW * ih / iw);
+    return QRectF(M[0] + availW / 2 - width / 2, picTop, width, height);
+  });
 }
 
 void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month) {

@@ -2,7 +2,9 @@
 // The frame the month pages and planners draw around their calendar block:
 // the page picture with its caption, the month title, the grid lines, and the
 // contents of one day cell.
+#include <QRectF>
 #include <QString>
+#include <functional>
 
 #include "base/VbDate.h"
 #include "pictures/PictureLoader.h"
@@ -22,6 +24,12 @@ const PictureHolder* slotPicture(int slot, bool reload);
 // The caption centred under the box, or 1.25 lines above the bottom margin
 // when it would not fit there; nothing for an empty caption.
 void drawPictureCaption(DrawTarget& target, const QString& caption, const ElementMarker& box);
+
+// The page picture of the slot in PicLab(0), which starts on defaultBox: with
+// a picture that can be read, the stored box, else the box fit gives for the
+// picture's width and height; painted, framed, and its caption drawn under it.
+void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
+                     const std::function<QRectF(double iw, double ih)>& fit);
 
 // The page picture of the slot in PicLab(0): the stored box, or a third of the
 // height between the margins at picTop, centred, with the picture's
@@ -62,5 +70,7 @@ void drawDayCell(DrawTarget& target, double left, double rowTop, double colW, do
 // Sunday-first weeks (7 stands for column 0). Day d sits in column
 // (offset + d + 6) mod 7 and ends its week when (offset + d) mod 7 is 0.
 int monthWeekOffset(int year, int month);
+// Column (or row) 0..6 of day d of a month whose week offset is off.
+inline int dayColumn(int off, int d) { return (off + d + 6) % 7; }
 
 }  // namespace dw

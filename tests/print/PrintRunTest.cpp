@@ -351,6 +351,21 @@ TEST_F(PrintRunTest, TheTemplatesPrintEveryPageOnTheCalendarsPaper) {
   EXPECT_NEAR(f.heightPt, 841.89, 0.5);
 }
 
+TEST_F(PrintRunTest, LandscapeMonthPagesPrintTheirYearMonthAndDays) {
+  setPrintPageServices({});
+  printer().orientation = kLandscape;
+  doc().CalenderType = 9;
+  host.options = [] { allPages(); };
+  EXPECT_EQ(printCalendar(host), PrintResult::Printed);
+  const QStringList pages = printed();
+  ASSERT_EQ(pages.size(), 13);
+  // January 2026 has 31 days; the year is the title, the month heads the days.
+  for (const QString& word : {QStringLiteral("2026"), QStringLiteral("January"), QStringLiteral("31")})
+    EXPECT_TRUE(pages[1].contains(word)) << pages[1].toStdString();
+  EXPECT_TRUE(pages[2].contains(QStringLiteral("February")));
+  EXPECT_FALSE(pages[2].contains(QStringLiteral("29")));
+}
+
 TEST_F(PrintRunTest, AJobThePrintSystemRefusesIsReportedAsAFailure) {
   test::NoPrintServer none;
   printer().isVirtual = false;

@@ -1,0 +1,228 @@
+#include "templates/MonthLandscape.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "base/VbConv.h"
+#include "calendar/DateRules.h"
+#include "calendar/DayLabels.h"
+#include "calendar/FeastNames.h"
+#include "calendar/MoonPhases.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/Printer.h"
+#include "templates/MonthPages.h"
+#include "templates/PlannerFrame.h"
+#include "templates/YearPlannerFrame.h"
+
+namespace dw {
+
+namespace {
+
+// Whole twips, halves to even. Kept as doubles: a page of any paper size
+// lays out without overflowing.
+double whole(double v) { return vbRoundHalfEven(v); }
+
+// The promotion as one line ("||" read as a blank) on the bottom margin,
+// shrunk to the printable width and placed by the promotion alignment.
+void drawPromotionOneLine(DrawTarget& target, double availW) {
+  ElementMarker& prom = pageElements().LabProm;
+  if (!menus().mnuPromotionInclude.checked) {
+    prom.Visible = false;
+    return;
+  }
+  const auto& M = doc().Margin;
+  SetElementFont(target, kFontPromotion);
+  const QString text = promotionText().replace(QStringLiteral("||"), QStringLiteral(" "));
+  const int fitted = fitTextWidth(target, text, int(availW));
+  const double w = fitted > 0 ? fitted : whole(getTextWidthAPI(target, text));
+  target.CurrentY = printer().heightTwips() - M[3] - target.TextHeight(text);
+  target.CurrentX = alignedLeft(menus().mnuPromAlignH, M[0], availW, w);
+  prom.Move(target.CurrentX, target.CurrentY, getTextWidthAPI(target, text), whole(target.TextHeight(text)));
+  prom.Visible = true;
+  APIPrint(target, text, true);
+}
+
+// The page picture on the left three fifths between the margins: fitted to
+// the picture's shape, centred down, at full height when it would be taller.
+void drawLandscapePicture(DrawTarget& target, int slot, bool reload, double availW, double availH) {
+  const auto& M = doc().Margin;
+  const QRectF box(M[0], M[1], 0.6 * availW, availH);
+  drawSlotPicture(target, slot, reload, box, [&](double iw, double ih) {
+    const double height = box.width() * ih / iw;
+    if (height > availH) return QRectF(M[0], M[1], availH * iw / ih, availH);
+    return QRectF(M[0], M[1] + (availH - height) / 2, box.width(), height);
+  });
+}
+
+// The lines of a day's label in element font 5, each centred in the column
+// from CurrentY down.
+void drawLabelLines(DrawTarget& target, const QStringList& lines, double colX, double colW, const QString& lead) {
+  for (const QString& line : lines) {
+    target.CurrentX = colX + (colW - getTextWidthAPI(target, line)) / 2;
+    APIPrint(target, lead + line, true);
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+  }
+}
+
+}  // namespace
+
+void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+  const Document& d = doc();
+  const MenuState& mn = menus();
+  const auto& M = d.Margin;
+  const int month = view().PageIndex;
+  const int slot = getPageSlot();
+  const int year = d.Year + yearOffset;
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  const double availW = W - M[0] - M[2];
+  const double availH = H - M[1] - M[3];
+  ElementMarker& cal = pageElements().LabCalArea;
+  MonthMarks marks;
+  int off = 0, weeks = 5, days = 0;
+  double monthH = 0, initW = 0, colW = 0, rowH = 0;
+  QString monthName;
+
+  runPageSteps(target, pageErrorTitle(9), {
+    [&] { marks = MonthMarks::of(year, month); },
+    [&] { drawPromotionOneLine(target, availW); },
+    [&] { templateDrawSetup(target); },
+    [&] { drawLandscapePicture(target, slot, reloadPicture, availW, availH); },
+    [&] { drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture); },
+    // The year alone is the title, the same in both languages.
+    [&] {
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = M[1];
+      const QString title = formatYearText(year);
+      drawTitle(target, title);
+      APIPrint(target, title, true);
+      target.Print();
+    },
+    [&] { placeCalendarBlock(QRectF(M[0] + 0.65 * availW, M[1] + 0.1 * availH, 0.35 * availW, 0.8 * availH)); },
+    // A month whose 1st is a Sunday in a Sunday-first week starts in the first
+    // column (off 7), so the columns are reckoned from off mod 7.
+    [&] {
+      off = monthWeekOffset(year, month);
+      days = daysInMonth(month, year);
+      weeks = off % 7 + days > 35 ? 6 : 5;
+    },
+    // Weekday headings initW wide, half a column, six week columns; two
+    // heading lines and seven weekday rows.
+    [&] {
+      SetElementFont(target, kFontHeadings);
+      monthName = GetMonth(month, 0);
+      monthH = whole(target.TextHeight(monthName));
+      SetElementFont(target, kFontWeekday);
+      initW = 0;
+      for (int i = 0; i < 7; ++i) initW = std::max(initW, getTextWidthAPI(target, DayInitial(i, false, 0)));
+      initW = whole(initW);
+      colW = whole((cal.Width - initW) / 6.5);
+      rowH = whole((cal.Height - 2 * monthH) / 7.0);
+    },
+    // The month name heads the block: centred over the week columns in use,
+    // never left of the block; bilingual, the two names at either edge.
+    [&] {
+      SetElementFont(target, kFontHeadings);
+      target.CurrentY = cal.Top;
+      if (!bilingual) {
+        const int w = fitTextWidth(target, monthName, int(whole(cal.Width)));
+        target.CurrentX = std::max(cal.Left, cal.Left + (cal.Width - w) / 2 - (6 - weeks) * colW / 2);
+        APIPrint(target, monthName, true);
+      } else {
+        const int half = int(whole(cal.Width * 0.5));
+        target.CurrentX = cal.Left;
+        fitTextWidth(target, monthName + QStringLiteral("*"), half);
+        APIPrint(target, monthName, true);
+        SetElementFont(target, kFontHeadings);
+        target.Font.Charset = d.LanguageCharSet[1];
+        const QString second = GetMonth(month, 1);
+        fitTextWidth(target, second, half);
+        target.CurrentX = cal.Left + cal.Width - getTextWidthAPI(target, second);
+        APIPrint(target, second, true);
+      }
+    },
+    // One weekday heading per row; Saturday and Sunday in the weekend font
+    // unless the weekend menu makes them working days.
+    [&] {
+      const int sundayStart = mn.mnuAmerican.checked ? 1 : 0;
+      for (int i = 0; i < 7; ++i) {
+        const int k = (i + 7 - sundayStart) % 7;
+        const bool weekend = (k == 5 && !mn.mnuNoSaturday.checked) || (k == 6 && !mn.mnuNoSunday.checked);
+        SetElementFont(target, weekend ? kFontWeekend : kFontWeekday);
+        target.CurrentX = cal.Left;
+        target.CurrentY = cal.Top + 2 * monthH + rowH * i;
+        APIPrint(target, DayInitial(i, false, 0), true);
+        if (bilingual) {
+          target.Print();
+          target.Font.Charset = d.LanguageCharSet[1];
+          target.CurrentX = cal.Left;
+          APIPrint(target, DayInitial(i, false, 1), true);
+        }
+      }
+    },
+    // Vertical lines only: a heavier one after the headings in the colour of
+    // the month heading, then one between each two week columns.
+    [&] {
+      if (mn.mnuLayoutNoGrid.checked) return;
+      const double top = cal.Top + 2 * monthH;
+      const double x0 = cal.Left + initW + colW / 2;
+      target.DrawWidth = 2 * d.BorderStyle;
+      target.CurrentX = x0;
+      target.CurrentY = top;
+      target.Line(0, 0, 0, 7 * rowH, uint32_t(d.ElementFont[kFontHeadings].Color) & 0xFFFFFF, LineMode::Line, true,
+                  true);
+      templateDrawSetup(target);
+      const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
+      for (int i = 1; i < weeks; ++i) {
+        target.CurrentX = x0 + i * colW;
+        target.CurrentY = top;
+        target.Line(0, 0, 0, 7 * rowH, colour, LineMode::Line, true, true);
+      }
+    },
+    // The days down the rows of their week column.
+    [&] {
+      double colX = whole(cal.Left + initW + colW / 2);
+      for (int day = 1; day <= days; ++day) {
+        const VbDate date = dateSerial(year, month, day);
+        setDayFont(target, date);
+        const QString num = QString::number(day);
+        target.CurrentX = colX + (colW - getTextWidthAPI(target, num)) / 2;
+        target.CurrentY = cal.Top + 2 * monthH + rowH * dayColumn(off, day);
+        const double cellTop = whole(target.CurrentY);
+        target.Print(num, true);
+        DoMoons(target, month, day);
+        setDayFont(target, date);
+        target.CurrentY = cellTop;
+        if (marks.easterOn && day == vbDay(marks.easter)) APIPrint(target, getEasterName(d.LanguageLCID[0], true), true);
+        if (marks.pesachOn && day == vbDay(marks.pesach))
+          target.Print(d.LanguageCharSet[0] == 177 ? QStringLiteral("\u05E4") : QStringLiteral("P"), true);
+        target.CurrentY = cellTop + target.TextHeight(QStringLiteral("W"));
+        const QString& user = d.DayLabel(yearOffset, month, day);
+        for (int lang = 0; lang < (bilingual ? 2 : 1); ++lang) {
+          const QString& builtIn = SetLabel(lang, month, day);
+          if (builtIn.isEmpty() || hidesSetLabels(user)) continue;
+          SetElementFont(target, kFontDayLabel);
+          target.Font.Charset = d.LanguageCharSet[std::size_t(lang)];
+          drawLabelLines(target, builtIn.split(QStringLiteral(" / ")), colX, colW, QString());
+        }
+        if (!user.isEmpty()) {
+          SetElementFont(target, kFontDayLabel);
+          drawLabelLines(target, shownUserLabel(user).split(QStringLiteral("\r\n")).mid(0, 3), colX, colW,
+                         QStringLiteral(" "));
+        }
+        target.CurrentY = cellTop;
+        if ((off + day) % 7 == 0) colX += colW;
+      }
+    },
+    [&] { drawExtraText(target, slot, M[1]); },
+  });
+}
+
+}  // namespace dw
