@@ -83,22 +83,29 @@ TEST(RightToLeftPage, MarchRunsFromTheRightmostColumn) {
   }
 }
 
-TEST(RightToLeftPage, GridRulesSixWeekRowsUnlessSwitchedOff) {
-  // February 2027 begins on a Monday and fills four rows; rows five and six
-  // are ruled all the same.
-  for (bool noGrid : {false, true}) {
-    setUpPage(2);
-    menus().mnuLayoutNoGrid.checked = noGrid;
-    doc().DayHighlight(0, 2, 10) = kHighlightShaded;
+TEST(RightToLeftPage, GridRulesSixWeekRowsWhateverTheMonthFills) {
+  // ncal: February 2027 begins on a Monday and fills four rows, rows five and
+  // six ruled all the same; August 2027 begins on a Sunday, in the leftmost
+  // column, and its 31 days fill all six rows.
+  struct Case {
+    int month;
+    bool noGrid;
+    int days, rows, firstColumn, lastColumn;
+    int shadedDay, shadedColumn, shadedRow;  // columns from the left, rows from 0
+  } cases[] = {{2, false, 28, 4, 6, 0, 10, 4, 1}, {2, true, 28, 4, 6, 0, 10, 4, 1}, {8, false, 31, 6, 0, 5, 2, 6, 1}};
+  for (const Case& c : cases) {
+    setUpPage(c.month);
+    menus().mnuLayoutNoGrid.checked = c.noGrid;
+    doc().DayHighlight(0, c.month, c.shadedDay) = kHighlightShaded;
     auto t = drawType8();
     const ElementMarker& cal = pageElements().LabCalArea;
+    const double weeksTop = std::round(cal.Top + rowHeight());
     int boxes = 0, lines = 0, shades = 0;
     for (const DrawRecord& r : t.records) {
       if (r.type == DrawRecord::Box && r.filled) {
         ++shades;
-        // 10 February, a Wednesday: third column from the right.
-        EXPECT_NEAR(r.x1, cal.Left + 4 * colWidth(), 1);
-        EXPECT_NEAR(r.y1, std::round(cal.Top + rowHeight()) + rowHeight(), 1);
+        EXPECT_NEAR(r.x1, cal.Left + c.shadedColumn * colWidth(), 1) << c.month;
+        EXPECT_NEAR(r.y1, weeksTop + c.shadedRow * rowHeight(), 1) << c.month;
       } else if (r.type == DrawRecord::Box) {
         ++boxes;
         EXPECT_NEAR(r.x1, cal.Left, 1);
@@ -109,13 +116,19 @@ TEST(RightToLeftPage, GridRulesSixWeekRowsUnlessSwitchedOff) {
         ++lines;
       }
     }
-    EXPECT_EQ(shades, 1);
-    EXPECT_EQ(boxes, noGrid ? 0 : 1);
-    EXPECT_EQ(lines, noGrid ? 0 : 6 + 5);
+    EXPECT_EQ(shades, 1) << c.month;
+    EXPECT_EQ(boxes, c.noGrid ? 0 : 1) << c.month;
+    EXPECT_EQ(lines, c.noGrid ? 0 : 6 + 5) << c.month;
+    // With the promotion off the block reaches down to the bottom margin.
+    EXPECT_FALSE(pageElements().LabProm.Visible);
+    EXPECT_NEAR(cal.Top + cal.Height, printer().heightTwips() - doc().Margin[3], 1);
     const auto days = dayNumbers(t);
-    ASSERT_EQ(days.size(), 28);
-    EXPECT_EQ(columnOf(days.last()), 0);  // 28 February: Sunday
-    EXPECT_LT(days.last().y2, cal.Top + 5 * rowHeight());
+    ASSERT_EQ(days.size(), c.days) << c.month;
+    EXPECT_EQ(columnOf(days.first()), c.firstColumn) << c.month;
+    EXPECT_EQ(columnOf(days.last()), c.lastColumn) << c.month;
+    EXPECT_EQ(int(std::floor((days.last().y1 - weeksTop) / rowHeight())), c.rows - 1) << c.month;
+    // After a day in the leftmost column the week goes on at the right.
+    EXPECT_EQ(columnOf(days[1]), c.firstColumn == 0 ? 6 : c.firstColumn - 1) << c.month;
   }
 }
 
