@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/App.h"
@@ -69,6 +71,26 @@ const char* const kSwitchKeys[25] = {
 const char* const kYearKeys[3] = {"PY-", "-", "NY-"};  // k = -1, 0, +1
 
 QByteArray num(int n) { return QByteArray::number(n); }
+
+// The "Highlight..." and "DayLabel..." keys of one day cell (k = -1, 0, +1 for
+// the year before, of and after), made once: a file has 2232 of them.
+struct DayKeys {
+  QByteArray highlight, label;
+};
+const DayKeys& dayKeys(int k, int mo, int day) {
+  static const std::vector<DayKeys> keys = [] {
+    std::vector<DayKeys> all;
+    all.reserve(3 * 12 * 31);
+    for (int y = -1; y <= 1; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d) {
+          const QByteArray suffix = kYearKeys[y + 1] + num(m) + '-' + num(d);
+          all.push_back({"Highlight" + suffix, "DayLabel" + suffix});
+        }
+    return all;
+  }();
+  return keys[std::size_t(((k + 1) * 12 + mo - 1) * 31 + day - 1)];
+}
 
 // Key texts of the four values of a rectangle.
 struct RectKeys {
@@ -150,6 +172,42 @@ class Reader {
     utf8_ = ini.valueOr(kSection, "Encoding").trimmed().toUpper() == "UTF-8";
     // Texts are in the code page of the first language's character set.
     codePage_ = charSetCodePage(int(vbCLngClamped(vbRoundHalfEven(vbVal(raw("CharSet"))))));
+    for (const IniFile::KeyValue& kv : ini.sectionEntries(kSection)) {
+      QByteArray k = kv.first.toLower();
+      // "daylabelpy-3-14" has the stem "daylabelpy-3-": the family and month.
+      if (k.startsWith("highlight") || k.startsWith("daylabel")) {
+        const qsizetype first = k.indexOf('-');
+        const qsizetype second = first < 0 ? -1 : k.indexOf('-', first + 1);
+        if (second > 0) dayStems_.insert(k.left(second + 1).toStdString());
+      }
+      keysLower_.push_back(std::move(k));
+    }
+  }
+
+  // Whether any key of the section starts with one of the lower-case
+  // prefixes. The per-day and per-page loops ask this first: a missing key
+  // reads as 0 or empty, so a family of keys the file lacks need not be
+  // looked up key by key (thousands of lookups per file).
+  bool anyKey(std::initializer_list<const char*> prefixesLower) const {
+    for (const QByteArray& k : keysLower_)
+      for (const char* p : prefixesLower)
+        if (k.startsWith(p)) return true;
+    return false;
+  }
+
+  // Whether the file has a day key of the year k (-1, 0, +1) and month mo.
+  bool anyDayKey(int k, int mo) const {
+    if (dayStems_.empty()) return false;
+    static const std::vector<std::string> stems = [] {
+      std::vector<std::string> all;
+      for (int y = -1; y <= 1; ++y)
+        for (int m = 1; m <= 12; ++m)
+          for (const char* family : {"highlight", "daylabel"})
+            all.push_back((family + QByteArray(kYearKeys[y + 1]).toLower() + num(m) + '-').toStdString());
+      return all;
+    }();
+    const std::size_t at = std::size_t(((k + 1) * 12 + mo - 1) * 2);
+    return dayStems_.count(stems[at]) || dayStems_.count(stems[at + 1]);
   }
 
   QString raw(const QByteArray& key) const {
@@ -208,6 +266,8 @@ class Reader {
  private:
   const IniFile& ini_;
   QString path_;
+  std::vector<QByteArray> keysLower_;
+  std::unordered_set<std::string> dayStems_;
   bool utf8_ = false;
   int codePage_ = 1252;
 };
@@ -285,9 +345,9 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
   for (int mo = 1; mo <= 12; ++mo) {
     for (int day = 1; day <= 31; ++day) {
       for (int k = -1; k <= 1; ++k) {
-        const QByteArray suffix = kYearKeys[k + 1] + num(mo) + '-' + num(day);
-        if (d.DayHighlight(k, mo, day) != 0) w.plain("Highlight" + suffix, d.DayHighlight(k, mo, day));
-        if (!d.DayLabel(k, mo, day).isEmpty()) w.coded("DayLabel" + suffix, d.DayLabel(k, mo, day));
+        const DayKeys& key = dayKeys(k, mo, day);
+        if (d.DayHighlight(k, mo, day) != 0) w.plain(key.highlight, d.DayHighlight(k, mo, day));
+        if (!d.DayLabel(k, mo, day).isEmpty()) w.coded(key.label, d.DayLabel(k, mo, day));
       }
     }
   }
@@ -421,8 +481,15 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
   add([&] { checkOnly(m.mnuPromAlignH, r.has("PromAlign") ? r.integer("PromAlign") : -1); });
   add([&] { checkOnly(m.mnuTitleAlignH, r.has("TitleAlign") ? r.integer("TitleAlign") : -1); });
   add([&] { checkOnly(m.mnuExtraTextJustifyH, r.has("ExtraTextAlign") ? r.integer("ExtraTextAlign") : -1); });
+  const bool anyPageRect = r.anyKey({"picleft", "pictop", "picwidth", "picheight", "logopicleft", "logopictop",
+                                      "logopicwidth", "logopicheight"});
   for (int n = 0; n < kPageSlots; ++n) {
     add([&, n] {
+      if (!anyPageRect) {
+        d.PicLeft[n] = d.PicTop[n] = d.PicWidth[n] = d.PicHeight[n] = 0;
+        d.LogoPicLeft[n] = d.LogoPicTop[n] = d.LogoPicWidth[n] = d.LogoPicHeight[n] = 0;
+        return;
+      }
       r.rect(kPicRect, num(n), d.PicLeft[n], d.PicTop[n], d.PicWidth[n], d.PicHeight[n]);
       r.rect(kLogoRect, num(n), d.LogoPicLeft[n], d.LogoPicTop[n], d.LogoPicWidth[n], d.LogoPicHeight[n]);
     });
@@ -446,11 +513,17 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
   add([&] { d.CustomYearSuffix = r.text("CustomYearSuffix"); });
   for (int mo = 1; mo <= 12; ++mo) {
     add([&, mo] {
+      const bool any[3] = {r.anyDayKey(-1, mo), r.anyDayKey(0, mo), r.anyDayKey(1, mo)};
       for (int day = 1; day <= 31; ++day) {
         for (int k = -1; k <= 1; ++k) {
-          const QByteArray suffix = kYearKeys[k + 1] + num(mo) + '-' + num(day);
-          d.DayHighlight(k, mo, day) = r.byte("Highlight" + suffix);
-          d.DayLabel(k, mo, day) = r.coded("DayLabel" + suffix);
+          if (!any[k + 1]) {
+            d.DayHighlight(k, mo, day) = 0;
+            d.DayLabel(k, mo, day) = QString();
+            continue;
+          }
+          const DayKeys& key = dayKeys(k, mo, day);
+          d.DayHighlight(k, mo, day) = r.byte(key.highlight);
+          d.DayLabel(k, mo, day) = r.coded(key.label);
         }
       }
     });
@@ -458,8 +531,14 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
   add([&] {
     d.ShadeColour = r.text("ShadeColour").isEmpty() ? int(vbRGB(220, 220, 220)) : r.longInt("ShadeColour");
   });
+  const bool anyExtraText = r.anyKey({"extratext", "txtleft", "txttop", "txtwidth", "txtheight"});
   for (int n = 1; n < kPageSlots; ++n) {
     add([&, n] {
+      if (!anyExtraText) {
+        d.ExtraText[n] = QString();
+        d.TxTLeft[n] = d.TxTTop[n] = d.TxTWidth[n] = d.TxTHeight[n] = 0;
+        return;
+      }
       d.ExtraText[n] = r.coded("ExtraText" + num(n));
       r.rect(kTextRect, num(n), d.TxTLeft[n], d.TxTTop[n], d.TxTWidth[n], d.TxTHeight[n]);
     });

@@ -29,6 +29,23 @@ QByteArray codecName(int codePage) {
 
 // Single-byte fallback for code pages the platform's converters lack: 1252.
 const char* fallbackName() { return "windows-1252"; }
+
+// Making a converter loads its tables, which costs far more than converting a
+// value: each thread keeps one per code page, reset before every use so that
+// no state or error count carries over from the call before.
+template <class Converter, class... Flags>
+Converter& converterFor(int codePage, Flags... flags) {
+  thread_local std::unordered_map<int, Converter> cache;
+  auto it = cache.find(codePage);
+  if (it == cache.end()) {
+    if (cache.size() >= 64) cache.clear();
+    Converter c(codecName(codePage).constData(), flags...);
+    if (!c.isValid()) c = Converter(fallbackName(), flags...);
+    it = cache.emplace(codePage, std::move(c)).first;
+  }
+  it->second.resetState();
+  return it->second;
+}
 }  // namespace
 
 int charSetCodePage(int charSet) {
@@ -50,15 +67,13 @@ bool isKnownCharSet(int charSet) {
 }
 
 QString decodeCodePage(const QByteArray& bytes, int codePage) {
-  QStringDecoder dec(codecName(codePage).constData());
-  if (!dec.isValid()) dec = QStringDecoder(fallbackName());
+  QStringDecoder& dec = converterFor<QStringDecoder>(codePage);
   if (!dec.isValid()) return QString::fromLatin1(bytes);
   return dec.decode(bytes);
 }
 
 QByteArray encodeCodePage(const QString& text, int codePage, bool* fits) {
-  QStringEncoder enc(codecName(codePage).constData(), QStringConverter::Flag::Stateless);
-  if (!enc.isValid()) enc = QStringEncoder(fallbackName(), QStringConverter::Flag::Stateless);
+  QStringEncoder& enc = converterFor<QStringEncoder>(codePage, QStringConverter::Flag::Stateless);
   bool ok = true;
   QByteArray out;
   if (!enc.isValid()) {

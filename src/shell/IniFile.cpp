@@ -1,10 +1,11 @@
 #include "shell/IniFile.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <map>
+
+#include <sys/stat.h>
 
 #include "platform/CodePage.h"
 
@@ -26,7 +27,22 @@ QByteArray unquote(const QByteArray& v) {
 }
 }  // namespace
 
-QByteArray IniFile::lower(const QByteArray& s) { return trimmed(s).toLower(); }
+
+void IniFile::lowerInto(QByteArrayView s, std::string& out) {
+  const char* b = s.data();
+  const char* e = b + s.size();
+  while (b < e && isSpace(*b)) ++b;
+  while (e > b && isSpace(e[-1])) --e;
+  out.assign(b, e);
+  for (char& c : out)
+    if (unsigned(c - 'A') < 26u) c = char(c + ('a' - 'A'));
+}
+
+QByteArray IniFile::lower(const QByteArray& s) {
+  std::string out;
+  lowerInto(s, out);
+  return QByteArray(out.data(), qsizetype(out.size()));
+}
 
 bool IniFile::splitKeyLine(const QByteArray& raw, QByteArray* key, QByteArray* value) {
   QByteArray t = trimmed(raw);
@@ -44,6 +60,7 @@ void IniFile::clear() {
   preamble_.clear();
   sections_.clear();
   sectionIndex_.clear();
+  memoValid_ = false;
 }
 
 void IniFile::parse(const QByteArray& bytes) {
@@ -79,9 +96,10 @@ void IniFile::parse(const QByteArray& bytes) {
 }
 
 void IniFile::reindex() {
+  memoValid_ = false;
   sectionIndex_.clear();
   for (int i = 0; i < int(sections_.size()); ++i)
-    sectionIndex_.emplace(sections_[i].name.toLower().toStdString(), i);  // first one wins
+    sectionIndex_.emplace(lower(sections_[i].name).toStdString(), i);  // first one wins
 }
 
 bool IniFile::load(const QString& path) {
@@ -121,18 +139,24 @@ bool IniFile::save(const QString& path) const {
 }
 
 int IniFile::findSection(const QByteArray& section) const {
-  auto it = sectionIndex_.find(lower(section).toStdString());
-  return it == sectionIndex_.end() ? -1 : it->second;
+  if (memoValid_ && memoName_ == section) return memoIndex_;
+  thread_local std::string name;
+  lowerInto(section, name);
+  auto it = sectionIndex_.find(name);
+  memoName_ = section;
+  memoIndex_ = it == sectionIndex_.end() ? -1 : it->second;
+  memoValid_ = true;
+  return memoIndex_;
 }
 
-int IniFile::findLine(const Section& s, const QByteArray& keyLower) const {
+int IniFile::findLine(const Section& s, const std::string& keyLower) const {
   if (s.indexDirty) {
     s.keyIndex.clear();
     for (int i = 0; i < int(s.lines.size()); ++i)
       if (!s.lines[i].keyLower.isEmpty()) s.keyIndex.emplace(s.lines[i].keyLower.toStdString(), i);
     s.indexDirty = false;
   }
-  auto it = s.keyIndex.find(keyLower.toStdString());
+  auto it = s.keyIndex.find(keyLower);
   return it == s.keyIndex.end() ? -1 : it->second;
 }
 
@@ -142,11 +166,21 @@ std::optional<QByteArray> IniFile::value(const QByteArray& section, const QByteA
   int si = findSection(section);
   if (si < 0) return std::nullopt;
   const Section& s = sections_[si];
-  int li = findLine(s, lower(key));
+  thread_local std::string k;
+  lowerInto(key, k);
+  int li = findLine(s, k);
   if (li < 0) return std::nullopt;
-  QByteArray v;
-  splitKeyLine(s.lines[li].raw, nullptr, &v);
-  return v;
+  // An indexed line holds "key=value": the value is what follows the first
+  // "=", trimmed and unquoted.
+  const QByteArray& raw = s.lines[li].raw;
+  QByteArrayView v(raw);
+  v = v.sliced(v.indexOf('=') + 1);
+  qsizetype b = 0, e = v.size();
+  while (b < e && isSpace(v[b])) ++b;
+  while (e > b && isSpace(v[e - 1])) --e;
+  v = v.sliced(b, e - b);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.sliced(1, v.size() - 2);
+  return v.toByteArray();
 }
 
 QByteArray IniFile::valueOr(const QByteArray& section, const QByteArray& key, const QByteArray& def) const {
@@ -170,13 +204,14 @@ IniFile::Section& IniFile::sectionFor(const QByteArray& section) {
   name.replace('\r', ' ').replace('\n', ' ').replace(']', ' ');
   sections_.push_back(Section{name, '[' + name + ']', {}});
   sectionIndex_.emplace(lower(name).toStdString(), int(sections_.size()) - 1);
+  memoValid_ = false;
   return sections_.back();
 }
 
 void IniFile::setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
   Line line = makeLine(key, value);
   Section& s = sectionFor(section);
-  int li = findLine(s, line.keyLower);
+  int li = findLine(s, line.keyLower.toStdString());
   if (li >= 0) {
     s.lines[li] = std::move(line);
     return;
@@ -192,7 +227,9 @@ void IniFile::removeKey(const QByteArray& section, const QByteArray& key) {
   int si = findSection(section);
   if (si < 0) return;
   Section& s = sections_[si];
-  int li = findLine(s, lower(key));
+  thread_local std::string k;
+  lowerInto(key, k);
+  int li = findLine(s, k);
   if (li >= 0) {
     s.lines.erase(s.lines.begin() + li);
     s.indexDirty = true;
@@ -240,9 +277,32 @@ QList<IniFile::KeyValue> IniFile::sectionEntries(const QByteArray& section) cons
 // ---- shared single-key routines ------------------------------------------
 
 namespace {
+// What tells a changed file: its identity, size and modification time to the
+// nanosecond, from one stat call (no time-zone conversion per read).
+struct FileStamp {
+  bool exists = false, isDir = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  qint64 size = -1, modifiedNs = 0;
+  bool sameFile(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+  }
+};
+FileStamp stampOf(const QString& file) {
+  FileStamp s;
+  struct stat st;
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return s;
+  s.exists = true;
+  s.isDir = S_ISDIR(st.st_mode);
+  s.device = st.st_dev;
+  s.inode = st.st_ino;
+  s.size = qint64(st.st_size);
+  s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
 struct Cached {
-  QDateTime modified;
-  qint64 size = -1;
+  FileStamp stamp;
   IniFile ini;
 };
 std::map<QString, Cached>& cache() {
@@ -252,31 +312,27 @@ std::map<QString, Cached>& cache() {
 
 // The parsed file, read again only when it changed on disk.
 IniFile* cachedIni(const QString& file) {
-  QFileInfo info(file);
+  const FileStamp stamp = stampOf(file);
   auto& c = cache();
-  if (!info.exists() || info.isDir()) {
+  if (!stamp.exists || stamp.isDir) {
     c.erase(file);
     return nullptr;
   }
   auto it = c.find(file);
-  if (it != c.end() && it->second.size == info.size() && it->second.modified == info.lastModified())
-    return &it->second.ini;
+  if (it != c.end() && it->second.stamp.sameFile(stamp)) return &it->second.ini;
   if (c.size() > 64) c.clear();
   Cached entry;
   if (!entry.ini.load(file)) return nullptr;
-  entry.size = info.size();
-  entry.modified = info.lastModified();
+  entry.stamp = stamp;
   auto& slot = c[file];
   slot = std::move(entry);
   return &slot.ini;
 }
 
 void remember(const QString& file, const IniFile& ini) {
-  QFileInfo info(file);
   Cached entry;
   entry.ini = ini;
-  entry.size = info.size();
-  entry.modified = info.lastModified();
+  entry.stamp = stampOf(file);
   cache()[file] = std::move(entry);
 }
 

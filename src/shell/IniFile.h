@@ -61,18 +61,26 @@ class IniFile {
     mutable bool indexDirty = true;
   };
   static QByteArray lower(const QByteArray& s);
+  // The trimmed, ASCII lower-case form of s written into out (lookups reuse
+  // one buffer instead of allocating per key).
+  static void lowerInto(QByteArrayView s, std::string& out);
   // The line "key=value" with line breaks (and "=" in the key) made blanks.
   static Line makeLine(const QByteArray& key, const QByteArray& value);
   // The first section of that name, created at the end of the file when missing.
   Section& sectionFor(const QByteArray& section);
   static bool splitKeyLine(const QByteArray& raw, QByteArray* key, QByteArray* value);
   int findSection(const QByteArray& section) const;
-  int findLine(const Section& s, const QByteArray& keyLower) const;
+  int findLine(const Section& s, const std::string& keyLower) const;
   void reindex();
 
   QList<QByteArray> preamble_;  // lines before the first section
   std::vector<Section> sections_;
   std::unordered_map<std::string, int> sectionIndex_;  // lower-case name -> first section
+  // The last section looked up, by its bytes as asked (readers ask for the
+  // same section key after key); dropped whenever the sections change.
+  mutable QByteArray memoName_;
+  mutable int memoIndex_ = -1;
+  mutable bool memoValid_ = false;
 };
 
 // The shared single-key routines. Every value crosses the file boundary in the

@@ -448,6 +448,14 @@ TEST_F(CalendarFileTest, OddButReadableValues) {
   const QByteArray big(1 << 20, 'x');
   ASSERT_TRUE(load(good + "DayLabel-7-4=" + big + "\r\n"));
   EXPECT_EQ(doc().DayLabel(0, 7, 4).size(), big.size());
+  // Day and page keys in any case and spacing, alone in their family; look-alikes are not read.
+  ASSERT_TRUE(load(good + "  dAyLaBeLpY-3-14 = Pi\r\nHIGHLIGHTny-12-31=2\r\nDayLabel-3-014=no\r\n"
+                          "daylabel-03-14=no\r\nlogopicwidth7=300\r\n ExtraText5 = five\r\n"));
+  EXPECT_EQ(doc().DayLabel(-1, 3, 14), QStringLiteral("Pi"));
+  EXPECT_EQ(doc().DayHighlight(1, 12, 31), 2);
+  EXPECT_TRUE(doc().DayLabel(0, 3, 14).isEmpty());
+  EXPECT_EQ(doc().LogoPicWidth[7], 300);
+  EXPECT_EQ(doc().ExtraText[5], QStringLiteral("five"));
   // Booleans in any case; an unknown paper code leaves the printer's paper.
   b = good;
   printer().paperSize = kPaperLetter;

@@ -152,6 +152,24 @@ TEST(IniCache, SeesChangesMadeOnDisk) {
   f.write("[s]\nk=22\n");  // another size
   f.close();
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("k"), p), QStringLiteral("22"));
+  // Rewritten at once with the same size, in place and by another program's
+  // replace-by-rename: the same second (and millisecond) must not hide it.
+  for (const QByteArray& next : {QByteArray("[s]\nk=33\n"), QByteArray("[s]\nk=44\n")}) {
+    const bool rename = next.contains("44");
+    if (rename) {
+      QFile t(p + QStringLiteral(".new"));
+      t.open(QIODevice::WriteOnly);
+      t.write(next);
+      t.close();
+      QFile::remove(p);
+      QFile::rename(p + QStringLiteral(".new"), p);
+    } else {
+      QFile g(p);
+      g.open(QIODevice::WriteOnly);
+      g.write(next);
+    }
+    EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("k"), p), QString::fromLatin1(next.mid(6, 2)));
+  }
 }
 
 TEST(FileExists, PlainFilesOnly) {
