@@ -144,17 +144,19 @@ class Writer {
   }
 
   IniFile finish(int codePage) const {
-    bool fits = true;
-    for (const auto& e : entries_)
-      if (!fitsCodePage(e.second, codePage)) {
-        fits = false;
-        break;
-      }
     QList<IniFile::KeyValue> out;
     out.reserve(qsizetype(entries_.size()) + 1);
-    for (const auto& e : entries_)
-      out.push_back({e.first, fits ? encodeCodePage(e.second, codePage) : e.second.toUtf8()});
-    if (!fits) out.push_back({"Encoding", "UTF-8"});
+    bool fits = true;
+    for (const auto& e : entries_) {
+      out.push_back({e.first, encodeCodePage(e.second, codePage, &fits)});
+      if (!fits) break;
+    }
+    // One text outside the code page makes the whole section UTF-8.
+    if (!fits) {
+      out.clear();
+      for (const auto& e : entries_) out.push_back({e.first, e.second.toUtf8()});
+      out.push_back({"Encoding", "UTF-8"});
+    }
     IniFile ini;
     ini.replaceSection(kSection, out);
     return ini;
