@@ -26,6 +26,20 @@ ElementMarker& PageElements::marker(ElementKind kind, int index) {
   return LabCalArea;
 }
 
+QString markerName(ElementKind kind, int index) {
+  const QString i = QString::number(index == 1 ? 1 : 0);
+  switch (kind) {
+    case ElementKind::CalArea: return QStringLiteral("LabCalArea");
+    case ElementKind::Title: return QStringLiteral("LabTitle");
+    case ElementKind::Text: return QStringLiteral("LabText") + i;
+    case ElementKind::Picture: return QStringLiteral("PicLab") + i;
+    case ElementKind::Logo: return QStringLiteral("LogoPicLab") + i;
+    case ElementKind::Promotion: return QStringLiteral("LabProm");
+    case ElementKind::DuplexPicture: return QStringLiteral("DuplexPicLab");
+  }
+  return QString();
+}
+
 bool storedRectTwips(int left, int top, int width, int height, double w, double h, QRectF* out) {
   if (width <= 0 || height <= 0) return false;
   if (out) *out = QRectF(left * w / 1000.0, top * h / 1000.0, width * w / 1000.0, height * h / 1000.0);

@@ -15,7 +15,9 @@ namespace dw {
 
 struct ElementMarker {
   double Left = 0, Top = 0, Width = 0, Height = 0;
+  // A hidden marker is not there; a disabled one lets the mouse through to the page.
   bool Visible = true;
+  bool Enabled = true;
   void Move(double left, double top, double width, double height) {
     Left = left;
     Top = top;
@@ -35,6 +37,9 @@ struct PageElements {
 };
 
 PageElements& pageElements();
+
+// The marker's control name: "LabCalArea", "PicLab1", "DuplexPicLab" ...
+QString markerName(ElementKind kind, int index = 0);
 
 // A stored rectangle (thousandths) in page twips on a page of w x h twips,
 // each product taken before the division; false when it does not count.

@@ -396,6 +396,7 @@ void Form1::buildFrame() {
   connect(cmdMonth[0], &QPushButton::clicked, this, [this] { cmdMonth_Click(0); });
   connect(cmdMonthExt[0], &QPushButton::clicked, this, [this] { cmdMonthExt_Click(0); });
   connect(CommandWeek[0], &QPushButton::clicked, this, [this] { CommandWeek_Click(0); });
+  buildMarkerAreas();
 }
 
 void Form1::connectMenus() {
@@ -452,16 +453,12 @@ void Form1::connectMenus() {
     showClearClip();
   });
   connect(menu(QStringLiteral("MnuEdit")), &QMenu::aboutToShow, this, [this] {
+    DragEnd();
     MnuEdit_Click();
     for (int i = 0; i < 8; ++i)
       action(QStringLiteral("mnuEditSelect%1").arg(i))->setEnabled(menus().mnuEditSelect[i].enabled);
   });
-  for (int i = 0; i < 8; ++i)
-    on(QStringLiteral("mnuEditSelect%1").arg(i), [i] {
-      // TODO(startDrag): the chosen element is pressed as by the mouse once
-      // page elements can be selected and dragged.
-      mnuEditSelect_Click(i);
-    });
+  for (int i = 0; i < 8; ++i) on(QStringLiteral("mnuEditSelect%1").arg(i), [this, i] { mnuEditSelect_Click(i); });
   // The Day Labels commands change the model, mark the calendar and redraw.
   auto dayLabel = [this](const QString& name, std::function<void()> command) {
     connect(action(name), &QAction::triggered, this, [this, command] {

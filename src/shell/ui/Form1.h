@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "document/DocumentHost.h"
+#include "page/ElementDrag.h"
 #include "shell/CommandLine.h"
 #include "shell/Redraw.h"
 #include "shell/Zoom.h"
@@ -24,8 +25,10 @@ class QToolButton;
 
 namespace dw {
 
+class BandOverlay;
 class ExportHost;
 class FmOpen;
+class PageMouseArea;
 class PagePicture;
 
 struct MenuItem;
@@ -181,6 +184,33 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   void mnuLastFile_Click();
   void mnuWizard_Click();
 
+  // ---- page elements: selecting, moving and resizing with the mouse ----
+  // The resize handles: picHandle on Pic1, picHandle2 on Pic2 (0-7 each).
+  QList<PageMouseArea*> picHandle, picHandle2;
+  BandOverlay* RubberBand = nullptr;
+  // The mouse area of a marker over the page ("LabCalArea", "PicLab0" ...).
+  PageMouseArea* markerArea(ElementRef element) const;
+  void initHandles();
+  void startDrag(ElementRef element);
+  void DragEnd();
+  void positionHandles(bool show);
+  void Pic1_Click();
+  void Pic1_MouseDown(Qt::MouseButton button);
+  void picHandle_MouseDown(int index);
+  // The mouse while the window holds the capture (global position).
+  void Form_MouseMove(QPoint cursor, Qt::KeyboardModifiers modifiers);
+  void Form_MouseUp(Qt::MouseButton button);
+  void PicLab_MouseDown(int index, Qt::MouseButton button);
+  void PicLab_DblClick(int index);
+  void DuplexPicLab_MouseDown(Qt::MouseButton button);
+  void LabCalArea_MouseDown(Qt::MouseButton button);
+  void LabTitle_MouseDown(Qt::MouseButton button);
+  void LabText_MouseDown(int index, Qt::MouseButton button);
+  void LabProm_MouseDown(Qt::MouseButton button);
+  void LogoPicLab_MouseDown(int index, Qt::MouseButton button);
+  // Edit > Select: the element's press replayed, then the release.
+  void mnuEditSelect_Click(int index);
+
   // Printing status of a month button: true when its page is printed.
   static bool isPrinted(const QPushButton* button);
   static void setPrinted(QPushButton* button, bool printed);
@@ -190,6 +220,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString(),
@@ -197,6 +229,15 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);
   void buildMenus();
   void buildFrame();
+  void buildMarkerAreas();
+  // Puts the marker areas where the last redraw placed the markers.
+  void placeMarkerAreas();
+  // Shows the drag state: handles, band and mouse capture.
+  void syncDragView();
+  DragView dragView(ElementRef element) const;
+  void markerPressed(ElementRef element, QMouseEvent* event);
+  // Pops up a menu of the window at the cursor (nothing when it has no items).
+  void popupMenu(const QString& name);
   QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int heightPx);
   void connectMenus();
   void createToolbarButtons();
@@ -228,6 +269,9 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   CommandLineOutcome requestOutcome_;
 
   double px_ = 15, py_ = 15;
+  QList<QPair<ElementRef, PageMouseArea*>> markerAreas_;
+  // The cursor of the mouse event being handled; the pointer's position otherwise.
+  std::optional<QPoint> eventCursor_;
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
 };

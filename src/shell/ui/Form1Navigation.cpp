@@ -90,7 +90,7 @@ bool Form1::gtMonth(int n) {
   showMonthLabel();
   action(QStringLiteral("mnuPromotion"))->setVisible(type != 18 && type != 19);
   drawCalendar(true);
-  // TODO(DragEnd): end a page-element drag.
+  DragEnd();
   Pic1->setFocus();
   return true;
 }
@@ -111,7 +111,7 @@ void Form1::CommandWeek_Click(int n) {
     drawCalendar(true);
   }
   showMonthLabel();
-  // TODO(DragEnd): end a page-element drag once the window has loaded.
+  DragEnd();
 }
 
 void Form1::afterMonthStep() {
@@ -122,7 +122,7 @@ void Form1::afterMonthStep() {
   action(QStringLiteral("mnuFrontPage"))->setVisible(page == 0);
   action(QStringLiteral("mnuPromotion"))->setVisible(type != 18 && type != 19);
   drawCalendar(true);
-  // TODO(DragEnd): end a page-element drag.
+  DragEnd();
 }
 
 void Form1::mnuNext_Click() {
@@ -219,7 +219,7 @@ void Form1::mnuDisplay_Click() {
   menus().mnuPerCent[0].enabled = printer().paperSize != 8;
   for (int i = 1; i <= 11; ++i) mnuGTMonth[i]->setVisible(t != 19);
   syncMenus();
-  // TODO(DragEnd): end a page-element drag.
+  DragEnd();
 }
 
 void Form1::mnuDisplayFP_Click() {

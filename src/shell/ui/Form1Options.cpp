@@ -160,7 +160,7 @@ void Form1::mnuDisable_Click() {
 }
 
 void Form1::mnuRefresh_Click() {
-  // TODO(DragEnd): end a page-element drag.
+  DragEnd();
   optionDone(false);
 }
 
@@ -182,7 +182,7 @@ void Form1::mnuLayout_Click() {
   setValue->setEnabled(t == 18 || t == 20);
   setValue->setText(t == 18 ? QStringLiteral("Set EDD") : t == 20 ? QStringLiteral("Columns") : QStringLiteral("*"));
   syncMenus();
-  // TODO(DragEnd): end a page-element drag.
+  DragEnd();
 }
 
 void Form1::mnuFonts_Click() {
@@ -190,12 +190,12 @@ void Form1::mnuFonts_Click() {
   const bool shading = offersCellShading(t);
   action(QStringLiteral("mnuFontCellShading"))->setEnabled(shading);
   action(QStringLiteral("mnuFontShadeColour"))->setEnabled(t == 18 || t == 20 || shading);
-  // TODO(DragEnd): end a page-element drag.
+  DragEnd();
 }
 
 void Form1::mnuLangTop_Click() {
   action(QStringLiteral("mnuLangSelect1"))->setEnabled(IsBilingual());
-  // TODO(DragEnd): end a page-element drag.
+  DragEnd();
 }
 
 void Form1::mnuLangSelect_Click(int index) {

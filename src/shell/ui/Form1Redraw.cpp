@@ -157,14 +157,15 @@ void Form1::drawCalendar(bool fullRedraw) {
       },
       [&] {
         if (skip()) return;
-        // TODO(page elements): the markers have no enabled state yet; PicLab(0) is enabled
-        // when hasPictures(type) or PageIndex is 0, LabCalArea as the type asks.
         PageElements& e = pageElements();
+        e.PicLab[0].Enabled = hasPictures(type) || v.PageIndex == 0;
         if (v.PageIndex >= 1) {
           action(QStringLiteral("mnuPictureS"))->setVisible(hasPictures(type));
           e.LabText[0].Visible = true;
           e.PicLab[1].Visible = type == 2 || type == 12;
           e.PicLab[0].Visible = hasPictures(type) && !isDuplexType(type);
+          e.LabCalArea.Enabled = !isSinglePageType(type) || type == 10 || type == 18 || type == 22 || type == 23 ||
+                                 type == 26;
           drawShownPage(*t1, t2.get(), fullRedraw);
           if (m.mnuDisable.checked) {
             const double w = t1->ScaleWidth(), h = t1->ScaleHeight();
@@ -180,6 +181,7 @@ void Form1::drawCalendar(bool fullRedraw) {
           e.PicLab[1].Visible = true;
           e.LabText[1].Visible = true;
         } else {
+          e.LabCalArea.Enabled = false;
           e.PicLab[1].Visible = false;
           e.LabText[0].Visible = true;
           action(QStringLiteral("mnuPictureS"))->setVisible(true);
@@ -194,6 +196,7 @@ void Form1::drawCalendar(bool fullRedraw) {
   steps.run(list);
   t1.reset();
   t2.reset();
+  placeMarkerAreas();
   if (zoomStepPending_) {
     zoomStepPending_ = false;
     tooLarge = true;
@@ -209,8 +212,11 @@ void Form1::updateTemplateMenus() {
   const bool single = isSinglePageType(t), week = isWeekPlannerType(t);
   action(QStringLiteral("mnuGoTo"))->setEnabled(!single);
   for (int i = 1; i <= 12; ++i) mnuGTMonth[i]->setEnabled(!week);
-  // TODO(page elements): PicLab(1), LogoPicLab(1), LabText(1) enabled for the strip types 2 and 12;
-  // LabTitle enabled as hasAlignableTitle(t) says (read before the bilingual item changes).
+  PageElements& e = pageElements();
+  const bool strip = t == 2 || t == 12;
+  e.PicLab[1].Enabled = e.LogoPicLab[1].Enabled = e.LabText[1].Enabled = strip;
+  // Read before the bilingual item's enabled state changes below.
+  e.LabTitle.Enabled = hasAlignableTitle(t);
   m.mnuLanguageBilingual.enabled = supportsBilingual(t);
   m.mnuMultiMonth.enabled = !single && !week && !isSpecialPlannerType(t);
   const bool ext = m.mnuMultiMonth.enabled && m.mnuMultiMonth.checked;

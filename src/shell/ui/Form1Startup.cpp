@@ -192,9 +192,7 @@ void Form1::formLoad(FmOpen* startWindow) {
         loadLanguagePreferences(1);
         OpenTemplate(t, false);
       },
-      [] {
-        // TODO(initHandles): the resize handles of the page elements.
-      },
+      [this] { initHandles(); },
       [this] {
         doc().DocumentChanged = false;
         app().MainWindowLoaded = true;

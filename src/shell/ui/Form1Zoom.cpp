@@ -31,7 +31,7 @@ void Form1::mnuPerCent_Click(int index) {
     view().zoomFactor = zoomOfEntry(index);
   }
   syncMenus();
-  // TODO(DragEnd): end a page-element drag once the main window has loaded.
+  DragEnd();
   drawCalendar(true);
 }
 
@@ -47,7 +47,7 @@ void Form1::setFitMode(bool toHeight) {
   checkOnly(m.mnuPerCent, -1);
   fit.checked = true;
   syncMenus();
-  // TODO(DragEnd): end a page-element drag once the main window has loaded.
+  DragEnd();
   drawCalendar(true);
 }
 
@@ -98,7 +98,7 @@ bool Form1::formKeyDown(int key) {
     case Qt::Key_Left: step(HScroll1, -100); return true;
     case Qt::Key_Right: step(HScroll1, 100); return true;
     case Qt::Key_Escape:
-      // TODO(DragEnd): end a page-element drag.
+      DragEnd();
       return true;
   }
   return false;

@@ -42,7 +42,66 @@ void PagePicture::paintEvent(QPaintEvent*) {
   }
 }
 
-void PagePicture::mousePressEvent(QMouseEvent* event) { emit mousePressed(event); }
+void PagePicture::mousePressEvent(QMouseEvent* event) {
+  leftPressed_ = event->button() == Qt::LeftButton;
+  emit mousePressed(event);
+}
+
+void PagePicture::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = leftPressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  leftPressed_ = false;
+  if (click) emit clicked();
+}
+
 void PagePicture::mouseDoubleClickEvent(QMouseEvent* event) { emit doubleClicked(event); }
+
+PageMouseArea::PageMouseArea(const QString& name, bool handle, QWidget* parent) : QWidget(parent), handle_(handle) {
+  setObjectName(name);
+  hide();
+}
+
+void PageMouseArea::paintEvent(QPaintEvent*) {
+  if (!handle_) return;
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+}
+
+void PageMouseArea::mousePressEvent(QMouseEvent* event) { emit pressed(event); }
+void PageMouseArea::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
+void PageMouseArea::mouseReleaseEvent(QMouseEvent* event) { emit released(event); }
+void PageMouseArea::mouseDoubleClickEvent(QMouseEvent* event) { emit doubleClicked(event); }
+
+BandOverlay::BandOverlay(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("RubberBand"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  hide();
+}
+
+void BandOverlay::showBand(const QRect& r) {
+  band_ = r;
+  setGeometry(parentWidget()->rect());
+  raise();
+  show();
+  update();
+}
+
+void BandOverlay::hideBand() {
+  band_ = QRect();
+  hide();
+}
+
+void BandOverlay::paintEvent(QPaintEvent*) {
+  // The band from (Left, Top) to (Right, Bottom), whichever way round.
+  const QRect r = QRect(band_.topLeft(), band_.bottomRight()).normalized();
+  QPainter p(this);
+  p.setBrush(Qt::NoBrush);
+  QPen white(Qt::white, 2);
+  p.setPen(white);
+  p.drawRect(r);
+  QPen black(Qt::black, 2, Qt::DashLine);
+  p.setPen(black);
+  p.drawRect(r);
+}
 
 }  // namespace dw
