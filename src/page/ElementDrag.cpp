@@ -167,10 +167,23 @@ bool ElementDrag::mouseUp(bool leftButton) {
   if (!leftButton || (dragState != kDragMoving && dragState != kDragResizing)) return false;
   drawXorRect();
   try {
-    // A band that did not move keeps the element's own rectangle, which the
-    // pixel round trip would shift by up to half a pixel.
-    if (dragRect == startBand_) dragRect = startTwips_;
-    else dragRect.ScreenToTwips(view_.page);
+    // A moved element keeps its own size and moves by the distance the band
+    // moved; a band that did not move leaves the rectangle as it was. Taking
+    // the band's whole pixels back to twips would shift and resize the
+    // element by up to half a pixel at every click.
+    if (dragRect == startBand_) {
+      dragRect = startTwips_;
+    } else if (dragState == kDragMoving) {
+      const int dx = rectValue((double(dragRect.Left) - startBand_.Left) * view_.page.unitsPerPixelX);
+      const int dy = rectValue((double(dragRect.Top) - startBand_.Top) * view_.page.unitsPerPixelY);
+      dragRect = startTwips_;
+      dragRect.Left = rectValue(double(dragRect.Left) + dx);
+      dragRect.Right = rectValue(double(dragRect.Right) + dx);
+      dragRect.Top = rectValue(double(dragRect.Top) + dy);
+      dragRect.Bottom = rectValue(double(dragRect.Bottom) + dy);
+    } else {
+      dragRect.ScreenToTwips(view_.page);
+    }
     ApplyMargins();
     ElementMarker& m = dragElement->marker();
     dragRect.SetCtrlToRect(m);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -36,17 +37,9 @@ const QString kPrefs = QStringLiteral("Preferences");
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Daywright"), QStringLiteral("Daywright"))
-        .clear();
-    doc().reset();
-    view().reset();
-    menus().reset();
-    app().reset();
-    resetPrinter();
+    test::freshProgramState();
     resetLocalePlatform();
     setPageImageByteCap(kDefaultPageImageByteCap);
-    app().BaseFolder = test::freshFolder(QStringLiteral("base")) + u'/';
-    saveSetting(kPrefs, QStringLiteral("UseWizard"), QStringLiteral("False"));
     // Calendar files count as associated; the first-start test asks for the association itself.
     saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
   }

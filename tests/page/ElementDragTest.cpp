@@ -110,8 +110,9 @@ TEST_F(ElementDragTest, MovingKeepsTheSizeAndTheGripAndStoresThousandths) {
       {"the same move at 50 %", 0.5, {200, 200}, {210, 205}, {1800, 3150, 6000, 4500}, {151, 187, 504, 267}},
       // Centred on the page at 200 %: left = (11906 - 6000) / 2 = 2953 twips.
       {"to the middle at 200 %", 2.0, {400, 500}, {400 + 194, 500}, {2955, 3000, 6000, 4500}, {248, 178, 504, 267}},
-      // The cursor is held inside the page picture: at most 794 px right at 100 %.
-      {"past the right edge", 1.0, {300, 300}, {5000, 300}, {5910, 3000, 6000, 4500}, {496, 178, 504, 267}},
+      // The cursor is held inside the page picture (its last pixel is 892), and
+      // the margin fit brings the block back onto the page.
+      {"past the right edge", 1.0, {300, 300}, {5000, 300}, {5906, 3000, 6000, 4500}, {496, 178, 504, 267}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +140,7 @@ TEST_F(ElementDragTest, MovingKeepsTheSizeAndTheGripAndStoresThousandths) {
     EXPECT_TRUE(drag.dragElement.has_value());  // stays selected
     EXPECT_TRUE(drag.handlesShown);
     EXPECT_TRUE(doc().DocumentChanged);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(box(pageElements().LabCalArea)[i], c.placed[i], 8) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(box(pageElements().LabCalArea)[i], c.placed[i]) << i;
     const Document& d = doc();
     EXPECT_EQ((std::array<int, 4>{d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight}), c.stored);
   }

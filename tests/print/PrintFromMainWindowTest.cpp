@@ -14,6 +14,7 @@
 #include "CupsServer.h"
 #include "PrintTestState.h"
 #include "PdfInfo.h"
+#include "ProgramState.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -33,16 +34,8 @@ namespace {
 class PrintFromMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Daywright"), QStringLiteral("Daywright"))
-        .clear();
-    doc().reset();
-    view().reset();
-    menus().reset();
-    app().reset();
-    resetPrinter();
+    test::freshProgramState();
     printOptions().reset();
-    app().BaseFolder = test::freshFolder(QStringLiteral("base")) + u'/';
-    saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
     form = std::make_unique<Form1>();
     form->formLoad(nullptr);
     QApplication::processEvents();
