@@ -105,7 +105,13 @@ TEST_F(ElementSelect, CalendarBlockIsSelectedWithItsHandlesAndKeepsItsPlace) {
   EXPECT_EQ(form->picHandle[4]->cursor().shape(), Qt::SizeFDiagCursor);
   EXPECT_EQ(form->picHandle[1]->cursor().shape(), Qt::SizeVerCursor);
 
-  // Going to another page drops the selection.
+  // A click on the page itself drops the selection.
+  QTest::mouseClick(form->Pic1, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_FALSE(d.dragElement.has_value());
+  EXPECT_FALSE(handlesShown(form->picHandle));
+  // So does going to another page.
+  select(2);
+  ASSERT_TRUE(d.dragElement.has_value());
   form->mnuGTMonth_Click(4);
   EXPECT_FALSE(d.dragElement.has_value());
   EXPECT_FALSE(handlesShown(form->picHandle));
@@ -195,4 +201,57 @@ TEST_F(ElementSelect, DraggingTheCalendarBlockMovesItAndTheFileKeepsIt) {
   EXPECT_FALSE(elementDrag().dragElement.has_value());
   QTest::mouseRelease(cal, Qt::LeftButton, {}, cal->rect().center() + QPoint(10, 10));
   EXPECT_EQ(calendarBlock(), moved);
+}
+
+TEST_F(ElementSelect, PicturesAndLogosAreTakenOnlyWhereTheirPageHasAFile) {
+  test::ScriptedResponder r;  // the redraw tells of the missing picture files
+  struct Case {
+    const char* name;
+    int type, page, week;
+    int pictureSlot, logoSlot;  // -1: no file
+    ElementRef press;
+    int storedSlot;  // picture or logo slot stored, -1: nothing selected
+  };
+  const ElementRef pic0{ElementKind::Picture, 0}, pic1{ElementKind::Picture, 1}, logo0{ElementKind::Logo, 0};
+  const Case cases[] = {
+      {"month page with its picture", 1, 3, 1, 3, -1, pic0, 3},
+      {"month page without a picture", 1, 3, 1, -1, -1, pic0, -1},
+      {"week planner: the week's picture", 11, 1, 20, 20, -1, pic0, 20},
+      {"strip week planner at week 53: no second half", 12, 1, 53, 2, -1, pic1, -1},
+      {"Advent planner: month pages keep their picture in slot 26", 19, 5, 1, 26, -1, pic0, 26},
+      {"Advent planner front page without its own picture", 19, 0, 1, 26, -1, pic0, -1},
+      {"logo of the page", 1, 3, 1, -1, 3, logo0, 3},
+      {"no logo on the page", 1, 3, 1, -1, 4, logo0, -1},
+      {"duplex picture on a type without a picture page", 1, 3, 1, 3, -1, {ElementKind::DuplexPicture, 0}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->DragEnd();
+    Document& d = doc();
+    d.CalenderType = c.type;
+    for (int s = 0; s < kPageSlots; ++s) {
+      d.Picture[s].clear();
+      d.LogoPicture[s].clear();
+      d.PicWidth[s] = d.LogoPicWidth[s] = 0;
+    }
+    if (c.pictureSlot >= 0) d.Picture[c.pictureSlot] = QStringLiteral("pic.jpg");
+    if (c.logoSlot >= 0) d.LogoPicture[c.logoSlot] = QStringLiteral("logo.jpg");
+    view().PageIndex = c.page;
+    view().CurrentWeek = c.week;
+    switch (c.press.kind) {
+      case ElementKind::Picture: form->PicLab_MouseDown(c.press.index, Qt::LeftButton); break;
+      case ElementKind::Logo: form->LogoPicLab_MouseDown(c.press.index, Qt::LeftButton); break;
+      default: form->DuplexPicLab_MouseDown(Qt::LeftButton); break;
+    }
+    form->Form_MouseUp(Qt::LeftButton);
+    const auto& sel = elementDrag().dragElement;
+    if (c.storedSlot < 0) {
+      EXPECT_FALSE(sel.has_value());
+      continue;
+    }
+    ASSERT_TRUE(sel.has_value());
+    EXPECT_EQ(*sel, c.press);
+    const auto& widths = c.press.kind == ElementKind::Logo ? d.LogoPicWidth : d.PicWidth;
+    EXPECT_GT(widths[c.storedSlot], 0);
+  }
 }

@@ -61,10 +61,10 @@ void Form1::buildMarkerAreas() {
     });
     markerAreas_.append({e, area});
   }
-  for (PagePicture* pic : {Pic1, Pic2}) {
-    connect(pic, &PagePicture::clicked, this, [this] { Pic1_Click(); });
-    connect(pic, &PagePicture::mousePressed, this, [this](QMouseEvent* ev) { Pic1_MouseDown(ev->button()); });
-  }
+  // A click on either page picture drops the selection; a right press on Pic1
+  // offers the front page's menu.
+  for (PagePicture* pic : {Pic1, Pic2}) connect(pic, &PagePicture::clicked, this, [this] { Pic1_Click(); });
+  connect(Pic1, &PagePicture::mousePressed, this, [this](QMouseEvent* ev) { Pic1_MouseDown(ev->button()); });
   RubberBand = new BandOverlay(this);
   // Handle 0 of each set belongs to the design; initHandles adds the others.
   for (int set = 0; set < 2; ++set) {
