@@ -56,7 +56,7 @@ void SetLabelTable::trim() {
   for (auto& s : entries_)
     for (auto& m : s)
       for (auto& d : m)
-        if (!d.isEmpty()) d.chop(3);
+        if (d.endsWith(QLatin1String(" / "))) d.chop(3);
 }
 
 bool SetLabelTable::operator==(const SetLabelTable& o) const {

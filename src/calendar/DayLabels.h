@@ -27,7 +27,7 @@ class SetLabelTable {
   // slot's entry of that day already contains the text (letter case
   // ignored); otherwise appended as above.
   void addSetEvent(int slot, int month, int day, const QString& text, bool noDuplicate);
-  // Removes the last separator of every non-empty entry.
+  // Removes the last separator of every entry (a second call changes nothing).
   void trim();
 
   bool operator==(const SetLabelTable& o) const;

@@ -2,7 +2,7 @@
 // What the exports use of the main window: page navigation and zoom, which
 // redraw the page pictures Pic1 and Pic2, the pictures themselves, and the
 // page buttons' not-to-be-printed marks. The main window implements it; the
-// unattended command line and the tests use PaintedPagesHost.
+// tests use PaintedPagesHost.
 #include <QImage>
 #include <functional>
 

@@ -82,6 +82,8 @@ TEST(SetLabelTable, AddSetEventDuplicateTestIsLiteralAndSpansBothSlots) {
   EXPECT_EQ(t.at(0, 5, 1), QStringLiteral("May Day / M?y / [Day / #1 / "));
   t.trim();
   EXPECT_EQ(t.at(0, 5, 1), QStringLiteral("May Day / M?y / [Day / #1"));
+  t.trim();  // nothing more to take off
+  EXPECT_EQ(t.at(0, 5, 1), QStringLiteral("May Day / M?y / [Day / #1"));
 
   for (auto [slot, month, day] : {std::tuple{2, 1, 1}, {0, 13, 1}, {0, 1, 0}, {-1, 1, 1}, {0, 1, 32}}) {
     try {

@@ -4,7 +4,7 @@
 #include "ExportFixture.h"
 #include "ScriptedResponder.h"
 #include "base/Log.h"
-#include "export/CommandLineExport.h"
+#include "export/WindowlessPages.h"
 #include "export/PageExport.h"
 #include "platform/DrawTarget.h"
 #include "shell/CommandLine.h"
@@ -273,21 +273,6 @@ TEST_F(ExportTest, RequestModeTakesTargetAndOptionsFromTheList) {
   app().CommandLineRequests = {QString(), dir + QStringLiteral("/gone/x.pdf")};
   EXPECT_FALSE(mnuExportMultipage_Click(host));
   EXPECT_TRUE(QString::fromUtf8(readAll(logFilePath())).contains(QLatin1String("*** [-2] ") + dir + "/gone/x.pdf"));
-}
-
-TEST_F(ExportTest, UnattendedRunWritesThePdfAndTheLog) {
-  const QString target = dir + QStringLiteral("/run.pdf");
-  app().CommandLineRequests = {QString(), target, QString(), QStringLiteral("q")};
-  QStringList statuses;
-  bool closed = false;
-  CommandLineOutcome outcome = runCommandLineRequests([&](const QString& s) { statuses << s; }, [&] { closed = true; });
-  EXPECT_FALSE(outcome.failed);
-  EXPECT_TRUE(outcome.quit);
-  EXPECT_TRUE(closed);
-  EXPECT_EQ(statuses, QStringList{"Processing command line...exporting to " + target});
-  EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("1"));
-  EXPECT_TRUE(QString::fromUtf8(readAll(logFilePath())).contains("EXPORT TO: " + target + "\r\n"));
-  EXPECT_FALSE(app().requestMode());
 }
 
 TEST_F(ExportTest, RunTimeErrorsAskInteractivelyAndAreLoggedUnattended) {

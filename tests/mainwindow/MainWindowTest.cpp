@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
+#include "base/Log.h"
 #include "document/CalendarFile.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -660,11 +663,20 @@ TEST_F(MainWindow, GermanLocaleAndNonWesternCaptions) {
 TEST_F(MainWindow, ARequestListOpensTheCalendarExportsItAndQuits) {
   const QString cal = savedCalendar(0, 2031);
   const QString pdf = test::freshFolder(QStringLiteral("out")) + QStringLiteral("/year.pdf");
+  app().programFolder = test::freshFolder(QStringLiteral("program")) + u'/';  // where "log.txt" goes
   Form1& f = load(cal + u',' + pdf + QStringLiteral(",,q"));
   EXPECT_EQ(doc().FilePath, cal);
   EXPECT_EQ(doc().Year, 2031);
   EXPECT_GT(QFileInfo(pdf).size(), 0);
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("\\nPages: +1\\n"))));
+  QFile log(logFilePath());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("EXPORT TO: " + pdf + "\r\n"));
   EXPECT_TRUE(app().CommandLineRequests.isEmpty());
+  EXPECT_FALSE(app().requestMode());
   EXPECT_TRUE(f.endedAtStartUp());
   EXPECT_FALSE(f.isVisible());
 }

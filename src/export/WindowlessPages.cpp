@@ -1,13 +1,8 @@
-#include "export/CommandLineExport.h"
+#include "export/WindowlessPages.h"
 
-#include "base/App.h"
-#include "document/CalendarFile.h"
 #include "document/Document.h"
-#include "document/MenuState.h"
-#include "export/PageExport.h"
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
-#include "shell/IniFile.h"
 #include "document/CalendarTypes.h"
 #include "shell/TemplateDispatch.h"
 
@@ -41,21 +36,6 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
     pic2 = pic1;
   }
   target.finish();
-}
-
-CommandLineOutcome runCommandLineRequests(const std::function<void(const QString&)>& showStatus,
-                                          const std::function<void()>& closeStartWindow) {
-  const QString calendar = app().CommandLineRequests.value(0).trimmed();
-  // A calendar that cannot be opened leaves the requests to the calendar open
-  // before; processCommandLine counts that as a failed request.
-  if (fileExists(calendar)) Initiate(calendar);
-  PaintedPagesHost host(drawExportPage, view().PageIndex);
-  host.drawCalendar();
-  CommandLineServices services;
-  services.showStatus = showStatus;
-  services.exportMultipage = [&host] { return mnuExportMultipage_Click(host); };
-  services.closeStartWindow = closeStartWindow;
-  return processCommandLine(services);
 }
 
 }  // namespace dw
