@@ -32,7 +32,7 @@ struct TextEntry {
 };
 QList<TextEntry> decodedSection(const IniFile& ini, const QByteArray& sec) {
   const bool utf8 = ini.valueOr(sec, kEncoding).trimmed().toUpper() == "UTF-8";
-  const int cp = charSetCodePage(int(vbVal(QString::fromLatin1(ini.valueOr(sec, "CHAR_SET")))));
+  const int cp = charSetCodePage(vbCLngClamped(vbVal(QString::fromLatin1(ini.valueOr(sec, "CHAR_SET")))));
   QList<TextEntry> out;
   for (const auto& kv : ini.sectionEntries(sec)) {
     if (kv.first.compare(kEncoding, Qt::CaseInsensitive) == 0) continue;
@@ -68,7 +68,9 @@ QString languagesIniPath() {
 }
 
 int languageSectionCharSet(int section) {
-  return int(vbVal(getINI(QString::number(section), QStringLiteral("CHAR_SET"), languagesIniPath())));
+  // Values past the 32-bit range (such as "1D577") stay out of range: an
+  // unknown character set.
+  return vbCLngClamped(vbVal(getINI(QString::number(section), QStringLiteral("CHAR_SET"), languagesIniPath())));
 }
 
 QString getLanguageText(int section, const QString& key) {

@@ -10,7 +10,7 @@
 namespace dw {
 
 QString getLocaleString(int lcid, const QString& infoType) {
-  return getLocaleString(lcid, int(vbVal(infoType)));
+  return getLocaleString(lcid, vbCLngClamped(vbVal(infoType)));
 }
 
 QString getLocaleString(int lcid, int infoType) {
