@@ -6,12 +6,15 @@
 
 namespace dw {
 
+// A device that writes into a file ("file:..." URIs, the "FILE:" port).
+inline bool isFileDevice(const QString& uri) { return uri.startsWith(QLatin1String("file:"), Qt::CaseInsensitive); }
+
 struct PrintQueue {
   QString name;       // the queue's name: the printer's device name
   QString deviceUri;  // where the queue sends its jobs, without any user:password@
   bool isDefault = false;
   // A queue that writes its jobs into a file (the platform's print-to-file port).
-  bool printsToFile() const { return deviceUri.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive); }
+  bool printsToFile() const { return isFileDevice(deviceUri); }
 };
 
 // Every queue in the print system's order; empty when there is none or the

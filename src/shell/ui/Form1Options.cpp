@@ -201,12 +201,7 @@ void Form1::mnuLangTop_Click() {
 void Form1::mnuLangSelect_Click(int index) {
   // The chooser stores the language, marks the calendar changed and redraws
   // when it is confirmed.
-  SecondLanguageChoice = index == 1;
-  {
-    Language chooser(this);
-    chooser.exec();
-  }
-  SecondLanguageChoice = false;
+  Language::choose(this, index == 1);
 }
 
 void Form1::mnuLanguageBilingual_Click() {

@@ -53,22 +53,11 @@ QString filePortWarning(const QString& device) {
                         "using Printer Setup in this program.");
 }
 
-bool printsToFile(const PrinterModel& p) {
-  return p.port.compare(QLatin1String("FILE:"), Qt::CaseInsensitive) == 0 ||
-         p.port.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
-}
-
-// The print system's default queue becomes the current printer; with none the
-// virtual PDF printer stays.
+// The print system's default queue becomes the current printer with its
+// paper, source and resolution; with none the virtual PDF printer stays.
 void useDefaultQueue() {
-  for (const PrintQueue& q : installedPrinters()) {
-    if (!q.isDefault) continue;
-    PrinterModel& p = printer();
-    p.deviceName = q.name;
-    p.port = q.deviceUri;
-    p.isVirtual = false;
-    return;
-  }
+  for (const PrintQueue& q : installedPrinters())
+    if (q.isDefault && makePrinterCurrent(q.name)) return;
 }
 }  // namespace
 
@@ -147,7 +136,7 @@ void Form1::formLoad(FmOpen* startWindow) {
       [] {
         useDefaultQueue();
         const PrinterModel& p = printer();
-        if (!p.isVirtual && printsToFile(p))
+        if (!p.isVirtual && isFileDevice(p.port))
           msgBox(filePortWarning(p.deviceName), vbOKOnly | vbExclamation, QStringLiteral("Unsupported Printer Port"));
       },
       [] { selectPreferredPrinter(); },
