@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <functional>
+#include <array>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -72,6 +73,18 @@ const char* const kYearKeys[3] = {"PY-", "-", "NY-"};  // k = -1, 0, +1
 
 QByteArray num(int n) { return QByteArray::number(n); }
 
+// A key of a fixed stem and a slot number ("Picture 3", "PicLeft12"; n = -1
+// gives the stem alone), made once per thread: a file is read and written
+// with about a thousand of them. Slots run from 0 to 53.
+const QByteArray& slotKey(const char* stem, int n) {
+  thread_local std::unordered_map<const char*, std::array<QByteArray, 65>> keys;
+  std::array<QByteArray, 65>& row = keys[stem];
+  const std::size_t at = n < 0 || n >= 64 ? 64 : std::size_t(n);
+  if (n >= 64) row[at] = stem + num(n);  // never used by the file's slots
+  else if (row[at].isNull()) row[at] = n < 0 ? QByteArray(stem) : stem + num(n);
+  return row[at];
+}
+
 // The "Highlight..." and "DayLabel..." keys of one day cell (k = -1, 0, +1 for
 // the year before, of and after), made once: a file has 2232 of them.
 struct DayKeys {
@@ -135,12 +148,12 @@ class Writer {
   void plain(const QByteArray& key, int v) { text(key, QString::number(v)); }
   void boolean(const QByteArray& key, bool v) { text(key, vbBoolText(v)); }
   // Written only when the rectangle is set (Width above 0).
-  void rect(const RectKeys& k, const QByteArray& suffix, int left, int top, int width, int height) {
+  void rect(const RectKeys& k, int slot, int left, int top, int width, int height) {
     if (width <= 0) return;
-    plain(k.left + suffix, left);
-    plain(k.top + suffix, top);
-    plain(k.width + suffix, width);
-    plain(k.height + suffix, height);
+    plain(slotKey(k.left, slot), left);
+    plain(slotKey(k.top, slot), top);
+    plain(slotKey(k.width, slot), width);
+    plain(slotKey(k.height, slot), height);
   }
 
   IniFile finish(int codePage) const {
@@ -255,11 +268,12 @@ class Reader {
     if (!r) fail(6, QStringLiteral("Overflow"), key);
     return *r;
   }
-  void rect(const RectKeys& k, const QByteArray& suffix, int& left, int& top, int& width, int& height) const {
-    left = integer(k.left + suffix);
-    top = integer(k.top + suffix);
-    width = integer(k.width + suffix);
-    height = integer(k.height + suffix);
+  // slot -1: the keys without a number (the calendar block's).
+  void rect(const RectKeys& k, int slot, int& left, int& top, int& width, int& height) const {
+    left = integer(slotKey(k.left, slot));
+    top = integer(slotKey(k.top, slot));
+    width = integer(slotKey(k.width, slot));
+    height = integer(slotKey(k.height, slot));
   }
   bool flag(const QByteArray& key) const { return raw(key).compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
   QString text(const QByteArray& key) const { return raw(key); }
@@ -295,27 +309,27 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
   for (int n : kFontOrder) {
     if (singlePage && (n == 6 || n == 7)) continue;
     const ElementFontRecord& f = d.ElementFont[n];
-    w.blankSigned("Font Size " + num(n), f.Size);
-    w.line("Font Name " + num(n), f.Name);
-    w.boolean("Font Bold " + num(n), f.Bold);
-    w.boolean("Font Italic " + num(n), f.Italic);
-    w.boolean("Font Underline " + num(n), f.Underline);
-    w.blankSigned("Font Color " + num(n), f.Color);
+    w.blankSigned(slotKey("Font Size ", n), f.Size);
+    w.line(slotKey("Font Name ", n), f.Name);
+    w.boolean(slotKey("Font Bold ", n), f.Bold);
+    w.boolean(slotKey("Font Italic ", n), f.Italic);
+    w.boolean(slotKey("Font Underline ", n), f.Underline);
+    w.blankSigned(slotKey("Font Color ", n), f.Color);
   }
   w.blankSigned("Border Style ", d.BorderStyle);
   w.blankSigned("Border Color ", d.BorderColor);
   const bool pictures = hasPictures(type);
   if (pictures) {
     for (int n = 0; n <= pictureRangeEnd(type); ++n) {
-      w.line("Picture " + num(n), d.Picture[n]);
-      w.line("Picture Caption " + num(n), d.PictureCaption[n]);
-      w.boolean("Picture Border " + num(n), d.PictureBorder[n]);
+      w.line(slotKey("Picture ", n), d.Picture[n]);
+      w.line(slotKey("Picture Caption ", n), d.PictureCaption[n]);
+      w.boolean(slotKey("Picture Border ", n), d.PictureBorder[n]);
     }
   }
   const int logoEnd = (isWeekPlannerType(type) || type == 19) ? 53 : 36;
   for (int n = 0; n <= logoEnd; ++n)
-    if (!d.LogoPicture[n].isEmpty()) w.line("LogoPicture " + num(n), d.LogoPicture[n]);
-  for (int n = 0; n < 4; ++n) w.plain("Margin" + num(n), d.Margin[n]);
+    if (!d.LogoPicture[n].isEmpty()) w.line(slotKey("LogoPicture ", n), d.LogoPicture[n]);
+  for (int n = 0; n < 4; ++n) w.plain(slotKey("Margin", n), d.Margin[n]);
   w.boolean("Portrait ", !m.mnuLandscape.checked);
   w.plain("Calender Type ", type);
   for (int i = 0; i < 25; ++i) w.boolean(kSwitchKeys[i], switchItem(m, i).checked);
@@ -339,11 +353,11 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
   const int firstRectSlot = singlePage ? 0 : 1;
   if (pictures) {
     for (int n = firstRectSlot; n < kPageSlots; ++n)
-      w.rect(kPicRect, num(n), d.PicLeft[n], d.PicTop[n], d.PicWidth[n], d.PicHeight[n]);
+      w.rect(kPicRect, n, d.PicLeft[n], d.PicTop[n], d.PicWidth[n], d.PicHeight[n]);
   }
   for (int n = firstRectSlot; n < kPageSlots; ++n)
-    w.rect(kLogoRect, num(n), d.LogoPicLeft[n], d.LogoPicTop[n], d.LogoPicWidth[n], d.LogoPicHeight[n]);
-  w.rect(kCalRect, {}, d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight);
+    w.rect(kLogoRect, n, d.LogoPicLeft[n], d.LogoPicTop[n], d.LogoPicWidth[n], d.LogoPicHeight[n]);
+  w.rect(kCalRect, -1, d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight);
   for (int mo = 1; mo <= 12; ++mo) {
     for (int day = 1; day <= 31; ++day) {
       for (int k = -1; k <= 1; ++k) {
@@ -368,8 +382,8 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
   w.plain("ShadeColour", d.ShadeColour);
   for (int n = 1; n < kPageSlots; ++n) {
     if (d.ExtraText[n].isEmpty()) continue;
-    w.coded("ExtraText" + num(n), d.ExtraText[n]);
-    w.rect(kTextRect, num(n), d.TxTLeft[n], d.TxTTop[n], d.TxTWidth[n], d.TxTHeight[n]);
+    w.coded(slotKey("ExtraText", n), d.ExtraText[n]);
+    w.rect(kTextRect, n, d.TxTLeft[n], d.TxTTop[n], d.TxTWidth[n], d.TxTHeight[n]);
   }
   if (!singlePage) {
     w.boolean("FrontPageBorder", m.mnuFPBorder.checked);
@@ -414,17 +428,17 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
   for (int n = 0; n < kFontElements; ++n) {
     add([&, n] {
       ElementFontRecord& f = d.ElementFont[n];
-      int size = r.integer("Font Size " + num(n));
+      int size = r.integer(slotKey("Font Size ", n));
       if (size > 0) f.Size = size;
     });
     add([&, n] {
-      QString name = r.text("Font Name " + num(n));
+      QString name = r.text(slotKey("Font Name ", n));
       if (!name.isEmpty()) d.ElementFont[n].Name = name;
-      d.ElementFont[n].Bold = r.flag("Font Bold " + num(n));
-      d.ElementFont[n].Italic = r.flag("Font Italic " + num(n));
-      d.ElementFont[n].Underline = r.flag("Font Underline " + num(n));
+      d.ElementFont[n].Bold = r.flag(slotKey("Font Bold ", n));
+      d.ElementFont[n].Italic = r.flag(slotKey("Font Italic ", n));
+      d.ElementFont[n].Underline = r.flag(slotKey("Font Underline ", n));
     });
-    add([&, n] { d.ElementFont[n].Color = r.longInt("Font Color " + num(n)); });
+    add([&, n] { d.ElementFont[n].Color = r.longInt(slotKey("Font Color ", n)); });
   }
   add([&] { d.NumCols = r.integer("NumCols"); });
   add([&] { d.ColHeaders = r.text("ColHeaders"); });
@@ -441,19 +455,19 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
   // until the file is back, and the next save keeps it.
   for (int n = 0; n <= pictureRangeEnd(d.CalenderType); ++n) {
     add([&, n] {
-      d.Picture[n] = r.text("Picture " + num(n));
-      d.PictureCaption[n] = r.text("Picture Caption " + num(n));
-      d.PictureBorder[n] = r.flag("Picture Border " + num(n));
+      d.Picture[n] = r.text(slotKey("Picture ", n));
+      d.PictureCaption[n] = r.text(slotKey("Picture Caption ", n));
+      d.PictureBorder[n] = r.flag(slotKey("Picture Border ", n));
     });
   }
   add([&] {
-    for (int n = 0; n < kPageSlots; ++n) d.LogoPicture[n] = r.text("LogoPicture " + num(n));
+    for (int n = 0; n < kPageSlots; ++n) d.LogoPicture[n] = r.text(slotKey("LogoPicture ", n));
   });
   add([&] {
     int code = r.longInt("PaperSize");
     if (isAcceptedPaperSize(code)) page.paperSize = code;
   });
-  for (int n = 0; n < 4; ++n) add([&, n] { d.Margin[n] = r.integer("Margin" + num(n)); });
+  for (int n = 0; n < 4; ++n) add([&, n] { d.Margin[n] = r.integer(slotKey("Margin", n)); });
   add([&] {
     page.portrait = r.flag("Portrait ");
     m.mnuLandscape.checked = !page.portrait;
@@ -492,11 +506,11 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
         d.LogoPicLeft[n] = d.LogoPicTop[n] = d.LogoPicWidth[n] = d.LogoPicHeight[n] = 0;
         return;
       }
-      r.rect(kPicRect, num(n), d.PicLeft[n], d.PicTop[n], d.PicWidth[n], d.PicHeight[n]);
-      r.rect(kLogoRect, num(n), d.LogoPicLeft[n], d.LogoPicTop[n], d.LogoPicWidth[n], d.LogoPicHeight[n]);
+      r.rect(kPicRect, n, d.PicLeft[n], d.PicTop[n], d.PicWidth[n], d.PicHeight[n]);
+      r.rect(kLogoRect, n, d.LogoPicLeft[n], d.LogoPicTop[n], d.LogoPicWidth[n], d.LogoPicHeight[n]);
     });
   }
-  add([&] { r.rect(kCalRect, {}, d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight); });
+  add([&] { r.rect(kCalRect, -1, d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight); });
   add([&] {
     d.LanguageLCID[0] = r.longInt("Language");
     d.LanguageCharSet[0] = r.longInt("CharSet");
@@ -541,8 +555,8 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
         d.TxTLeft[n] = d.TxTTop[n] = d.TxTWidth[n] = d.TxTHeight[n] = 0;
         return;
       }
-      d.ExtraText[n] = r.coded("ExtraText" + num(n));
-      r.rect(kTextRect, num(n), d.TxTLeft[n], d.TxTTop[n], d.TxTWidth[n], d.TxTHeight[n]);
+      d.ExtraText[n] = r.coded(slotKey("ExtraText", n));
+      r.rect(kTextRect, n, d.TxTLeft[n], d.TxTTop[n], d.TxTWidth[n], d.TxTHeight[n]);
     });
   }
   // Single-page calendars have no front page.

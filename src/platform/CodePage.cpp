@@ -99,9 +99,34 @@ bool fitsCodePage(const QString& text, int codePage) {
 }
 
 bool isValidUtf8(const QByteArray& bytes) {
-  QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString s = dec.decode(bytes);
-  return !dec.hasError();
+  // Well-formed UTF-8 as the platform's decoder takes it: no overlong forms,
+  // no surrogates, nothing above U+10FFFF. Checked in place (every value of
+  // a calendar file is tested).
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const auto* const end = p + bytes.size();
+  while (p < end) {
+    const unsigned lead = *p++;
+    if (lead < 0x80) continue;
+    int more;
+    char32_t cp, least;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1, cp = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      more = 2, cp = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3, cp = lead & 0x07, least = 0x10000;
+    } else {
+      return false;
+    }
+    if (end - p < more) return false;
+    for (int i = 0; i < more; ++i) {
+      const unsigned c = *p++;
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  }
+  return true;
 }
 
 }  // namespace dw

@@ -1,5 +1,7 @@
 // Code-page decoding and encoding at the file boundary, on arbitrary bytes:
 // the first byte picks a character set, the rest is the text of a file.
+#include <QStringDecoder>
+
 #include "FuzzSupport.h"
 #include "platform/CodePage.h"
 
@@ -32,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString utf16 = QString::fromUtf16(reinterpret_cast<const char16_t*>(text.constData()), text.size() / 2);
   const QByteArray encoded16 = dw::encodeCodePage(utf16, codePage, &fits);
   if (fits) FUZZ_CHECK(dw::decodeCodePage(encoded16, codePage) == utf16);
+  // The in-place UTF-8 check agrees with the platform's decoder.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString viaDecoder = utf8.decode(text);  // the proxy decodes when converted
+  FUZZ_CHECK(dw::isValidUtf8(text) == !utf8.hasError());
   if (dw::isValidUtf8(text)) FUZZ_CHECK(QString::fromUtf8(text).toUtf8() == text || text.startsWith("\xEF\xBB\xBF"));
   return 0;
 }

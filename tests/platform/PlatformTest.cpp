@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 #include <QFile>
 #include <QSettings>
 
@@ -117,6 +119,16 @@ TEST(CodePages, CharSetsDecodeAndEncode) {
   EXPECT_TRUE(fitsCodePage(QStringLiteral("日本"), 932));
   EXPECT_TRUE(isValidUtf8("Janvier \xC3\xA9t\xC3\xA9"));
   EXPECT_FALSE(isValidUtf8("D\xE9" "cembre"));
+  // The edges of well-formed UTF-8, each judged as the platform's decoder does.
+  const QByteArray edges[] = {"", "\xEF\xBB\xBFx", "\xC2\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xE0\xA0\x80",
+                              "\xED\x9F\xBF", "\xED\xA0\x80", "\xEF\xBF\xBF", "\xF0\x8F\xBF\xBF",
+                              "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xC3", "\xE2\x82",
+                              "\x80", "\xFF", QByteArray("a\0b", 3), "\xF0\x9F\x98\x80"};
+  for (const QByteArray& e : edges) {
+    QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = dec.decode(e);  // the proxy decodes when converted
+    EXPECT_EQ(isValidUtf8(e), !dec.hasError()) << e.toHex().constData();
+  }
 }
 
 TEST(PrinterLayer, VirtualPrinterPaper) {
