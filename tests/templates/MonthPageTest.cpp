@@ -206,3 +206,33 @@ TEST(MonthPage, RenderingsForPeople) {
     ASSERT_TRUE(img.save(outputFolder() + QString("/type%1-march-2027.png").arg(type)));
   }
 }
+
+TEST(MonthPage, BilingualHeadingsAndTitleShowBothLanguages) {
+  setUpMonthPage(3);
+  doc().LanguageLCID = {1033, 1031};  // English, German
+  doc().LanguageCharSet = {0, 0};
+  auto t = drawType1(true);
+  // "März" is German for March; the days stay where a one-language page has them.
+  bool german = false;
+  for (const auto& r : t.records) german = german || (r.type == DrawRecord::Text && r.text.contains(QString::fromUtf8("März")));
+  EXPECT_TRUE(german);
+  const auto days = dayNumbersOfSize(t, false);
+  ASSERT_EQ(days.size(), 31);
+  EXPECT_EQ(gridColumn(days.first()), 0);
+  // The main grid's headings: a row per language, the second smaller and lower.
+  const ElementMarker& cal = pageElements().LabCalArea;
+  QVector<DrawRecord> heads;
+  for (const auto& r : t.records)
+    if (r.type == DrawRecord::Text && r.y2 <= days.first().y1 && r.y1 >= cal.Top && r.font.Size < 100 &&
+        !r.text.contains(QLatin1String("2027")) && !r.text.contains(QString::fromUtf8("März")) && !r.text.contains(QLatin1String("March")))
+      heads << r;
+  ASSERT_EQ(heads.size(), 14);
+  int smaller = 0;
+  for (const auto& h : heads)
+    if (h.font.Size < heads.first().font.Size) {
+      ++smaller;
+      EXPECT_GT(h.y1, heads.first().y1);
+    }
+  EXPECT_EQ(smaller, 7);
+  expectInsideMargins(t);
+}
