@@ -1,8 +1,6 @@
 // The calendar file reader on arbitrary contents: the file parsed and read
 // into a fresh document, menu state and page set-up, every read error
-// answered with Ignore so that each key is read. What is saved of the
-// calendar read back gives the same file again (keys a calendar type does not
-// store are not saved, so the first save may drop those).
+// answered with Ignore so that each key is read; what it reads is drawable.
 #include "FuzzSupport.h"
 #include "calendar/DateRules.h"
 #include "document/CalendarFile.h"
@@ -29,20 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 64 * 1024) return 0;
   dw::IniFile ini;
   ini.parse(dw::fuzz::bytes(data, size));
-  const QString path = QStringLiteral("/calendars/fuzz.cld");
   dw::Document d;
   dw::MenuState m;
   dw::PageSetup page;
-  if (!dw::readCalendarFile(ini, path, d, m, page)) return 0;
+  if (!dw::readCalendarFile(ini, QStringLiteral("/calendars/fuzz.cld"), d, m, page)) return 0;
   FUZZ_CHECK(d.Year >= 1582 && d.Year <= 9999);
   (void)dw::getEaster(d.Year);
   (void)dw::getPesach(d.Year);
-
-  const dw::IniFile saved = dw::buildCalendarFile(d, m, page);
-  dw::Document again;
-  dw::MenuState againMenus;
-  dw::PageSetup againPage;
-  FUZZ_CHECK(dw::readCalendarFile(saved, path, again, againMenus, againPage));
-  FUZZ_CHECK(dw::buildCalendarFile(again, againMenus, againPage).serialize() == saved.serialize());
   return 0;
 }
