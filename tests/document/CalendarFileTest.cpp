@@ -560,3 +560,14 @@ TEST_F(CalendarFileTest, SaveChangesOffersCancel) {
   }
   app().MainWindowLoaded = false;
 }
+
+TEST_F(CalendarFileTest, TheShippedSampleOpensAndSavesUnchanged) {
+  // scripts/run.sh exports it when there is no screen.
+  const QString sample = test::fixture(QStringLiteral("../../resources/samples/month-calendar-2027.cld"));
+  ASSERT_TRUE(Initiate(sample));
+  EXPECT_EQ(doc().CalenderType, 1);
+  EXPECT_EQ(doc().Year, 2027);
+  doc().FilePath = path(QStringLiteral("sample.cld"));
+  ASSERT_TRUE(SaveAll());
+  EXPECT_EQ(readFile(doc().FilePath), readFile(sample));
+}
