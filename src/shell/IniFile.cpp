@@ -14,26 +14,33 @@ namespace dw {
 namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-QByteArray trimmed(const QByteArray& s) {
-  int b = 0, e = s.size();
+// The blanks at both ends of s cut off (spaces, tabs, vertical tabs, form feeds).
+QByteArrayView trimmedView(QByteArrayView s) {
+  qsizetype b = 0, e = s.size();
   while (b < e && isSpace(s[b])) ++b;
   while (e > b && isSpace(s[e - 1])) --e;
-  return s.mid(b, e - b);
+  return s.sliced(b, e - b);
 }
 
-QByteArray unquote(const QByteArray& v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.mid(1, v.size() - 2);
+QByteArray trimmed(const QByteArray& s) {
+  if (s.isEmpty()) return s;
+  const QByteArrayView t = trimmedView(s);
+  return s.mid(t.data() - s.constData(), t.size());
+}
+
+// A value in matching single or double quotes loses them.
+QByteArrayView unquotedView(QByteArrayView v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.sliced(1, v.size() - 2);
   return v;
 }
+
+QByteArray unquote(const QByteArray& v) { return unquotedView(v).size() == v.size() ? v : v.mid(1, v.size() - 2); }
 }  // namespace
 
 
 void IniFile::lowerInto(QByteArrayView s, std::string& out) {
-  const char* b = s.data();
-  const char* e = b + s.size();
-  while (b < e && isSpace(*b)) ++b;
-  while (e > b && isSpace(e[-1])) --e;
-  out.assign(b, e);
+  const QByteArrayView t = trimmedView(s);
+  out.assign(t.data(), std::size_t(t.size()));
   for (char& c : out)
     if (unsigned(c - 'A') < 26u) c = char(c + ('a' - 'A'));
 }
@@ -160,27 +167,24 @@ int IniFile::findLine(const Section& s, const std::string& keyLower) const {
   return it == s.keyIndex.end() ? -1 : it->second;
 }
 
+int IniFile::findKey(const Section& s, const QByteArray& key) const {
+  thread_local std::string k;
+  lowerInto(key, k);
+  return findLine(s, k);
+}
+
 bool IniFile::hasSection(const QByteArray& section) const { return findSection(section) >= 0; }
 
 std::optional<QByteArray> IniFile::value(const QByteArray& section, const QByteArray& key) const {
   int si = findSection(section);
   if (si < 0) return std::nullopt;
   const Section& s = sections_[si];
-  thread_local std::string k;
-  lowerInto(key, k);
-  int li = findLine(s, k);
+  int li = findKey(s, key);
   if (li < 0) return std::nullopt;
   // An indexed line holds "key=value": the value is what follows the first
   // "=", trimmed and unquoted.
-  const QByteArray& raw = s.lines[li].raw;
-  QByteArrayView v(raw);
-  v = v.sliced(v.indexOf('=') + 1);
-  qsizetype b = 0, e = v.size();
-  while (b < e && isSpace(v[b])) ++b;
-  while (e > b && isSpace(v[e - 1])) --e;
-  v = v.sliced(b, e - b);
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.sliced(1, v.size() - 2);
-  return v.toByteArray();
+  const QByteArrayView raw(s.lines[li].raw);
+  return unquotedView(trimmedView(raw.sliced(raw.indexOf('=') + 1))).toByteArray();
 }
 
 QByteArray IniFile::valueOr(const QByteArray& section, const QByteArray& key, const QByteArray& def) const {
@@ -227,9 +231,7 @@ void IniFile::removeKey(const QByteArray& section, const QByteArray& key) {
   int si = findSection(section);
   if (si < 0) return;
   Section& s = sections_[si];
-  thread_local std::string k;
-  lowerInto(key, k);
-  int li = findLine(s, k);
+  int li = findKey(s, key);
   if (li >= 0) {
     s.lines.erase(s.lines.begin() + li);
     s.indexDirty = true;

@@ -71,6 +71,8 @@ class IniFile {
   static bool splitKeyLine(const QByteArray& raw, QByteArray* key, QByteArray* value);
   int findSection(const QByteArray& section) const;
   int findLine(const Section& s, const std::string& keyLower) const;
+  // findLine for a key as given (trimmed and case-folded first).
+  int findKey(const Section& s, const QByteArray& key) const;
   void reindex();
 
   QList<QByteArray> preamble_;  // lines before the first section
