@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/MsgBox.h"
+
 namespace dw::fuzz {
 
 void fail(const char* what, const char* file, int line) {
@@ -58,6 +60,18 @@ void ensureApp() {
   static char* argv[] = {name, nullptr};
   app = new QGuiApplication(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Daywright"));
+}
+
+void ignoreReadErrors() {
+  class IgnoreErrors : public MessageResponder {
+   public:
+    int answerMessage(const MessageRequest& request) override {
+      return (request.style & 7) == vbAbortRetryIgnore ? vbIgnore : defaultAnswer(request.style);
+    }
+    std::optional<QString> answerInput(const InputRequest&) override { return std::nullopt; }
+  };
+  static IgnoreErrors answers;
+  setMessageResponder(&answers);
 }
 
 }  // namespace dw::fuzz

@@ -30,4 +30,8 @@ QString folder();
 // Writes the bytes as the file of that name in folder() and returns its path.
 QString writeInput(const QString& name, const QByteArray& bytes);
 
+// From now on every Abort/Retry/Ignore box is answered with Ignore (so that a
+// reader goes on to each value), every other box with its default button.
+void ignoreReadErrors();
+
 }  // namespace dw::fuzz

@@ -4,22 +4,9 @@
 #include "FuzzSupport.h"
 #include "calendar/DateRules.h"
 #include "document/CalendarFile.h"
-#include "platform/MsgBox.h"
-
-namespace {
-// Ignore for every Abort/Retry/Ignore box, the default button for the rest.
-class IgnoreErrors : public dw::MessageResponder {
- public:
-  int answerMessage(const dw::MessageRequest& request) override {
-    return (request.style & 7) == dw::vbAbortRetryIgnore ? dw::vbIgnore : dw::defaultAnswer(request.style);
-  }
-  std::optional<QString> answerInput(const dw::InputRequest&) override { return std::nullopt; }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static IgnoreErrors answers;
-  dw::setMessageResponder(&answers);
+  dw::fuzz::ignoreReadErrors();
   return 0;
 }
 
