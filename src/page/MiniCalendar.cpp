@@ -48,8 +48,10 @@ void MiniCal(DrawTarget& target, bool bilingual, bool next, double factor, doubl
     if (pageMonth == 12) ++y;
   }
   const double colW = vbRoundHalfEven(width / 8), rowH = vbRoundHalfEven(height / 10);
-  SetElementFont(target, kFontWeekday);
-  const double size = std::max(4.0, target.Font.Size * factor);
+  // The 4-point floor applies to the size on paper; the zoom the target's
+  // fonts carry follows, so the screen shows the printed size at every zoom.
+  const double size =
+      std::max(4.0, std::max(d.ElementFont[std::size_t(kFontWeekday)].Size, 4) * factor) * target.fontZoom();
   SetElementFont(target, kFontTitle);
   target.Font.Size = size;
   const int offset = vbWeekday(dateSerial(y, month, 1), vbMonday) - 1 + (menus().mnuAmerican.checked ? 1 : 0);

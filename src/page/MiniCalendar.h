@@ -7,7 +7,8 @@
 namespace dw {
 
 // next false: the month before the page shown; true: the month after. The
-// size is element font 3's times factor, at least 4 points. Nothing is drawn
+// size is element font 3's stored size times factor, at least 4 points, then
+// times the zoom of the target's fonts (as SetElementFont does). Nothing is drawn
 // for a month before 1583 or after 9999.
 void MiniCal(DrawTarget& target, bool bilingual, bool next, double factor, double left, double top, double width,
              double height, int yearOffset);

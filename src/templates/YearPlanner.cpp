@@ -34,9 +34,12 @@ QString weekLabel(VbDate date, int year, double* centreWidthOf, DrawTarget& targ
   }
   if (wk[1].checked) {
     if (wd != 1) return QString();
-    QString label = QStringLiteral("w") + QString::number(getWeekNumber(date, false));
-    if ((label == QLatin1String("w53") || label == QLatin1String("w54")) && getWeekNumber(date + 7, false) == 2)
-      label = QStringLiteral("w01");
+    // A December Sunday whose week holds the next 1 January starts week 1 of
+    // the next year: that first week shows as "w01", the others without a
+    // leading zero.
+    const int week = getWeekNumber(date, false);
+    const QString label =
+        week == 1 && vbMonth(date) == 12 ? QStringLiteral("w01") : QStringLiteral("w") + QString::number(week);
     *centreWidthOf = target.TextWidth(label);
     return label;
   }

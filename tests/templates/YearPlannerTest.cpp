@@ -228,17 +228,26 @@ TEST(YearPlanner, TaxWeeksAndAmericanWeeks) {
   EXPECT_TRUE(labels.contains("T53"));
   EXPECT_EQ(labels.count("T01"), 1);
   EXPECT_EQ(labels.size(), 53);  // one a week through the year
-  setUpCalendar(2027);
-  menus().mnuDLWeekNos[1].checked = true;
-  menus().mnuAmerican.checked = true;
-  t = drawScreen();
-  labels.clear();
-  for (const DrawRecord& r : t.records)
-    if (r.viaApi && r.text.startsWith('w')) labels << r.text;
+  // American weeks: Sundays, no leading zero, except the December week that
+  // holds the next 1 January, the next year's first week, "w01".
+  auto americanLabels = [](int year) {
+    setUpCalendar(year);
+    menus().mnuDLWeekNos[1].checked = true;
+    menus().mnuAmerican.checked = true;
+    QStringList out;
+    for (const DrawRecord& r : drawScreen().records)
+      if (r.viaApi && r.text.startsWith('w')) out << r.text;
+    return out;
+  };
+  labels = americanLabels(2027);
+  ASSERT_EQ(labels.size(), 52);
   EXPECT_EQ(labels.first(), "w2");  // Sunday 3 January 2027 (week 1 holds 1 January)
-  // Sunday 26 December 2027 shares its week with 1 January 2028: week 1.
-  EXPECT_EQ(labels.last(), "w1");
-  EXPECT_EQ(labels.size(), 52);
+  EXPECT_EQ(labels.last(), "w01");  // Sunday 26 December 2027, the week of 1 January 2028
+  labels = americanLabels(2023);    // 1 January 2023 is a Sunday
+  ASSERT_EQ(labels.size(), 53);
+  EXPECT_EQ(labels[0], "w1");
+  EXPECT_EQ(labels[1], "w2");
+  EXPECT_EQ(labels.last(), "w01");  // Sunday 31 December 2023, the week of 1 January 2024
 }
 
 TEST(YearPlanner, BilingualPageMovesTheRowsDownOneLine) {
