@@ -105,8 +105,8 @@ void drawFrontPage(DrawTarget& target, bool reload) {
       const QString& path = d.Picture[0];
       if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return;
       const PictureHolder* p = pictureCache().picture(path, reload);
-      if (!p || p->Picture.isNull()) return;  // a picture without size is no picture
-      const double pw = p->Picture.width(), ph = p->Picture.height();
+      if (!p || p->isEmpty()) return;  // a picture without size is no picture
+      const double pw = p->Width(), ph = p->Height();
       QRectF r;
       if (storedRectTwips(d.PicLeft[0], d.PicTop[0], d.PicWidth[0], d.PicHeight[0], W, H, &r)) {
         pic.Move(r.left(), r.top(), r.width(), r.height());
@@ -120,8 +120,8 @@ void drawFrontPage(DrawTarget& target, bool reload) {
         pic.Move(left, top + (aH - height) / 2, width, height);
       }
       if (mn.mnuGraphics.checked || app().PrintingInProgress) {
-        target.PaintPicture(p->Picture, pic.Left, pic.Top, pic.Width, pic.Height, p->source);
-        if (strip) target.PaintPicture(p->Picture, pic.Left + W / 2, pic.Top, pic.Width, pic.Height, p->source);
+        paintCachedPicture(target, *p, pic.Left, pic.Top, pic.Width, pic.Height);
+        if (strip) paintCachedPicture(target, *p, pic.Left + W / 2, pic.Top, pic.Width, pic.Height);
       }
       if (d.PictureBorder[0]) {
         drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);

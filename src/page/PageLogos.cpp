@@ -68,7 +68,7 @@ void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, bo
     box.Move(m[0], H - m[3], 0, 0);
   }
   if (pic && (menus().mnuGraphics.checked || app().PrintingInProgress))
-    target.PaintPicture(pic->Picture, box.Left, box.Top, box.Width, box.Height, pic->source);
+    paintCachedPicture(target, *pic, box.Left, box.Top, box.Width, box.Height);
 }
 
 }  // namespace dw

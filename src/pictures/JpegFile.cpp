@@ -39,10 +39,13 @@ void quietOutput(j_common_ptr) {}
 
 }  // namespace
 
-bool getJPGSize(const QString& fileName, int& width, int& height) {
-  FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
-  if (!file) {
-    msgBox(QStringLiteral("Failed to read JPG"), vbExclamation);
+namespace {
+// A decompressor over data in memory with the quiet error handler; run() is
+// given the set-up struct and returns false when libjpeg failed.
+template <typename Body>
+bool withDecompressor(const QByteArray& data, QString* error, Body body) {
+  if (data.isEmpty()) {
+    if (error) *error = QStringLiteral("no data");
     return false;
   }
   jpeg_decompress_struct cinfo{};
@@ -52,18 +55,87 @@ bool getJPGSize(const QString& fileName, int& width, int& height) {
   err.mgr.output_message = quietOutput;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
-    std::fclose(file);
-    msgBox(QStringLiteral("Failed to read JPG"), vbExclamation);
+    if (error) *error = QString::fromLocal8Bit(err.message);
     return false;
   }
   jpeg_create_decompress(&cinfo);
-  jpeg_stdio_src(&cinfo, file);
+  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()), (unsigned long)data.size());
   jpeg_read_header(&cinfo, TRUE);
-  width = int(cinfo.image_width);
-  height = int(cinfo.image_height);
+  const bool ok = body(cinfo);
   jpeg_destroy_decompress(&cinfo);
-  std::fclose(file);
+  return ok;
+}
+
+bool decodableColourSpace(J_COLOR_SPACE space) {
+  return space == JCS_GRAYSCALE || space == JCS_YCbCr || space == JCS_RGB;
+}
+}  // namespace
+
+bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable) {
+  return withDecompressor(data, nullptr, [&](jpeg_decompress_struct& cinfo) {
+    *size = QSize(int(cinfo.image_width), int(cinfo.image_height));
+    *decodable = decodableColourSpace(cinfo.jpeg_color_space);
+    return size->width() > 0 && size->height() > 0;
+  });
+}
+
+bool getJPGSize(const QString& fileName, int& width, int& height) {
+  QFile f(fileName);
+  QSize size;
+  bool decodable = false;
+  if (!f.open(QIODevice::ReadOnly) || !readJpegHeader(f.readAll(), &size, &decodable)) {
+    msgBox(QStringLiteral("Failed to read JPG"), vbExclamation);
+    return false;
+  }
+  width = size.width();
+  height = size.height();
   return true;
+}
+
+QSize jpegScaledSize(QSize full, int eighths) {
+  // libjpeg rounds the scaled dimensions up.
+  return QSize(int((qint64(full.width()) * eighths + 7) / 8), int((qint64(full.height()) * eighths + 7) / 8));
+}
+
+int jpegScaleFor(QSize full, QSize want) {
+  for (int m = 1; m < 8; ++m) {
+    const QSize s = jpegScaledSize(full, m);
+    if (s.width() >= want.width() && s.height() >= want.height()) return m;
+  }
+  return 8;
+}
+
+QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
+  QImage out;
+  const bool ok = withDecompressor(data, error, [&](jpeg_decompress_struct& cinfo) {
+    if (!decodableColourSpace(cinfo.jpeg_color_space)) {
+      if (error) *error = QStringLiteral("colour space not supported");
+      return false;
+    }
+    cinfo.scale_num = unsigned(std::clamp(eighths, 1, 8));
+    cinfo.scale_denom = 8;
+    cinfo.out_color_space = JCS_EXT_BGRX;  // QImage::Format_RGB32 in memory
+    cinfo.dct_method = JDCT_ISLOW;
+    cinfo.do_fancy_upsampling = TRUE;
+    jpeg_start_decompress(&cinfo);
+    out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    if (out.isNull()) {
+      jpeg_abort_decompress(&cinfo);
+      if (error) *error = QStringLiteral("out of memory");
+      return false;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+      JSAMPROW rows[4];
+      int n = 0;
+      for (; n < 4 && cinfo.output_scanline + JDIMENSION(n) < cinfo.output_height; ++n)
+        rows[n] = out.scanLine(int(cinfo.output_scanline) + n);
+      jpeg_read_scanlines(&cinfo, rows, JDIMENSION(n));
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+  });
+  if (!ok) return QImage();
+  return out;
 }
 
 QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error) {

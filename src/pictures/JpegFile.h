@@ -5,6 +5,7 @@
 // (the old file keeps its permissions; the new modification time stands).
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "pictures/Dib.h"
@@ -16,6 +17,21 @@ class cDIBSection;
 // Width and height from the file's header; "Failed to read JPG" and false when
 // the file is not a readable JPEG.
 bool getJPGSize(const QString& fileName, int& width, int& height);
+
+// The picture's size and whether decodeJpeg takes it (a colour space it
+// turns into RGB: greyscale, YCbCr, RGB); false when the header is unreadable.
+bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable);
+
+// The smallest libjpeg output scale, in eighths (1..8), whose picture covers
+// want in both directions; 8 (the whole picture) when none smaller does.
+int jpegScaleFor(QSize full, QSize want);
+// The size of the picture decoded at eighths/8.
+QSize jpegScaledSize(QSize full, int eighths);
+
+// Decodes the JPEG data at eighths/8 of its size straight into RGB32 (the
+// scaled inverse DCT: a reduced picture costs a fraction of the whole one).
+// At 8 the pixels equal the platform's JPEG reader's. Null on failure (error set).
+QImage decodeJpeg(const QByteArray& data, int eighths, QString* error = nullptr);
 
 // JPEG data of 24-bit blue-green-red rows, bottom row first, rows padded to
 // stride bytes. Empty on failure (error set).

@@ -1,7 +1,11 @@
 #include "pictures/PictureCache.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <cmath>
+#include <sys/stat.h>
 
+#include "pictures/JpegFile.h"
+#include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 
 namespace dw {
@@ -11,42 +15,159 @@ PictureCache& pictureCache() {
   return cache;
 }
 
-void PictureCache::clear() {
-  entries_.clear();
-  told_.clear();
-  reads_ = 0;
+FileIdentity fileIdentity(const QString& path) {
+  FileIdentity id;
+  struct stat st {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return id;
+  id.exists = true;
+  id.device = quint64(st.st_dev);
+  id.inode = quint64(st.st_ino);
+  id.size = qint64(st.st_size);
+  id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return id;
 }
 
-const PictureHolder* PictureCache::picture(const QString& path, bool reload) {
+void PictureCache::clear() {
+  entries_.clear();
+  pixels_.clear();
+  told_.clear();
+  bytes_ = 0;
+  reads_ = 0;
+  decodes_ = 0;
+}
+
+void PictureCache::setLimits(qint64 memoryBytes, int pictures) {
+  memoryLimit_ = memoryBytes;
+  pictureLimit_ = std::max(1, pictures);
+}
+
+void PictureCache::tell(const QString& path, const FileIdentity& id, const PictureReadResult& r) {
+  // One message per file and version of it.
+  const QString key = path + u'|' + QString::number(id.size) + u'|' + QString::number(id.modifiedNs) + u'|' +
+                      QString::number(id.inode);
+  if (told_.contains(key)) return;
+  told_.insert(key);
+  msgBox(r.message, r.style, r.title);
+}
+
+const PictureHolder* PictureCache::picture(const QString& path, bool /*reload: the identity tells a change*/) {
   if (path.isEmpty()) return nullptr;
   const QString file = locatePictureFile(path);
-  const QFileInfo info(file);
-  const bool exists = info.isFile();
-  const QDateTime modified = exists ? info.lastModified() : QDateTime();
-  const qint64 size = exists ? info.size() : -1;
+  const FileIdentity id = fileIdentity(file);
   auto it = entries_.find(path);
-  const bool fresh = it != entries_.end() && it->exists == exists && it->modified == modified && it->size == size;
-  if (!fresh || reload) {
+  if (it == entries_.end() || !(it->identity == id)) {
+    if (it != entries_.end()) forget(it->holder.key);
     Entry e;
-    e.exists = exists;
-    e.modified = modified;
-    e.size = size;
+    e.path = path;
+    e.identity = id;
     ++reads_;
-    PictureReadResult r = readPictureFile(file);
+    PictureReadResult r = readPictureFile(file, true);
     if (r.result.value_or(false)) {
-      e.holder.Picture = r.image;
       e.holder.source = file;
-    } else {
-      // One message per file and version of it.
-      const QString key = path + u'|' + QString::number(size) + u'|' + modified.toString(Qt::ISODateWithMs);
-      if (!told_.contains(key)) {
-        told_.insert(key);
-        msgBox(r.message, r.style, r.title);
+      e.holder.size = r.size;
+      e.holder.key = nextKey_++;
+      e.jpeg = !r.jpeg.isEmpty();
+      if (!e.jpeg) {
+        ++decodes_;
+        keep(e.holder.key, 8, r.image);
       }
+    } else {
+      tell(path, id, r);
     }
     it = entries_.insert(path, e);
   }
   return it->holder.isEmpty() ? nullptr : &it->holder;
+}
+
+PictureCache::Entry* PictureCache::entryOf(quint64 key) {
+  for (Entry& e : entries_)
+    if (e.holder.key == key) return &e;
+  return nullptr;
+}
+
+void PictureCache::forget(quint64 key) {
+  if (key == 0) return;
+  for (auto it = pixels_.begin(); it != pixels_.end();) {
+    if (it->key != key) {
+      ++it;
+      continue;
+    }
+    bytes_ -= it->image.sizeInBytes();
+    it = pixels_.erase(it);
+  }
+}
+
+const PictureCache::Pixels* PictureCache::find(quint64 key, int eighths) {
+  for (auto it = pixels_.begin(); it != pixels_.end(); ++it) {
+    if (it->key != key || it->eighths != eighths) continue;
+    if (it != pixels_.begin()) pixels_.splice(pixels_.begin(), pixels_, it);
+    return &pixels_.front();
+  }
+  return nullptr;
+}
+
+void PictureCache::keep(quint64 key, int eighths, const QImage& image) {
+  if (image.isNull()) return;
+  pixels_.push_front({key, eighths, image});
+  bytes_ += image.sizeInBytes();
+  // The picture just made stays, whatever its size.
+  while (pixels_.size() > 1 && (bytes_ > memoryLimit_ || int(pixels_.size()) > pictureLimit_)) {
+    bytes_ -= pixels_.back().image.sizeInBytes();
+    pixels_.pop_back();
+  }
+}
+
+QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
+  if (!holder.Picture.isNull()) return holder.Picture;
+  if (holder.isEmpty() || holder.key == 0) return {};
+  const int eighths = jpegScaleFor(holder.size, drawn);
+  if (const Pixels* p = find(holder.key, eighths)) return p->image;
+  Entry* e = entryOf(holder.key);
+  if (!e) return {};
+  QImage img;
+  PictureReadResult failed;
+  if (e->jpeg) {
+    QFile f(holder.source);
+    QString error;
+    ++decodes_;
+    if (f.open(QIODevice::ReadOnly)) img = decodeJpeg(f.readAll(), eighths, &error);
+    if (img.isNull() || img.size() != jpegScaledSize(holder.size, eighths)) {
+      img = QImage();
+      failed.message = QStringLiteral("The picture data is damaged: ") + error + u'\n' + holder.source;
+      failed.title = QStringLiteral("Error opening ") + holder.source;
+      failed.style = vbExclamation | vbOKOnly;
+    }
+  } else {
+    QImage whole;
+    if (const Pixels* p = find(holder.key, 8)) {
+      whole = p->image;
+    } else {
+      ++decodes_;
+      failed = readPictureFile(holder.source);
+      if (failed.result.value_or(false) && failed.image.size() == holder.size) {
+        whole = failed.image;
+        keep(holder.key, 8, whole);
+      }
+    }
+    if (eighths == 8 || whole.isNull()) img = whole;
+    else img = whole.scaled(jpegScaledSize(holder.size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  if (img.isNull()) {
+    // The file changed or broke after it was checked: no picture from now on.
+    if (!failed.message.isEmpty()) tell(e->path, e->identity, failed);
+    e->holder.clear();
+    return {};
+  }
+  if (eighths != 8 || e->jpeg) keep(holder.key, eighths, img);
+  return img;
+}
+
+void paintCachedPicture(DrawTarget& target, const PictureHolder& holder, double x, double y, double width,
+                        double height) {
+  if (!(width > 0) || !(height > 0)) return;
+  const double k = target.pixelsPerTwip();
+  const QSize drawn(std::max(1, int(std::ceil(width * k - 1e-6))), std::max(1, int(std::ceil(height * k - 1e-6))));
+  target.PaintPicture(pictureCache().image(holder, drawn), x, y, width, height, holder.source);
 }
 
 }  // namespace dw

@@ -1,41 +1,94 @@
 #pragma once
 // The picture holders of the pages (Graphic1, LogoGraphic1 ...) as one cache
-// keyed by file path. An entry is read again when the file's modification time
-// or size changed, or when the caller asks for a reload; a file that fails to
-// load leaves its entry empty, so a page is then drawn without a picture and
-// never with the picture of another page. A failure is told to the user once
-// per file (and again only when the file changes), never on every redraw.
-#include <QDateTime>
+// keyed by file path. An entry is read again only when the file's identity
+// (device, inode, size, modification time) changed; a "reload" checks the
+// identity anew and keeps an unchanged picture. A file that fails to load
+// leaves its entry empty, so a page is then drawn without a picture and never
+// with the picture of another page. A failure is told to the user once per
+// file (and again only when the file changes), never on every redraw.
+//
+// The holders keep no pixels. The pixels are decoded at the size a page draws
+// them (a JPEG through the scaled decode, other formats decoded once and
+// reduced), in steps of an eighth of the picture's size, and kept in a store
+// bounded by a memory limit and a number of pictures, least recently used out.
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QString>
+#include <list>
 
 #include "pictures/PictureLoader.h"
 
 namespace dw {
 
+class DrawTarget;
+
+// What tells one version of a file from another.
+struct FileIdentity {
+  quint64 device = 0, inode = 0;
+  qint64 size = -1, modifiedNs = 0;
+  bool exists = false;
+  bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity fileIdentity(const QString& path);
+
 class PictureCache {
  public:
+  // The default bounds: the pictures of the pages in view and a few more.
+  static constexpr qint64 kDefaultMemoryLimit = 96LL * 1024 * 1024;
+  static constexpr int kDefaultPictureLimit = 12;
+
   // The holder of the file's picture; nullptr when the path is empty or the
   // file is missing or cannot be read.
   const PictureHolder* picture(const QString& path, bool reload);
+  // The holder's pixels for a box of drawn device pixels: the picture reduced
+  // to the smallest eighth of its size that covers the box (the whole picture
+  // at most). Null when the holder is empty or its pixels cannot be decoded.
+  QImage image(const PictureHolder& holder, QSize drawn);
   // Forgets every picture and every failure already told.
   void clear();
-  // How many times a file was read (tests and diagnostics).
+  void setLimits(qint64 memoryBytes, int pictures);
+
+  // How many times a file was read, and a picture decoded (tests and diagnostics).
   int reads() const { return reads_; }
+  int decodes() const { return decodes_; }
+  qint64 bytesHeld() const { return bytes_; }
+  int picturesHeld() const { return int(pixels_.size()); }
 
  private:
   struct Entry {
+    QString path;
     PictureHolder holder;
-    QDateTime modified;
-    qint64 size = -1;
-    bool exists = false;
+    FileIdentity identity;
+    bool jpeg = false;
   };
+  struct Pixels {
+    quint64 key;
+    int eighths;
+    QImage image;
+  };
+  void tell(const QString& path, const FileIdentity& id, const PictureReadResult& r);
+  void keep(quint64 key, int eighths, const QImage& image);
+  const Pixels* find(quint64 key, int eighths);
+  Entry* entryOf(quint64 key);
+  void forget(quint64 key);
+
   QHash<QString, Entry> entries_;
+  std::list<Pixels> pixels_;  // most recently used first
   QSet<QString> told_;
+  quint64 nextKey_ = 1;
+  qint64 bytes_ = 0;
+  qint64 memoryLimit_ = kDefaultMemoryLimit;
+  int pictureLimit_ = kDefaultPictureLimit;
   int reads_ = 0;
+  int decodes_ = 0;
 };
 
 PictureCache& pictureCache();
+
+// Paints the cache holder's picture stretched into the box (page twips), with
+// its pixels decoded for the box's size on the target.
+void paintCachedPicture(DrawTarget& target, const PictureHolder& holder, double x, double y, double width,
+                        double height);
 
 }  // namespace dw

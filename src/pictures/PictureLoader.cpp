@@ -209,7 +209,7 @@ QString locatePictureFile(const QString& storedPath) {
   return storedPath;
 }
 
-PictureReadResult readPictureFile(const QString& fileName) {
+PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) {
   const QString openTitle = QStringLiteral("Error opening ") + fileName;
   QFileInfo info(fileName);
   if (fileName.isEmpty() || !info.exists())
@@ -261,6 +261,17 @@ PictureReadResult readPictureFile(const QString& fileName) {
                        vbInformation);
     }
     const bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
+    if (!cutShort && jpegHeaderOnly && isJpegHeader(head)) {
+      QSize jpegSize;
+      bool decodable = false;
+      if (readJpegHeader(data, &jpegSize, &decodable) && decodable) {
+        PictureReadResult r;
+        r.result = true;
+        r.size = jpegSize;
+        r.jpeg = data;
+        return r;
+      }
+    }
     if (!cutShort) img = reader.read();
     if (img.isNull() || cutShort) {
       const QString why = cutShort ? QStringLiteral("The file is incomplete (cut short).")
@@ -272,6 +283,7 @@ PictureReadResult readPictureFile(const QString& fileName) {
   }
   PictureReadResult r;
   r.image = forPainting(img);
+  r.size = r.image.size();
   r.result = true;
   return r;
 }

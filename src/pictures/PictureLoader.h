@@ -21,16 +21,23 @@ constexpr long long kPictureSizeLimit = 4194304;    // 4 megapixels
 constexpr long long kPictureAdviceLimit = 16777216; // 16 megapixels
 
 // A picture holder (the hidden picture boxes Graphic1, LogoGraphic1 ...).
+// A holder of the picture cache keeps no pixels: it has the picture's size
+// and its cache key, and the pixels come from PictureCache::image at the size
+// they are drawn at.
 struct PictureHolder {
-  QImage Picture;  // null when the holder is empty
+  QImage Picture;  // null when the holder is empty, and in the cache's holders
   QString source;  // the file it was loaded from
-  bool isEmpty() const { return Picture.isNull(); }
+  QSize size;      // the picture's own size (cache holders)
+  quint64 key = 0; // the cache's number of this version of the file
+  bool isEmpty() const { return Picture.isNull() && size.isEmpty(); }
   // The picture's own size in pixels (its proportions for the fits).
-  int Width() const { return Picture.width(); }
-  int Height() const { return Picture.height(); }
+  int Width() const { return Picture.isNull() ? size.width() : Picture.width(); }
+  int Height() const { return Picture.isNull() ? size.height() : Picture.height(); }
   void clear() {
     Picture = QImage();
     source.clear();
+    size = QSize();
+    key = 0;
   }
 };
 
@@ -40,10 +47,13 @@ struct PictureReadResult {
   std::optional<bool> result;  // true loaded; false failed; nullopt a bad TIFF header
   QString message, title;      // empty when loaded
   int style = 0;               // message box icon and buttons
+  QSize size;                  // the picture's size (also when only checked)
+  QByteArray jpeg;             // the file's data when a JPEG was only checked
 };
 
-// Reads the file; shows nothing.
-PictureReadResult readPictureFile(const QString& fileName);
+// Reads the file; shows nothing. With jpegHeaderOnly a JPEG that passes every
+// check is not decoded: the result has its size and data and no image.
+PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly = false);
 
 // Loads any picture file into the holder; on failure the holder is emptied
 // and one message is shown. nullopt: a ".tif" file without a TIFF header

@@ -274,7 +274,7 @@ void T000MonthDuplex1(DrawTarget& target, bool reloadPicture) {
       if (storedRectTwips(d.PicLeft[slot], d.PicTop[slot], d.PicWidth[slot], d.PicHeight[slot], PW, PH, &r)) {
         box.Move(r.left(), r.top(), r.width(), r.height());
       } else {
-        const double w = picture->Picture.width(), h = picture->Picture.height();
+        const double w = picture->Width(), h = picture->Height();
         double width = availH * w / h, height = availH;
         double left = M[0] + availW / 2 - width / 2;
         if (width > availW) {
@@ -284,7 +284,7 @@ void T000MonthDuplex1(DrawTarget& target, bool reloadPicture) {
         }
         box.Move(left, M[1] + (availH - height) / 2, width, height);
       }
-      if (showPictures()) target.PaintPicture(picture->Picture, box.Left, box.Top, box.Width, box.Height, picture->source);
+      if (showPictures()) paintCachedPicture(target, *picture, box.Left, box.Top, box.Width, box.Height);
       if (d.PictureBorder[slot]) drawFrameBox(target, box.Left, box.Top, box.Left + box.Width, box.Top + box.Height);
     },
     [&] { drawPictureCaption(target, caption, box); },

@@ -26,7 +26,7 @@ const PictureHolder* slotPicture(int slot, bool reload) {
   // A missing file is no picture here; the redraw tells the user about it.
   if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return nullptr;
   const PictureHolder* p = pictureCache().picture(path, reload);
-  if (!p || p->Picture.isNull() || p->Picture.width() <= 0 || p->Picture.height() <= 0) return nullptr;
+  if (!p || p->isEmpty() || p->Width() <= 0 || p->Height() <= 0) return nullptr;
   return p;
 }
 
@@ -51,9 +51,9 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
   if (const PictureHolder* picture = slotPicture(slot, reload)) {
     QRectF r;
     if (!storedRectTwips(d.PicLeft[s], d.PicTop[s], d.PicWidth[s], d.PicHeight[s], W, H, &r))
-      r = fit(picture->Picture.width(), picture->Picture.height());
+      r = fit(picture->Width(), picture->Height());
     pic.Move(r.left(), r.top(), r.width(), r.height());
-    if (showPictures()) target.PaintPicture(picture->Picture, pic.Left, pic.Top, pic.Width, pic.Height, picture->source);
+    if (showPictures()) paintCachedPicture(target, *picture, pic.Left, pic.Top, pic.Width, pic.Height);
     if (d.PictureBorder[s]) drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);
   }
   pic.Visible = true;

@@ -3,6 +3,8 @@
 // files a user may have (a PNG header claiming any size, cut-off files).
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QImage>
 
 namespace dw::test {
@@ -18,6 +20,14 @@ inline uint32_t crc32(const QByteArray& data) {
 
 inline void put32be(QByteArray& b, uint32_t v) {
   for (int s = 24; s >= 0; s -= 8) b.append(char((v >> s) & 255));
+}
+
+inline QString write(const QString& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = folder + u'/' + name;
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
+  return path;
 }
 
 inline QByteArray encoded(const QImage& img, const char* format) {

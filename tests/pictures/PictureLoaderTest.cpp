@@ -31,13 +31,6 @@ void put32le(QByteArray& b, uint32_t v) {
   put16le(b, int(v >> 16));
 }
 
-QString write(const QString& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder + u'/' + name;
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(bytes);
-  return path;
-}
 
 
 
@@ -263,7 +256,7 @@ TEST_F(PictureFiles, CacheReadsOnceTellsOnceAndNeverShowsAStalePicture) {
   ASSERT_NE(cache.picture(a, false), nullptr);
   EXPECT_EQ(cache.reads(), 1);  // a redraw without reload reads nothing
   cache.picture(a, true);
-  EXPECT_EQ(cache.reads(), 2);  // reload forces a fresh read
+  EXPECT_EQ(cache.reads(), 1);  // reload of an unchanged file reads nothing either
   EXPECT_EQ(cache.picture(b, false)->Width(), 30);  // another page: its own picture
   EXPECT_EQ(cache.picture(a, false)->Width(), 10);
 

@@ -1,0 +1,169 @@
+// The picture cache at scale: pictures decoded at the size they are drawn at,
+// a changed file seen at the next draw, an unchanged one decoded once, and
+// the store bounded by its limits.
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "PictureFiles.h"
+#include "ScriptedResponder.h"
+#include "TestEnv.h"
+#include "pictures/JpegFile.h"
+#include "pictures/PictureCache.h"
+#include "platform/DrawTarget.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+
+// A picture with detail in every block, so that scales and versions differ.
+QImage photo(int w, int h, int seed) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < w; ++x) line[x] = qRgb((x * 3 + seed * 40) & 255, (y * 5) & 255, ((x ^ y) + seed * 90) & 255);
+  }
+  return img;
+}
+
+class PictureCacheScale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = test::freshFolder("picturecache");
+    pictureCache().clear();
+    pictureCache().setLimits(PictureCache::kDefaultMemoryLimit, PictureCache::kDefaultPictureLimit);
+  }
+  void TearDown() override {
+    pictureCache().clear();
+    pictureCache().setLimits(PictureCache::kDefaultMemoryLimit, PictureCache::kDefaultPictureLimit);
+  }
+  // The picture drawn as a page would draw it: a 200 x 150 pixel box.
+  QImage drawPage(const QString& path, bool reload) {
+    QImage page(300, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ImageTarget target(&page, 300 * 15.0, 200 * 15.0, 1.0);
+    if (const PictureHolder* p = pictureCache().picture(path, reload))
+      paintCachedPicture(target, *p, 0, 0, 200 * 15.0, 150 * 15.0);
+    target.finish();
+    return page;
+  }
+  QString dir;
+};
+
+}  // namespace
+
+TEST(JpegScale, ChoosesTheSmallestEighthThatCoversTheBox) {
+  struct Case {
+    QSize full, want;
+    int eighths;
+  } cases[] = {
+      {{4000, 3000}, {470, 350}, 1}, {{4000, 3000}, {501, 10}, 2},  {{4000, 3000}, {1000, 750}, 2},
+      {{4000, 3000}, {1001, 750}, 3}, {{4000, 3000}, {3999, 1}, 8}, {{4000, 3000}, {9000, 9000}, 8},
+      {{17, 9}, {3, 2}, 1}, {{17, 9}, {4, 2}, 2},  // 17/8 rounds up to 3, 9/8 to 2
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(jpegScaleFor(c.full, c.want), c.eighths) << c.want.width() << "x" << c.want.height();
+    const QSize s = jpegScaledSize(c.full, c.eighths);
+    if (c.eighths < 8) EXPECT_TRUE(s.width() >= c.want.width() && s.height() >= c.want.height());
+  }
+}
+
+TEST(JpegScale, TheWholeDecodeEqualsThePlatformReaderAndReducedOnesHaveTheirSize) {
+  const QByteArray jpeg = encoded(photo(203, 117, 1), "JPEG");
+  QImage platform = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(decodeJpeg(jpeg, 8), platform);
+  for (int m = 1; m < 8; ++m) EXPECT_EQ(decodeJpeg(jpeg, m).size(), jpegScaledSize({203, 117}, m)) << m;
+  QString error;
+  EXPECT_TRUE(decodeJpeg(QByteArray("\xFF\xD8\xFF\xE0 not really", 15), 8, &error).isNull());
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PictureCacheScale, AnUnchangedPictureIsDecodedOnceAndAReplacedOneIsDrawnNew) {
+  for (const char* format : {"JPEG", "PNG"}) {
+    SCOPED_TRACE(format);
+    pictureCache().clear();
+    const QString path = write(dir, QStringLiteral("p.") + format, encoded(photo(1600, 1200, 1), format));
+    const QImage first = drawPage(path, false);
+    EXPECT_EQ(pictureCache().decodes(), 1);
+    // Redraws, with and without reload, take the pixels from the cache.
+    EXPECT_EQ(drawPage(path, false), first);
+    EXPECT_EQ(drawPage(path, true), first);
+    EXPECT_EQ(pictureCache().decodes(), 1);
+    EXPECT_EQ(pictureCache().reads(), 1);
+
+    // Another picture of the same size written over the file (a new version
+    // of it: its size and inode differ), then drawn again.
+    const QString other = write(dir, QStringLiteral("other.") + format, encoded(photo(1600, 1200, 2), format));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(other, path));
+    const QImage second = drawPage(path, false);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(pictureCache().decodes(), 2);
+    EXPECT_EQ(drawPage(path, true), second);
+    EXPECT_EQ(pictureCache().decodes(), 2);
+  }
+}
+
+TEST_F(PictureCacheScale, AJpegIsDecodedAtTheDrawnSizeAndKeepsItsOwnProportions) {
+  const QString path = write(dir, "big.jpg", encoded(photo(1600, 1200, 3), "JPEG"));
+  const PictureHolder* p = pictureCache().picture(path, false);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Width(), 1600);  // the layout sees the picture's own size
+  EXPECT_EQ(p->Height(), 1200);
+  EXPECT_EQ(pictureCache().decodes(), 0);  // nothing decoded before it is drawn
+  EXPECT_EQ(pictureCache().image(*p, {200, 150}).size(), QSize(200, 150));
+  EXPECT_EQ(pictureCache().image(*p, {190, 140}).size(), QSize(200, 150));  // the same eighth: no new decode
+  EXPECT_EQ(pictureCache().decodes(), 1);
+  EXPECT_EQ(pictureCache().image(*p, {700, 500}).size(), QSize(800, 600));
+  EXPECT_EQ(pictureCache().image(*p, {5000, 5000}).size(), QSize(1600, 1200));
+  EXPECT_EQ(pictureCache().decodes(), 3);
+}
+
+TEST_F(PictureCacheScale, TheStoreStaysWithinItsLimitsLeastRecentlyUsedOut) {
+  QStringList paths;
+  for (int i = 0; i < 6; ++i)
+    paths << write(dir, QStringLiteral("p%1.jpg").arg(i), encoded(photo(400, 300, i), "JPEG"));
+  // Room for three pictures as drawn (200 x 150, half their size).
+  const qint64 one = 200 * 150 * 4;
+  pictureCache().setLimits(3 * one, 100);
+  for (const QString& path : paths) drawPage(path, false);
+  EXPECT_EQ(pictureCache().picturesHeld(), 3);
+  EXPECT_LE(pictureCache().bytesHeld(), 3 * one);
+  EXPECT_EQ(pictureCache().decodes(), 6);
+  drawPage(paths[5], false);  // still held
+  EXPECT_EQ(pictureCache().decodes(), 6);
+  drawPage(paths[0], false);  // went out first, decoded again
+  EXPECT_EQ(pictureCache().decodes(), 7);
+
+  // The count limit holds as well.
+  pictureCache().setLimits(PictureCache::kDefaultMemoryLimit, 2);
+  for (const QString& path : paths) drawPage(path, false);
+  EXPECT_EQ(pictureCache().picturesHeld(), 2);
+}
+
+TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnce) {
+  ScriptedResponder answers;
+  QByteArray jpeg = encoded(photo(320, 240, 4), "JPEG");
+  const QString path = write(dir, "late.jpg", jpeg);
+  const PictureHolder* p = pictureCache().picture(path, false);
+  ASSERT_NE(p, nullptr);
+  // Same length, same inode, the scan data garbled and the time kept: the
+  // cache cannot tell, so the decode finds it.
+  const FileIdentity before = fileIdentity(path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.seek(2);
+  f.write(QByteArray(int(jpeg.size()) - 4, '\x01'));
+  f.close();
+  struct timespec times[2] = {{0, UTIME_OMIT}, {before.modifiedNs / 1000000000, before.modifiedNs % 1000000000}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+  ASSERT_EQ(fileIdentity(path), before);
+  EXPECT_TRUE(pictureCache().image(*p, {320, 240}).isNull());
+  EXPECT_EQ(pictureCache().picture(path, true), nullptr);
+  EXPECT_EQ(answers.messages.size(), 1);
+}
