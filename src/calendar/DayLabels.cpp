@@ -123,8 +123,10 @@ QStringList getSetLabels(SetLabelTable& t, const LabelContext& ctx, const MenuSt
     if (bilingual) run([&] { setChristianFeasts(t, ctx, 1, full); });
   }
   if (menu.mnuDLOrthodox.checked) {
-    run([&] { setOrthodoxFeasts(t, ctx, 0, menu.mnuUseJulian.checked); });
-    if (bilingual) run([&] { setOrthodoxFeasts(t, ctx, 1, menu.mnuUseJulian.checked); });
+    const bool julian = menu.mnuUseJulian.checked;
+    const bool western = menu.mnuDLChristian[0].checked || menu.mnuDLChristian[1].checked;
+    run([&] { setOrthodoxFeasts(t, ctx, 0, julian, western); });
+    if (bilingual) run([&] { setOrthodoxFeasts(t, ctx, 1, julian, western); });
   }
   if (menu.mnuDLIslamic.checked) {
     run([&] { setIslamicFeasts(t, ctx, 0); });

@@ -16,7 +16,9 @@ void setDSTNorthAmerica(SetLabelTable& t, const LabelContext& ctx);
 void setDSTAustralia(SetLabelTable& t, const LabelContext& ctx);
 void setDSTNewZealand(SetLabelTable& t, const LabelContext& ctx);
 
-void setOrthodoxFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool useJulian);
+// Orthodox feasts; useJulian puts the fixed feasts on the Gregorian days of
+// their Julian dates; westernItems: a Western set is on as well.
+void setOrthodoxFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool useJulian, bool westernItems);
 void setIslamicFeasts(SetLabelTable& t, const LabelContext& ctx, int slot);
 void setJewishFeasts(SetLabelTable& t, const LabelContext& ctx, int slot);
 

@@ -4,8 +4,6 @@
 
 namespace dw {
 
-// TODO(setOrthodoxFeasts): Orthodox feasts and fasts.
-void setOrthodoxFeasts(SetLabelTable&, const LabelContext&, int, bool) {}
 // TODO(setIslamicFeasts): Islamic feasts and months.
 void setIslamicFeasts(SetLabelTable&, const LabelContext&, int) {}
 // TODO(setJewishFeasts): Jewish feasts and months.

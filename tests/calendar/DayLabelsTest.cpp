@@ -5,6 +5,7 @@
 
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
+#include "LabelSetTestSupport.h"
 #include "base/App.h"
 #include "base/StepRunner.h"
 #include "calendar/DateRules.h"
@@ -20,21 +21,10 @@ namespace {
 
 // A month calendar (type 4) of the year in the given languages.
 LabelContext context(int year, int lcid0 = 2057, int lcid1 = 0, int type = 4) {
-  LabelContext c;
-  c.year = year;
-  c.calendarType = type;
-  c.language[0].lcid = lcid0;
-  c.language[1].lcid = lcid1;
-  c.bilingual = lcid1 != 0;
-  c.env.systemLcid = 2057;
-  return c;
+  return test::labelContext(year, lcid0, lcid1, type);
 }
-
 SetLabelTable build(const LabelContext& ctx, const MenuState& m, QStringList* failures = nullptr) {
-  SetLabelTable t;
-  QStringList f = buildSetLabels(t, ctx, m);
-  if (failures) *failures = f;
-  return t;
+  return test::buildLabels(ctx, m, failures);
 }
 
 // Every set whose procedure is built, switched on.
@@ -427,14 +417,16 @@ TEST(SetLabelTable, EverySetOnABilingualCalendar) {
       {1, 1, "New Year", ""},
       {1, 2, "BH(Sco)", ""},
       {1, 5, "Week 02", ""},
-      {1, 6, "Epiphany / Epiphany", "Heilige 3 Könige / Heilige 3 Könige"},
+      {1, 6, "Epiphany / Epiphany / Theophany", "Heilige 3 Könige / Heilige 3 Könige / Taufe Christi"},
       {2, 17, "Shrove Tuesday", "Karneval"},
       {3, 8, "Week 11 / UKIR T49 / DST(NA) begins  / 3rd Sunday of Lent", "fastenzeit 3"},
       {3, 15, "Week 12 / UKIR T50 / 4th Sunday of Lent / Mothers Day", "fastenzeit 4"},
       {3, 29, "Week 14 / UKIR T52 / BST begins / Palm Sunday", "Sommerzeit beginnt / Palmsonntag"},
       {4, 2, "Maundy Thursday", "Gründonnerstag"},
       {4, 3, "Good Friday", "Karfreitag"},
-      {4, 5, "Week 15 / UKIR T53 / DST(Au) ends / Easter / Easter", "Ostern / Ostern"},
+      // Orthodox Palm Sunday, marked: the Western set is on too.
+      {4, 5, "Week 15 / UKIR T53 / DST(Au) ends / Easter / Easter / Palm Sunday°", "Ostern / Ostern / Palmsonntag°"},
+      {4, 12, "Week 16 / Pascha", "Auferstehung Christi"},
       {4, 6, "Week 15 / UKIR T1 / Easter Monday", ""},
       {5, 14, "Ascension", "Christi Himmelfahrt"},
       {5, 24, "Week 22 / Pentecost", "Pfingsten"},
