@@ -5,6 +5,7 @@
 
 #include "base/App.h"
 #include "base/VbConv.h"
+#include "calendar/ui/FrmEDD.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/FileCommands.h"
@@ -126,7 +127,7 @@ int columnCountFromAnswer(const QString& answer, int current) {
 void Form1::mnuSetValue_Click() {
   Document& d = doc();
   if (d.CalenderType == 18) {
-    // TODO(frmEDD): the expected-date-of-delivery window, shown modally.
+    showFrmEDD(this);
   } else if (d.CalenderType == 20) {
     const int proposed = d.NumCols >= 2 && d.NumCols <= 8 ? d.NumCols : 5;
     const auto answer = inputBox(QStringLiteral("Enter No of Columns (2 - 8)"), QStringLiteral("Number of Columns"),

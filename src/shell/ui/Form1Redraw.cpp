@@ -13,6 +13,7 @@
 #include "base/StepRunner.h"
 #include "calendar/DayLabels.h"
 #include "calendar/MoonPhases.h"
+#include "calendar/ui/FrmEDD.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -115,7 +116,8 @@ void Form1::drawCalendar(bool fullRedraw) {
       },
       [&] {
         if (type == 18 && d.EDD == 0) {
-          // TODO(frmEDD): ask for the expected date of delivery.
+          showFrmEDD(this);
+          if (d.EDD != 0) d.DocumentChanged = true;
         }
       },
       [&] { cursor.emplace(); },
