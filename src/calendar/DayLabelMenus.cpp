@@ -20,7 +20,7 @@ std::function<void()>& redrawHook() {
 // After a toggle: the calendar has changed and the page is drawn again.
 void changedAndRedraw() {
   doc().DocumentChanged = true;
-  if (redrawHook()) redrawHook()();
+  redrawDayLabelPage();
 }
 
 bool christianChecked(const MenuState& m) { return m.mnuDLChristian[0].checked || m.mnuDLChristian[1].checked; }
@@ -66,6 +66,10 @@ void toggleFeastSet(MenuItem& item, const QString& title, std::initializer_list<
 }  // namespace
 
 void setDayLabelRedrawHook(std::function<void()> hook) { redrawHook() = std::move(hook); }
+
+void redrawDayLabelPage() {
+  if (redrawHook()) redrawHook()();
+}
 
 void setDayLabelMenuStates(MenuState& m, int T, int year) {
   const bool special = isSpecialPlannerType(T);
@@ -117,6 +121,22 @@ void mnuDLJewish_Click() {
 void mnuDLOrthodox_Click() {
   toggleFeastSet(menus().mnuDLOrthodox, QStringLiteral("Orthodox Easter"),
                  {Religion::Islamic, Religion::Christian, Religion::Jewish});
+}
+
+void mnuDayLabEdit_Click() {
+  // TODO(frmDayLabel): the day-label editor, shown modally; it marks the
+  // calendar changed itself when the user confirms.
+  redrawDayLabelPage();
+}
+
+void mnuEasterMark_Click() {
+  menus().mnuEasterMark.checked = !menus().mnuEasterMark.checked;
+  changedAndRedraw();
+}
+
+void mnuPesachMark_Click() {
+  menus().mnuPesachMark.checked = !menus().mnuPesachMark.checked;
+  changedAndRedraw();
 }
 
 void mnuDLNationalEvents_Click(int index) {

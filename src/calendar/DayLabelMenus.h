@@ -14,6 +14,8 @@ struct MenuState;
 // The redraw the commands ask for (the main window's drawCalendar(True)).
 // Unset: no redraw.
 void setDayLabelRedrawHook(std::function<void()> hook);
+// Asks for that redraw.
+void redrawDayLabelPage();
 
 // Enabled states (and the Orthodox caption) for a calendar type and year.
 void setDayLabelMenuStates(MenuState& menu, int calendarType, int calendarYear);
@@ -27,6 +29,12 @@ void mnuDLChristian_Click(int index);
 void mnuDLOrthodox_Click();
 void mnuDLIslamic_Click();
 void mnuDLJewish_Click();
+// mnuDayLabEdit_Click: the day-label editor, shown modally; then a redraw.
+void mnuDayLabEdit_Click();
+// The Easter and Pesach day marks: toggle, mark the calendar changed, redraw.
+void mnuEasterMark_Click();
+void mnuPesachMark_Click();
+
 // Plain toggles; a week numbering switched on unchecks the other two.
 void mnuDLNationalEvents_Click(int index);
 void mnuDLdaylightsaving_Click(int index);

@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "base/StepRunner.h"
 #include "base/VbConv.h"
+#include "calendar/EventFiles.h"
 #include "document/Document.h"
 #include "platform/CodePage.h"
 #include "shell/IniFile.h"
@@ -40,13 +41,6 @@ int wholeNumber(const QString& field) {
   auto n = vbCInt(v);
   if (!n) throw VbError(6, QStringLiteral("Overflow"));
   return *n;
-}
-
-// The day-label file's text: UTF-8 with a byte-order mark, else the first
-// language's code page.
-QString decodeLabelFile(const QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  return decodeCodePage(bytes, charSetCodePage(doc().LanguageCharSet[0]));
 }
 
 }  // namespace
@@ -123,7 +117,7 @@ bool importDayLabelFile(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) throw VbError(57, QStringLiteral("Device I/O error"));
     file.close();
-    QStringList lines = decodeLabelFile(bytes).split(u'\n');
+    QStringList lines = decodeEventFile(bytes).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line break
     const int k = view().YearOffset;
     for (QString line : lines) {

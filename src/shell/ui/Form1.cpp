@@ -19,6 +19,7 @@
 
 #include "base/App.h"
 #include "calendar/DayLabelMenus.h"
+#include "calendar/EventFiles.h"
 #include "document/Association.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
@@ -112,6 +113,12 @@ QList<QPair<QAction*, MenuItem*>> Form1::modelActions() {
   list.append({action(QStringLiteral("mnuDLOrthodox")), &m.mnuDLOrthodox});
   list.append({action(QStringLiteral("mnuDLIslamic")), &m.mnuDLIslamic});
   list.append({action(QStringLiteral("mnuDLJewish")), &m.mnuDLJewish});
+  list.append({action(QStringLiteral("mnuEasterMark")), &m.mnuEasterMark});
+  list.append({action(QStringLiteral("mnuPesachMark")), &m.mnuPesachMark});
+  list.append({action(QStringLiteral("mnuDLUserPref")), &m.mnuDLUserPref});
+  list.append({action(QStringLiteral("mnuDLView")), &m.mnuDLView});
+  list.append({action(QStringLiteral("mnuDLQuick")), &m.mnuDLQuick});
+  list.append({action(QStringLiteral("mnuDLNational")), &m.mnuDLNational});
   for (int i = 0; i < 12; ++i)
     if (i != kNatSeparator)
       list.append({action(QStringLiteral("mnuDLNationalEvents%1").arg(i)), &m.mnuDLNationalEvents[i]});
@@ -259,13 +266,14 @@ void Form1::buildMenus() {
   addItem(lang, QStringLiteral("mnuLangPreferred"), QStringLiteral("User &Preferred"));
 
   QMenu* dayLabels = addMenu(nullptr, QStringLiteral("mnuDayLabels"), QStringLiteral("D&ay Labels"));
-  const char* weekNos[3] = {"Week Numbers (&ISO 8601)", "&Week Numbers (American)", "U&K Inland Revenue Tax Week"};
-  for (int i = 0; i < 3; ++i)
-    addItem(dayLabels, QStringLiteral("mnuDLWeekNos%1").arg(i), QString::fromLatin1(weekNos[i]), QString(), true);
-  const char* dst[3] = {"&Daylight Saving (European)", "Da&ylight Saving (N American)", "Daylight Saving (Au&stralia)"};
-  for (int i = 0; i < 3; ++i)
-    addItem(dayLabels, QStringLiteral("mnuDLdaylightsaving%1").arg(i), QString::fromLatin1(dst[i]), QString(), true);
-  addItem(dayLabels, QStringLiteral("mnuDLMoon"), QStringLiteral("&Moon Phases"), QString(), true);
+  addItem(dayLabels, QStringLiteral("mnuDLUser"), QStringLiteral("USER DEFINED"));
+  addItem(dayLabels, QStringLiteral("mnuDayLabEdit"), QStringLiteral("&Edit"));
+  addItem(dayLabels, QStringLiteral("mnuDLQuick"), QStringLiteral("&Quick Entry"));
+  addItem(dayLabels, QStringLiteral("mnuDLView"), QStringLiteral("&View"));
+  addItem(dayLabels, QStringLiteral("mnuDLUserPref"), QStringLiteral("&Import User Preferred Events (userpref.txt)"));
+  dayLabels->addSeparator();
+  addItem(dayLabels, QStringLiteral("mnuEasterMark"), QStringLiteral("Mark &Easter (western)"), QString(), true);
+  addItem(dayLabels, QStringLiteral("mnuPesachMark"), QStringLiteral("Mark &Pesach (Passover)"), QString(), true);
   dayLabels->addSeparator();
   addItem(dayLabels, QStringLiteral("mnuDLChristian0"), QStringLiteral("+ &Christian Events (western)"), QString(), true);
   addItem(dayLabels, QStringLiteral("mnuDLChristian1"), QStringLiteral("+ &Christian Events (western) Shortened"),
@@ -276,17 +284,28 @@ void Form1::buildMenus() {
           true);
   addItem(dayLabels, QStringLiteral("mnuDLJewish"), QStringLiteral("+ &Jewish Events and Months"), QString(), true);
   dayLabels->addSeparator();
-  const char* national[12] = {"+ &British Events", "+ &Danish Events",    "+ Dutch Events",     "+ &French Events",
-                              "+ &German Events",  "+ &Icelandic Events", "+ &Norwegian Events", "+ &Spanish Events",
-                              "-",                 "+ &Canadian Events",  "+ &Mexican",         "+ &US Events"};
+  QMenu* national = addMenu(dayLabels, QStringLiteral("mnuDLNational"), QStringLiteral("&National Events"));
+  const char* nationalSets[12] = {"+ &British Events", "+ &Danish Events",    "+ Dutch Events",     "+ &French Events",
+                                  "+ &German Events",  "+ &Icelandic Events", "+ &Norwegian Events", "+ &Spanish Events",
+                                  "-",                 "+ &Canadian Events",  "+ &Mexican",         "+ &US Events"};
   for (int i = 0; i < 12; ++i) {
     if (i == kNatSeparator) {
-      dayLabels->addSeparator();
+      national->addSeparator();
       continue;
     }
-    addItem(dayLabels, QStringLiteral("mnuDLNationalEvents%1").arg(i), QString::fromLatin1(national[i]), QString(),
+    addItem(national, QStringLiteral("mnuDLNationalEvents%1").arg(i), QString::fromLatin1(nationalSets[i]), QString(),
             true);
   }
+  dayLabels->addSeparator();
+  addItem(dayLabels, QStringLiteral("mnuDLMoon"), QStringLiteral("&Moon Phases"), QString(), true);
+  dayLabels->addSeparator();
+  const char* weekNos[3] = {"Week Numbers (&ISO 8601)", "&Week Numbers (American)", "U&K Inland Revenue Tax Week"};
+  for (int i = 0; i < 3; ++i)
+    addItem(dayLabels, QStringLiteral("mnuDLWeekNos%1").arg(i), QString::fromLatin1(weekNos[i]), QString(), true);
+  dayLabels->addSeparator();
+  const char* dst[3] = {"&Daylight Saving (European)", "Da&ylight Saving (N American)", "Daylight Saving (Au&stralia)"};
+  for (int i = 0; i < 3; ++i)
+    addItem(dayLabels, QStringLiteral("mnuDLdaylightsaving%1").arg(i), QString::fromLatin1(dst[i]), QString(), true);
   QMenu* pictures = addMenu(nullptr, QStringLiteral("mnuPictureS"), QStringLiteral("&Pictures"));
   addItem(pictures, QStringLiteral("mnuPictureFit2Grid"), QStringLiteral("Match Picture Size to Calendar Block"));
   QMenu* extra = addMenu(nullptr, QStringLiteral("mnuExtraText"), QStringLiteral("Extra &Text"));
@@ -475,6 +494,12 @@ void Form1::connectMenus() {
   dayLabel(QStringLiteral("mnuDLOrthodox"), [] { mnuDLOrthodox_Click(); });
   dayLabel(QStringLiteral("mnuDLIslamic"), [] { mnuDLIslamic_Click(); });
   dayLabel(QStringLiteral("mnuDLJewish"), [] { mnuDLJewish_Click(); });
+  dayLabel(QStringLiteral("mnuDayLabEdit"), [] { mnuDayLabEdit_Click(); });
+  dayLabel(QStringLiteral("mnuDLQuick"), [] { mnuDLQuick_Click(); });
+  dayLabel(QStringLiteral("mnuDLView"), [] { mnuDLView_Click(); });
+  dayLabel(QStringLiteral("mnuDLUserPref"), [] { mnuDLUserPref_Click(); });
+  dayLabel(QStringLiteral("mnuEasterMark"), [] { mnuEasterMark_Click(); });
+  dayLabel(QStringLiteral("mnuPesachMark"), [] { mnuPesachMark_Click(); });
   for (int i = 0; i < 12; ++i)
     if (i != kNatSeparator)
       dayLabel(QStringLiteral("mnuDLNationalEvents%1").arg(i), [i] { mnuDLNationalEvents_Click(i); });

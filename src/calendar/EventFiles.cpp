@@ -1,0 +1,172 @@
+#include "calendar/EventFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "base/App.h"
+#include "base/VbConv.h"
+#include "calendar/DateRules.h"
+#include "calendar/DayLabelMenus.h"
+#include "document/Document.h"
+#include "language/LocaleText.h"
+#include "platform/CodePage.h"
+#include "platform/MsgBox.h"
+
+namespace dw {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A field's whole number (halves to the even one); 0 when it is out of range.
+int wholeNumber(const QString& field) { return vbCIntClamped(vbVal(field)); }
+
+// The report line of an imported record: "day-month: text" for users of a
+// non-Western character set, else "Month day: text".
+QString reportLine(const EventRecord& r) {
+  if (app().SystemCharSet != 0) return r.dayField + u'-' + r.monthField + QStringLiteral(": ") + r.text + kCrLf;
+  return getUserMonthName(r.month, false) + u' ' + r.dayField + QStringLiteral(": ") + r.text + kCrLf;
+}
+
+QString trimBlanks(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b] == u' ') ++b;
+  while (e > b && s[e - 1] == u' ') --e;
+  return s.mid(b, e - b);
+}
+
+}  // namespace
+
+std::optional<EventRecord> readEventRecord(const QString& line) {
+  const QStringList fields = line.split(QStringLiteral("||"));
+  if (fields.size() < 2) return std::nullopt;
+  const double month = vbVal(fields[0]), day = vbVal(fields[1]);
+  if (!(month > 0 && month < 13 && day > 0 && day < 32)) return std::nullopt;
+  EventRecord r;
+  r.month = wholeNumber(fields[0]);
+  r.day = wholeNumber(fields[1]);
+  // 12.6 passes the test above but is no month of the table.
+  if (r.month < 1 || r.month > 12 || r.day < 1 || r.day > 31) return std::nullopt;
+  r.monthField = fields[0];
+  r.dayField = fields[1];
+  QString text;
+  for (qsizetype i = 2; i < fields.size(); ++i) text += fields[i] + kCrLf;
+  if (text.size() > 1) text.chop(2);
+  r.text = trimBlanks(text);
+  return r;
+}
+
+QString decodeEventFile(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  return decodeCodePage(bytes, charSetCodePage(doc().LanguageCharSet[0]));
+}
+
+void mergeDayLabel(int k, int month, int day, const QString& text) {
+  QString& entry = doc().DayLabel(k, month, day);
+  entry = entry.isEmpty() ? text : entry + kCrLf + text;
+}
+
+QString userPreferredEventsFile() {
+  QString base = app().BaseFolder;
+  if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
+  return base + QStringLiteral("Events/userpref.txt");
+}
+
+void mnuDLUserPref_Click() {
+  const QString path = userPreferredEventsFile();
+  QFile file(path);
+  auto problem = [&] {
+    const int number = file.error() == QFileDevice::OpenError ? 75 : 57;
+    msgBox(QString::number(number) + QStringLiteral(": ") + file.errorString() + kCrLf + path, vbExclamation,
+           QStringLiteral("Problem - Import Day Labels"));
+  };
+  // A missing file is created empty, as the place to keep the preferred events.
+  if (!QFileInfo::exists(path)) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!file.open(QIODevice::WriteOnly)) return problem();
+    file.close();
+  }
+  if (!file.open(QIODevice::ReadOnly)) return problem();
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return problem();
+  file.close();
+
+  const int k = view().YearOffset;
+  int count = 0;
+  QString report;
+  for (QString line : decodeEventFile(bytes).split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    const auto r = readEventRecord(line);
+    if (!r) continue;
+    mergeDayLabel(k, r->month, r->day, r->text);
+    ++count;
+    report += reportLine(*r);
+  }
+  const QString done = QStringLiteral("Import from userpref.txt completed.") + kCrLf;
+  if (count > 0) {
+    msgBox(done + QString::number(count) + QStringLiteral(" labels were imported:") + kCrLf + report, vbInformation,
+           QStringLiteral("Imported Day Labels"));
+    doc().DocumentChanged = true;
+  } else {
+    msgBox(done + QStringLiteral("0 labels were imported") + kCrLf + kCrLf + QStringLiteral("To set User Preferred Events:") +
+               kCrLf + QStringLiteral("Select \"Edit User Defined\" from Day Labels menu") + kCrLf +
+               QStringLiteral("Enter Events for dates as desired") + kCrLf +
+               QStringLiteral("Then click [Save as Preferred]"),
+           vbInformation, QStringLiteral("Imported Day Labels"));
+  }
+  redrawDayLabelPage();
+}
+
+bool quickEntryLabels(const QString& lines) {
+  static const QRegularExpression format(QStringLiteral("^[0-9]{2} [0-9]{2} "));
+  const QString title = QStringLiteral("Incorrect Format");
+  const QString wanted = kCrLf + kCrLf + QStringLiteral("Lines must be in the format MM DD Text") + kCrLf;
+  const int year = doc().Year;
+  int n = 0;
+  for (const QString& line : lines.split(kCrLf)) {
+    ++n;
+    const QString quoted = u'"' + line + u'"';
+    const QString ignored = QStringLiteral("Line ") + QString::number(n) + QStringLiteral(" was ignored.");
+    if (line.size() < 7 || !format.match(line).hasMatch()) {
+      const int answer = msgBox(QStringLiteral("Line ") + QString::number(n) +
+                                    QStringLiteral(" is incorrectly formatted and was ignored.") + kCrLf + kCrLf +
+                                    quoted + wanted + QStringLiteral("eg 12 04 Mum's birthday"),
+                                vbExclamation | vbOKCancel, title);
+      if (answer == vbCancel) return false;
+      continue;
+    }
+    const int month = line.left(2).toInt(), day = line.mid(3, 2).toInt();
+    if (month < 1 || month > 12) {
+      msgBox(line.left(2) + QStringLiteral(" is not a valid month number (01 to 12)") + kCrLf + ignored + kCrLf + kCrLf +
+                 quoted + wanted + QStringLiteral("eg 02 19 Mum's birthday"),
+             vbExclamation, title);
+      continue;
+    }
+    const int days = daysInMonth(month, year);
+    if (day < 1 || day > days) {
+      msgBox(line.mid(3, 2) + QStringLiteral(" is not a valid day number (01 to ") + QString::number(days) +
+                 QStringLiteral(")") + kCrLf + ignored + kCrLf + kCrLf + quoted + wanted +
+                 QStringLiteral("eg 02 19 Mum's birthday"),
+             vbExclamation, title);
+      continue;
+    }
+    mergeDayLabel(0, month, day, line.mid(6));
+    doc().DocumentChanged = true;
+  }
+  return true;
+}
+
+void mnuDLQuick_Click() {
+  // TODO(CharMapFontName): the character map starts with the day-label font.
+  // TODO(getMultiLineText): the multi-line text window; an input box stands in.
+  const auto answer = inputBox(QStringLiteral("Enter lines in format MM DD Text") + kCrLf +
+                                   QStringLiteral("eg 02 19 Mum's Birthday"),
+                               QStringLiteral("Add New User Defined Day Labels"), QString());
+  if (!answer || answer->isEmpty()) return;
+  if (quickEntryLabels(*answer)) redrawDayLabelPage();
+}
+
+}  // namespace dw

@@ -1,0 +1,143 @@
+// Day labels that come in without the editor: records of an event file, the
+// user's preferred events and the quick entry of typed lines.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "ScriptedResponder.h"
+#include "TestEnv.h"
+#include "base/App.h"
+#include "calendar/DayLabelMenus.h"
+#include "calendar/EventFiles.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+
+using namespace dw;
+
+namespace {
+
+struct EventFixture : ::testing::Test {
+  int redraws = 0;
+  test::ScriptedResponder responder;
+  void SetUp() override {
+    doc().reset();
+    view().reset();
+    menus().reset();
+    doc().Year = 2027;
+    doc().LanguageCharSet = {0, 0};
+    app().SystemCharSet = 0;
+    app().BaseFolder = test::freshFolder(QStringLiteral("events-base")) + u'/';
+    setDayLabelRedrawHook([this] { ++redraws; });
+  }
+  void TearDown() override { setDayLabelRedrawHook(nullptr); }
+  void writePreferred(const QByteArray& bytes) {
+    QDir().mkpath(app().BaseFolder + QStringLiteral("Events"));
+    QFile f(userPreferredEventsFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+};
+
+}  // namespace
+
+TEST(EventRecord, FieldsMonthDayAndLines) {
+  struct Case { const char* line; bool read; int month, day; const char* text; };
+  const Case cases[] = {
+      {"2||19||Mum's||birthday", true, 2, 19, "Mum's\r\nbirthday"},
+      {"1||1||A", true, 1, 1, "A"},
+      {"5||3||  padded  ", true, 5, 3, "padded"},
+      {"7||4", true, 7, 4, ""},                  // two fields: an empty label
+      {"3||9||||second line", true, 3, 9, "\r\nsecond line"},  // a leading blank line stays
+      {"2||30||X", true, 2, 30, "X"},            // the reader does not check the month's length
+      {" 4x||12abc||Y", true, 4, 12, "Y"},       // numbers as far as they go
+      {"13||1||X", false, 0, 0, ""},
+      {"1||0||X", false, 0, 0, ""},
+      {"12.6||1||X", false, 0, 0, ""},           // rounds to 13: no month of the table
+      {"plain words", false, 0, 0, ""},
+      {"", false, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const auto r = readEventRecord(QString::fromUtf8(c.line));
+    ASSERT_EQ(r.has_value(), c.read) << c.line;
+    if (!r) continue;
+    EXPECT_EQ(r->month, c.month) << c.line;
+    EXPECT_EQ(r->day, c.day) << c.line;
+    EXPECT_EQ(r->text, QString::fromUtf8(c.text)) << c.line;
+  }
+}
+
+TEST_F(EventFixture, PreferredEventsMissingFileIsCreatedAndTheUserToldHow) {
+  mnuDLUserPref_Click();
+  EXPECT_TRUE(QFileInfo::exists(userPreferredEventsFile()));
+  EXPECT_EQ(QFileInfo(userPreferredEventsFile()).size(), 0);
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_EQ(responder.messages[0].title, QStringLiteral("Imported Day Labels"));
+  EXPECT_EQ(responder.messages[0].icon(), vbInformation);
+  EXPECT_EQ(responder.messages[0].text,
+            QStringLiteral("Import from userpref.txt completed.\r\n0 labels were imported\r\n\r\n"
+                           "To set User Preferred Events:\r\nSelect \"Edit User Defined\" from Day Labels menu\r\n"
+                           "Enter Events for dates as desired\r\nThen click [Save as Preferred]"));
+  EXPECT_EQ(redraws, 1);
+  EXPECT_FALSE(doc().DocumentChanged);
+}
+
+TEST_F(EventFixture, PreferredEventsGoIntoTheShownYearAndAreAddedToLabels) {
+  writePreferred("5||1||A\r\n5||1||A\r\n2||19||Mum's||birthday\r\n13||1||skipped\r\n\r\n");
+  view().YearOffset = 1;
+  doc().DayLabel(1, 2, 19) = "Dentist";
+  mnuDLUserPref_Click();
+  EXPECT_EQ(doc().DayLabel(1, 5, 1), QStringLiteral("A\r\nA"));
+  EXPECT_EQ(doc().DayLabel(1, 2, 19), QStringLiteral("Dentist\r\nMum's\r\nbirthday"));
+  EXPECT_TRUE(doc().DayLabel(0, 5, 1).isEmpty());
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_TRUE(responder.messages[0].text.startsWith(
+      QStringLiteral("Import from userpref.txt completed.\r\n3 labels were imported:\r\n")))
+      << responder.messages[0].text.toStdString();
+  EXPECT_TRUE(responder.messages[0].text.contains(QStringLiteral(": Mum's\r\nbirthday\r\n")));
+  EXPECT_TRUE(doc().DocumentChanged);
+  EXPECT_EQ(redraws, 1);
+  // Users of another character set see "day-month".
+  app().SystemCharSet = 128;
+  responder.messages.clear();
+  writePreferred("2||19||X\r\n");
+  mnuDLUserPref_Click();
+  EXPECT_TRUE(responder.messages[0].text.endsWith(QStringLiteral("19-2: X\r\n")));
+}
+
+TEST_F(EventFixture, QuickEntryTakesGoodLinesAndReportsTheOthers) {
+  EXPECT_TRUE(quickEntryLabels(QStringLiteral("02 19 Mum\r\n02 29 Leap\r\n13 01 No month\r\n2 19 Short")));
+  EXPECT_EQ(doc().DayLabel(0, 2, 19), QStringLiteral("Mum"));
+  EXPECT_TRUE(doc().DayLabel(0, 2, 28).isEmpty());
+  EXPECT_TRUE(doc().DocumentChanged);
+  ASSERT_EQ(responder.messages.size(), 3);
+  EXPECT_EQ(responder.messages[0].text,
+            QStringLiteral("29 is not a valid day number (01 to 28)\r\nLine 2 was ignored.\r\n\r\n\"02 29 Leap\"\r\n\r\n"
+                           "Lines must be in the format MM DD Text\r\neg 02 19 Mum's birthday"));
+  EXPECT_TRUE(responder.messages[1].text.startsWith(QStringLiteral("13 is not a valid month number (01 to 12)")));
+  EXPECT_EQ(responder.messages[2].text,
+            QStringLiteral("Line 4 is incorrectly formatted and was ignored.\r\n\r\n\"2 19 Short\"\r\n\r\n"
+                           "Lines must be in the format MM DD Text\r\neg 12 04 Mum's birthday"));
+  for (const auto& m : responder.messages) EXPECT_EQ(m.title, QStringLiteral("Incorrect Format"));
+  EXPECT_EQ(responder.messages[2].buttons(), vbOKCancel);
+
+  // Cancel on a badly formatted line ends the entry; the lines before it stay.
+  responder.messages.clear();
+  responder.answer(vbCancel);
+  EXPECT_FALSE(quickEntryLabels(QStringLiteral("03 01 First\r\nbad\r\n03 02 Never")));
+  EXPECT_EQ(doc().DayLabel(0, 3, 1), QStringLiteral("First"));
+  EXPECT_TRUE(doc().DayLabel(0, 3, 2).isEmpty());
+}
+
+TEST_F(EventFixture, QuickEntryCommandAsksAndRedrawsOnlyAfterAnAnswer) {
+  responder.input(std::nullopt);
+  mnuDLQuick_Click();
+  EXPECT_EQ(redraws, 0);
+  ASSERT_EQ(responder.inputs.size(), 1);
+  EXPECT_EQ(responder.inputs[0].title, QStringLiteral("Add New User Defined Day Labels"));
+  EXPECT_EQ(responder.inputs[0].prompt, QStringLiteral("Enter lines in format MM DD Text\r\neg 02 19 Mum's Birthday"));
+  responder.input(QStringLiteral("12 25 Turkey"));
+  mnuDLQuick_Click();
+  EXPECT_EQ(doc().DayLabel(0, 12, 25), QStringLiteral("Turkey"));
+  EXPECT_EQ(redraws, 1);
+}
