@@ -27,15 +27,16 @@ int main(int argc, char* argv[]) {
   QPointer<dw::FmOpen> start = new dw::FmOpen();
   start->setAttribute(Qt::WA_DeleteOnClose);
   start->formLoad(QCoreApplication::applicationDirPath());
-  if (form == dw::CommandLineForm::Requests) {
-    // The main window's start-up has carried out the request list.
-    dw::Form1* main = start ? start->mainWindow() : nullptr;
-    const dw::CommandLineOutcome outcome = main ? main->requestOutcome() : dw::CommandLineOutcome{};
-    if (outcome.quit || headless) {
-      // The scanner libraries must not be probed while the program tears down.
-      dw::waitForScannerCheck();
-      return outcome.exitStatus();
-    }
+  // The start-up may have ended the program (Abort, a refused locale, a
+  // request list that asked to quit or ran without a display): no event loop
+  // then, and the status says how it went. Without a main window nothing
+  // could be used either.
+  dw::Form1* main = start ? start->mainWindow() : nullptr;
+  const std::optional<int> ended = main ? main->exitStatusAfterStartUp(!headless) : std::optional<int>(1);
+  if (ended) {
+    // The scanner libraries must not be probed while the program tears down.
+    dw::waitForScannerCheck();
+    return *ended;
   }
   return QApplication::exec();
 }

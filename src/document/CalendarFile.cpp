@@ -1,6 +1,7 @@
 #include "document/CalendarFile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <cmath>
 #include <functional>
@@ -277,6 +278,17 @@ class Reader {
   }
   bool flag(const QByteArray& key) const { return raw(key).compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
   QString text(const QByteArray& key) const { return raw(key); }
+  // A picture file named relative to nothing in particular is taken from the
+  // calendar file's own folder, so a calendar and its pictures can travel
+  // together. Paths of the Windows version ("\", "C:") are left to the
+  // picture lookup.
+  QString picturePath(const QByteArray& key) const {
+    const QString value = raw(key).trimmed();
+    if (value.isEmpty() || path_.isEmpty() || !QDir::isRelativePath(value) || value.contains(u'\\') ||
+        (value.size() > 1 && value.at(1) == u':'))
+      return raw(key);
+    return QDir::cleanPath(QFileInfo(path_).absolutePath() + u'/' + value);
+  }
   QString coded(const QByteArray& key) const { return decodedText(raw(key)); }
 
  private:
@@ -455,13 +467,13 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
   // until the file is back, and the next save keeps it.
   for (int n = 0; n <= pictureRangeEnd(d.CalenderType); ++n) {
     add([&, n] {
-      d.Picture[n] = r.text(slotKey("Picture ", n));
+      d.Picture[n] = r.picturePath(slotKey("Picture ", n));
       d.PictureCaption[n] = r.text(slotKey("Picture Caption ", n));
       d.PictureBorder[n] = r.flag(slotKey("Picture Border ", n));
     });
   }
   add([&] {
-    for (int n = 0; n < kPageSlots; ++n) d.LogoPicture[n] = r.text(slotKey("LogoPicture ", n));
+    for (int n = 0; n < kPageSlots; ++n) d.LogoPicture[n] = r.picturePath(slotKey("LogoPicture ", n));
   });
   add([&] {
     int code = r.longInt("PaperSize");

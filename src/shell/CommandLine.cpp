@@ -168,35 +168,54 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
     if (logInfo.exists() && logInfo.size() > kLogLimit) QFile::remove(logFilePath());
   });
   guarded([] { log(QStringLiteral("\r\n") + generalNow()); });
+  // A calendar named but not opened: nothing is done for it, least of all an
+  // export of some other calendar over the target.
+  bool opened = true;
   guarded([&] {
     if (!doc().FilePath.isEmpty()) log(QStringLiteral("OPEN: ") + doc().FilePath);
-    // A calendar named but not opened: the requests ran against a new calendar.
-    if (!calendar.isEmpty() && doc().FilePath.isEmpty()) outcome.failed = true;
+    if (calendar.isEmpty() || !doc().FilePath.isEmpty()) return;
+    opened = false;
+    outcome.failed = true;
+    log((fileExists(calendar) ? QStringLiteral("*** CALENDAR NOT OPENED: ") : QStringLiteral("*** CALENDAR NOT FOUND: ")) +
+        calendar);
   });
   if (!guarded([&] {
-        if (list.size() >= 3 && endsWithNoCase(labels, QStringLiteral(".txt")) && fileExists(labels)) {
+        if (labels.isEmpty()) return;
+        if (endsWithNoCase(labels, QStringLiteral(".txt")) && fileExists(labels) && opened) {
           status(QStringLiteral("Processing command line...importing Day Labels from ") + list.at(2));
           if (importDayLabelFile(labels)) log(QStringLiteral("DAYLABELS: ") + labels);
-          else outcome.failed = true;
-        } else if (!labels.isEmpty()) {
-          outcome.failed = true;  // a day-label file that cannot be imported
+          else outcome.failed = true;  // the import logged why
+          return;
         }
+        outcome.failed = true;
+        if (!endsWithNoCase(labels, QStringLiteral(".txt")))
+          log(QStringLiteral("*** DAYLABELS NOT A .txt FILE: ") + labels);
+        else if (!fileExists(labels))
+          log(QStringLiteral("*** DAYLABELS NOT FOUND: ") + labels);
+        else
+          log(QStringLiteral("*** DAYLABELS NOT IMPORTED (no calendar open): ") + labels);
       }))
     outcome.failed = true;
   if (!guarded([&] {
-        if (list.size() >= 2 && endsWithNoCase(target, QStringLiteral(".pdf"))) {
-          status(QStringLiteral("Processing command line...exporting to ") + list.at(1));
-          if (!ValidPath(target)) {
-            log(QStringLiteral("*** INVALID PATH: ") + target);
-            outcome.failed = true;
-          } else if (services.exportMultipage && services.exportMultipage()) {
-            log(QStringLiteral("EXPORT TO: ") + target);
-          } else {
-            log(QStringLiteral("*** NOT EXPORTED: ") + target);
-            outcome.failed = true;
-          }
-        } else if (!target.isEmpty()) {
-          outcome.failed = true;  // only PDF targets are exported from the command line
+        if (target.isEmpty()) return;
+        if (!endsWithNoCase(target, QStringLiteral(".pdf"))) {
+          // Only PDF targets are exported from the command line.
+          log(QStringLiteral("*** EXPORT TARGET NOT A .pdf FILE: ") + target);
+          outcome.failed = true;
+          return;
+        }
+        status(QStringLiteral("Processing command line...exporting to ") + list.at(1));
+        if (!opened) {
+          log(QStringLiteral("*** NOT EXPORTED (no calendar open): ") + target);
+          outcome.failed = true;
+        } else if (!ValidPath(target)) {
+          log(QStringLiteral("*** INVALID PATH: ") + target);
+          outcome.failed = true;
+        } else if (services.exportMultipage && services.exportMultipage()) {
+          log(QStringLiteral("EXPORT TO: ") + target);
+        } else {
+          log(QStringLiteral("*** NOT EXPORTED: ") + target);
+          outcome.failed = true;
         }
       }))
     outcome.failed = true;

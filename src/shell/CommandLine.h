@@ -57,8 +57,10 @@ struct CommandLineOutcome {
 };
 
 // Carries out the held request list: the day-label import, then the export,
-// each logged. Every step goes on after a failure, which is logged. The list
-// is released at the end in every case.
+// each logged. Every step goes on after a failure, which is logged with its
+// reason (a day-label file that is missing or not ".txt", a target that is not
+// ".pdf"). When the named calendar did not open, nothing is imported or
+// exported. The list is released at the end in every case.
 CommandLineOutcome processCommandLine(const CommandLineServices& services);
 
 }  // namespace dw

@@ -567,7 +567,13 @@ TEST_F(CalendarFileTest, TheShippedSampleOpensAndSavesUnchanged) {
   ASSERT_TRUE(Initiate(sample));
   EXPECT_EQ(doc().CalenderType, 1);
   EXPECT_EQ(doc().Year, 2027);
+  // Its front picture is named relative to the sample's own folder: the shipped logo.
+  const QString logo = QFileInfo(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/dw_logo.png")).absoluteFilePath();
+  EXPECT_EQ(doc().Picture[0], logo);
+  EXPECT_TRUE(QFileInfo(doc().Picture[0]).isFile());
+  // Saved elsewhere, the file is the same but for that picture's full path.
   doc().FilePath = path(QStringLiteral("sample.cld"));
   ASSERT_TRUE(SaveAll());
-  EXPECT_EQ(readFile(doc().FilePath), readFile(sample));
+  EXPECT_EQ(readFile(doc().FilePath),
+            readFile(sample).replace("\r\nPicture 0=../dw_logo.png\r\n", "\r\nPicture 0=" + logo.toUtf8() + "\r\n"));
 }

@@ -1,6 +1,8 @@
 // The program started with a request list and no display: it writes the PDF,
 // appends the run to "log.txt" and ends with its exit status.
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -20,7 +22,9 @@ struct ProgramRun {
   QString log;
 };
 
-ProgramRun runProgram(const QString& commandLine, const QString& home) {
+// Without a display, or (offscreen) on Qt's offscreen platform as if one were
+// there. A run that has not ended after a minute counts as hanging (-1).
+ProgramRun runProgram(const QString& commandLine, const QString& home, bool offscreen = false) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), home);
@@ -28,7 +32,8 @@ ProgramRun runProgram(const QString& commandLine, const QString& home) {
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program chooses offscreen itself
+  if (offscreen) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  else env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program chooses offscreen itself
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(DAYWRIGHT_EXECUTABLE), {commandLine});
   ProgramRun run;
@@ -41,7 +46,86 @@ ProgramRun runProgram(const QString& commandLine, const QString& home) {
   return run;
 }
 
+// Settings of the program run in home, as the user's settings file holds them.
+void writeSettings(const QString& home, const QByteArray& ini) {
+  QDir().mkpath(home + QStringLiteral("/config/Daywright"));
+  writeBytes(home + QStringLiteral("/config/Daywright/Daywright.ini"), ini);
+}
+
 }  // namespace
+
+TEST_F(ExportTest, AFailedStartUpEndsAnUnattendedRunAtOnceWithAFailureStatus) {
+  const QString cld = dir + QStringLiteral("/month.cld");
+  int type = 1;
+  OpenTemplate(type, false);
+  doc().FilePath = cld;
+  ASSERT_TRUE(SaveAll());
+  for (bool offscreen : {true, false}) {
+    // A value the strict setting refuses makes the start-up fail; Abort is the unattended answer.
+    const QString home = freshFolder(QStringLiteral("failed-start"));
+    writeSettings(home, "[Preferences]\r\nSundayStart=banana\r\n");
+    const QString target = dir + QStringLiteral("/never.pdf");
+    ProgramRun run = runProgram(cld + u',' + target + QStringLiteral(",,qo"), home, offscreen);
+    EXPECT_EQ(run.exitCode, 1) << "offscreen " << offscreen << ": " << run.log.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(run.log.contains(QLatin1String("*** Main Form - Load Error: 13: Type mismatch [Abort]\r\n")));
+    EXPECT_TRUE(run.log.contains(QLatin1String("*** START-UP FAILED: no request was carried out\r\n")));
+  }
+}
+
+TEST_F(ExportTest, AnUnattendedRunWhoseCalendarDoesNotOpenLeavesTheTargetAsItWas) {
+  // The last file of an earlier session must not stand in for the named calendar either.
+  const QString last = dir + QStringLiteral("/last.cld");
+  int type = 1;
+  OpenTemplate(type, false);
+  doc().FilePath = last;
+  ASSERT_TRUE(SaveAll());
+  const QString refused = dir + QStringLiteral("/refused.cld");
+  writeBytes(refused, "no calendar in here\r\n");
+  const QString target = dir + QStringLiteral("/keep.pdf");
+  struct Case {
+    QString calendar, entry;
+  } cases[] = {
+      {dir + "/missing.cld", "*** CALENDAR NOT FOUND: " + dir + "/missing.cld\r\n"},
+      {refused, "*** CALENDAR NOT OPENED: " + refused + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    const QString home = freshFolder(QStringLiteral("not-opened"));
+    writeSettings(home, "[Preferences]\r\nLastFile=" + last.toUtf8() + "\r\n");
+    writeBytes(target, "the user's own file");
+    ProgramRun run = runProgram(c.calendar + u',' + target + QStringLiteral(",,qo"), home);
+    EXPECT_EQ(run.exitCode, 1) << run.log.toStdString();
+    EXPECT_EQ(readAll(target), QByteArray("the user's own file"));
+    EXPECT_TRUE(run.log.contains(c.entry)) << run.log.toStdString();
+    EXPECT_TRUE(run.log.contains("*** NOT EXPORTED (no calendar open): " + target + "\r\n"));
+    EXPECT_FALSE(run.log.contains(QLatin1String("OPEN: "))) << run.log.toStdString();
+  }
+}
+
+TEST_F(ExportTest, TheShippedSampleExportsWithItsFrontPageLogo) {
+  const QString home = freshFolder(QStringLiteral("sample-home"));
+  const QString target = dir + QStringLiteral("/sample.pdf");
+  ProgramRun run = runProgram(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/samples/month-calendar-2027.cld,") + target +
+                                  QStringLiteral(",,qo"),
+                              home);
+  EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+  EXPECT_FALSE(run.log.contains(QLatin1String("Missing Picture"))) << run.log.toStdString();
+  EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
+  // The front page shows the logo (dark blue on the pale page) in its middle.
+  const QString front = outputFolder() + QStringLiteral("/sample-front-page");
+  tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                    QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                    QStringLiteral("-l"), QStringLiteral("1"), target, front});
+  const QImage page(front + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  int logoPixels = 0;
+  for (int y = page.height() * 2 / 5; y < page.height() * 3 / 4; ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.blue() > 90 && c.red() < 80) ++logoPixels;
+    }
+  EXPECT_GT(logoPixels, page.width() * page.height() / 50);
+}
 
 TEST_F(ExportTest, ProgramRunsARequestListWithoutADisplay) {
   const QString home = freshFolder(QStringLiteral("run-home"));

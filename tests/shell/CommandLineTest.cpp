@@ -223,13 +223,46 @@ TEST_F(CommandLine, FailedRequestsAreLoggedAndGiveAFailureStatus) {
   }
   EXPECT_EQ(exports, 2);  // never for an invalid path
 
-  // A calendar named but not opened fails the run; no OPEN entry.
-  QFile::remove(logFilePath());
-  exportResult = true;
-  app().CommandLineRequests = {QStringLiteral("/missing/x.cld"), dir + QStringLiteral("/out.pdf")};
-  EXPECT_TRUE(processCommandLine(services).failed);
-  EXPECT_EQ(logLines().filter(QStringLiteral("OPEN: ")).size(), 0);
-  EXPECT_TRUE(logLines().contains("EXPORT TO: " + dir + "/out.pdf"));
+}
+
+TEST_F(CommandLine, RequestsThatCannotBeCarriedOutSayWhyAndExportNothingForACalendarThatDidNotOpen) {
+  const QString cal = dir + QStringLiteral("/cal.cld"), refused = dir + QStringLiteral("/refused.cld");
+  const QString labels = dir + QStringLiteral("/labels.txt"), pdf = dir + QStringLiteral("/out.pdf");
+  writeFile(refused, "not a calendar");
+  writeFile(labels, "3||15||Spring\r\n");
+  int exports = 0;
+  CommandLineServices services;
+  services.exportMultipage = [&] {
+    ++exports;
+    return true;
+  };
+  struct Case {
+    QString opened;  // the document's path after the start-up
+    QStringList list;
+    QStringList entries;  // log lines the run must hold
+    int exports;
+  } cases[] = {
+      {cal, {cal, dir + "/out.txt"}, {"*** EXPORT TARGET NOT A .pdf FILE: " + dir + "/out.txt"}, 0},
+      {cal, {cal, pdf, dir + "/labels.doc"}, {"*** DAYLABELS NOT A .txt FILE: " + dir + "/labels.doc", "EXPORT TO: " + pdf}, 1},
+      {cal, {cal, pdf, dir + "/none.txt"}, {"*** DAYLABELS NOT FOUND: " + dir + "/none.txt", "EXPORT TO: " + pdf}, 1},
+      {"", {"/missing/x.cld", pdf}, {"*** CALENDAR NOT FOUND: /missing/x.cld", "*** NOT EXPORTED (no calendar open): " + pdf}, 0},
+      {"", {refused, pdf, labels, "qo"},
+       {"*** CALENDAR NOT OPENED: " + refused, "*** DAYLABELS NOT IMPORTED (no calendar open): " + labels,
+        "*** NOT EXPORTED (no calendar open): " + pdf}, 0},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(logFilePath());
+    doc().reset();
+    doc().FilePath = c.opened;
+    exports = 0;
+    app().CommandLineRequests = c.list;
+    EXPECT_EQ(processCommandLine(services).exitStatus(), 1) << c.list.join(u',').toStdString();
+    const QStringList lines = logLines();
+    for (const QString& entry : c.entries) EXPECT_TRUE(lines.contains(entry)) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("OPEN: ")).isEmpty(), c.opened.isEmpty());
+    EXPECT_EQ(exports, c.exports) << c.list.join(u',').toStdString();
+    EXPECT_TRUE(doc().DayLabel(0, 3, 15).isEmpty());  // nothing imported into a calendar that is not the named one
+  }
 }
 
 TEST_F(CommandLine, LargeLogIsDeletedBeforeTheRun) {

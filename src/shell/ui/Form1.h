@@ -175,7 +175,12 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   QString commandLineText() const;
   // The start-up ended the program (a refused locale, Abort, or a request
   // list that asked to quit); the close then stores nothing.
-  bool endedAtStartUp() const { return endedAtStartUp_; }
+  bool endedAtStartUp() const { return startUpExit_.has_value(); }
+  // The program's exit status when it ends with the start-up, nullopt when
+  // the window stays for the user: a refused locale or Abort give 1, a
+  // request list that asked to quit (or ran where no window can be used,
+  // windowUsable false) its own status.
+  std::optional<int> exitStatusAfterStartUp(bool windowUsable) const;
   // What the request list of the command line came to (nothing failed when none ran).
   const CommandLineOutcome& requestOutcome() const { return requestOutcome_; }
 
@@ -257,7 +262,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   bool formKeyDown(int key);
   void readStartupSettings();
   bool formUnload();
-  void endProgram(FmOpen* startWindow);
+  // Ends the program at start-up with status 1 (unattended: logged).
+  void endProgram(FmOpen* startWindow, bool unattended);
 
   std::shared_ptr<ExportHost> exportHost_;
   ViewGeometry geometry_;
@@ -265,7 +271,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   int redrawDepth_ = 0;
   bool zoomStepPending_ = false;
   bool settingYearBox_ = false;
-  bool endedAtStartUp_ = false;
+  std::optional<int> startUpExit_;
+  bool ranRequests_ = false;
   CommandLineOutcome requestOutcome_;
 
   double px_ = 15, py_ = 15;

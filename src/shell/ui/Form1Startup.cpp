@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "base/App.h"
+#include "base/Log.h"
 #include "base/StepRunner.h"
 #include "document/Association.h"
 #include "document/CalendarFile.h"
@@ -112,6 +113,10 @@ void Form1::formLoad(FmOpen* startWindow) {
   auto status = [startWindow](const QString& text) {
     if (startWindow) startWindow->setStatusText(text);
   };
+  // Read first: an unattended run asks nobody, from the first step on.
+  const QString commandLine = commandLineText();
+  const CommandLineForm form = readCommandLine(commandLine);
+  const bool unattended = form == CommandLineForm::Requests;
   // The locales whose text the platform cannot show end the program at once.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   app().Win9xPlatform = false;
@@ -122,7 +127,7 @@ void Form1::formLoad(FmOpen* startWindow) {
   if (!refusal.isEmpty() && !platformHandlesLocale(lcid)) {
     QApplication::restoreOverrideCursor();
     msgBox(refusal, vbOKOnly, QStringLiteral("Daywright"));
-    endProgram(startWindow);
+    endProgram(startWindow, unattended);
     return;
   }
   const bool german = lcid == 0x0407 || lcid == 0x0807 || lcid == 0x0C07 || lcid == 0x1007;
@@ -142,10 +147,12 @@ void Form1::formLoad(FmOpen* startWindow) {
       [] { selectPreferredPrinter(); },
       [] { getPrinterOffsets(); },
       [&] {
+        // Unattended runs never change the desktop's associations, and leave
+        // the first start's offer to the first interactive start.
+        if (unattended) return;
         if (getSettingBool(QStringLiteral("Settings"), QStringLiteral("Run Once"), false)) return;
         status(QStringLiteral("Setting Calender File Associations"));
-        // Unattended runs never change the desktop's associations.
-        if (!app().requestMode()) mnuPrefAssoc_Click();
+        mnuPrefAssoc_Click();
         saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
       },
       [] {
@@ -166,10 +173,10 @@ void Form1::formLoad(FmOpen* startWindow) {
       [&] { lastFile = readLastFile(); },
       [&] {
         drawingEnabled = true;
-        const QString cmd = commandLineText();
-        const QString file = commandLineCalendar(cmd, readCommandLine(cmd));
+        const QString file = commandLineCalendar(commandLine, form);
         if (!file.isEmpty()) Initiate(file);
-        else if (!lastFile.isEmpty() && fileExists(lastFile)) Initiate(lastFile);
+        // A request list acts on its own calendar only, never on the last file.
+        else if (!unattended && !lastFile.isEmpty() && fileExists(lastFile)) Initiate(lastFile);
       },
       [&] {
         if (!doc().FilePath.isEmpty()) return;
@@ -188,10 +195,11 @@ void Form1::formLoad(FmOpen* startWindow) {
         syncMenus();
       },
       [&] {
-        if (!app().requestMode()) {
+        if (!unattended) {
           if (startWindow) startWindow->close();
           return;
         }
+        ranRequests_ = true;
         CommandLineServices services;
         services.showStatus = status;
         services.exportMultipage = [this] { return exportMultipage(); };
@@ -206,26 +214,34 @@ void Form1::formLoad(FmOpen* startWindow) {
         show();
         repaint();
       },
-      [] {
-        if (menus().mnuWizard.checked && !app().requestMode()) mnuFileWizard_Click();
+      [&] {
+        // The request list is released by now: the run's own form decides.
+        if (menus().mnuWizard.checked && !unattended) mnuFileWizard_Click();
       },
   };
   if (steps.run(list) == StepOutcome::Aborted) {
-    endProgram(startWindow);
+    endProgram(startWindow, unattended);
   } else if (requestOutcome_.quit) {
     // The request list asked to quit: the program ends without questions.
-    endedAtStartUp_ = true;
-    QCoreApplication::exit(requestOutcome_.exitStatus());
+    startUpExit_ = requestOutcome_.exitStatus();
   }
 }
 
-void Form1::endProgram(FmOpen* startWindow) {
-  // Nothing is saved.
-  endedAtStartUp_ = true;
+void Form1::endProgram(FmOpen* startWindow, bool unattended) {
+  // Nothing is saved; the caller of the start-up ends the process with the
+  // failure status (no event loop runs yet, so none can be asked to quit).
+  startUpExit_ = 1;
+  if (unattended) log(QStringLiteral("*** START-UP FAILED: no request was carried out"));
+  app().CommandLineRequests.clear();
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (startWindow) startWindow->close();
   hide();
-  QCoreApplication::exit(0);
+}
+
+std::optional<int> Form1::exitStatusAfterStartUp(bool windowUsable) const {
+  if (startUpExit_) return startUpExit_;
+  if (ranRequests_ && !windowUsable) return requestOutcome_.exitStatus();
+  return std::nullopt;
 }
 
 // ---- files ----
@@ -278,7 +294,7 @@ bool Form1::formUnload() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (endedAtStartUp_ || formUnload()) {
+  if (endedAtStartUp() || formUnload()) {
     event->accept();
     return;
   }

@@ -1,0 +1,114 @@
+// How the main window's start-up ends: a failure the user aborts ends the
+// program with a failure status, and an unattended run leaves the first
+// start's association offer and the wizard to the first interactive start.
+#include <QApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "ProgramState.h"
+#include "ScriptedResponder.h"
+#include "TestEnv.h"
+#include "base/App.h"
+#include "document/CalendarFile.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "platform/MsgBox.h"
+#include "platform/SettingsStore.h"
+#include "shell/LocaleCheck.h"
+#include "shell/ui/Form1.h"
+
+using namespace dw;
+
+namespace {
+
+// A main window that counts the wizard's openings.
+class CountingForm : public Form1 {
+ public:
+  void showWizard() override { ++wizards; }
+  int wizards = 0;
+};
+
+class StartUpEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::freshProgramState();
+    resetLocalePlatform();
+    app().programFolder = test::freshFolder(QStringLiteral("program")) + u'/';
+  }
+  void TearDown() override {
+    form.reset();
+    resetLocalePlatform();
+  }
+  CountingForm& load(const QString& commandLine = QString()) {
+    form.reset();
+    doc().reset();
+    view().reset();
+    menus().reset();
+    form = std::make_unique<CountingForm>();
+    form->CommandLine = commandLine;
+    form->formLoad(nullptr);
+    QApplication::processEvents();
+    return *form;
+  }
+  std::unique_ptr<CountingForm> form;
+};
+
+}  // namespace
+
+TEST_F(StartUpEnd, AbortOnAStartUpFailureEndsTheProgramWithAFailureStatus) {
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("SundayStart"), QStringLiteral("banana"));
+  {
+    test::ScriptedResponder r;
+    r.answer(vbAbort);
+    CountingForm& f = load();
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_EQ(r.messages[0].title, QStringLiteral("Main Form - Load Error"));
+    EXPECT_EQ(r.messages[0].text, QStringLiteral("13: Type mismatch"));
+    // The status main() ends the process with; no window is left behind.
+    EXPECT_EQ(f.exitStatusAfterStartUp(true), 1);
+    EXPECT_FALSE(f.isVisible());
+  }
+  // Ignore goes on with the next step: the program stays for the user.
+  test::ScriptedResponder r;
+  r.answer(vbIgnore);
+  CountingForm& f = load();
+  EXPECT_EQ(f.exitStatusAfterStartUp(true), std::nullopt);
+  EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(StartUpEnd, ARefusedLocaleEndsTheProgramWithAFailureStatus) {
+  setLocalePlatform({[] { return 0x0404; }, [](int) { return false; }, nullptr});
+  test::ScriptedResponder r;
+  CountingForm& f = load();
+  ASSERT_EQ(r.messages.size(), 1);
+  EXPECT_EQ(r.messages[0].text, QStringLiteral("Sorry ...\r\nDaywright is not designed for use in Taiwan"));
+  EXPECT_EQ(f.exitStatusAfterStartUp(true), 1);
+  EXPECT_EQ(f.exitStatusAfterStartUp(false), 1);
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(StartUpEnd, UnattendedRunsNeitherOpenTheWizardNorUseUpTheAssociationOffer) {
+  // A first start: no "Run Once", the wizard on at start-up (the default).
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("True"));
+  load();
+  doc().FilePath = test::freshFolder(QStringLiteral("cal")) + QStringLiteral("/Mine.cld");
+  ASSERT_TRUE(SaveAll());
+  const QString cal = doc().FilePath;
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Daywright"), QStringLiteral("Daywright"))
+      .remove(QStringLiteral("Settings/Run Once"));
+  ASSERT_FALSE(hasSetting(QStringLiteral("Settings"), QStringLiteral("Run Once")));
+  const QString out = test::freshFolder(QStringLiteral("out"));
+  // With and without the quit letter; the window-less run ends either way.
+  for (const QString& requests : {cal + u',' + out + QStringLiteral("/a.pdf,,q"), cal + u',' + out + QStringLiteral("/b.pdf")}) {
+    CountingForm& f = load(requests);
+    EXPECT_EQ(f.wizards, 0) << requests.toStdString();
+    EXPECT_FALSE(hasSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"))) << requests.toStdString();
+    EXPECT_EQ(f.exitStatusAfterStartUp(false), 0);
+  }
+  // The first interactive start then still makes the offer and opens the wizard.
+  test::ScriptedResponder r;
+  CountingForm& f = load();
+  EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Run Once")), QStringLiteral("True"));
+  EXPECT_EQ(f.wizards, 1);
+}
