@@ -229,7 +229,8 @@ class Reader {
   QString raw(const QByteArray& key) const {
     std::optional<QByteArray> v = ini_.value(kSection, key.trimmed());
     if (!v) return QString();
-    if (utf8_ || isValidUtf8(*v)) return QString::fromUtf8(*v);
+    // UTF-8 only by the file's mark: code-page bytes are never guessed at.
+    if (utf8_) return QString::fromUtf8(*v);
     return decodeCodePage(*v, codePage_);
   }
   bool has(const QByteArray& key) const { return ini_.value(kSection, key.trimmed()).has_value(); }
@@ -275,6 +276,11 @@ class Reader {
     top = integer(slotKey(k.top, slot));
     width = integer(slotKey(k.width, slot));
     height = integer(slotKey(k.height, slot));
+  }
+  // The front page's rectangles have keys without a number. Earlier versions
+  // of this program wrote them with a "0"; such a file is still read.
+  void unnumberedRect(const RectKeys& k, int& left, int& top, int& width, int& height) const {
+    rect(k, has(slotKey(k.left, -1)) || !has(slotKey(k.left, 0)) ? -1 : 0, left, top, width, height);
   }
   bool flag(const QByteArray& key) const { return raw(key).compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
   QString text(const QByteArray& key) const { return raw(key); }
@@ -403,8 +409,8 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
     w.plain("FrontPageBorderColour", d.FrontPageBorderColour);
     w.coded("CalendarTitle", d.CalendarTitle);
     w.coded("FPText", d.FPText);
-    w.rect(kTextRect, {}, d.TxTLeft[0], d.TxTTop[0], d.TxTWidth[0], d.TxTHeight[0]);
-    w.rect(kCalTitleRect, {}, d.CalTitleLeft, d.CalTitleTop, d.CalTitleWidth, d.CalTitleHeight);
+    w.rect(kTextRect, -1, d.TxTLeft[0], d.TxTTop[0], d.TxTWidth[0], d.TxTHeight[0]);
+    w.rect(kCalTitleRect, -1, d.CalTitleLeft, d.CalTitleTop, d.CalTitleWidth, d.CalTitleHeight);
   }
   return w.finish(charSetCodePage(d.LanguageCharSet[0]));
 }
@@ -585,8 +591,8 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
       d.CalendarTitle = r.coded("CalendarTitle");
       d.FPText = r.coded("FPText");
     });
-    add([&] { r.rect(kTextRect, {}, d.TxTLeft[0], d.TxTTop[0], d.TxTWidth[0], d.TxTHeight[0]); });
-    add([&] { r.rect(kCalTitleRect, {}, d.CalTitleLeft, d.CalTitleTop, d.CalTitleWidth, d.CalTitleHeight); });
+    add([&] { r.unnumberedRect(kTextRect, d.TxTLeft[0], d.TxTTop[0], d.TxTWidth[0], d.TxTHeight[0]); });
+    add([&] { r.unnumberedRect(kCalTitleRect, d.CalTitleLeft, d.CalTitleTop, d.CalTitleWidth, d.CalTitleHeight); });
   }
   return runner.run(steps) == StepOutcome::Completed;
 }

@@ -62,6 +62,9 @@ class CalendarFileTest : public ::testing::Test {
     d.DayHighlight(1, 2, 29) = kHighlight2 | kHighlightShaded;
     d.ExtraText[3] = QStringLiteral("Line one\r\nLine two");
     d.TxTLeft[3] = 10, d.TxTTop[3] = 20, d.TxTWidth[3] = 300, d.TxTHeight[3] = 100;
+    // The front page's text and title where the user dragged them.
+    d.TxTLeft[0] = 1200, d.TxTTop[0] = 14000, d.TxTWidth[0] = 5000, d.TxTHeight[0] = 900;
+    d.CalTitleLeft = 700, d.CalTitleTop = 400, d.CalTitleWidth = 9000, d.CalTitleHeight = 2500;
     d.LogoPicture[2] = QStringLiteral("/pictures/logo.png");
     d.LogoPicLeft[2] = 5, d.LogoPicTop[2] = 6, d.LogoPicWidth[2] = 70, d.LogoPicHeight[2] = 80;
     d.Picture[1] = QStringLiteral("/pictures/january.jpg");
@@ -190,6 +193,36 @@ TEST_F(CalendarFileTest, EveryTypeRoundTripsExactly) {
     ASSERT_TRUE(SaveAll());
     EXPECT_EQ(firstDifference(readFile(first), readFile(second)).toStdString(), std::string());
   }
+}
+
+TEST_F(CalendarFileTest, FrontPageRectanglesAreStoredUnderTheirKeysWithoutANumber) {
+  newCalendar(1);
+  doc().FilePath = path(QStringLiteral("front.cld"));
+  ASSERT_TRUE(SaveAll());
+  const QByteArray bytes = readFile(doc().FilePath);
+  for (const char* line : {"\r\nTxTLeft=1200\r\nTxTTop=14000\r\nTxTWidth=5000\r\nTxTHeight=900\r\n",
+                           "\r\nCalTitleLeft=700\r\nCalTitleTop=400\r\nCalTitleWidth=9000\r\nCalTitleHeight=2500\r\n"})
+    EXPECT_TRUE(bytes.contains(line)) << line;
+  EXPECT_FALSE(bytes.contains("TxTLeft0"));
+  EXPECT_FALSE(bytes.contains("CalTitleLeft0"));
+
+  // A file this program wrote with the numbered keys still opens with its
+  // rectangles, and is saved with the right keys.
+  QByteArray old = bytes;
+  old.replace("\r\nTxTLeft=", "\r\nTxTLeft0=").replace("\r\nTxTTop=", "\r\nTxTTop0=");
+  old.replace("\r\nTxTWidth=", "\r\nTxTWidth0=").replace("\r\nTxTHeight=", "\r\nTxTHeight0=");
+  old.replace("\r\nCalTitleLeft=", "\r\nCalTitleLeft0=").replace("\r\nCalTitleTop=", "\r\nCalTitleTop0=");
+  old.replace("\r\nCalTitleWidth=", "\r\nCalTitleWidth0=").replace("\r\nCalTitleHeight=", "\r\nCalTitleHeight0=");
+  ASSERT_NE(old, bytes);
+  writeFile(path(QStringLiteral("old.cld")), old);
+  doc().reset();
+  ASSERT_TRUE(Initiate(path(QStringLiteral("old.cld"))));
+  EXPECT_EQ(doc().TxTLeft[0], 1200);
+  EXPECT_EQ(doc().TxTHeight[0], 900);
+  EXPECT_EQ(doc().CalTitleTop, 400);
+  EXPECT_EQ(doc().CalTitleWidth, 9000);
+  ASSERT_TRUE(SaveAll());
+  EXPECT_EQ(readFile(path(QStringLiteral("old.cld"))), bytes);
 }
 
 TEST_F(CalendarFileTest, WritesKeysInTheFileOrderAndForms) {
@@ -330,6 +363,30 @@ TEST_F(CalendarFileTest, TextsThatDoNotFitTheCodePageMakeAUtf8File) {
                                                "Picture Caption 1=Caf\xE9\r\n");
   ASSERT_TRUE(Initiate(path(QStringLiteral("latin.cld"))));
   EXPECT_EQ(doc().PictureCaption[1], QStringLiteral("Café"));
+}
+
+TEST_F(CalendarFileTest, CodePageBytesThatHappenToBeValidUtf8AreReadInTheCodePage) {
+  // Without the mark the code pages decide, whatever the bytes look like.
+  struct Case {
+    const char* charSet;
+    QByteArray value;
+    QString text;
+  } cases[] = {
+      {"204", "\xC2\xA8", QStringLiteral("ВЁ")},           // cp1251, also UTF-8 for "¨"
+      {"0", "Caf\xC3\xA9", QStringLiteral("CafÃ©")},       // cp1252
+      {"161", "\xCE\xB1\xCE\xB2", QStringLiteral("Ξ±Ξ²")},  // cp1253
+  };
+  for (const Case& c : cases) {
+    writeFile(path(QStringLiteral("cp.cld")), "[Daywright]\r\nBorder Style = 1\r\nCalender Type =1\r\nCharSet=" +
+                                                  QByteArray(c.charSet) + "\r\nDayLabel-5-1=" + c.value + "\r\n");
+    ASSERT_TRUE(Initiate(path(QStringLiteral("cp.cld"))));
+    EXPECT_EQ(doc().DayLabel(0, 5, 1), c.text) << c.charSet;
+  }
+  // With the mark the same bytes are UTF-8.
+  writeFile(path(QStringLiteral("cp.cld")), "[Daywright]\r\nBorder Style = 1\r\nCalender Type =1\r\nCharSet=204\r\n"
+                                                "DayLabel-5-1=\xC2\xA8\r\nEncoding=UTF-8\r\n");
+  ASSERT_TRUE(Initiate(path(QStringLiteral("cp.cld"))));
+  EXPECT_EQ(doc().DayLabel(0, 5, 1), QStringLiteral("¨"));
 }
 
 TEST_F(CalendarFileTest, LineBreaksCannotInjectKeys) {
