@@ -1,104 +1,112 @@
-// National holiday sets. Every set adds its rows in a fixed order to slot 0,
-// each row through AddSetEvent with the row's duplicate flag.
+// The frame of the national holiday sets, and the British set.
 #include "calendar/DateRules.h"
+#include "calendar/HolidayRows.h"
 #include "calendar/LabelSets.h"
 
 namespace dw {
 
 namespace {
 
-// The frame every set shares: the displayed year, Easter, the line-calendar
-// switch and the row adder.
-struct HolidayRows {
-  SetLabelTable& table;
-  const int Y;
-  const VbDate E;
-  const bool line;  // line calendar: the rows' line-calendar texts
+constexpr int kLineCalendarType = 28;
 
-  HolidayRows(SetLabelTable& t, const LabelContext& ctx)
-      : table(t), Y(ctx.year), E(getEaster(ctx.year)), line(ctx.calendarType == 28) {}
+bool rowApplies(const HolidayRow& r, int year, const SetLabelTable& t) {
+  if (year < r.firstYear || year > r.lastYear || year == r.exceptYear) return false;
+  return !r.when || r.when(year, t);
+}
 
-  void add(VbDate d, const char* text, bool noDuplicate, const char* lineText = nullptr) {
-    const char* chosen = line && lineText ? lineText : text;
-    if (!*chosen) return;
-    table.addSetEvent(0, vbMonth(d), vbDay(d), QString::fromUtf8(chosen), noDuplicate);
+}  // namespace
+
+void addHolidayRows(SetLabelTable& t, const LabelContext& ctx, std::span<const HolidayRow> rows) {
+  const int Y = ctx.year;
+  const bool line = ctx.calendarType == kLineCalendarType;
+  VbDate E = 0;  // Easter Sunday, computed at the first row that needs it
+  for (const HolidayRow& r : rows) {
+    if (!rowApplies(r, Y, t)) continue;
+    const char* text = line && r.lineText ? r.lineText : r.text;
+    if (!*text) continue;
+    VbDate d = 0;
+    switch (r.rule) {
+      case DateRule::Fixed:
+        d = dateSerial(Y, r.month, r.day);
+        break;
+      case DateRule::Easter:
+        if (E == 0) E = getEaster(Y);
+        d = E + r.day;
+        break;
+      case DateRule::NthWeekday:
+        d = nthWeekday(Y, r.month, r.weekday, r.day);
+        break;
+      case DateRule::LastWeekday:
+        d = lastWeekday(Y, r.month, r.weekday);
+        break;
+      case DateRule::WeekdayBefore:
+        d = weekdayBefore(dateSerial(Y, r.month, r.day), r.weekday);
+        break;
+      case DateRule::Substitute: {
+        const VbDate anchor = dateSerial(Y, r.month, r.day);
+        const int move = r.moves[vbWeekday(anchor) - 1];
+        if (move == kNoDay) continue;
+        d = anchor + move;
+        break;
+      }
+    }
+    t.addSetEvent(0, vbMonth(d), vbDay(d), QString::fromUtf8(text), r.noDuplicate);
   }
-  void add(int month, int day, const char* text, bool noDuplicate, const char* lineText = nullptr) {
-    add(dateSerial(Y, month, day), text, noDuplicate, lineText);
-  }
+}
+
+namespace {
+
+constexpr std::int8_t N = kNoDay;
+// Days to add by the anchor's weekday, Sunday first.
+constexpr WeekdayMoves kWeekendToMonday = {1, N, N, N, N, N, 2};
+constexpr WeekdayMoves kScottishJan2 = {2, 1, 0, 0, 0, 0, 2};  // to the next free weekday
+constexpr WeekdayMoves kChristmas27 = {2, N, N, N, N, N, 2};   // Saturday, Sunday: the 27th
+constexpr WeekdayMoves kChristmas28 = {N, N, N, N, N, 3, 3};   // Friday, Saturday: the 28th
+
+constexpr HolidayRow kBritish[] = {
+    on(12, 31, "Hogmanay", kOnce),
+    on(1, 1, "New Year", kOnce),
+    on(2, 14, "St Valentine's Day", kOnce),
+    on(3, 1, "St David's Day", kOnce),
+    on(3, 17, "St Patrick's Day", kOnce),
+    easter(-2, "Good Friday", kOnce),
+    easter(0, "Easter", kOnce),
+    on(4, 23, "St George's Day", kOnce),
+    on(11, 30, "St Andrew's Day", kOnce),
+    on(10, 31, "Halloween", kOnce),
+    on(12, 25, "Christmas", kOnce),
+    on(12, 26, "Boxing Day", kOnce).line("Boxing / Day"),
+    on(11, 5, "Guy Fawkes", kAlways).from(1606),
+    on(1, 25, "Burns Night", kAlways).from(1760),
+    on(7, 12, "Battle of Boyne (NI)", kAlways).from(1926),
+    nth(2, vbSunday, 11, "Remembrance Sun.", kOnce).from(1945),
+    on(11, 11, "Armistice Day", kOnce).years(1919, 1938),
+    // Mothering Sunday: the fourth Sunday of Lent.
+    easter(-21, "Mothers Day", kOnce).from(1915),
+    // The bank holidays, from 1871.
+    easter(1, "Easter Monday", kOnce).line("Easter / Monday").from(1871),
+    nth(1, vbMonday, 5, "May BH(E+W,NI)", kOnce).from(1978),
+    // New Year's Day falling on a weekend.
+    substitute(1, 1, kWeekendToMonday, "BH(Sco)", kAlways).years(1871, 1973),
+    substitute(1, 1, kWeekendToMonday, "UK BH", kAlways).from(1974),
+    // The Scottish 2 January; when 1 January is a Sunday it moves to the 3rd.
+    substitute(1, 2, kScottishJan2, "BH(Sco)", kAlways).from(1973),
+    on(6, 3, "Golden Jubilee QEII", kAlways).years(2002, 2002),
+    on(6, 4, "Spring BH", kAlways).years(2002, 2002),
+    easter(50, "Whit Monday", kOnce).years(1871, 1970),
+    last(vbMonday, 5, "Spring BH(E+W,NI)", kAlways).years(1971, 1977),
+    last(vbMonday, 5, "Spring BH", kAlways).from(1978).except(2002),
+    substitute(7, 12, kWeekendToMonday, "BH (NI)", kAlways).from(1926),
+    nth(1, vbMonday, 8, "BH (Sco)", kAlways).from(1871),
+    last(vbMonday, 8, "BH(E+W,NI)", kAlways).from(1871),
+    // Christmas and Boxing Day falling on a weekend.
+    substitute(12, 25, kChristmas27, "UK BH", kAlways).from(1871),
+    substitute(12, 25, kChristmas28, "BH(E+W,NI)", kAlways).years(1871, 1973),
+    substitute(12, 25, kChristmas28, "UK BH", kAlways).from(1974),
 };
 
 }  // namespace
 
-void setUKHolidays(SetLabelTable& t, const LabelContext& ctx) {
-  HolidayRows r(t, ctx);
-  const int Y = r.Y;
-  const VbDate E = r.E;
-  r.add(12, 31, "Hogmanay", true);
-  r.add(1, 1, "New Year", true);
-  r.add(2, 14, "St Valentine's Day", true);
-  r.add(3, 1, "St David's Day", true);
-  r.add(3, 17, "St Patrick's Day", true);
-  r.add(E - 2, "Good Friday", true);
-  r.add(E, "Easter", true);
-  r.add(4, 23, "St George's Day", true);
-  r.add(11, 30, "St Andrew's Day", true);
-  r.add(10, 31, "Halloween", true);
-  r.add(12, 25, "Christmas", true);
-  r.add(12, 26, "Boxing Day", true, "Boxing / Day");
-  if (Y > 1605) r.add(11, 5, "Guy Fawkes", false);
-  if (Y > 1759) r.add(1, 25, "Burns Night", false);
-  if (Y >= 1926) r.add(7, 12, "Battle of Boyne (NI)", false);
-  if (Y >= 1945) r.add(nthWeekday(Y, 11, vbSunday, 2), "Remembrance Sun.", true);
-  if (Y >= 1919 && Y <= 1938) r.add(11, 11, "Armistice Day", true);
-  // Mothering Sunday: the fourth Sunday of Lent.
-  if (Y > 1914) r.add(E - 21, "Mothers Day", true);
-  if (Y < 1871) return;
-
-  r.add(E + 1, "Easter Monday", true, "Easter / Monday");
-  if (Y >= 1978) r.add(nthWeekday(Y, 5, vbMonday, 1), "May BH(E+W,NI)", true);
-
-  // New Year's Day falling on a weekend.
-  const int jan1 = vbWeekday(dateSerial(Y, 1, 1));
-  const char* newYearSubstitute = Y <= 1973 ? "BH(Sco)" : "UK BH";
-  if (jan1 == vbSaturday) r.add(1, 3, newYearSubstitute, false);
-  else if (jan1 == vbSunday) r.add(1, 2, newYearSubstitute, false);
-  // The Scottish 2 January, moved to the next free weekday.
-  if (Y >= 1973) {
-    const int jan2 = vbWeekday(dateSerial(Y, 1, 2));
-    int day = jan2 == vbSaturday || jan2 == vbSunday ? 4 : jan2 == vbMonday ? 3 : 2;
-    r.add(1, day, "BH(Sco)", false);
-  }
-
-  if (Y == 2002) {
-    r.add(6, 3, "Golden Jubilee QEII", false);
-    r.add(6, 4, "Spring BH", false);
-  }
-  if (Y <= 1970) r.add(E + 50, "Whit Monday", true);
-  if (Y >= 1971 && Y <= 1977) r.add(lastWeekday(Y, 5, vbMonday), "Spring BH(E+W,NI)", false);
-  if (Y >= 1978 && Y != 2002) r.add(lastWeekday(Y, 5, vbMonday), "Spring BH", false);
-
-  if (Y >= 1926) {
-    const int jul12 = vbWeekday(dateSerial(Y, 7, 12));
-    if (jul12 == vbSunday) r.add(7, 13, "BH (NI)", false);
-    else if (jul12 == vbSaturday) r.add(7, 14, "BH (NI)", false);
-  }
-  r.add(nthWeekday(Y, 8, vbMonday, 1), "BH (Sco)", false);
-  r.add(lastWeekday(Y, 8, vbMonday), "BH(E+W,NI)", false);
-
-  // Christmas and Boxing Day falling on a weekend.
-  switch (vbWeekday(dateSerial(Y, 12, 25))) {
-    case vbFriday:
-      r.add(12, 28, Y < 1974 ? "BH(E+W,NI)" : "UK BH", false);
-      break;
-    case vbSaturday:
-      r.add(12, 27, "UK BH", false);
-      r.add(12, 28, Y < 1974 ? "BH(E+W,NI)" : "UK BH", false);
-      break;
-    case vbSunday:
-      r.add(12, 27, "UK BH", false);
-      break;
-  }
-}
+void setUKHolidays(SetLabelTable& t, const LabelContext& ctx) { addHolidayRows(t, ctx, kBritish); }
 
 }  // namespace dw

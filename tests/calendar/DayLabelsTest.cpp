@@ -411,7 +411,11 @@ TEST(UKHolidays, SubstituteDaysAndYearTests) {
 // (Easter 5 April): each day's labels in the fixed order of the sets, and the
 // second language only where the sets give it.
 TEST(SetLabelTable, EverySetOnABilingualCalendar) {
-  SetLabelTable t = build(context(2026, 2057, 1031), everySet());
+  // Of the national sets the British one: the others have tests of their own.
+  MenuState sets = everySet();
+  for (int i = 0; i < int(sets.mnuDLNationalEvents.size()); ++i)
+    sets.mnuDLNationalEvents[i].checked = i == kNatBritish;
+  SetLabelTable t = build(context(2026, 2057, 1031), sets);
   struct Row { int m, d; const char* slot0; const char* slot1; };
   const Row rows[] = {
       {1, 1, "New Year", ""},
@@ -448,7 +452,7 @@ TEST(SetLabelTable, EverySetOnABilingualCalendar) {
   // The same calendar, not bilingual: slot 1 empty everywhere.
   LabelContext mono = context(2026, 2057, 1031);
   mono.bilingual = false;
-  SetLabelTable single = build(mono, everySet());
+  SetLabelTable single = build(mono, sets);
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= 31; ++d) ASSERT_EQ(single.at(1, m, d), QString()) << m << "-" << d;
 }
