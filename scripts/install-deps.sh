@@ -10,6 +10,7 @@ PKGS="build-essential cmake ninja-build pkg-config git \
  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-wqy-microhei fontconfig \
  libgtest-dev libgmock-dev googletest libbenchmark-dev \
  poppler-utils libtiff-tools imagemagick ncal gcal xvfb xauth x11-apps \
+ hebcal \
  pcal ghostscript hyperfine time \
  cups cups-client cups-ipp-utils printer-driver-cups-pdf sane-utils libsane1 \
  xdg-utils shared-mime-info libfile-mimeinfo-perl \

@@ -169,6 +169,7 @@ LabelContext currentLabelContext() {
   for (int i = 0; i < 2; ++i) ctx.language[i] = {d.LanguageLCID[i], d.LanguageSection[i], d.LanguageCharSet[i]};
   ctx.bilingual = IsBilingual();
   ctx.easterMark = menus().mnuEasterMark.checked;
+  ctx.pesachMark = menus().mnuPesachMark.checked;
   ctx.env = currentLanguageEnv();
   return ctx;
 }

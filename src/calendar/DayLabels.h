@@ -50,6 +50,7 @@ struct LabelContext {
   LabelLanguage language[2];
   bool bilingual = false;
   bool easterMark = false;  // "Mark Easter" is checked: no Easter label
+  bool pesachMark = false;  // "Mark Pesach" is checked: no Pesach label
   LanguageEnv env;          // feast-name lookups (custom languages, default locale)
 
   // The slot's language identifier: its locale, else its custom-language

@@ -8,7 +8,6 @@ namespace {
 // Day 0 of the date scale (30 December 1899) and 1 Muharram 1 AH as Julian day numbers.
 constexpr qint64 kDateScaleJdn = 2415019;
 constexpr qint64 kHijriEpochJdn = 1948440;
-constexpr int kArabicCharSet = 178;
 
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 

@@ -8,6 +8,9 @@
 
 namespace dw {
 
+// Character set of the Arabic script.
+constexpr int kArabicCharSet = 178;
+
 // The Gregorian date of a Hijri date. A month outside 1..12 rolls over into
 // the year before or after; the day is added to the month's start, so day 0
 // is the last day of the month before and day 31 the first of the next.

@@ -2,9 +2,16 @@
 // The label-set procedures that getSetLabels runs. Each computes its dates
 // for the displayed year of the context and adds its labels to the table;
 // it writes nothing else.
+#include "base/VbDate.h"
 #include "calendar/DayLabels.h"
 
 namespace dw {
+
+// Appends the label to the date's day, without the duplicate test, when the
+// date falls in the displayed year.
+inline void appendInYear(SetLabelTable& t, int slot, int year, VbDate date, const QString& text) {
+  if (vbYear(date) == year) t.append(slot, vbMonth(date), vbDay(date), text);
+}
 
 // Western church year; full adds the Sundays of Advent and of Lent.
 void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool full);

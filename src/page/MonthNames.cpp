@@ -1,9 +1,8 @@
 #include "page/MonthNames.h"
 
-#include <QDate>
-#include <cmath>
 
-#include "calendar/DateRules.h"
+#include "calendar/HebrewCalendar.h"
+#include "calendar/IslamicCalendar.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -29,8 +28,12 @@ QString customMonth(int month, int slot) {
   return getLanguageText(doc().LanguageSection[std::size_t(slot)], QStringLiteral("M") + QString::number(month));
 }
 
-// Month of 1 Tishri in the Gregorian year: 163 days after 15 Nisan.
-int tishriMonth(int year) { return vbMonth(getPesach(year) + 163); }
+// Hijri year of a Gregorian date.
+int hijriYear(VbDate date) {
+  int y = 0, m = 0, d = 0;
+  dateToHijri(date, y, m, d);
+  return y;
+}
 
 }  // namespace
 
@@ -69,11 +72,6 @@ QString romanYear(int year) {
          QLatin1String(units[year % 10]);
 }
 
-int islamicCivilYear(int year, int month, int day) {
-  const long long rd = QDate(year, month, day).toJulianDay() - 1721425;  // fixed day number
-  return int(std::floor((30.0 * double(rd - 227015) + 10646.0) / 10631.0));
-}
-
 QString formatYearText(int year) {
   const auto& f = menus().mnuYearFormat;
   const QString t = QString::number(year);
@@ -83,13 +81,17 @@ QString formatYearText(int year) {
     const QString both = t + QStringLiteral(" (") + QString::number(year + 3760) + u'/' +
                          QString::number((year + 3761) % 100).rightJustified(2, u'0') + QStringLiteral("AM)");
     if (isSinglePageType(doc().CalenderType)) return both;
-    const int r = tishriMonth(year), page = view().PageIndex;
+    // A month page shows the Hebrew year its days belong to; the month of
+    // 1 Tishri both, unless 1 Tishri is its first day.
+    const VbDate newYear = roshHashanah(year);
+    const int r = vbMonth(newYear), page = view().PageIndex;
     if (page < r) return t + QStringLiteral(" (") + QString::number(year + 3760) + QStringLiteral("AM)");
-    if (page > r) return t + QStringLiteral(" (") + QString::number(year + 3761) + QStringLiteral("AM)");
+    if (page > r || vbDay(newYear) == 1)
+      return t + QStringLiteral(" (") + QString::number(year + 3761) + QStringLiteral("AM)");
     return both;
   }
   if (f[4].checked) {
-    const int ya = islamicCivilYear(year, 1, 1), yb = islamicCivilYear(year, 12, 31);
+    const int ya = hijriYear(dateSerial(year, 1, 1)), yb = hijriYear(dateSerial(year, 12, 31));
     return t + u' ' + QString::number(ya) + u'/' + QString::number(yb % 100).rightJustified(2, u'0') +
            QStringLiteral("AH");
   }

@@ -19,7 +19,5 @@ QString formatYearText(int year);
 
 // Roman numerals of 1..9999 (thousands as repeated M).
 QString romanYear(int year);
-// Year of the tabular Islamic (civil) calendar on a Gregorian date.
-int islamicCivilYear(int year, int month, int day);
 
 }  // namespace dw

@@ -426,7 +426,7 @@ TEST(SetLabelTable, EverySetOnABilingualCalendar) {
       {3, 8, "Week 11 / UKIR T49 / DST(NA) begins  / 3rd Sunday of Lent", "fastenzeit 3"},
       {3, 15, "Week 12 / UKIR T50 / 4th Sunday of Lent / Mothers Day", "fastenzeit 4"},
       {3, 29, "Week 14 / UKIR T52 / BST begins / Palm Sunday", "Sommerzeit beginnt / Palmsonntag"},
-      {4, 2, "Maundy Thursday", "Gründonnerstag"},
+      {4, 2, "Maundy Thursday / Pesach", "Gründonnerstag"},
       {4, 3, "Good Friday", "Karfreitag"},
       // Orthodox Palm Sunday, marked: the Western set is on too.
       {4, 5, "Week 15 / UKIR T53 / DST(Au) ends / Easter / Easter / Palm Sunday°", "Ostern / Ostern / Palmsonntag°"},

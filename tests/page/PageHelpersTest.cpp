@@ -206,9 +206,12 @@ TEST(YearCaptions, EveryYearFormat) {
   EXPECT_EQ(format(3, 2027), "2027 (5787AM)");
   view().PageIndex = 10;
   EXPECT_EQ(format(3, 2027), "2027 (5787/88AM)");
+  // 1 Tishri 5807 is 1 October 2046: no day of October belongs to 5806.
+  EXPECT_EQ(format(3, 2046), "2046 (5807AM)");
+  view().PageIndex = 9;
+  EXPECT_EQ(format(3, 2046), "2046 (5806AM)");
   // Islamic years: 1 Muharram 1448 is about 16 June 2026.
-  EXPECT_EQ(islamicCivilYear(2026, 6, 1), 1447);
-  EXPECT_EQ(islamicCivilYear(2026, 7, 1), 1448);
+  EXPECT_EQ(format(4, 2026), "2026 1447/48AH");
 }
 
 TEST(MonthNames, PlatformAndCustomLanguages) {
