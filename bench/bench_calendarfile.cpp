@@ -7,7 +7,7 @@
 #include "document/CalendarFile.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 namespace {
 dw::IniFile fixture() {

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 static void BM_GetIniThreeThousandKeys(benchmark::State& state) {
   QTemporaryDir dir;

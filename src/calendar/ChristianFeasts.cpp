@@ -2,7 +2,7 @@
 // Easter, Epiphany, All Saints, Christmas Eve and the Sundays of Advent.
 #include <vector>
 
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/LanguageRows.h"
 #include "calendar/LabelSets.h"
 

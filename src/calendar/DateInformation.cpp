@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "document/CalendarTypes.h"
 
 namespace dw {

@@ -5,7 +5,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "language/LocaleText.h"
+#include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 
 namespace dw {

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "base/StepRunner.h"
 #include "calendar/LabelSets.h"
 #include "document/Document.h"
 #include "platform/MsgBox.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

@@ -1,6 +1,6 @@
 #include "calendar/DaylightSaving.h"
 
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/LabelSets.h"
 
 namespace dw {

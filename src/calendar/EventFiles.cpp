@@ -7,12 +7,12 @@
 #include <QStringList>
 
 #include "base/App.h"
+#include "base/DateRules.h"
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
 #include "calendar/DayLabelMenus.h"
 #include "document/Document.h"
-#include "language/LocaleText.h"
 #include "platform/CodePage.h"
+#include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 
 namespace dw {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "base/StepRunner.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
 // The moon symbol beside a day number: a character of the "Moon Phases"
 // symbol font where that font is installed, else a small picture of the phase.
+#include "calendar/MoonPhasePic.h"
 #include "calendar/MoonPhases.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "page/MoonPhasePic.h"
 #include "platform/DrawTarget.h"
 
 namespace dw {

@@ -1,5 +1,5 @@
 // The frame of the national holiday sets, and the British set.
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/HolidayRows.h"
 #include "calendar/LabelSets.h"
 

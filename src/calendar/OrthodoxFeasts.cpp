@@ -3,7 +3,7 @@
 // calendar, on the Gregorian dates of their Julian-calendar days.
 #include <vector>
 
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/LabelSets.h"
 #include "calendar/LanguageRows.h"
 

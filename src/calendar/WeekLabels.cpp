@@ -1,6 +1,6 @@
 // Week labels on the first day of every week: ISO weeks on Mondays, American
 // weeks on Sundays, or the weeks of the UK tax year from 6 April.
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/LabelSets.h"
 #include "document/CalendarTypes.h"
 

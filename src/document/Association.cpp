@@ -13,7 +13,7 @@
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
-#include "shell/StartUp.h"
+#include "platform/StartUp.h"
 
 namespace dw {
 

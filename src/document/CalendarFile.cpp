@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "base/App.h"
-#include "base/StepRunner.h"
+#include "base/DateRules.h"
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
 #include "document/CalendarTypes.h"
 #include "document/DocumentHost.h"
+#include "document/PrinterServices.h"
 #include "language/LanguageServices.h"
 #include "platform/CodePage.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
-#include "print/PrinterServices.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

@@ -8,7 +8,7 @@
 
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 namespace dw {
 

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "base/App.h"
-#include "base/StepRunner.h"
+#include "base/DateRules.h"
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/DocumentHost.h"
 #include "document/MenuState.h"
+#include "document/PrinterServices.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
-#include "print/PrinterServices.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

@@ -6,12 +6,12 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "language/LocaleText.h"
+#include "platform/IniFile.h"
+#include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
 #include "platform/SettingsStore.h"
-#include "shell/IniFile.h"
 
 namespace dw {
 

@@ -3,12 +3,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "base/StepRunner.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "export/ExportHost.h"
 #include "platform/MsgBox.h"
+#include "platform/StepRunner.h"
 #include "platform/WaitCursor.h"
 
 namespace dw {

@@ -2,7 +2,7 @@
 
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "shell/Zoom.h"
+#include "document/Zoom.h"
 
 namespace dw {
 

@@ -7,7 +7,6 @@
 
 #include "base/App.h"
 #include "base/Log.h"
-#include "base/StepRunner.h"
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
@@ -16,13 +15,14 @@
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
+#include "platform/StepRunner.h"
+#include "platform/Utilities.h"
 #include "platform/WaitCursor.h"
-#include "shell/IniFile.h"
-#include "shell/Utilities.h"
 
 namespace dw {
 

@@ -4,7 +4,7 @@
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "document/CalendarTypes.h"
-#include "shell/TemplateDispatch.h"
+#include "templates/TemplateDispatch.h"
 
 namespace dw {
 

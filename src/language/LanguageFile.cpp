@@ -8,8 +8,8 @@
 #include "base/Log.h"
 #include "base/VbConv.h"
 #include "platform/CodePage.h"
+#include "platform/IniFile.h"
 #include "platform/MsgBox.h"
-#include "shell/IniFile.h"
 
 namespace dw {
 

@@ -4,13 +4,13 @@
 
 #include "base/Log.h"
 #include "document/Document.h"
-#include "language/CharSets.h"
 #include "language/LanguageFile.h"
 #include "language/LanguageServices.h"
+#include "platform/CharSets.h"
 #include "platform/CodePage.h"
 #include "platform/LocaleIds.h"
 #include "platform/MsgBox.h"
-#include "shell/Utilities.h"
+#include "platform/Utilities.h"
 
 namespace dw {
 

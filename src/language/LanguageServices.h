@@ -4,8 +4,8 @@
 // factor and font check that follow the first language, and the day headings.
 #include <QString>
 
-#include "language/CharSets.h"
-#include "language/LocaleText.h"
+#include "platform/CharSets.h"
+#include "platform/LocaleText.h"
 
 namespace dw {
 

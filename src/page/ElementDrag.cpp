@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/StepRunner.h"
 #include "base/VbConv.h"
 #include "document/Document.h"
 #include "page/PageFonts.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
 #include "page/ElementRect.h"
 
-#include "base/StepRunner.h"
 #include "base/VbConv.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

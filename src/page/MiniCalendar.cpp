@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/DateRules.h"
 #include "base/VbConv.h"
 #include "base/VbDate.h"
-#include "calendar/DateRules.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"

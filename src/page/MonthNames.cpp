@@ -7,7 +7,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageFile.h"
-#include "language/LocaleText.h"
+#include "platform/LocaleText.h"
 
 namespace dw {
 

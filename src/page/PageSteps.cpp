@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "base/StepRunner.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

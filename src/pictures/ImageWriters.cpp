@@ -1,9 +1,9 @@
 #include "pictures/ImageWriters.h"
 
-#include "base/StepRunner.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "platform/MsgBox.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/StepRunner.h"
 #include "pictures/DibSection.h"
 #include "platform/MsgBox.h"
+#include "platform/StepRunner.h"
 #include "platform/WaitCursor.h"
 
 extern "C" {

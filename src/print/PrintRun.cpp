@@ -8,25 +8,25 @@
 #include <exception>
 
 #include "base/App.h"
-#include "base/StepRunner.h"
 #include "calendar/DayLabels.h"
 #include "calendar/MoonPhases.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
-#include "language/LocaleText.h"
+#include "document/PrinterServices.h"
+#include "document/Redraw.h"
 #include "page/FrontPage.h"
 #include "page/PageSteps.h"
 #include "platform/DrawTarget.h"
+#include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 #include "print/PrintHooks.h"
 #include "print/PrintJob.h"
-#include "print/PrinterServices.h"
 #include "print/PrinterSetup.h"
-#include "shell/Redraw.h"
-#include "shell/TemplateDispatch.h"
+#include "templates/TemplateDispatch.h"
 
 namespace dw {
 

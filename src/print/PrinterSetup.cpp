@@ -1,9 +1,9 @@
 #include "print/PrinterSetup.h"
 
 #include "base/App.h"
+#include "platform/IniFile.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
-#include "shell/IniFile.h"
 
 namespace dw {
 

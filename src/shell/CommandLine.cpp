@@ -9,12 +9,12 @@
 
 #include "base/App.h"
 #include "base/Log.h"
-#include "base/StepRunner.h"
 #include "base/VbConv.h"
 #include "calendar/EventFiles.h"
 #include "document/Document.h"
 #include "platform/CodePage.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

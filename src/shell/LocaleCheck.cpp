@@ -1,6 +1,6 @@
 #include "shell/LocaleCheck.h"
 
-#include "language/CharSets.h"
+#include "platform/CharSets.h"
 #include "platform/LocaleIds.h"
 
 namespace dw {

@@ -1,11 +1,11 @@
 #include "shell/MainWindowSettings.h"
 
 #include "base/App.h"
-#include "base/StepRunner.h"
 #include "base/VbConv.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "platform/SettingsStore.h"
+#include "platform/StepRunner.h"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
 #include "shell/Preferences.h"
 
 #include "document/Document.h"
-#include "language/CharSets.h"
 #include "language/LanguageServices.h"
+#include "platform/CharSets.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
 #include "platform/SettingsStore.h"

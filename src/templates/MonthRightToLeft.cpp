@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
+#include "base/DateRules.h"
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
 #include "calendar/DayLabels.h"
 #include "calendar/FeastNames.h"
 #include "calendar/MoonPhases.h"

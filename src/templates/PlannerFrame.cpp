@@ -4,8 +4,8 @@
 #include <QStringList>
 
 #include "base/App.h"
+#include "base/DateRules.h"
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
 #include "calendar/DayLabels.h"
 #include "calendar/FeastNames.h"
 #include "calendar/MoonPhases.h"

@@ -1,7 +1,7 @@
 #include "templates/PlannerMonth.h"
 
+#include "base/DateRules.h"
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/FeastNames.h"
 #include "calendar/MoonPhases.h"
 #include "document/Document.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/PageElements.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/StepRunner.h"
+#include "platform/StepRunner.h"
 #include "base/VbConv.h"
 #include "base/VbDate.h"
 #include "ScriptedResponder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 
 using namespace dw;
 

@@ -7,11 +7,11 @@
 #include "TestEnv.h"
 #include "LabelSetTestSupport.h"
 #include "base/App.h"
-#include "base/StepRunner.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/DayLabels.h"
 #include "calendar/LabelSets.h"
 #include "document/Document.h"
+#include "platform/StepRunner.h"
 
 using namespace dw;
 

@@ -8,7 +8,7 @@
 #include "calendar/FeastNames.h"
 #include "calendar/LabelSets.h"
 #include "document/Document.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 using namespace dw;
 

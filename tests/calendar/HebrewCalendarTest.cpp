@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "base/StepRunner.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/HebrewCalendar.h"
+#include "platform/StepRunner.h"
 
 using namespace dw;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "LabelSetTestSupport.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/DayLabelMenus.h"
 #include "calendar/DayLabels.h"
 #include "calendar/LabelSets.h"

@@ -5,8 +5,8 @@
 
 #include "TestEnv.h"
 #include "LabelSetTestSupport.h"
-#include "base/StepRunner.h"
-#include "calendar/DateRules.h"
+#include "platform/StepRunner.h"
+#include "base/DateRules.h"
 #include "calendar/DayLabels.h"
 #include "calendar/LabelSets.h"
 

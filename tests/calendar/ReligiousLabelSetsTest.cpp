@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "calendar/DayLabels.h"
 #include "calendar/HebrewCalendar.h"
 #include "calendar/IslamicCalendar.h"

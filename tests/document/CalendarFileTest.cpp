@@ -8,7 +8,7 @@
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"

@@ -6,14 +6,14 @@
 #include "DocumentFixture.h"
 #include "ScriptedResponder.h"
 #include "base/App.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
+#include "document/PrinterServices.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
-#include "print/PrinterServices.h"
 
 using namespace dw;
 

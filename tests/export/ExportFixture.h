@@ -9,12 +9,12 @@
 #include "../imaging/ImagingTestUtil.h"
 #include "TestEnv.h"
 #include "base/App.h"
-#include "base/StepRunner.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "export/ExportHost.h"
 #include "pictures/Imaging.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 
 namespace dw::test {
 

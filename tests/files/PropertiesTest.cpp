@@ -10,7 +10,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/Properties.h"
-#include "language/LocaleText.h"
+#include "platform/LocaleText.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
 

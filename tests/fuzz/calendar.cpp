@@ -2,7 +2,7 @@
 // into a fresh document, menu state and page set-up, every read error
 // answered with Ignore so that each key is read; what it reads is drawable.
 #include "FuzzSupport.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "document/CalendarFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -3,7 +3,7 @@
 // store are not saved, so the first save may drop those). Every read error is
 // answered with Ignore so that each key is read.
 #include "FuzzSupport.h"
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 #include "document/CalendarFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

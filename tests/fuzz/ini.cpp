@@ -2,7 +2,7 @@
 // makes of a parsed file, and the promise that a file saved and read again
 // shows the same sections and values, also after a value was changed.
 #include "FuzzSupport.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 using dw::IniFile;
 

@@ -10,7 +10,7 @@
 #include "language/LanguageFile.h"
 #include "language/LanguageServices.h"
 #include "platform/CodePage.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   dw::app().programFolder = dw::fuzz::folder();

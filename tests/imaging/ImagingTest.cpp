@@ -8,13 +8,13 @@
 #include "ImagingTestUtil.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
-#include "base/StepRunner.h"
 #include "pictures/Dib.h"
 #include "pictures/DibSection.h"
 #include "pictures/ImageWriters.h"
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -4,7 +4,7 @@
 
 #include "LanguageFixture.h"
 #include "ScriptedResponder.h"
-#include "language/CharSets.h"
+#include "platform/CharSets.h"
 
 using namespace dw;
 using dw::test::LanguageTest;

@@ -10,7 +10,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 namespace dw::test {
 

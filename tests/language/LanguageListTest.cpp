@@ -8,10 +8,10 @@
 
 #include "LanguageFixture.h"
 #include "ScriptedResponder.h"
+#include "document/Redraw.h"
 #include "language/LanguageList.h"
 #include "language/ui/Language.h"
 #include "platform/SettingsStore.h"
-#include "shell/Redraw.h"
 
 using namespace dw;
 using dw::test::LanguageTest;

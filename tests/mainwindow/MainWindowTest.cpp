@@ -24,11 +24,11 @@
 #include "document/CalendarFile.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/Zoom.h"
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "shell/LocaleCheck.h"
-#include "shell/Zoom.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
 

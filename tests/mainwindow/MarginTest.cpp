@@ -3,9 +3,9 @@
 
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/PrinterServices.h"
+#include "document/Redraw.h"
 #include "platform/Printer.h"
-#include "print/PrinterServices.h"
-#include "shell/Redraw.h"
 
 using namespace dw;
 

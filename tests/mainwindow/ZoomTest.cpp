@@ -1,7 +1,7 @@
 // Zoom steps, the custom zoom answer and the page view geometry.
 #include <gtest/gtest.h>
 
-#include "shell/Zoom.h"
+#include "document/Zoom.h"
 
 using namespace dw;
 

@@ -6,9 +6,9 @@
 
 #include "../templates/TemplateFixture.h"
 #include "ScriptedResponder.h"
-#include "base/StepRunner.h"
 #include "page/ElementDrag.h"
 #include "page/ElementRect.h"
+#include "platform/StepRunner.h"
 
 using namespace dw;
 using namespace dw::test;

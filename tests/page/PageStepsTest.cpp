@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedResponder.h"
-#include "base/StepRunner.h"
 #include "page/PageSteps.h"
+#include "platform/StepRunner.h"
 
 using namespace dw;
 

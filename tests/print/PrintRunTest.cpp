@@ -13,7 +13,6 @@
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
-#include "base/StepRunner.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -21,6 +20,7 @@
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
+#include "platform/StepRunner.h"
 #include "print/PrintRun.h"
 
 using namespace dw;

@@ -21,20 +21,20 @@
 #include "base/App.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/PrinterServices.h"
+#include "platform/IniFile.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
 #include "platform/SettingsStore.h"
 #include "print/Margins.h"
 #include "print/PrintHooks.h"
 #include "print/PrintOptions.h"
-#include "print/PrinterServices.h"
 #include "print/PrinterSetup.h"
 #include "print/ui/FmMargin.h"
 #include "print/ui/FmPrint.h"
 #include "print/ui/FmPrintOptions.h"
 #include "print/ui/FormPrinters.h"
 #include "print/ui/PrinterCommands.h"
-#include "shell/IniFile.h"
 
 using namespace dw;
 

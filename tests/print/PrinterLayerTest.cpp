@@ -16,7 +16,7 @@
 #include "print/PrintJob.h"
 #include "print/PrinterSetup.h"
 #include "platform/SettingsStore.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 #include "shell/Preferences.h"
 
 using namespace dw;

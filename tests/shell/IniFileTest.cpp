@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "TestEnv.h"
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 using namespace dw;
 

@@ -11,8 +11,8 @@
 #include "base/App.h"
 #include "platform/SettingsStore.h"
 #include "platform/Scanner.h"
-#include "shell/StartUp.h"
-#include "shell/Utilities.h"
+#include "platform/StartUp.h"
+#include "platform/Utilities.h"
 #include "shell/ui/FmOpen.h"
 #include "shell/ui/Form1.h"
 

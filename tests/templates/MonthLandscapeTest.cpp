@@ -8,7 +8,7 @@
 #include "PageChecks.h"
 #include "calendar/DayLabels.h"
 #include "page/MonthNames.h"
-#include "shell/TemplateDispatch.h"
+#include "templates/TemplateDispatch.h"
 #include "templates/MonthLandscape.h"
 
 using namespace dw;

@@ -6,7 +6,7 @@
 #include "PageChecks.h"
 #include "page/MonthNames.h"
 #include "templates/MonthPages.h"
-#include "shell/TemplateDispatch.h"
+#include "templates/TemplateDispatch.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -5,8 +5,8 @@
 
 #include "PageChecks.h"
 #include "page/MonthNames.h"
-#include "shell/TemplateDispatch.h"
 #include "templates/MonthRightToLeft.h"
+#include "templates/TemplateDispatch.h"
 
 using namespace dw;
 using namespace dw::test;

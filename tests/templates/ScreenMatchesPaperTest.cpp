@@ -9,7 +9,7 @@
 #include "TemplateFixture.h"
 #include "calendar/DayLabels.h"
 #include "document/CalendarTypes.h"
-#include "shell/TemplateDispatch.h"
+#include "templates/TemplateDispatch.h"
 
 namespace dw::test {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "base/Log.h"
 #include "document/Document.h"
+#include "document/Redraw.h"
 #include "language/LanguageFile.h"
 #include "language/LanguageServices.h"
 #include "language/ui/ModuleLanguage.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
-#include "shell/Redraw.h"
 
 namespace dw {
 

@@ -9,11 +9,11 @@
 #include <cmath>
 
 #include "document/Document.h"
+#include "document/PrinterServices.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "platform/WaitCursor.h"
-#include "print/PrinterServices.h"
 #include "print/PrinterSetup.h"
 
 namespace dw {

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "base/App.h"
-#include "base/StepRunner.h"
-#include "shell/StartUp.h"
+#include "platform/StartUp.h"
+#include "platform/StepRunner.h"
 #include "shell/ui/Form1.h"
 
 namespace dw {

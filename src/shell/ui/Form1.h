@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "document/DocumentHost.h"
+#include "document/Redraw.h"
+#include "document/Zoom.h"
 #include "page/ElementDrag.h"
 #include "shell/CommandLine.h"
-#include "shell/Redraw.h"
-#include "shell/Zoom.h"
 
 class QAction;
 class QActionGroup;

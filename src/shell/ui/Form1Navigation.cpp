@@ -5,12 +5,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "base/DateRules.h"
 #include "base/VbConv.h"
-#include "calendar/DateRules.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "language/LocaleText.h"
+#include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "shell/ui/Form1.h"

@@ -15,9 +15,9 @@
 #include "language/ui/Language.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
+#include "platform/Utilities.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/Preferences.h"
-#include "shell/Utilities.h"
 #include "shell/ui/Form1.h"
 
 namespace dw {

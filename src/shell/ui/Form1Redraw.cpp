@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "base/App.h"
-#include "base/StepRunner.h"
+#include "platform/StepRunner.h"
 #include "calendar/DayLabels.h"
 #include "calendar/MoonPhases.h"
 #include "calendar/ui/FrmEDD.h"
@@ -24,7 +24,7 @@
 #include "platform/Printer.h"
 #include "platform/WaitCursor.h"
 #include "pictures/PictureLoader.h"
-#include "shell/TemplateDispatch.h"
+#include "templates/TemplateDispatch.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
 

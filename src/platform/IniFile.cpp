@@ -1,4 +1,4 @@
-#include "shell/IniFile.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "language/LocaleText.h"
+#include "platform/LocaleText.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "page/MoonPhasePic.h"
+#include "calendar/MoonPhasePic.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "base/StepRunner.h"
+#include "platform/StepRunner.h"
 
 #include "base/Log.h"
 #include "platform/MsgBox.h"

@@ -1,12 +1,12 @@
-#include "shell/Redraw.h"
+#include "document/Redraw.h"
 
 #include <cmath>
 
 #include "base/VbConv.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/PrinterServices.h"
 #include "platform/Printer.h"
-#include "print/PrinterServices.h"
 
 namespace dw {
 

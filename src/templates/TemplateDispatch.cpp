@@ -1,4 +1,4 @@
-#include "shell/TemplateDispatch.h"
+#include "templates/TemplateDispatch.h"
 
 #include "calendar/DayLabels.h"
 #include "calendar/MoonPhases.h"

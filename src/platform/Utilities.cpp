@@ -1,4 +1,4 @@
-#include "shell/Utilities.h"
+#include "platform/Utilities.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"

@@ -1,4 +1,4 @@
-#include "print/PrinterServices.h"
+#include "document/PrinterServices.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "shell/Zoom.h"
+#include "document/Zoom.h"
 
 #include <cmath>
 #include <limits>

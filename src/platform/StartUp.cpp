@@ -1,4 +1,4 @@
-#include "shell/StartUp.h"
+#include "platform/StartUp.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 
 #include "base/App.h"
+#include "platform/IniFile.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
-#include "shell/IniFile.h"
 
 namespace dw {
 

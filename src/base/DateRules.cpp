@@ -1,4 +1,4 @@
-#include "calendar/DateRules.h"
+#include "base/DateRules.h"
 
 #include <cmath>
 

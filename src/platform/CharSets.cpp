@@ -1,4 +1,4 @@
-#include "language/CharSets.h"
+#include "platform/CharSets.h"
 
 #include <QFontInfo>
 #include <map>
