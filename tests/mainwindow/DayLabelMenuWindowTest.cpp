@@ -1,33 +1,25 @@
 // The main window's "D&ay Labels" menu: every item in its place, each one
 // doing its command.
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <gtest/gtest.h>
-#include <memory>
 
-#include "ProgramState.h"
 #include "ScriptedResponder.h"
+#include "WindowFixture.h"
 #include "calendar/EventFiles.h"
-#include "shell/ui/Form1.h"
 
 using namespace dw;
 
 namespace {
 
-class DayLabelMenuWindow : public ::testing::Test {
+class DayLabelMenuWindow : public test::WindowFixture {
  protected:
   void SetUp() override {
-    test::freshProgramState();
-    saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
-    form = std::make_unique<Form1>();
-    form->formLoad(nullptr);
-    QApplication::processEvents();
+    WindowFixture::SetUp();
     doc().CalenderType = 3;  // a month planner: every item enabled
     doc().DocumentChanged = false;
   }
-  void TearDown() override { form.reset(); }
   // The captions of a menu, "-" for a separator, "<caption>" for a submenu.
   static QStringList captions(const QMenu* m) {
     QStringList out;
@@ -35,7 +27,6 @@ class DayLabelMenuWindow : public ::testing::Test {
       out << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? u'<' + a->text() + u'>' : a->text());
     return out;
   }
-  std::unique_ptr<Form1> form;
 };
 
 }  // namespace

@@ -235,7 +235,7 @@ void Form1::buildMenus() {
   layout->addSeparator();
   addItem(layout, QStringLiteral("mnuLandscape"), QStringLiteral("&Landscape"), QString(), true);
   addItem(layout, QStringLiteral("mnuPaperSize"), QStringLiteral("Paper Si&ze"));
-  addItem(layout, QStringLiteral("mnuMargins"), QStringLiteral("&Margins"));
+  addItem(layout, QStringLiteral("mnuMargins"), QStringLiteral("&Margins"), QStringLiteral("Ctrl+E"));
   QMenu* line = addMenu(layout, QStringLiteral("mnuLine"), QStringLiteral("Line St&yle"));
   addItem(line, QStringLiteral("mnuColLines"), QStringLiteral("&Colour"));
   addItem(line, QStringLiteral("mnuBorderStyle"), QStringLiteral("&Thick"), QString(), true);

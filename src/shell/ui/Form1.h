@@ -111,6 +111,14 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
   void resetFactor(float value);
   void VScroll1_Change();
   void HScroll1_Change();
+  // The scroll bars count window twips. A range whose Max is below Min (a
+  // page shorter than the window) runs the other way: Min stays at the top
+  // (left) end and an arrow moves towards Max; the bar holds the values
+  // negated then. These read and set the values as the range gives them.
+  static void setScrollRange(QScrollBar* bar, const ScrollRange& range);
+  static ScrollRange scrollRange(const QScrollBar* bar);
+  static int scrollValue(const QScrollBar* bar);
+  static void setScrollValue(QScrollBar* bar, int value);
 
   // ---- navigation and year entry ----
   void mnuGTMonth_Click(int n) override;

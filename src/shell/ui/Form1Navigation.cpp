@@ -77,10 +77,13 @@ bool Form1::gtMonth(int n) {
     return true;
   }
   if (isWeekPlannerType(type)) {
+    // The week button shows week n (the front page for 0) and draws it once;
+    // PageIndex stays 1 on a week, the week itself is CurrentWeek.
     v.PageIndex = 1;
     v.CurrentWeek = std::clamp(v.CurrentWeek, 1, 52);
     CommandWeek_Click(n);
-    drawCalendar(true);
+    Pic1->setFocus();
+    return true;
   }
   if (v.PageIndex >= 1 && ToolPicMonthExt->isHidden()) {
     if (n == v.PageIndex || (isStrip(type) && n == v.PageIndex + 1)) return false;

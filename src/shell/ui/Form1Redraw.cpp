@@ -67,11 +67,10 @@ bool Form1::layPictures(bool fullRedraw) {
   Pic2->setVisible(geometry_.pic2Visible);
   if (fullRedraw) {
     const QSignalBlocker bh(HScroll1), bv(VScroll1);
-    HScroll1->setRange(geometry_.h.min, std::max(geometry_.h.min, geometry_.h.max));
-    HScroll1->setValue(geometry_.h.value);
-    // A page shorter than the window gives Max below Min: no scrolling then.
-    VScroll1->setRange(geometry_.v.min, std::max(geometry_.v.min, geometry_.v.max));
-    VScroll1->setValue(geometry_.v.value);
+    setScrollRange(HScroll1, geometry_.h);
+    // A page shorter than the window gives Max below Min: the bar runs the
+    // other way and the page moves down within the window.
+    setScrollRange(VScroll1, geometry_.v);
     placePictures();
   } else {
     VScroll1_Change();

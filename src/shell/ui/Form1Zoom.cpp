@@ -1,6 +1,8 @@
 // Zoom entries, fit modes, zoom reduction and scrolling of the page view.
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QVariant>
+#include <algorithm>
 
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -75,24 +77,49 @@ void Form1::placePictures() {
   if (geometry_.pic2Visible) put(Pic2, geometry_.pic2);
 }
 
+namespace {
+bool runsBackwards(const QScrollBar* bar) { return bar->property("dwBackwards").toBool(); }
+}  // namespace
+
+void Form1::setScrollRange(QScrollBar* bar, const ScrollRange& range) {
+  const bool backwards = range.max < range.min;
+  bar->setProperty("dwBackwards", backwards);
+  if (backwards)
+    bar->setRange(-range.min, -range.max);
+  else
+    bar->setRange(range.min, range.max);
+  setScrollValue(bar, range.value);
+}
+
+ScrollRange Form1::scrollRange(const QScrollBar* bar) {
+  if (runsBackwards(bar)) return {-bar->minimum(), -bar->maximum(), -bar->value()};
+  return {bar->minimum(), bar->maximum(), bar->value()};
+}
+
+int Form1::scrollValue(const QScrollBar* bar) { return runsBackwards(bar) ? -bar->value() : bar->value(); }
+
+void Form1::setScrollValue(QScrollBar* bar, int value) { bar->setValue(runsBackwards(bar) ? -value : value); }
+
 void Form1::VScroll1_Change() {
-  applyVScroll(viewInput(), geometry_, VScroll1->value());
+  applyVScroll(viewInput(), geometry_, scrollValue(VScroll1));
   placePictures();
 }
 
 void Form1::HScroll1_Change() {
-  applyHScroll(viewInput(), geometry_, HScroll1->value());
+  applyHScroll(viewInput(), geometry_, scrollValue(HScroll1));
   placePictures();
 }
 
 bool Form1::formKeyDown(int key) {
+  // A step past either end of the range is ignored.
   auto step = [](QScrollBar* bar, int delta) {
-    const int v = bar->value() + delta;
-    if (v >= bar->minimum() && v <= bar->maximum()) bar->setValue(v);
+    const ScrollRange r = scrollRange(bar);
+    const int v = r.value + delta;
+    if (v >= std::min(r.min, r.max) && v <= std::max(r.min, r.max)) setScrollValue(bar, v);
   };
   switch (key) {
-    case Qt::Key_PageDown: VScroll1->setValue(VScroll1->maximum()); return false;
-    case Qt::Key_PageUp: VScroll1->setValue(VScroll1->minimum()); return false;
+    case Qt::Key_PageDown: setScrollValue(VScroll1, scrollRange(VScroll1).max); return false;
+    case Qt::Key_PageUp: setScrollValue(VScroll1, scrollRange(VScroll1).min); return false;
     case Qt::Key_Down: step(VScroll1, 100); return true;
     case Qt::Key_Up: step(VScroll1, -100); return true;
     case Qt::Key_Left: step(HScroll1, -100); return true;

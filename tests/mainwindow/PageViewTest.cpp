@@ -1,0 +1,71 @@
+// The page view of the main window: week planner pages, the short page at
+// 50 %, the scroll steps, the wheel and the Margins shortcut.
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "shell/ui/PagePicture.h"
+
+using namespace dw;
+
+namespace {
+using PageView = test::WindowFixture;
+
+}  // namespace
+
+TEST_F(PageView, GoingToAWeekKeepsPageIndexOneAndDrawsTheWeekOnce) {
+  doc().CalenderType = 11;
+  form->updateTemplateMenus();
+  for (int week : {30, 53, 1}) {
+    const int before = form->redrawCount();
+    form->mnuGTMonth_Click(week);
+    EXPECT_EQ(view().PageIndex, 1) << week;
+    EXPECT_EQ(view().CurrentWeek, week) << week;
+    EXPECT_EQ(form->redrawCount(), before + 1) << week;
+  }
+  // The front page of a week planner is page 0.
+  form->mnuGTMonth_Click(0);
+  EXPECT_EQ(view().PageIndex, 0);
+  // The next week after week 30 is week 31 on page 1.
+  form->mnuGTMonth_Click(30);
+  form->mnuNext_Click();
+  EXPECT_EQ(view().PageIndex, 1);
+  EXPECT_EQ(view().CurrentWeek, 31);
+}
+
+TEST_F(PageView, MarginsAreOnCtrlE) {
+  EXPECT_EQ(form->action(QStringLiteral("mnuMargins"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+}
+
+TEST_F(PageView, AShortPageAtHalfZoomScrollsWithinTheWindow) {
+  form->resize(1000, 1000);
+  QApplication::processEvents();
+  form->mnuPerCent[4]->trigger();
+  ASSERT_FLOAT_EQ(view().zoomFactor, 0.5f);
+  // Max below Min: the bar runs the other way, starting at Min (the top).
+  const ScrollRange r = Form1::scrollRange(form->VScroll1);
+  ASSERT_LT(r.max, r.min);
+  EXPECT_EQ(r.value, r.min);
+  EXPECT_LT(form->VScroll1->minimum(), form->VScroll1->maximum());
+  const int top = form->Pic1->y();
+  // An arrow click moves 100 twips towards Max: the page moves down.
+  form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(Form1::scrollValue(form->VScroll1), r.min - 100);
+  EXPECT_NEAR(form->Pic1->y() - top, 100 / 15.0, 1);
+  // Page Down goes to Max, Page Up back to Min; a step past Min is ignored.
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  EXPECT_EQ(Form1::scrollValue(form->VScroll1), r.max);
+  QTest::keyClick(form.get(), Qt::Key_PageUp);
+  EXPECT_EQ(Form1::scrollValue(form->VScroll1), r.min);
+  QTest::keyClick(form.get(), Qt::Key_Down);
+  EXPECT_EQ(Form1::scrollValue(form->VScroll1), r.min);
+  QTest::keyClick(form.get(), Qt::Key_Up);
+  EXPECT_EQ(Form1::scrollValue(form->VScroll1), r.min - 100);
+}
