@@ -6,7 +6,6 @@
 #include "document/MenuState.h"
 #include "language/LanguageFile.h"
 #include "platform/LocaleIds.h"
-#include "platform/MsgBox.h"
 
 namespace dw {
 
@@ -18,33 +17,6 @@ void initUserCharSet() {
 bool isCustomLanguage(int slot) {
   if (slot < 0 || slot > 1) return false;
   return doc().LanguageSection[slot] != 0 && doc().LanguageLCID[slot] == 0;
-}
-
-void setCharSetFactor() { app().CharSetFactor = charSetFactorOf(doc().LanguageCharSet[0]); }
-
-void checkFontSubstitution() {
-  auto& fonts = doc().ElementFont;
-  const int charSet = doc().LanguageCharSet[0];
-  QString report;
-  auto visit = [&](int i) {
-    const QString old = fonts[i].Name;
-    if (old.trimmed().isEmpty()) return;  // no font chosen yet
-    const QString now = NewFontOnChangeCharSet(old, charSet);
-    if (now.compare(old, Qt::CaseInsensitive) != 0)
-      report += QStringLiteral("%1. %2 substituted for %3\r\n").arg(i + 1).arg(now, old);
-    fonts[i].Name = now;
-  };
-  for (int i = 0; i <= 5; ++i) visit(i);
-  if (!isSinglePageType(doc().CalenderType)) {
-    visit(6);
-    visit(7);
-  }
-  visit(8);
-  visit(9);
-  if (!report.isEmpty())
-    msgBox(report + QStringLiteral("\r\n As either \r\nFont not available on this computer\r\nor\r\n"
-                                   "Character Set required for selected language is not available in current fonts"),
-           vbInformation, QStringLiteral("Font Substitution"));
 }
 
 QString DayInitial(int column, bool abbreviated, int slot) {

@@ -1,9 +1,11 @@
 #pragma once
 // The language side of the open calendar: its two language slots (first and
-// second language: locale, custom-language section, character set), the text
-// factor and font check that follow the first language, and the day headings.
+// second language: locale, custom-language section, character set) and the
+// day headings. The text factor and font check that follow the first language
+// belong to the document (loading a calendar runs them): LanguageFonts.h.
 #include <QString>
 
+#include "document/LanguageFonts.h"
 #include "platform/CharSets.h"
 #include "platform/LocaleText.h"
 
@@ -19,14 +21,6 @@ void initUserCharSet();
 
 // Whether a language slot (0 or 1) holds a custom language of "Languages.ini".
 bool isCustomLanguage(int slot);
-
-// CharSetFactor follows the first language's character set.
-void setCharSetFactor();
-
-// Replaces the page-element fonts that cannot show the first language's
-// character set (fonts 6 and 7 only on calendars with a front page) and tells
-// the user which, in one "Font Substitution" message.
-void checkFontSubstitution();
 
 // Heading of a day column in the language of a slot: column 0 is the first day
 // of the displayed week (Monday, or Sunday with "Sunday Start to Week");
