@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
-#include <QPushButton>
 
 #include "base/App.h"
 #include "document/Document.h"
@@ -19,7 +18,6 @@
 #include "print/ui/FmPrint.h"
 #include "print/ui/FmPrintOptions.h"
 #include "print/ui/FormPrinters.h"
-#include "shell/ui/Form1.h"
 
 namespace dw {
 
@@ -70,20 +68,16 @@ class WindowPrintHost : public PrintRunHost {
 // The print options read the printing marks of the main window's month
 // toolbars: a struck-through button is a page left out.
 void useMonthMarks(QWidget* parent) {
-  QPointer<Form1> form = qobject_cast<Form1*>(parent);
-  if (!form) return;
-  auto printed = [form](const QList<QPushButton*> Form1::*buttons, int i) {
-    if (!form) return true;
-    const QList<QPushButton*>& list = (*form).*buttons;
-    return i < 0 || i >= list.size() || Form1::isPrinted(list[i]);
-  };
-  printMarks().month = [printed](int i) { return printed(&Form1::cmdMonth, i); };
-  printMarks().monthExt = [printed](int i) { return printed(&Form1::cmdMonthExt, i); };
+  auto* host = dynamic_cast<PrintCommandHost*>(parent);
+  if (!host) return;
+  QPointer<QWidget> window = parent;
+  printMarks().month = [window, host](int i) { return !window || host->monthButtonPrinted(i); };
+  printMarks().monthExt = [window, host](int i) { return !window || host->monthExtButtonPrinted(i); };
 }
 
 // The main window's menus show the printer's orientation again.
 void showMenuState(QWidget* parent) {
-  if (auto* form = qobject_cast<Form1*>(parent)) form->syncMenus();
+  if (auto* host = dynamic_cast<PrintCommandHost*>(parent)) host->showPrinterMenuState();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "document/Redraw.h"
 #include "document/Zoom.h"
 #include "page/ElementDrag.h"
+#include "print/PrintHooks.h"
 #include "shell/CommandLine.h"
 
 class QAction;
@@ -33,7 +34,7 @@ class PagePicture;
 
 struct MenuItem;
 
-class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
+class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public PrintCommandHost {
   Q_OBJECT
  public:
   explicit Form1(QWidget* parent = nullptr);
@@ -226,6 +227,9 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost {
 
   // Printing status of a month button: true when its page is printed.
   static bool isPrinted(const QPushButton* button);
+  bool monthButtonPrinted(int i) const override;
+  bool monthExtButtonPrinted(int i) const override;
+  void showPrinterMenuState() override { syncMenus(); }
   static void setPrinted(QPushButton* button, bool printed);
 
  protected:
