@@ -298,8 +298,18 @@ TEST(NationalHolidays, FirstAndLastYears) {
   EXPECT_TRUE(has(getEaster(9999) + 60, "Fronleichnam"));
   EXPECT_TRUE(has(dateSerial(9999, 12, 31), "Silvester"));
   EXPECT_FALSE(has(dateSerial(9999, 1, 20), "Inauguration Day"));
-  // The year after a 9999 calendar has no labels at all.
+  // The year after a 9999 calendar has no labels at all. A set run on its
+  // own for a year without an Easter date adds no Easter row on a wrong day.
   EXPECT_TRUE(build(labelContext(10000), everyNationalSet()) == SetLabelTable());
+  SetLabelTable beyond;
+  int count = 0;
+  const NationalSet* sets = dw::nationalSets(&count);
+  for (int i = 0; i < count; ++i) sets[i].run(beyond, labelContext(10000));
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d)
+      for (const char* easterRow : {"Easter", "Påskedag", "Ostern", "Pasen", "Viernes Santo"})
+        EXPECT_FALSE(beyond.at(0, m, d).contains(QString::fromUtf8(easterRow))) << m << "-" << d;
+  EXPECT_TRUE(labelsOf(beyond.at(0, 12, 25)).contains(QStringLiteral("Christmas")));
 }
 
 // The texts are the sets' own, whatever the calendar's languages: a custom
