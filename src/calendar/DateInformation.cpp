@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "base/DateRules.h"
+#include "calendar/IslamicCalendar.h"
 #include "document/CalendarTypes.h"
 
 namespace dw {
@@ -66,6 +67,24 @@ InfoMessage julian2Message(int year, int month, const QLocale& locale) {
             written(julianToGregorian(year, month, day), locale, QStringLiteral("dd MMM")) + kCrLf;
   return {text, QStringLiteral("Julian Calendar ") + locale.monthName(month, QLocale::LongFormat) + u' ' +
                     QString::number(year)};
+}
+
+InfoMessage hijraMessage(int year, bool iso, const QLocale& locale) {
+  int h = 0, hm = 0, hd = 0;
+  dateToHijri(dateSerial(year, 1, 1), h, hm, hd);
+  QString text = QStringLiteral("Months (approximate) for Hijra years ") + QString::number(h) + u'/' +
+                 QString::number(h + 1).right(2) + kCrLf + QStringLiteral("[Gregorian year ") +
+                 QString::number(year) + u']' + kCrLf + kCrLf;
+  for (int k = 0; k < 2; ++k) {
+    for (int m = 1; m <= 12; ++m) {
+      const VbDate d = hijriToDate(h + k, m, 2);
+      if (d > dateSerial(9999, 12, 31)) continue;
+      text += (iso ? formatIsoDate(d) : written(d, locale, QStringLiteral("dd MMM yyyy"))) + QStringLiteral(":\t") +
+              getHijriMonthName(m, 0) + kCrLf;
+    }
+    text += kCrLf;
+  }
+  return {text, QStringLiteral("Islamic (Hijra) Calendar ")};
 }
 
 bool markChangesPage(int calendarType, VbDate markedDate, int pageMonth, int weekShown, bool pesach) {

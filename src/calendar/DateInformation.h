@@ -28,6 +28,12 @@ InfoMessage julianCalendarMessage(int year, int month, bool iso, const QLocale& 
 // "Julian2": the Gregorian dates of Julian days 1-31 of the month.
 InfoMessage julian2Message(int year, int month, const QLocale& locale);
 
+// "View Islamic Calendar": the starts (day 2, as the Islamic set takes them)
+// of the months of the Hijri year of 1 January and of the year after, with
+// their English names (before the "Print?" question). Months past 9999 are
+// left out.
+InfoMessage hijraMessage(int year, bool iso, const QLocale& locale);
+
 // The month the commands take from the shown page: the page's month, or
 // January on the front page and on pages that are not months.
 inline int infoMonth(int pageIndex) { return pageIndex >= 1 && pageIndex <= 12 ? pageIndex : 1; }

@@ -2,6 +2,8 @@
 
 
 #include "base/App.h"
+#include "base/DateRules.h"
+#include "calendar/DateInformation.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -129,15 +131,20 @@ void mnuDayLabEdit_Click() {
   redrawDayLabelPage();
 }
 
-void mnuEasterMark_Click() {
-  menus().mnuEasterMark.checked = !menus().mnuEasterMark.checked;
-  changedAndRedraw();
+namespace {
+// Toggles a day mark and marks the calendar changed; the page is drawn again
+// only when the marked day can be on it.
+void toggleDayMark(MenuItem& item, VbDate markedDay, bool pesach) {
+  item.checked = !item.checked;
+  doc().DocumentChanged = true;
+  const View& v = view();
+  if (markChangesPage(doc().CalenderType, markedDay, v.PageIndex, v.CurrentWeek, pesach)) redrawDayLabelPage();
 }
+}  // namespace
 
-void mnuPesachMark_Click() {
-  menus().mnuPesachMark.checked = !menus().mnuPesachMark.checked;
-  changedAndRedraw();
-}
+void mnuEasterMark_Click() { toggleDayMark(menus().mnuEasterMark, getEaster(doc().Year), false); }
+
+void mnuPesachMark_Click() { toggleDayMark(menus().mnuPesachMark, getPesach(doc().Year), true); }
 
 void mnuDLNationalEvents_Click(int index) {
   if (index < 0 || index >= int(menus().mnuDLNationalEvents.size())) return;

@@ -72,7 +72,9 @@ TEST_F(DayLabelMenuWindow, ItemsInOrderWithTheNationalSubmenu) {
 
 TEST_F(DayLabelMenuWindow, EveryItemDoesItsCommand) {
   test::ScriptedResponder r;
-  // The marks switch on and off, mark the calendar and redraw.
+  // The marks switch on and off, mark the calendar and redraw (a year
+  // planner: the marked day is always on its page).
+  doc().CalenderType = 0;
   for (const char* name : {"mnuEasterMark", "mnuPesachMark"}) {
     doc().DocumentChanged = false;
     const int before = form->redrawCount();
@@ -86,6 +88,7 @@ TEST_F(DayLabelMenuWindow, EveryItemDoesItsCommand) {
   EXPECT_TRUE(menus().mnuPesachMark.checked);
   form->action(QStringLiteral("mnuEasterMark"))->trigger();
   EXPECT_FALSE(menus().mnuEasterMark.checked);
+  doc().CalenderType = 3;
 
   // View lists the user's labels.
   doc().DayLabel(0, 3, 17) = QStringLiteral("Parade");

@@ -216,6 +216,7 @@ void Form1::buildMenus() {
   addItem(display, QStringLiteral("mnuUPArea"), QStringLiteral("Mark &Unprintable Area"), QString(), true);
   display->addSeparator();
   addItem(display, QStringLiteral("mnuRefresh"), QStringLiteral("Refresh"));
+  addDateInfoItems(display);
 
   QMenu* layout = addMenu(nullptr, QStringLiteral("mnuLayout"), QStringLiteral("La&yout"));
   addItem(layout, QStringLiteral("mnuMultiMonth"), QStringLiteral("MultiMonth"), QStringLiteral("Ctrl+M"), true);
@@ -525,6 +526,7 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuCurrent"), [this] { mnuCurrent_Click(); });
   on(QStringLiteral("mnuLastFile"), [this] { mnuLastFile_Click(); });
   on(QStringLiteral("mnuWizard"), [this] { mnuWizard_Click(); });
+  connectDateInfoItems();
   // Opening a menu sets its items for the calendar type and the page shown.
   connect(menu(QStringLiteral("mnuDisplay")), &QMenu::aboutToShow, this, [this] { mnuDisplay_Click(); });
   connect(menu(QStringLiteral("mnuLayout")), &QMenu::aboutToShow, this, [this] { mnuLayout_Click(); });

@@ -158,6 +158,14 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void mnuLayoutFontsSelect_Click();
   void mnuDisable_Click();
   void mnuRefresh_Click();
+
+  // ---- date information (Display menu) and the Julian switch of the Orthodox feasts ----
+  void mnuEaster_Click();
+  void mnuPassover_Click();
+  void mnuHijra_Click();
+  void mnuJ_Click();
+  void mnuViewJulian_Click();
+  void mnuUseJulian_Click();
   void mnuUPArea_Click();
   void mnuLayout_Click();
   void mnuFonts_Click();
@@ -241,6 +249,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void addDateInfoItems(QMenu* display);
+  void connectDateInfoItems();
   QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString(),
                    bool checkable = false);
   QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);

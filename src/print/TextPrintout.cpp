@@ -1,0 +1,103 @@
+#include "print/TextPrintout.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+#include "base/App.h"
+#include "platform/LocaleText.h"
+#include "platform/Dialogs.h"
+#include "platform/DrawTarget.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "print/PrintJob.h"
+
+namespace dw {
+
+namespace {
+
+constexpr double kMargin = 1440;  // twips: one inch all round
+constexpr double kTabStop = 1440;
+
+std::optional<QString> askPdfFile(const QString& title) {
+  FileDialogRequest r;
+  r.title = QStringLiteral("Print to PDF File");
+  r.folder = app().BaseFolder.isEmpty() ? QString() : app().BaseFolder + QStringLiteral("Calenders/Exports");
+  QString base = title.trimmed();
+  base.replace(QLatin1Char('/'), QLatin1Char('-'));
+  r.fileName = (base.isEmpty() ? QStringLiteral("Printout") : base) + QStringLiteral(".pdf");
+  r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+  std::optional<QString> file = saveFileDialog(r);
+  if (file && !file->isEmpty() && QFileInfo(*file).suffix().isEmpty()) *file += QStringLiteral(".pdf");
+  return file;
+}
+
+// Puts the printer's orientation and paper back on every way out.
+struct PrinterRestore {
+  int orientation = printer().orientation;
+  int paperSize = printer().paperSize;
+  ~PrinterRestore() {
+    printer().orientation = orientation;
+    printer().paperSize = paperSize;
+  }
+};
+
+void printLine(PrinterTarget& t, const QString& line) {
+  const QStringList cells = line.split(QLatin1Char('\t'));
+  for (int i = 0; i < cells.size(); ++i) {
+    if (i > 0) {
+      // On to the next tab stop after the text so far.
+      const double done = t.CurrentX - kMargin;
+      t.CurrentX = kMargin + (std::floor(done / kTabStop) + 1) * kTabStop;
+    }
+    t.Print(cells[i], true);
+  }
+}
+
+}  // namespace
+
+TextPrintResult printTextDocument(const QString& title, const QString& text) {
+  PrinterRestore restore;
+  printer().orientation = kPortrait;
+  QString pdfFile;
+  if (printer().isVirtual) {
+    const std::optional<QString> file = askPdfFile(title);
+    if (!file || file->isEmpty()) return TextPrintResult::Cancelled;
+    pdfFile = *file;
+  }
+  PrintJob job(printer(), title, pdfFile);
+  if (!job.isValid()) {
+    msgBox(job.error(), vbOKOnly | vbExclamation, QStringLiteral("Print Error"));
+    return TextPrintResult::Failed;
+  }
+  int pages = 0;
+  {
+    PrinterTarget t(job.device(), job.pageWidthTwips(), job.pageHeightTwips());
+    resetPrinterFont(t);
+    const double bottom = job.pageHeightTwips() - kMargin;
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    t.CurrentY = kMargin;
+    for (const QString& line : lines) {
+      const double height = t.TextHeight(QStringLiteral("Ag"));
+      if (t.CurrentY + height > bottom) {
+        t.newPage();
+        t.CurrentY = kMargin;
+      }
+      t.CurrentX = kMargin;
+      printLine(t, line);
+      t.CurrentY += height;
+    }
+    t.finish();
+    pages = t.pagesStarted();
+  }
+  if (!job.endDoc(pages)) {
+    msgBox(job.error(), vbOKOnly | vbExclamation, QStringLiteral("Print Error"));
+    return TextPrintResult::Failed;
+  }
+  return TextPrintResult::Printed;
+}
+
+}  // namespace dw
