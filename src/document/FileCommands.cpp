@@ -64,10 +64,11 @@ bool mnuSave_Click() {
   request.folder = calendarFolder();
   request.filter = QStringLiteral("calender files (*.cld)|*.cld");
   request.fileName = d.FilePath;
+  // Given to the dialog, whose question about replacing a file then sees the real name.
+  request.defaultSuffix = QStringLiteral("cld");
   std::optional<QString> name = askFileName([&] { return saveFileDialog(request); });
   if (!name) return false;
-  QString path = *name;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cld");
+  const QString path = *name;
 
   const QString previous = d.FilePath;
   d.FilePath = path;

@@ -15,6 +15,8 @@ struct FileDialogRequest {
   QString fileName;    // proposed name
   QString filter;      // "Calender files (*.cld)|*.cld" style: description|patterns pairs
   int filterIndex = 1;
+  // Save dialogs: added by the dialog to a name typed without one ("cld").
+  QString defaultSuffix;
 };
 
 struct FontChoice {

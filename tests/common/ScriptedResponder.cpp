@@ -1,5 +1,7 @@
 #include "ScriptedResponder.h"
 
+#include <QFileInfo>
+
 namespace dw::test {
 
 ScriptedResponder::ScriptedResponder() : previous_(messageResponder()) { setMessageResponder(this); }
@@ -45,7 +47,11 @@ std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest& r) {
 }
 std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& r) {
   fileRequests << r;
-  return take(saveFiles);
+  std::optional<QString> name = take(saveFiles);
+  // As a real save dialog: a name typed without a suffix gets the default one.
+  if (name && !name->isEmpty() && !r.defaultSuffix.isEmpty() && QFileInfo(*name).suffix().isEmpty())
+    *name += u'.' + r.defaultSuffix;
+  return name;
 }
 std::optional<QString> ScriptedDialogs::pickFolder(const QString&, const QString&) { return take(folders); }
 std::optional<FontChoice> ScriptedDialogs::pickFont(const FontChoice&) { return take(fonts); }

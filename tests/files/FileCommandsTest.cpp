@@ -60,10 +60,12 @@ TEST_F(FileCommandsTest, OpenChangeSaveAsPutsTheNewFileFirst) {
 
   doc().CalendarTitle = QStringLiteral("Changed");
   doc().DocumentChanged = true;
-  const QString b = folder + QStringLiteral("/b");  // the extension is added
+  const QString b = folder + QStringLiteral("/b");  // the dialog adds the extension
   dialogs.saveFiles.push_back(b);
   ASSERT_TRUE(mnuSave_Click());
   const QString saved = b + QStringLiteral(".cld");
+  // Given to the dialog, which asks about replacing a file under that name.
+  EXPECT_EQ(dialogs.fileRequests.last().defaultSuffix, QStringLiteral("cld"));
   EXPECT_EQ(dialogs.fileRequests.last().fileName, a);
   EXPECT_EQ(dialogs.fileRequests.last().filter, QStringLiteral("calender files (*.cld)|*.cld"));
   EXPECT_TRUE(QFileInfo(saved).isFile());

@@ -80,9 +80,16 @@ std::optional<QString> QtDialogProvider::openFile(const FileDialogRequest& r) {
 std::optional<QString> QtDialogProvider::saveFile(const FileDialogRequest& r) {
   QString start = r.folder;
   if (!r.fileName.isEmpty()) start = r.folder.isEmpty() ? r.fileName : r.folder + u'/' + r.fileName;
-  QString f = QFileDialog::getSaveFileName(parentWindow(), r.title, start, qtFileFilter(r.filter));
-  if (f.isEmpty()) return std::nullopt;
-  return f;
+  // The dialog adds the default suffix itself, so that its question about
+  // replacing an existing file is asked of the name that will be written.
+  QFileDialog dialog(parentWindow(), r.title, start, qtFileFilter(r.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(r.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+  return files.first();
 }
 
 std::optional<QString> QtDialogProvider::pickFolder(const QString& title, const QString& start) {
