@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "base/App.h"
+#include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
@@ -42,8 +44,10 @@ QString colourText(int colour) {
 
 QString languageLine(const QString& label, int section, int lcid) {
   if (section != 0) {
-    const QString name = getINI(QString::number(section), QStringLiteral("LanguageName"),
-                                app().programFolder + QStringLiteral("Languages.ini"));
+    // In the code page of the language's own character set ("CHAR_SET").
+    const QString file = app().programFolder + QStringLiteral("Languages.ini"), number = QString::number(section);
+    const int charSet = vbCLngClamped(vbVal(getINI(number, QStringLiteral("CHAR_SET"), file)));
+    const QString name = getINI(number, QStringLiteral("LanguageName"), file, charSetCodePage(charSet));
     return label + name + QStringLiteral(" (Custom ") + QString::number(section) + QStringLiteral(") ") + kCrLf;
   }
   return label + getLocaleString(lcid, LOCALE_SLANGUAGE) + QStringLiteral(" (") + QString::number(lcid) +
@@ -124,8 +128,11 @@ QString getCalendarProperties(bool shortForm, bool withHeading) {
   s += kCrLf;
   if (m.mnuPromotionInclude.checked) {
     const QString key = QStringLiteral("Company Promotion") + QString::number(d.LanguageCharSet[0]);
+    // One line: the text's coded line breaks ("||") become blanks, as on the year planners.
     s += QStringLiteral("Promotion: ") +
-         getSetting(QStringLiteral("Preferences"), key, QStringLiteral("Tollbrae Software Ltd")) + kCrLf;
+         getSetting(QStringLiteral("Preferences"), key, QStringLiteral("Tollbrae Software Ltd"))
+             .replace(QStringLiteral("||"), QStringLiteral(" ")) +
+         kCrLf;
   }
   if (m.mnuEasterMark.checked) s += QStringLiteral("Easter marked; ");
   if (m.mnuPesachMark.checked) s += QStringLiteral("Pesach marked; ");

@@ -10,7 +10,9 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/Properties.h"
+#include "platform/CodePage.h"
 #include "platform/LocaleText.h"
+#include "platform/SettingsStore.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
 
@@ -107,6 +109,22 @@ TEST_F(PropertiesTest, ANewCalendarHasNoPathLineAndNoFlags) {
   EXPECT_TRUE(s.contains(QStringLiteral("\t2.  0 (0000FF)\r\n")));
   EXPECT_TRUE(s.endsWith(QStringLiteral("(000000)\r\n\r\n\r\nPredefined Day Labels: \r\n\r\nPictures: \r\n\r\n")));
   EXPECT_TRUE(responder.messages.isEmpty());
+}
+
+TEST_F(PropertiesTest, ANonLatinCustomLanguageNameAndACodedPromotionReadAsTheUserWroteThem) {
+  // A Cyrillic custom language, its name in code page 1251 as "Languages.ini" holds it.
+  QFile ini(app().programFolder + QStringLiteral("Languages.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[1]\r\nLanguageName= Klingon \r\n[2]\r\nLanguageName=" + encodeCodePage(QStringLiteral("РУССКИЙ"), 1251) +
+            "\r\nCHAR_SET=204\r\n");
+  ini.close();
+  doc().LanguageSection[0] = 2;
+  doc().LanguageCharSet[0] = 204;
+  menus().mnuPromotionInclude.checked = true;
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("Company Promotion204"), QStringLiteral("Типография||Москва"));
+  const QString s = getCalendarProperties(true, false);
+  EXPECT_TRUE(s.contains(QStringLiteral("\r\nLanguage: РУССКИЙ (Custom 2) \r\n"))) << s.toStdString();
+  EXPECT_TRUE(s.contains(QStringLiteral("\r\nPromotion: Типография Москва\r\n"))) << s.toStdString();
 }
 
 TEST_F(PropertiesTest, PaperSizeNames) {
