@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <unistd.h>
 
 #include "base/App.h"
 #include "platform/IniFile.h"
@@ -95,8 +96,9 @@ bool isPlainFolder(const QString& path) {
   QFileInfo info(p);
   if (info.isSymLink() || !info.isDir()) return false;
   if (info.fileName().startsWith(u'.')) return false;
-  if (!(QFile::permissions(p) & QFileDevice::WriteOwner)) return false;
-  return true;
+  // Read-only: this user cannot write into it (whoever owns it; a read-only
+  // mount or an immutable folder refuses even the superuser).
+  return ::access(QFile::encodeName(p).constData(), W_OK) == 0;
 }
 
 QString getPreferredFolder() {

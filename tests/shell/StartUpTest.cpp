@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QStatusBar>
 
 #include "ScriptedResponder.h"
@@ -87,21 +88,45 @@ TEST_F(FolderFixture, PreferredFolderCases) {
   QString hidden = good + QStringLiteral("/.hidden");
   QDir().mkdir(hidden);
   EXPECT_EQ(preferred(hidden), fallback);
-  QString ro = good + QStringLiteral("/readonly");
-  QDir().mkdir(ro);
-  QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  EXPECT_EQ(preferred(ro), fallback);
 
-  ASSERT_EQ(r.messages.size(), 4);
+  ASSERT_EQ(r.messages.size(), 3);
   EXPECT_EQ(r.log()[0], QStringLiteral("Preferred File Location|Preferred File Location [") + missing +
                             QStringLiteral("] not found."));
   EXPECT_EQ(r.messages[0].style, vbInformation);
-  for (int i = 1; i < 4; ++i) {
+  for (int i = 1; i < 3; ++i) {
     EXPECT_EQ(r.messages[i].title, QStringLiteral("Invalid File Location"));
     EXPECT_TRUE(r.messages[i].text.endsWith(QStringLiteral("] is not a valid folder.")));
   }
   // The stored setting is left as it was.
-  EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder")), ro);
+  EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder")), hidden);
+}
+
+namespace {
+// A folder nobody may write into, whatever its permission bits say: the
+// immutable attribute refuses even the superuser. Taken off again at the end.
+struct ImmutableFolder {
+  explicit ImmutableFolder(const QString& path) : path(path) {
+    QDir().mkpath(path);
+    made = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+  }
+  ~ImmutableFolder() {
+    if (made) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+  }
+  QString path;
+  bool made = false;
+};
+}  // namespace
+
+TEST_F(FolderFixture, AFolderTheUserCannotWriteIsNotAPreferredFolder) {
+  test::ScriptedResponder r;
+  // Its owner's write bit is set; what counts is that this user cannot write into it.
+  ImmutableFolder locked(test::freshFolder(QStringLiteral("pref-locked")) + QStringLiteral("/locked"));
+  if (!locked.made) GTEST_SKIP() << "chattr +i is not possible here (needs root and a file system that keeps the flag)";
+  ASSERT_TRUE(QFile::permissions(locked.path) & QFileDevice::WriteOwner);
+  EXPECT_EQ(preferred(locked.path), defaultBaseFolder());
+  ASSERT_EQ(r.messages.size(), 1);
+  EXPECT_EQ(r.log()[0], QStringLiteral("Invalid File Location|Preferred File Location [") + locked.path +
+                            QStringLiteral("] is not a valid folder."));
 }
 
 TEST_F(FolderFixture, StartUpWindowShowsNoticesAndMainWindowThenCloses) {
