@@ -20,9 +20,7 @@ int main(int argc, char* argv[]) {
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Daywright"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Daywright"));
-  QApplication::setApplicationVersion(QStringLiteral(DAYWRIGHT_VERSION));
+  dw::setApplicationIdentity();
   dw::installQtDialogs();
   QPointer<dw::FmOpen> start = new dw::FmOpen();
   start->setAttribute(Qt::WA_DeleteOnClose);

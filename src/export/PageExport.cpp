@@ -145,9 +145,11 @@ void multipageCompletion(const QString& file) {
     }
     return;
   }
-  const QString text = QStringLiteral("Calendar has been exported to PDF format as ") + quoted(file) +
-                       QStringLiteral("\r\n\r\nThis may be viewed with Acrobat Reader. \r\n[available to download from ") +
-                       pdfReaderAddress() + QStringLiteral("].");
+  QString text = QStringLiteral("Calendar has been exported to PDF format as ") + quoted(file) +
+                 QStringLiteral("\r\n\r\nThis may be viewed with Acrobat Reader.");
+  // The download address only when one is set.
+  const QString address = pdfReaderAddress().trimmed();
+  if (!address.isEmpty()) text += QStringLiteral(" \r\n[available to download from ") + address + QStringLiteral("].");
   if (!associated) {
     msgBox(text, vbInformation, QStringLiteral("PDF Calendar"));
   } else if (msgBox(text + QStringLiteral("\r\n\r\nIf Acrobat Reader is installed, choose [Yes] to view it now?"),

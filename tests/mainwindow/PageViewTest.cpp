@@ -69,3 +69,21 @@ TEST_F(PageView, AShortPageAtHalfZoomScrollsWithinTheWindow) {
   QTest::keyClick(form.get(), Qt::Key_Up);
   EXPECT_EQ(Form1::scrollValue(form->VScroll1), r.min - 100);
 }
+
+TEST_F(PageView, TheWheelOverThePageMovesTheVerticalBarAsOverTheBar) {
+  form->mnuPerCent[2]->trigger();  // 100 %: a page taller than the window
+  QApplication::processEvents();
+  auto wheel = [this](QWidget* over) {
+    const int before = Form1::scrollValue(form->VScroll1);
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &e);
+    return Form1::scrollValue(form->VScroll1) - before;
+  };
+  const int overBar = wheel(form->VScroll1);
+  ASSERT_GT(overBar, 0);  // one notch down scrolls down
+  const int top = form->Pic1->y();
+  EXPECT_EQ(wheel(form->Pic1), overBar);
+  EXPECT_LT(form->Pic1->y(), top);
+}

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEnv.h"
+#include "XvfbChild.h"
 #include "base/App.h"
 #include "document/Document.h"
 #include "platform/SettingsStore.h"
@@ -52,29 +53,14 @@ TEST(Screenshot, RealWindowUnderXvfb) {
     shootWindow(qEnvironmentVariable(kChildFlag));
     return;
   }
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-  if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
   const QString target = test::outputFolder() + QStringLiteral("/main-window-type0.png");
   QFile::remove(target);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QString::fromLatin1(kChildFlag), target);
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                     QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_filter=Screenshot.RealWindowUnderXvfb")});
-  ASSERT_TRUE(child.waitForStarted(10000));
-  if (!child.waitForFinished(60000)) {
-    child.kill();
-    child.waitForFinished(5000);
-    FAIL() << "the window under Xvfb did not finish";
-  }
-  const QString output = QString::fromLocal8Bit(child.readAll());
-  if (child.exitCode() != 0 && !QFileInfo::exists(target) && output.contains(QLatin1String("xvfb-run: error")))
-    GTEST_SKIP() << "Xvfb could not start: " << output.toStdString();
-  ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+  const test::XvfbRun run =
+      test::runUnderXvfb(kChildFlag, target, QStringLiteral("Screenshot.RealWindowUnderXvfb"), 60000);
+  ASSERT_TRUE(run.finished) << "the window under Xvfb did not finish";
+  if (!run.started && !QFileInfo::exists(target)) GTEST_SKIP() << run.output.toStdString();
+  const QString output = run.output;
+  ASSERT_EQ(run.exitCode, 0) << output.toStdString();
   const QImage image(target);
   ASSERT_FALSE(image.isNull()) << output.toStdString();
   EXPECT_EQ(image.size(), QSize(1280, 900));

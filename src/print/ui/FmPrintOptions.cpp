@@ -176,6 +176,7 @@ FmPrintOptions::FmPrintOptions(QWidget* parent) : QDialog(parent) {
   }
 
   formLoad();
+  for (QGroupBox* f : {Frame3, FrameWeek, Frame1, Frame5, Frame2, Frame4}) fitFrameCaption(f);
   cmdOK->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ui/FmOpen.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -71,6 +73,11 @@ void FmOpen::formLoad(const QString& executableFolder) {
         main_->formLoad(this);
       },
   });
+}
+
+void setApplicationIdentity() {
+  QCoreApplication::setApplicationName(QStringLiteral("Daywright"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(DAYWRIGHT_VERSION));
 }
 
 }  // namespace dw

@@ -30,6 +30,11 @@ class FmOpen : public QWidget {
   Form1* main_ = nullptr;
 };
 
+// The application's name and version. No display name is set: the display
+// would append it to every window title, and the titles carry the program's
+// name where they should.
+void setApplicationIdentity();
+
 // The legal notice of the program's version information.
 QString legalNotice();
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 
@@ -359,6 +360,7 @@ void Form1::buildFrame() {
   Pic2 = new PagePicture(QStringLiteral("Pic2"), client);
   Pic2->hide();
   Pic1 = new PagePicture(QStringLiteral("Pic1"), client);
+  for (QWidget* w : {static_cast<QWidget*>(Pic1), static_cast<QWidget*>(Pic2), client}) w->installEventFilter(this);
 
   VScroll1 = new QScrollBar(Qt::Vertical, client);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -564,6 +566,10 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && (watched == Pic1 || watched == Pic2 || watched == client)) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
   if (watched == Text1) {
     if (event->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(event);

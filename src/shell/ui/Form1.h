@@ -243,6 +243,9 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The wheel over the page (or anywhere no control takes it) moves the
+  // vertical scroll bar as the wheel over the bar does.
+  void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 // Zoom entries, fit modes, zoom reduction and scrolling of the page view.
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QVariant>
 #include <algorithm>
@@ -129,6 +131,18 @@ bool Form1::formKeyDown(int key) {
       return true;
   }
   return false;
+}
+
+void Form1::wheelEvent(QWheelEvent* event) {
+  if (VScroll1->isVisible() && VScroll1->isEnabled()) {
+    QWheelEvent forwarded(VScroll1->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                          event->phase(), event->inverted(), event->source());
+    QCoreApplication::sendEvent(VScroll1, &forwarded);
+    event->setAccepted(forwarded.isAccepted());
+    return;
+  }
+  QMainWindow::wheelEvent(event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,50 @@
+#pragma once
+// Runs one test of this test program again inside xvfb-run, on a real X
+// display (1280 x 900), with an environment flag that tells it it is the
+// child.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <optional>
+
+namespace dw::test {
+
+struct XvfbRun {
+  bool started = false;      // false: no xvfb-run, or Xvfb could not start (see output)
+  bool finished = false;     // false: it hung and was ended
+  int exitCode = -1;
+  QString output;
+};
+
+inline XvfbRun runUnderXvfb(const char* flag, const QString& value, const QString& testName, int timeoutMs) {
+  XvfbRun run;
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfb.isEmpty()) {
+    run.output = QStringLiteral("xvfb-run is not installed");
+    return run;
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(flag), value);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + testName});
+  if (!child.waitForStarted(10000)) {
+    run.output = QStringLiteral("xvfb-run did not start");
+    return run;
+  }
+  run.finished = child.waitForFinished(timeoutMs);
+  if (!run.finished) {
+    child.kill();
+    child.waitForFinished(5000);
+  }
+  run.output = QString::fromLocal8Bit(child.readAll());
+  run.exitCode = child.exitCode();
+  run.started = !(run.exitCode != 0 && run.output.contains(QLatin1String("xvfb-run: error")));
+  return run;
+}
+
+}  // namespace dw::test
