@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "base/App.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "shell/ui/PagePicture.h"
@@ -38,6 +39,24 @@ TEST_F(PageView, GoingToAWeekKeepsPageIndexOneAndDrawsTheWeekOnce) {
   form->mnuNext_Click();
   EXPECT_EQ(view().PageIndex, 1);
   EXPECT_EQ(view().CurrentWeek, 31);
+}
+
+TEST_F(PageView, AWeekPlannerExportDrawsEachPageOnce) {
+  doc().CalenderType = 11;
+  doc().Year = 2027;
+  form->updateTemplateMenus();
+  const QString target = test::freshFolder(QStringLiteral("weeks-pdf")) + QStringLiteral("/weeks.pdf");
+  app().CommandLineRequests = QStringList{QString(), target, QString(), QStringLiteral("o")};
+  const int before = form->redrawCount();
+  const bool written = form->exportMultipage();
+  app().CommandLineRequests.clear();
+  ASSERT_TRUE(written);
+  // The front page and 53 weeks; the zoom switch and its restore may add a
+  // few more, never a second or third drawing per page.
+  const int draws = form->redrawCount() - before;
+  EXPECT_GE(draws, 54);
+  EXPECT_LE(draws, 54 + 4);
+  EXPECT_EQ(view().PageIndex, 1);
 }
 
 TEST_F(PageView, MarginsAreOnCtrlE) {
