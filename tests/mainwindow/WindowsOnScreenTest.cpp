@@ -187,6 +187,10 @@ void shootEveryWindow() {
   FmPrintOptions weeks(main);
   shoot(&weeks, QStringLiteral("FmPrintOptions-weeks"));
   weeks.hide();
+  doc().CalenderType = 15;  // the duplex frame inside the months
+  FmPrintOptions duplex(main);
+  shoot(&duplex, QStringLiteral("FmPrintOptions-duplex"));
+  duplex.hide();
   doc().CalenderType = 3;
   FormPrinters printers(main);
   shoot(&printers, QStringLiteral("FormPrinters"));
