@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
 #include "base/App.h"
+#include "base/SafeFile.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
@@ -55,10 +55,7 @@ QString execArgument(const QString& arg) {
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(bytes);
-  return f.commit();
+  return writeFileSafely(path, bytes);
 }
 
 QByteArray mimePackage(const QString& mimeType, const QString& comment, const QString& extension) {

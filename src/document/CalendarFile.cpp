@@ -545,22 +545,26 @@ bool readCalendarFile(const IniFile& ini, const QString& path, Document& d, Menu
     d.HighlightColour[1] = r.longInt("Highlight2");
   });
   add([&] { d.CustomYearSuffix = r.text("CustomYearSuffix"); });
+  // Each day's value is a step of its own: Ignore after a bad value skips
+  // that value only, and the rest of the month is still read.
   for (int mo = 1; mo <= 12; ++mo) {
-    add([&, mo] {
-      const bool any[3] = {r.anyDayKey(-1, mo), r.anyDayKey(0, mo), r.anyDayKey(1, mo)};
-      for (int day = 1; day <= 31; ++day) {
-        for (int k = -1; k <= 1; ++k) {
-          if (!any[k + 1]) {
-            d.DayHighlight(k, mo, day) = 0;
-            d.DayLabel(k, mo, day) = QString();
-            continue;
-          }
-          const DayKeys& key = dayKeys(k, mo, day);
-          d.DayHighlight(k, mo, day) = r.byte(key.highlight);
-          d.DayLabel(k, mo, day) = r.coded(key.label);
+    for (int k = -1; k <= 1; ++k) {
+      if (!r.anyDayKey(k, mo)) {
+        for (int day = 1; day <= 31; ++day) {
+          d.DayHighlight(k, mo, day) = 0;
+          d.DayLabel(k, mo, day) = QString();
         }
+        continue;
       }
-    });
+      for (int day = 1; day <= 31; ++day) {
+        const DayKeys& key = dayKeys(k, mo, day);
+        add([&, k, mo, day] {
+          d.DayHighlight(k, mo, day) = 0;
+          d.DayHighlight(k, mo, day) = r.byte(key.highlight);
+        });
+        add([&, k, mo, day] { d.DayLabel(k, mo, day) = r.coded(key.label); });
+      }
+    }
   }
   add([&] {
     d.ShadeColour = r.text("ShadeColour").isEmpty() ? int(vbRGB(220, 220, 220)) : r.longInt("ShadeColour");

@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/Zoom.h"
+#include "page/PageSteps.h"
 
 namespace dw {
 
@@ -15,6 +16,7 @@ bool ExportHost::pageLeftOut(int) const { return false; }
 bool ExportHost::multiMonthToolbarVisible() const { return false; }
 bool ExportHost::pageLeftOutExt(int) const { return false; }
 void ExportHost::drawCalendar() {}
+int ExportHost::drawFailures() const { return pageStepFailures(); }
 
 PaintedPagesHost::PaintedPagesHost(PageDrawer drawer, int startPage) : drawer_(std::move(drawer)), page_(startPage) {}
 

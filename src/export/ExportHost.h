@@ -30,6 +30,10 @@ class ExportHost {
   virtual bool pageLeftOutExt(int index) const;
   // Redraws the page shown (after the clipboard copy).
   virtual void drawCalendar();
+  // How many drawing steps have failed so far (whatever the user answered):
+  // the exports compare it before and after drawing a page, so that a page
+  // that failed never passes as a good one. Default: the page routines' count.
+  virtual int drawFailures() const;
 };
 
 // A host without windows: the page pictures are images that a drawing routine

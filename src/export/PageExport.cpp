@@ -98,8 +98,28 @@ void reportFileFailure(int r, const QString& file) {
     }
     return;
   }
-  msgBox(QStringLiteral("Error occurred during export [") + QString::number(r) + u']', vbExclamation,
-         QStringLiteral("Failure WriteToPDF"));
+  const QString reason = imagingFileError();
+  msgBox(QStringLiteral("Error occurred during export [") + QString::number(r) + u']' +
+             (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + file + QStringLiteral("\r\n") + reason),
+         vbExclamation, QStringLiteral("Failure WriteToPDF"));
+}
+
+// Whether the target is the open calendar's own file (by name or through a
+// link): an export must never write over it.
+bool isCalendarFile(const QString& target) {
+  const QString calendar = doc().FilePath;
+  if (calendar.isEmpty()) return false;
+  const QFileInfo a(target), b(calendar);
+  if (a.absoluteFilePath() == b.absoluteFilePath()) return true;
+  const QString ca = a.canonicalFilePath(), cb = b.canonicalFilePath();
+  return !ca.isEmpty() && ca == cb;
+}
+
+// Refuses a target that is the calendar file itself; true when refused.
+bool refuseCalendarTarget(const QString& file, const QString& title) {
+  if (!isCalendarFile(file)) return false;
+  msgBox(QStringLiteral("The calendar cannot be exported to its own file \r\n") + file, vbExclamation, title);
+  return true;
 }
 
 // The export's steps: a failing step asks Abort, Retry, Ignore; in request
@@ -125,7 +145,12 @@ struct SavedView {
 
 QString pdfReaderAddress() { return getSetting(QStringLiteral("Preferences"), QStringLiteral("PDFReaderAddress")); }
 
-void multipageCompletion(const QString& file) {
+// missing: pages that could not be exported and were left out.
+void multipageCompletion(const QString& file, int missing) {
+  if (missing > 0)
+    msgBox(QString::number(missing) + QStringLiteral(" pages could not be exported and are missing from ") +
+               quoted(file),
+           vbExclamation, QStringLiteral("Export Calendar"));
   if (app().requestMode()) {
     const QString options = app().CommandLineRequests.value(3);
     if (options.contains(u'v', Qt::CaseInsensitive)) openWithDesktop(file);
@@ -216,6 +241,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     // An existing target is replaced only with "o", and only by the complete new file.
     if (QFileInfo::exists(target) && !list.value(3).contains(u'o', Qt::CaseInsensitive)) return false;
     file = target;
+    if (refuseCalendarTarget(file, QStringLiteral("Export Calendar"))) return false;
   } else {
     std::optional<QString> name = askTarget(
         QStringLiteral("Save Calender As..."),
@@ -223,6 +249,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
         QStringLiteral("pdf"), {QStringLiteral("pdf"), QStringLiteral("tif")});
     if (!name) return false;
     file = *name;
+    if (refuseCalendarTarget(file, QStringLiteral("Export Calendar"))) return false;
   }
   const bool tiff = isTiffName(file);
 
@@ -256,9 +283,18 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
   StepRunner steps = exportSteps(QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
   bool aborted = false;
   bool written = false;
+  int missing = 0;  // pages left out after a failure (Ignore)
 
   if (isSinglePageType(type) || isSpecialPlannerType(type)) {
     aborted = !steps.step([&] {
+      // The page is drawn afresh, so that a drawing that fails is seen.
+      const int before = host.drawFailures();
+      host.drawCalendar();
+      if (host.drawFailures() != before) {
+        msgBox(QStringLiteral("The page could not be drawn completely. The file was not written:\r\n") + file,
+               vbExclamation, QStringLiteral("Export Calendar"));
+        return;
+      }
       DibHandle dib = takeDib(host.Pic1());
       if (!dib) {
         noDibMessage();
@@ -288,27 +324,60 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     int total = 0;
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
     if (progress) progress->start(total, file);
-    int done = 0, pages = 0;
+    int done = 0, pages = 0, failedPages = 0;
     bool cancelled = false;
+    // Adds one picture as a page; a page that cannot be added is counted.
+    auto addPage = [&](const QImage& picture, bool askCompression) {
+      if (writeDocumentPage(picture, askCompression)) ++pages;
+      else ++failedPages;
+    };
     for (const ExportStep& s : sequence) {
+      const int sides = (duplex && !s.front) ? 2 : 1;
+      bool stop = false, handled = false;
       const bool ok = steps.step([&] {
+        handled = false;
         view().YearOffset = s.yearOffset;
+        // A page whose drawing failed is asked about as printing does: Retry
+        // draws it again, Ignore leaves it out, Abort ends the export. In
+        // request mode it is left out and the export fails at its end.
+        int before = host.drawFailures();
         host.mnuGTMonth_Click(s.page);
-        if (s.front) {
-          pages += writeDocumentPage(host.Pic1(), tiff);
-          ++done;
+        while (host.drawFailures() != before) {
+          const int answer = request ? vbIgnore
+                                     : msgBox(QStringLiteral("The page could not be drawn completely."),
+                                              vbAbortRetryIgnore | vbExclamation,
+                                              QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
+          if (answer == vbRetry) {
+            before = host.drawFailures();
+            host.drawCalendar();
+            continue;
+          }
+          if (answer == vbIgnore) {
+            failedPages += sides;
+            done += sides;
+          } else {
+            stop = true;
+          }
+          handled = true;
           return;
         }
-        if (duplex) {
-          pages += writeDocumentPage(host.Pic2(), false);
-          ++done;
+        if (s.front) {
+          addPage(host.Pic1(), tiff);
+        } else {
+          if (duplex) addPage(host.Pic2(), false);
+          addPage(host.Pic1(), false);
         }
-        pages += writeDocumentPage(host.Pic1(), false);
-        ++done;
+        done += sides;
+        handled = true;
       });
-      if (!ok) {
+      if (!ok || stop) {
         aborted = true;
         break;
+      }
+      if (!handled) {
+        // The step failed and was ignored (or logged): its pages are missing.
+        failedPages += sides;
+        done += sides;
       }
       if (progress && !progress->advance(done)) {
         cancelled = true;
@@ -321,7 +390,14 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
       saved.restore(host);
       return false;
     }
-    if (pages == 0) {
+    if (failedPages > 0 && (request || pages == 0)) {
+      // An unattended run never leaves a document with pages missing.
+      abandonMultipageFile();
+      msgBox(QStringLiteral("Nothing was exported: ") + QString::number(failedPages) + QStringLiteral(" of ") +
+                 QString::number(failedPages + pages) +
+                 QStringLiteral(" pages could not be drawn or written. The file was not written:\r\n") + file,
+             vbExclamation, QStringLiteral("Export Calendar"));
+    } else if (pages == 0) {
       abandonMultipageFile();
       msgBox(QStringLiteral("Nothing was exported: every page of the calendar is marked not to be printed."),
              vbExclamation, QStringLiteral("Export Calendar"));
@@ -329,6 +405,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
       reportFileFailure(r, file);
     } else {
       written = QFileInfo::exists(file);
+      if (failedPages > 0) missing = failedPages;
     }
   }
 
@@ -336,7 +413,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     saved.restore(host);
     return false;
   }
-  if (written) multipageCompletion(file);
+  if (written) multipageCompletion(file, missing);
   saved.restore(host);
   return written;
 }
@@ -358,6 +435,7 @@ bool mnuExportPageAs_Click(ExportHost& host) {
                           QStringLiteral("png")});
   if (!name) return false;
   const QString file = *name;
+  if (refuseCalendarTarget(file, QStringLiteral("Exported Calendar"))) return false;
   const SavedView saved(host);
   const int answer =
       msgBox(QStringLiteral("Do you want to use maximum resolution (largest file size) for export?\r\n\r\n"

@@ -1,9 +1,9 @@
 #include "pictures/Dib.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
+#include "base/SafeFile.h"
 #include "pictures/DibPalette.h"
 
 namespace dw {
@@ -179,14 +179,15 @@ QByteArray fileHeader(uint32_t offBits, uint32_t size) {
 
 }  // namespace
 
-int writeFileReplacing(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly)) return -2;
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return -4;
+int writeFileReplacing(const QString& fileName, const QByteArray& bytes, QString* error) {
+  SafeFile f(fileName);
+  if (!f.open()) {
+    if (error) *error = f.errorString();
+    return -2;
   }
-  return f.commit() ? 0 : -4;
+  if (f.write(bytes) && f.commit()) return 0;
+  if (error) *error = f.errorString();
+  return -4;
 }
 
 QByteArray bmpFileBytes(const PackedDib& dib) {

@@ -73,8 +73,9 @@ bool saveDIBToFile(const QImage& picture, const QString& fileName, int bitCount,
 
 // Writes the bytes as the file; an existing file is replaced only once the new
 // one is complete (it keeps the old file's permissions). 0 when written, -2
-// when the file cannot be created, -4 when a write fails.
-int writeFileReplacing(const QString& fileName, const QByteArray& bytes);
+// when the file cannot be created (or is not a regular file), -4 when a write
+// fails; *error (when given) then holds the reason.
+int writeFileReplacing(const QString& fileName, const QByteArray& bytes, QString* error = nullptr);
 
 // The file bytes of a DIB as a plain bitmap file (54 + table bytes before the pixels).
 QByteArray bmpFileBytes(const PackedDib& dib);

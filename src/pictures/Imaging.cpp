@@ -4,13 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTemporaryFile>
 #include <QTransform>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include <unistd.h>
+
+#include "base/SafeFile.h"
 #include "pictures/DibPalette.h"
 #include "pictures/JpegFile.h"
 #include "platform/MsgBox.h"
@@ -25,46 +27,6 @@ extern "C" {
 namespace dw {
 
 namespace {
-
-// A temporary file beside the target; it takes the target's name only when
-// committed, so an existing target survives every failure.
-class PendingFile {
- public:
-  explicit PendingFile(QString target) : target_(std::move(target)) {
-    QFileInfo info(target_);
-    QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    tmp.setAutoRemove(false);
-    if (info.fileName().isEmpty() || !tmp.open()) return;
-    temp_ = tmp.fileName();
-    tmp.close();
-  }
-  ~PendingFile() {
-    if (!temp_.isEmpty() && !committed_) QFile::remove(temp_);
-  }
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-
-  bool ok() const { return !temp_.isEmpty(); }
-  const QString& tempPath() const { return temp_; }
-  QByteArray tempPathBytes() const { return QFile::encodeName(temp_); }
-
-  bool commit() {
-    if (!ok()) return false;
-    QFileDevice::Permissions perms = QFile::exists(target_)
-                                         ? QFile::permissions(target_)
-                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(temp_, perms);
-    if (std::rename(tempPathBytes().constData(), QFile::encodeName(target_).constData()) != 0) return false;
-    committed_ = true;
-    return true;
-  }
-
- private:
-  QString target_;
-  QString temp_;
-  bool committed_ = false;
-};
 
 // The page size in points for an image of that shape: the printer's paper,
 // with its long side along the image's long side.
@@ -91,6 +53,8 @@ class Document {
   virtual ~Document() = default;
   virtual int addPage(const PackedDib& dib) = 0;
   virtual int finish() = 0;
+  // Why the file could not be made or written.
+  virtual QString error() const = 0;
 };
 
 // --- TIFF ---
@@ -100,10 +64,15 @@ void quietTiff(const char*, const char*, va_list) {}
 class TiffDocument : public Document {
  public:
   explicit TiffDocument(const QString& path) : file_(path) {
-    if (!file_.ok()) return;
+    if (!file_.open()) return;
     TIFFSetErrorHandler(quietTiff);
     TIFFSetWarningHandler(quietTiff);
-    tif_ = TIFFOpen(file_.tempPathBytes().constData(), "w");
+    // The library closes the descriptor it is given: it gets a copy, and the
+    // file's own descriptor stays open for the sync at the commit.
+    const int fd = ::dup(file_.handle());
+    if (fd < 0) return;
+    tif_ = TIFFFdOpen(fd, QFile::encodeName(file_.tempPath()).constData(), "w");
+    if (!tif_) ::close(fd);
   }
   ~TiffDocument() override {
     if (tif_) TIFFClose(tif_);
@@ -165,15 +134,17 @@ class TiffDocument : public Document {
 
   int finish() override {
     if (!tif_) return kImgStopped;
+    if (!TIFFFlush(tif_)) failed_ = true;
     TIFFClose(tif_);
     tif_ = nullptr;
     if (failed_) return kImgWriteFailed;
     if (pages_ == 0) return kImgStopped;
     return file_.commit() ? kImgOk : kImgWriteFailed;
   }
+  QString error() const override { return file_.errorString(); }
 
  private:
-  PendingFile file_;
+  SafeFile file_;
   TIFF* tif_ = nullptr;
   int pages_ = 0;
   bool failed_ = false;
@@ -186,7 +157,7 @@ void onPdfError(HPDF_STATUS, HPDF_STATUS, void* user) { *static_cast<bool*>(user
 class PdfDocument : public Document {
  public:
   explicit PdfDocument(const QString& path) : file_(path) {
-    if (!file_.ok()) return;
+    if (!file_.open()) return;
     pdf_ = HPDF_New(onPdfError, &error_);
     if (pdf_) HPDF_SetInfoAttr(pdf_, HPDF_INFO_CREATOR, "Daywright");
   }
@@ -233,30 +204,62 @@ class PdfDocument : public Document {
     if (failed_) return kImgWriteFailed;
     if (pages_ == 0) return kImgStopped;
     error_ = false;
-    if (HPDF_SaveToFile(pdf_, file_.tempPathBytes().constData()) != HPDF_OK || error_) return kImgWriteFailed;
+    // The document is made in memory and written through the file, whose
+    // every write is checked (the library's own file writer does not check
+    // the last flush).
+    if (HPDF_SaveToStream(pdf_) != HPDF_OK || error_) return kImgWriteFailed;
+    HPDF_ResetStream(pdf_);
+    std::vector<HPDF_BYTE> chunk(1 << 20);
+    for (;;) {
+      HPDF_UINT32 size = HPDF_UINT32(chunk.size());
+      const HPDF_STATUS r = HPDF_ReadFromStream(pdf_, chunk.data(), &size);
+      if (size > 0 && !file_.write(QByteArrayView(reinterpret_cast<const char*>(chunk.data()), qsizetype(size))))
+        return kImgWriteFailed;
+      if (r == HPDF_STREAM_EOF) break;
+      if (r != HPDF_OK) return kImgWriteFailed;
+    }
     HPDF_Free(pdf_);
     pdf_ = nullptr;
     return file_.commit() ? kImgOk : kImgWriteFailed;
   }
+  QString error() const override { return file_.errorString(); }
 
  private:
-  PendingFile file_;
+  SafeFile file_;
   HPDF_Doc pdf_ = nullptr;
   bool error_ = false;
   int pages_ = 0;
   bool failed_ = false;
 };
 
+// The reason of the last file that could not be written.
+QString& lastFileError() {
+  static QString e;
+  return e;
+}
+
 std::unique_ptr<Document> openDocument(int format, const QString& path, int* result) {
+  lastFileError().clear();
+  std::unique_ptr<Document> doc;
   if (format == kMultipageTiff) {
-    auto doc = std::make_unique<TiffDocument>(path);
-    if (doc->ok()) return doc;
+    auto tiff = std::make_unique<TiffDocument>(path);
+    if (tiff->ok()) return tiff;
+    doc = std::move(tiff);
   } else {
-    auto doc = std::make_unique<PdfDocument>(path);
-    if (doc->ok()) return doc;
+    auto pdf = std::make_unique<PdfDocument>(path);
+    if (pdf->ok()) return pdf;
+    doc = std::move(pdf);
   }
+  lastFileError() = doc->error();
   *result = kImgCannotOpen;
   return nullptr;
+}
+
+// The document's end, its failure's reason kept.
+int finishDocument(Document& doc) {
+  const int r = doc.finish();
+  if (r) lastFileError() = doc.error();
+  return r;
 }
 
 int writeSinglePage(int format, const PackedDib* dib, const QString& path) {
@@ -265,7 +268,7 @@ int writeSinglePage(int format, const PackedDib* dib, const QString& path) {
   std::unique_ptr<Document> doc = openDocument(format, path, &result);
   if (!doc) return result;
   if (int r = doc->addPage(*dib)) return r;
-  return doc->finish();
+  return finishDocument(*doc);
 }
 
 // --- library state ---
@@ -317,8 +320,9 @@ QByteArray encodeGif(const QImage& image) {
 }
 
 int writeBytes(const QString& path, const QByteArray& bytes) {
+  lastFileError().clear();
   if (bytes.isEmpty()) return kImgWriteFailed;
-  return writeFileReplacing(path, bytes);
+  return writeFileReplacing(path, bytes, &lastFileError());
 }
 
 }  // namespace
@@ -372,7 +376,7 @@ int TWAIN_DibWritePage(const PackedDib* dib) {
 
 int TWAIN_EndMultipageFile() {
   if (!state().document) return kImgStopped;
-  int r = state().document->finish();
+  int r = finishDocument(*state().document);
   state().document.reset();
   return r;
 }
@@ -427,6 +431,8 @@ void askTiffCompression(const PackedDib* dib) {
                       vbYesNo, QStringLiteral("TIFF Compression (JPEG-IN-TIFF)"));
   TWAIN_SetTiffCompression(DIB_PixelType(dib), answer == vbYes ? kTiffJpegCompression : kTiffNoCompression);
 }
+
+QString imagingFileError() { return lastFileError(); }
 
 void resetImaging() {
   ImagingState& s = state();

@@ -74,6 +74,10 @@ int DIB_WriteToBmp(const PackedDib* dib, const QString& path);
 // the compression for the DIB's pixel type. Nothing when dib is null.
 void askTiffCompression(const PackedDib* dib);
 
+// Why the last file the library could not make or finish failed (empty when
+// it was not the file: a bad image, nothing to write).
+QString imagingFileError();
+
 // Back to the library's defaults (quality 100, no TIFF compression, PDF format);
 // abandons an open document.
 void resetImaging();

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 
 #include <sys/stat.h>
 
+#include "base/SafeFile.h"
 #include "platform/CodePage.h"
 
 namespace dw {
@@ -111,11 +111,12 @@ void IniFile::reindex() {
 
 bool IniFile::load(const QString& path) {
   clear();
-  QFile f(path);
-  if (!f.exists()) return true;
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  parse(f.readAll());
-  return true;
+  QByteArray bytes;
+  switch (readRegularFile(path, kIniFileLimit, bytes)) {
+    case FileProblem::None: parse(bytes); return true;
+    case FileProblem::Missing: return true;
+    default: return false;
+  }
 }
 
 QByteArray IniFile::serialize() const {
@@ -128,22 +129,7 @@ QByteArray IniFile::serialize() const {
   return out;
 }
 
-bool IniFile::save(const QString& path) const {
-  QFileInfo info(path);
-  if (info.exists()) {
-    if (info.isDir()) return false;
-    // A file without write permission is read-only, even for the superuser.
-    if (!(QFile::permissions(path) & QFileDevice::WriteOwner)) return false;
-  }
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  QByteArray data = serialize();
-  if (f.write(data) != data.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-}
+bool IniFile::save(const QString& path, QString* error) const { return writeFileSafely(path, serialize(), error); }
 
 int IniFile::findSection(const QByteArray& section) const {
   if (memoValid_ && memoName_ == section) return memoIndex_;

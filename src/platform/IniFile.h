@@ -21,14 +21,15 @@ class IniFile {
   using KeyValue = QPair<QByteArray, QByteArray>;
 
   // Reads the file. A missing file gives an empty document and true; a file
-  // that exists but cannot be read gives false (and an empty document).
+  // that exists but cannot be read (not a regular file, larger than 64 MiB)
+  // gives false (and an empty document).
   bool load(const QString& path);
   void parse(const QByteArray& bytes);
   QByteArray serialize() const;
-  // Writes to a temporary file beside the target and renames it over the old
-  // one only when complete. A target without write permission fails (0 bytes
-  // changed), as a read-only file does.
-  bool save(const QString& path) const;
+  // Writes through SafeFile: the old file is replaced only by the complete new
+  // one, only a regular file is replaced, and a target without write
+  // permission fails (0 bytes changed). *error (when given) holds the reason.
+  bool save(const QString& path, QString* error = nullptr) const;
 
   bool hasSection(const QByteArray& section) const;
   // Value of the first matching key; nullopt when the section or key is missing.

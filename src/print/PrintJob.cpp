@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
+#include "base/SafeFile.h"
 #include "platform/PrinterList.h"
 
 namespace dw {
@@ -96,16 +96,11 @@ bool PrintJob::endDoc(int pagesDrawn) {
   bool ok = true;
   if (pagesDrawn > 0) {
     if (printer_.isVirtual) {
-      QSaveFile out(outputFile_);
-      if (outputFile_.isEmpty() || !out.open(QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("Cannot write ") + QDir::toNativeSeparators(outputFile_);
-        ok = false;
-      } else {
-        pdf_->seek(0);
-        out.write(pdf_->readAll());
-        ok = out.commit();
-        if (!ok) error_ = QStringLiteral("Cannot write ") + QDir::toNativeSeparators(outputFile_);
-      }
+      QString reason;
+      pdf_->seek(0);
+      ok = !outputFile_.isEmpty() && pdf_->error() == QFileDevice::NoError &&
+           writeFileSafely(outputFile_, pdf_->readAll(), &reason);
+      if (!ok) error_ = QStringLiteral("Cannot write ") + QDir::toNativeSeparators(outputFile_) + u' ' + reason;
     } else {
       ok = submit(pdf_->fileName());
     }

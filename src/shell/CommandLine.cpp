@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <map>
 #include <stdexcept>
 
 #include "base/App.h"
+#include "base/SafeFile.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
 #include "calendar/EventFiles.h"
@@ -21,6 +23,8 @@ namespace dw {
 namespace {
 
 constexpr qint64 kLogLimit = 1048576;
+// Larger than any real day-label file (a year of labels is a few megabytes).
+constexpr qint64 kDayLabelFileLimit = qint64(256) << 20;
 
 QString item(const QStringList& list, int number) {
   return list.size() >= number ? list.at(number - 1).trimmed() : QString();
@@ -110,41 +114,64 @@ bool ValidPath(const QString& path) {
 
 bool importDayLabelFile(const QString& path) {
   if (!fileExists(path)) return false;
-  QFile file(path);
   bool added = false;
+  const int k = view().YearOffset;
+  // The labels of each day are gathered first and joined once: appending to
+  // a day's text label by label would copy it again for every label. A
+  // failure keeps the labels of the lines before it.
+  std::map<std::pair<int, int>, QStringList> days;
+  auto apply = [&] {
+    for (auto& [md, list] : days) {
+      if (list.front().isEmpty()) list.removeFirst();
+      doc().DayLabel(k, md.first, md.second) = list.join(QStringLiteral("\r\n"));
+    }
+    if (added) doc().DocumentChanged = true;
+  };
   try {
-    if (!file.open(QIODevice::ReadOnly)) throw VbError(75, QStringLiteral("Path/File access error"));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw VbError(57, QStringLiteral("Device I/O error"));
-    file.close();
-    QStringList lines = decodeEventFile(bytes).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line break
-    const int k = view().YearOffset;
-    for (QString line : lines) {
+    QByteArray bytes;
+    switch (readRegularFile(path, kDayLabelFileLimit, bytes)) {
+      case FileProblem::None: break;
+      case FileProblem::TooLarge: throw VbError(7, QStringLiteral("Out of memory: the file is too large"));
+      case FileProblem::ReadFailed: throw VbError(57, QStringLiteral("Device I/O error"));
+      default: throw VbError(75, QStringLiteral("Path/File access error"));
+    }
+    const QString text = decodeEventFile(bytes);
+    bytes = QByteArray();
+    const QStringView all(text);
+    for (qsizetype pos = 0; pos < all.size();) {
+      qsizetype end = all.indexOf(u'\n', pos);
+      if (end < 0) end = all.size();
+      QStringView line = all.sliced(pos, end - pos);
+      pos = end + 1;
       if (line.endsWith(u'\r')) line.chop(1);
       if (line.isEmpty()) continue;  // an empty line holds no label
-      const QStringList fields = line.split(QStringLiteral("||"));
-      if (fields.size() < 3) continue;
-      const double month = vbVal(fields[0]), day = vbVal(fields[1]);
+      const qsizetype first = line.indexOf(QStringLiteral("||"));
+      const qsizetype second = first < 0 ? -1 : line.indexOf(QStringLiteral("||"), first + 2);
+      if (second < 0) continue;
+      const QString monthField = line.first(first).toString();
+      const QString dayField = line.sliced(first + 2, second - first - 2).toString();
+      const double month = vbVal(monthField), day = vbVal(dayField);
       if (!(month > 0 && month < 13 && day > 0 && day < 32)) continue;
-      const QString text = fields.mid(2).join(QStringLiteral("\r\n"));
-      const int m = wholeNumber(fields[0]), d = wholeNumber(fields[1]);
-      QString& entry = doc().DayLabel(k, m, d);
-      entry = entry.isEmpty() ? text : entry + QStringLiteral("\r\n") + text;
+      const int m = wholeNumber(monthField), d = wholeNumber(dayField);
+      QString label = line.sliced(second + 2).toString();
+      label.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
+      auto it = days.find({m, d});
+      if (it == days.end()) it = days.emplace(std::pair{m, d}, QStringList{doc().DayLabel(k, m, d)}).first;
+      it->second.append(std::move(label));
       added = true;
     }
   } catch (const std::out_of_range&) {
-    if (added) doc().DocumentChanged = true;
+    apply();
     log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[9] Subscript out of range") +
         QStringLiteral("\r\nIs this a valid Events file for \"Daywright\"?"));
     return false;
   } catch (const VbError& e) {
-    if (added) doc().DocumentChanged = true;
+    apply();
     log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[") + QString::number(e.number) + QStringLiteral("] ") +
         e.description);
     return false;
   }
-  if (added) doc().DocumentChanged = true;
+  apply();
   return true;
 }
 
@@ -165,7 +192,7 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
 
   guarded([] {
     QFileInfo logInfo(logFilePath());
-    if (logInfo.exists() && logInfo.size() > kLogLimit) QFile::remove(logFilePath());
+    if (logInfo.isFile() && !logInfo.isSymLink() && logInfo.size() > kLogLimit) QFile::remove(logFilePath());
   });
   guarded([] { log(QStringLiteral("\r\n") + generalNow()); });
   // A calendar named but not opened: nothing is done for it, least of all an

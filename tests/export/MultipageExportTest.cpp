@@ -291,10 +291,13 @@ TEST_F(ExportTest, RunTimeErrorsAskInteractivelyAndAreLoggedUnattended) {
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(host.shownPage(), 2);
   }
+  // Unattended, the failure is logged and no document with a page missing is written.
   app().CommandLineRequests = {QString(), target, QString(), QString()};
-  EXPECT_TRUE(mnuExportMultipage_Click(host));
-  EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("12"));
-  EXPECT_TRUE(QString::fromUtf8(readAll(logFilePath())).contains(QLatin1String("*** [7] Out of memory\r\n")));
+  EXPECT_FALSE(mnuExportMultipage_Click(host));
+  EXPECT_FALSE(QFile::exists(target));
+  const QString log = QString::fromUtf8(readAll(logFilePath()));
+  EXPECT_TRUE(log.contains(QLatin1String("*** [7] Out of memory\r\n")));
+  EXPECT_TRUE(log.contains(QLatin1String("1 of 13 pages could not be drawn or written"))) << log.toStdString();
 }
 
 TEST_F(ExportTest, ExportPagesAreDrawnByTheTemplatesAtTheZoom) {

@@ -91,6 +91,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   // The geometry of the last redraw.
   const ViewGeometry& geometry() const { return geometry_; }
   int redrawCount() const { return redrawCount_; }
+  // Steps of the redraw that have failed so far (whatever the user answered).
+  int redrawFailures() const { return redrawFailures_; }
   // Brings the type-dependent menus, strips and areas in line with the type.
   void updateTemplateMenus() override;
   // ---- what loading, saving and new calendars ask of the window ----
@@ -293,6 +295,7 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   std::shared_ptr<ExportHost> exportHost_;
   ViewGeometry geometry_;
   int redrawCount_ = 0;
+  int redrawFailures_ = 0;
   int redrawDepth_ = 0;
   bool zoomStepPending_ = false;
   bool settingYearBox_ = false;

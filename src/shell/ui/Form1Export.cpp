@@ -34,6 +34,7 @@ class Form1ExportHost : public ExportHost {
     return index >= 0 && index < f_.cmdMonthExt.size() && !Form1::isPrinted(f_.cmdMonthExt[index]);
   }
   void drawCalendar() override { f_.drawCalendar(true); }
+  int drawFailures() const override { return ExportHost::drawFailures() + f_.redrawFailures(); }
 
  private:
   Form1& f_;

@@ -195,6 +195,7 @@ void Form1::drawCalendar(bool fullRedraw) {
       },
   };
   steps.run(list);
+  redrawFailures_ += steps.failures();
   t1.reset();
   t2.reset();
   placeMarkerAreas();

@@ -1,0 +1,271 @@
+#include "base/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dw {
+
+namespace {
+
+WriteCall g_write = nullptr;
+
+ssize_t writeCall(int fd, const void* data, size_t size) {
+  return g_write ? g_write(fd, data, size) : ::write(fd, data, size);
+}
+
+QByteArray bytesOf(const QString& path) { return QFile::encodeName(path); }
+
+// The mode a new file gets: read and write for all, less the umask.
+mode_t newFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mode_t(0666 & ~mask);
+  }();
+  return mode;
+}
+
+// The path with every symbolic link of its last part followed (the folders
+// may be links too; they are used as they are). Empty on a link loop.
+QString followLinks(const QString& path) {
+  QString p = QFileInfo(path).absoluteFilePath();
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(bytesOf(p).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink(bytesOf(p).constData(), buf, sizeof buf - 1);
+    if (n <= 0) return QString();
+    const QString link = QFile::decodeName(QByteArray(buf, n));
+    p = QDir::cleanPath(QFileInfo(link).isAbsolute() ? link : QFileInfo(p).absolutePath() + u'/' + link);
+  }
+  return QString();
+}
+
+// The hidden temporary name's prefix for a target: ".<name>." (six random
+// characters follow).
+QByteArray tempPrefix(const QString& target) { return bytesOf(u'.' + QFileInfo(target).fileName() + u'.'); }
+
+bool isTempSuffix(const char* s) {
+  if (std::strlen(s) != 6) return false;
+  for (int i = 0; i < 6; ++i) {
+    const char c = s[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// Removes the temporary files an earlier write of this target left behind
+// when it was killed: a live writer holds a lock on its file.
+void removeLeftovers(const QString& target) {
+  const QByteArray folder = bytesOf(QFileInfo(target).absolutePath());
+  const QByteArray prefix = tempPrefix(target);
+  DIR* dir = ::opendir(folder.constData());
+  if (!dir) return;
+  const int dfd = ::dirfd(dir);
+  while (struct dirent* e = ::readdir(dir)) {
+    if (std::strncmp(e->d_name, prefix.constData(), size_t(prefix.size())) != 0) continue;
+    if (!isTempSuffix(e->d_name + prefix.size())) continue;
+    const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(dfd, e->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+void syncFolder(const QString& file) {
+  const int dfd = ::open(bytesOf(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return;
+  ::fsync(dfd);
+  ::close(dfd);
+}
+
+}  // namespace
+
+void setWriteCallForTests(WriteCall call) { g_write = call; }
+
+QString fileProblemText(FileProblem problem, int errnum) {
+  switch (problem) {
+    case FileProblem::None: return QString();
+    case FileProblem::Missing: return QStringLiteral("The file does not exist.");
+    case FileProblem::NotRegular: return QStringLiteral("The path is not a regular file.");
+    case FileProblem::ReadOnly: return QStringLiteral("The file is read-only.");
+    case FileProblem::TooLarge: return QStringLiteral("The file is too large.");
+    case FileProblem::CannotCreate:
+    case FileProblem::WriteFailed:
+    case FileProblem::ReadFailed:
+      if (errnum) return QString::fromLocal8Bit(std::strerror(errnum)) + u'.';
+      return problem == FileProblem::ReadFailed ? QStringLiteral("The file cannot be read.")
+             : problem == FileProblem::CannotCreate ? QStringLiteral("The file cannot be created.")
+                                                    : QStringLiteral("The file could not be written completely.");
+  }
+  return QString();
+}
+
+PathKind pathKind(const QString& path) {
+  struct stat st;
+  if (::stat(bytesOf(path).constData(), &st) != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Other;
+  return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::Other;
+}
+
+SafeFile::SafeFile(QString target) : target_(std::move(target)) {}
+
+SafeFile::~SafeFile() {
+  if (!committed_) cancel();
+}
+
+bool SafeFile::fail(FileProblem p, int errnum) {
+  if (problem_ == FileProblem::None) {
+    problem_ = p;
+    errno_ = errnum;
+  }
+  return false;
+}
+
+void SafeFile::setFailed(int errnum) { fail(FileProblem::WriteFailed, errnum); }
+
+QString SafeFile::errorString() const { return fileProblemText(problem_, errno_); }
+
+bool SafeFile::open() {
+  if (fd_ >= 0 || committed_) return problem_ == FileProblem::None;
+  if (QFileInfo(target_).fileName().isEmpty()) return fail(FileProblem::NotRegular, 0);
+  resolved_ = followLinks(target_);
+  if (resolved_.isEmpty()) return fail(FileProblem::NotRegular, ELOOP);
+  struct stat st;
+  const bool exists = ::lstat(bytesOf(resolved_).constData(), &st) == 0;
+  if (!exists && errno != ENOENT) return fail(FileProblem::CannotCreate, errno);
+  if (exists && !S_ISREG(st.st_mode)) return fail(FileProblem::NotRegular, 0);
+  // A file without write permission is read-only, even for the superuser.
+  if (exists && !(st.st_mode & S_IWUSR)) return fail(FileProblem::ReadOnly, 0);
+  removeLeftovers(resolved_);
+  QByteArray pattern = bytesOf(QFileInfo(resolved_).absolutePath()) + '/' + tempPrefix(resolved_) + "XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return fail(FileProblem::CannotCreate, errno);
+  fd_ = fd;
+  temp_ = QFile::decodeName(pattern);
+  // The lock tells a later writer that this file is in use.
+  ::flock(fd_, LOCK_EX | LOCK_NB);
+  if (exists) {
+    ::fchmod(fd_, st.st_mode & 07777);
+    if (::geteuid() == 0 && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+      // Keeping the owner is a courtesy; the contents matter.
+    }
+  } else {
+    ::fchmod(fd_, newFileMode());
+  }
+  return true;
+}
+
+bool SafeFile::write(QByteArrayView bytes) {
+  if (fd_ < 0) return fail(FileProblem::WriteFailed, EBADF);
+  if (problem_ != FileProblem::None) return false;
+  const char* p = bytes.data();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = writeCall(fd_, p, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(FileProblem::WriteFailed, errno);
+    }
+    if (n == 0) return fail(FileProblem::WriteFailed, ENOSPC);
+    p += n;
+    left -= n;
+  }
+  return true;
+}
+
+bool SafeFile::commit() {
+  if (committed_) return true;
+  if (fd_ < 0) {
+    fail(FileProblem::WriteFailed, EBADF);
+    cancel();
+    return false;
+  }
+  if (problem_ == FileProblem::None && ::fsync(fd_) != 0) fail(FileProblem::WriteFailed, errno);
+  if (problem_ == FileProblem::None) {
+    // The target may have changed into something else while this file was written.
+    struct stat st;
+    if (::lstat(bytesOf(resolved_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) fail(FileProblem::NotRegular, 0);
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && problem_ == FileProblem::None) fail(FileProblem::WriteFailed, errno);
+  if (problem_ == FileProblem::None &&
+      ::rename(bytesOf(temp_).constData(), bytesOf(resolved_).constData()) != 0)
+    fail(FileProblem::WriteFailed, errno);
+  if (problem_ != FileProblem::None) {
+    cancel();
+    return false;
+  }
+  committed_ = true;
+  syncFolder(resolved_);
+  return true;
+}
+
+void SafeFile::cancel() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.isEmpty() && !committed_) ::unlink(bytesOf(temp_).constData());
+  temp_.clear();
+}
+
+bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
+  SafeFile f(path);
+  const bool ok = f.open() && f.write(bytes) && f.commit();
+  if (!ok && error) *error = f.errorString();
+  return ok;
+}
+
+FileProblem readRegularFile(const QString& path, qint64 limit, QByteArray& out) {
+  out.clear();
+  const QByteArray name = bytesOf(path);
+  struct stat st;
+  if (::stat(name.constData(), &st) != 0) return errno == ENOENT ? FileProblem::Missing : FileProblem::ReadFailed;
+  if (!S_ISREG(st.st_mode)) return FileProblem::NotRegular;
+  if (qint64(st.st_size) > limit) return FileProblem::TooLarge;
+  // O_NONBLOCK: should the path change into a FIFO after the check, the open
+  // does not wait for a writer.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FileProblem::ReadFailed;
+  FileProblem result = FileProblem::None;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    result = FileProblem::NotRegular;
+  } else {
+    out.reserve(qsizetype(std::min<qint64>(st.st_size, limit)) + 1);
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        result = FileProblem::ReadFailed;
+        break;
+      }
+      if (n == 0) break;
+      if (out.size() + n > limit) {
+        result = FileProblem::TooLarge;
+        break;
+      }
+      out.append(buf, n);
+    }
+  }
+  ::close(fd);
+  if (result != FileProblem::None) out.clear();
+  return result;
+}
+
+}  // namespace dw

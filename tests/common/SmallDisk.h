@@ -1,0 +1,58 @@
+#pragma once
+// A real small file system for full-disk tests: a tmpfs mounted on a folder of
+// the test (needs root, as CI runs). fill() takes the free space down to the
+// bytes asked for. Unmounted when it goes.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace dw::test {
+
+class SmallDisk {
+ public:
+  explicit SmallDisk(const QString& folder, int kib = 64) : path_(folder) {
+    QDir().mkpath(path_);
+    const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+    mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool mounted() const { return mounted_; }
+  const QString& path() const { return path_; }
+
+  // Writes a filler file until at most `leave` bytes are free.
+  void fill(qint64 leave = 0) {
+    const int fd = ::open(QFile::encodeName(path_ + QStringLiteral("/.filler")).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) return;
+    QByteArray block(4096, 'f');
+    for (;;) {
+      const qint64 room = freeBytes();
+      if (room <= leave) break;
+      const qint64 n = std::min<qint64>(block.size(), room - leave);
+      if (::write(fd, block.constData(), size_t(n)) <= 0) break;
+    }
+    ::close(fd);
+  }
+  qint64 freeBytes() const {
+    struct statvfs s;
+    if (::statvfs(QFile::encodeName(path_).constData(), &s) != 0) return 0;
+    return qint64(s.f_bavail) * qint64(s.f_frsize);
+  }
+
+ private:
+  QString path_;
+  bool mounted_ = false;
+};
+
+}  // namespace dw::test
