@@ -157,3 +157,22 @@ TEST_F(DeliveryDialog, Screenshot) {
   for (QLabel* l : {w.Label3, w.Label1, w.Label5}) EXPECT_GE(l->width(), l->sizeHint().width());
   EXPECT_TRUE(w.grab().save(test::outputFolder() + "/frmEDD.png"));
 }
+
+TEST_F(DeliveryDialog, LeavingABadLmpSaysSoAndGoesBack) {
+  FrmEDD w;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.txtLMP->setFocus();
+  QTest::keyClicks(w.txtLMP, QStringLiteral("2005-02-30"));
+  w.txtCycle->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_EQ(responder.messages[0].title, QStringLiteral("Invalid Date"));
+  EXPECT_EQ(responder.messages[0].icon(), vbInformation);
+  EXPECT_TRUE(w.txtLMP->hasFocus());
+  // An empty LMP may be left.
+  w.txtLMP->clear();
+  w.txtCycle->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(responder.messages.size(), 1);
+}
