@@ -15,7 +15,7 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
 
@@ -34,8 +34,8 @@ def read_order(readme):
 
 
 def includes(src):
-    """(folder, file, line number, included header) of every quoted include of
-    a file in a folder of src/ that names a header of another folder."""
+    """(folder, file, line number, included header, its folder) of every
+    include of a file in a folder of src/ that names a header of another folder."""
     folders = {d for d in os.listdir(src) if os.path.isdir(os.path.join(src, d))}
     for folder in sorted(folders):
         for dirpath, _, files in os.walk(os.path.join(src, folder)):
