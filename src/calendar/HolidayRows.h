@@ -46,6 +46,17 @@ struct HolidayRow {
   // Extra test on the year and the labels added so far; nullptr: none.
   bool (*when)(int year, const SetLabelTable& t) = nullptr;
 
+ private:
+  // A copy of the row with f applied. It stands before its users: clang
+  // evaluates the tables at compile time only then.
+  template <class F>
+  constexpr HolidayRow with(F f) const {
+    HolidayRow r = *this;
+    f(r);
+    return r;
+  }
+
+ public:
   // Years: from the first, up to the last, both inclusive.
   constexpr HolidayRow from(int y) const { return with([&](HolidayRow& r) { r.firstYear = std::int16_t(y); }); }
   constexpr HolidayRow until(int y) const { return with([&](HolidayRow& r) { r.lastYear = std::int16_t(y); }); }
@@ -56,14 +67,6 @@ struct HolidayRow {
   constexpr HolidayRow noLine() const { return line(""); }
   constexpr HolidayRow only(bool (*test)(int, const SetLabelTable&)) const {
     return with([&](HolidayRow& r) { r.when = test; });
-  }
-
- private:
-  template <class F>
-  constexpr HolidayRow with(F f) const {
-    HolidayRow r = *this;
-    f(r);
-    return r;
   }
 };
 
