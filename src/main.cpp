@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <malloc.h>
 
+#include "base/App.h"
 #include "platform/Scanner.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/CommandLine.h"
@@ -9,6 +11,11 @@
 #include "shell/ui/Form1.h"
 
 int main(int argc, char* argv[]) {
+  // Page pictures and their coded data are megabytes each and come and go with
+  // every page: the allocator keeps such blocks for reuse instead of mapping
+  // fresh zeroed memory from the system each time.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
   // The command-line grammar applies to the arguments joined by blanks.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -18,6 +25,7 @@ int main(int argc, char* argv[]) {
   const bool headless = form == dw::CommandLineForm::Requests && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
                         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  dw::app().EndsAfterRequests = headless;
 
   QApplication application(argc, argv);
   dw::setApplicationIdentity();

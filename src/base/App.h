@@ -34,6 +34,12 @@ struct App {
   // (items 1..4 at indexes 0..3). While it holds a list no dialog opens.
   QStringList CommandLineRequests;
   bool requestMode() const { return !CommandLineRequests.isEmpty(); }
+  // The program ends when the request list is done: its options hold "q", or
+  // there is no screen (EndsAfterRequests). Nobody sees its window then.
+  bool EndsAfterRequests = false;
+  bool requestRunEnds() const {
+    return requestMode() && (EndsAfterRequests || CommandLineRequests.value(3).contains(u'q', Qt::CaseInsensitive));
+  }
 
   void reset();
 };

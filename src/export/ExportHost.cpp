@@ -32,12 +32,17 @@ void PaintedPagesHost::mnuGTMonth_Click(int index) {
   drawCalendar();
 }
 
-void PaintedPagesHost::mnuPerCent_Click(int index) {
+void PaintedPagesHost::setZoomEntry(int index) {
   if (index < 0 || index > 5) return;
   view().zoomFactor = zoomOfEntry(index);
   checkOnly(menus().mnuPerCent, index);
   menus().mnuPageHeight.checked = false;
   menus().mnuPageWidth.checked = false;
+}
+
+void PaintedPagesHost::mnuPerCent_Click(int index) {
+  if (index < 0 || index > 5) return;
+  setZoomEntry(index);
   drawCalendar();
 }
 

@@ -16,6 +16,9 @@ class ExportHost {
   virtual void mnuGTMonth_Click(int index) = 0;
   // Sets view().zoomFactor from zoom menu item index and redraws.
   virtual void mnuPerCent_Click(int index) = 0;
+  // Sets the zoom of the menu item index without drawing: the next navigation
+  // or drawCalendar() draws the page at it. (By default it draws at once.)
+  virtual void setZoomEntry(int index) { mnuPerCent_Click(index); }
   // Back to the preset of the factor: item 0 for 1.9 and above, 1 for 1.4, 2
   // for 0.9, 3 for 0.7, else 4; nothing when the zoom already is the factor.
   virtual void resetFactor(float factor);
@@ -48,6 +51,7 @@ class PaintedPagesHost : public ExportHost {
 
   void mnuGTMonth_Click(int index) override;
   void mnuPerCent_Click(int index) override;
+  void setZoomEntry(int index) override;
   QImage Pic1() const override { return pic1_; }
   QImage Pic2() const override { return pic2_; }
   int shownPage() const override { return page_; }

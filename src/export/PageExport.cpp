@@ -136,6 +136,8 @@ struct SavedView {
   explicit SavedView(const ExportHost& host)
       : zoom(view().zoomFactor), page(host.shownPage()), yearOffset(view().YearOffset) {}
   void restore(ExportHost& host) const {
+    // A run that ends now puts nothing back: nobody would see the redraws.
+    if (app().requestRunEnds()) return;
     host.resetFactor(zoom);
     const bool offsetMoved = view().YearOffset != yearOffset;
     view().YearOffset = yearOffset;
@@ -190,14 +192,23 @@ void multipageCompletion(const QString& file, int missing) {
 // Adds the picture as a page of the open document; a page that fails is
 // reported and the document goes on.
 bool writeDocumentPage(const QImage& picture, bool askCompression) {
-  DibHandle dib = takeDib(picture);
-  if (!dib) {
-    noDibMessage();
-    return false;
+  int r;
+  // A PDF page on portrait paper is coded straight from the page picture
+  // while the next page is drawn.
+  if (!askCompression && printer().orientation != kLandscape && isPdfDocumentOpen() &&
+      (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)) {
+    r = TWAIN_ImageWritePage(picture);
+  } else {
+    DibHandle dib = takeDib(picture);
+    if (!dib) {
+      noDibMessage();
+      return false;
+    }
+    turnForPrinter(dib);
+    if (askCompression) askTiffCompression(dib.get());
+    r = TWAIN_DibWritePage(std::move(dib));
   }
-  turnForPrinter(dib);
-  if (askCompression) askTiffCompression(dib.get());
-  if (int r = TWAIN_DibWritePage(dib.get())) {
+  if (r) {
     msgBox(QStringLiteral("An error occurred during export to PDF [") + QString::number(r) + u']', vbExclamation,
            QStringLiteral("Failure DibWritePage"));
     return false;
@@ -253,13 +264,15 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
   }
   const bool tiff = isTiffName(file);
 
-  // Resolution.
+  // Resolution. The zoom is set without drawing: the first page is drawn once, at it.
+  bool drawPending = false;
   if (request) {
     const QStringList& list = app().CommandLineRequests;
     const QString options = list.size() >= 4 ? list.at(3) : QString();
-    host.mnuPerCent_Click(options.contains(u'h', Qt::CaseInsensitive)   ? 5
-                          : options.contains(u'l', Qt::CaseInsensitive) ? 2
-                                                                        : 1);
+    host.setZoomEntry(options.contains(u'h', Qt::CaseInsensitive)   ? 5
+                      : options.contains(u'l', Qt::CaseInsensitive) ? 2
+                                                                    : 1);
+    drawPending = true;
   } else {
     QString question = QStringLiteral("Do you want to use highest resolution for export?\r\n\r\n"
                                       "To use resolution set by current Zoom setting, choose [No] \r\n\r\n"
@@ -275,7 +288,10 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
                                  "About 8MB at 50% Zoom (Low Quality)");
     const int answer = msgBox(question, vbYesNoCancel | vbQuestion, QStringLiteral("Export Resolution"));
     if (answer == vbCancel) return false;
-    if (answer == vbYes) host.mnuPerCent_Click(5);
+    if (answer == vbYes) {
+      host.setZoomEntry(5);
+      drawPending = true;
+    }
   }
   TWAIN_SetJpegQuality(100);
 
@@ -336,12 +352,16 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
       bool stop = false, handled = false;
       const bool ok = steps.step([&] {
         handled = false;
+        const bool shown = host.shownPage() == s.page && view().YearOffset == s.yearOffset;
         view().YearOffset = s.yearOffset;
         // A page whose drawing failed is asked about as printing does: Retry
         // draws it again, Ignore leaves it out, Abort ends the export. In
         // request mode it is left out and the export fails at its end.
         int before = host.drawFailures();
-        host.mnuGTMonth_Click(s.page);
+        // The first page is drawn once at the export's zoom (the zoom switch drew nothing).
+        if (drawPending && shown) host.drawCalendar();
+        else host.mnuGTMonth_Click(s.page);
+        drawPending = false;
         while (host.drawFailures() != before) {
           const int answer = request ? vbIgnore
                                      : msgBox(QStringLiteral("The page could not be drawn completely."),

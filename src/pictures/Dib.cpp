@@ -106,6 +106,24 @@ QImage PackedDib::toImage() const {
   return img;
 }
 
+void packRowBgr(const QRgb* src, uchar* dst, int width) {
+  // Four pixels (blue, green, red, unused in memory) make three words of
+  // blue-green-red bytes.
+  int x = 0;
+  for (; x + 4 <= width; x += 4, dst += 12) {
+    const uint32_t p0 = src[x], p1 = src[x + 1], p2 = src[x + 2], p3 = src[x + 3];
+    const uint32_t words[3] = {qToLittleEndian((p0 & 0xFFFFFFu) | (p1 << 24)),
+                               qToLittleEndian(((p1 >> 8) & 0xFFFFu) | (p2 << 16)),
+                               qToLittleEndian(((p2 >> 16) & 0xFFu) | (p3 << 8))};
+    std::memcpy(dst, words, 12);
+  }
+  for (; x < width; ++x, dst += 3) {
+    dst[0] = uchar(qBlue(src[x]));
+    dst[1] = uchar(qGreen(src[x]));
+    dst[2] = uchar(qRed(src[x]));
+  }
+}
+
 DibHandle dibFromImage(const QImage& image) {
   if (image.isNull()) return nullptr;
   QImage img = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
@@ -113,15 +131,8 @@ DibHandle dibFromImage(const QImage& image) {
                    : image.convertToFormat(QImage::Format_RGB32);
   const int w = img.width(), h = img.height();
   auto dib = std::make_unique<PackedDib>(w, h, 24);
-  for (int y = 0; y < h; ++y) {
-    const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    uchar* dst = dib->row(h - 1 - y);
-    for (int x = 0; x < w; ++x, dst += 3) {
-      dst[0] = uchar(qBlue(src[x]));
-      dst[1] = uchar(qGreen(src[x]));
-      dst[2] = uchar(qRed(src[x]));
-    }
-  }
+  for (int y = 0; y < h; ++y)
+    packRowBgr(reinterpret_cast<const QRgb*>(img.constScanLine(y)), dib->row(h - 1 - y), w);
   return dib;
 }
 

@@ -63,6 +63,8 @@ using DibHandle = std::unique_ptr<PackedDib>;
 DibHandle GetDIBFromPictureBox(const QImage& picture, int& bitCount, bool compress);
 // A 24-bit DIB of the image.
 DibHandle dibFromImage(const QImage& image);
+// One row of RGB32 pixels as 24-bit blue-green-red bytes.
+void packRowBgr(const QRgb* src, uchar* dst, int width);
 
 // Writes a Windows bitmap file of the picture: file header, info header, a
 // colour table (at 24 bits 256 zero entries, so the pixels start at 1078),

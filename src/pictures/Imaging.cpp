@@ -6,6 +6,12 @@
 #include <QImageReader>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -20,7 +26,6 @@
 
 extern "C" {
 #include <gif_lib.h>
-#include <hpdf.h>
 #include <tiffio.h>
 }
 
@@ -52,6 +57,10 @@ class Document {
  public:
   virtual ~Document() = default;
   virtual int addPage(const PackedDib& dib) = 0;
+  // The document may keep the DIB until the page is written.
+  virtual int addPage(DibHandle dib) { return dib ? addPage(*dib) : kImgBadImage; }
+  // A page picture as drawn (RGB32).
+  virtual int addPicture(const QImage& picture) { return addPage(dibFromImage(picture)); }
   virtual int finish() = 0;
   // Why the file could not be made or written.
   virtual QString error() const = 0;
@@ -63,6 +72,7 @@ void quietTiff(const char*, const char*, va_list) {}
 
 class TiffDocument : public Document {
  public:
+  using Document::addPage;
   explicit TiffDocument(const QString& path) : file_(path) {
     if (!file_.open()) return;
     TIFFSetErrorHandler(quietTiff);
@@ -152,84 +162,229 @@ class TiffDocument : public Document {
 
 // --- PDF ---
 
-void onPdfError(HPDF_STATUS, HPDF_STATUS, void* user) { *static_cast<bool*>(user) = true; }
+// A number as PDF writes it: at most four decimals, no trailing zeros.
+QByteArray pdfNumber(double v) {
+  QByteArray n = QByteArray::number(v, 'f', 4);
+  while (n.endsWith('0')) n.chop(1);
+  if (n.endsWith('.')) n.chop(1);
+  return n == "-0" ? QByteArray("0") : n;
+}
 
+// One page as the writer takes it: the JPEG data of the page picture and where
+// it lies on its paper.
+struct PdfPage {
+  QByteArray jpeg;
+  int width = 0, height = 0;
+  QSizeF paper;
+};
+
+// A page waiting for the worker, with the settings of the moment it was added.
+struct PdfJob {
+  DibHandle dib;    // a DIB page, or
+  QImage picture;   // a page picture coded from its own rows
+  int quality = 100;
+  QSizeF paper;
+};
+
+// A PDF document written as it grows: each page's picture and its page
+// objects go to the file as soon as the page is coded, so memory stays flat in
+// the number of pages. With background coding a worker thread codes and writes
+// page n while the caller draws page n + 1; pages leave in the order given and
+// the file is the same byte for byte as without the worker.
 class PdfDocument : public Document {
  public:
   explicit PdfDocument(const QString& path) : file_(path) {
     if (!file_.open()) return;
-    pdf_ = HPDF_New(onPdfError, &error_);
-    if (pdf_) HPDF_SetInfoAttr(pdf_, HPDF_INFO_CREATOR, "Daywright");
+    open_ = true;
+    // Objects 1 and 2 are the catalogue and the page tree, written last.
+    write("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
+    offsets_ = {0, 0};
+    if (backgroundPdfCoding()) worker_ = std::thread([this] { work(); });
   }
-  ~PdfDocument() override {
-    if (pdf_) HPDF_Free(pdf_);
-  }
-  bool ok() const { return pdf_ != nullptr && !error_; }
+  ~PdfDocument() override { stopWorker(); }
+  bool ok() const { return open_ && !failed_; }
 
   int addPage(const PackedDib& source) override {
-    if (!pdf_) return kImgStopped;
-    DibHandle holder;
-    const PackedDib* dib = as24(&source, holder);
-    if (!dib) return kImgBadImage;
-    QByteArray jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), jpegQuality());
-    if (jpeg.isEmpty()) return kImgWriteFailed;
-    error_ = false;
-    HPDF_Image image = HPDF_LoadJpegImageFromMem(pdf_, reinterpret_cast<const HPDF_BYTE*>(jpeg.constData()),
-                                                 HPDF_UINT(jpeg.size()));
-    HPDF_Page page = image && !error_ ? HPDF_AddPage(pdf_) : nullptr;
-    if (!page || error_) {
-      HPDF_ResetError(pdf_);
-      failed_ = true;
-      return kImgWriteFailed;
-    }
-    const QSizeF paper = paperPointsFor(dib->width(), dib->height());
-    HPDF_Page_SetWidth(page, HPDF_REAL(paper.width()));
-    HPDF_Page_SetHeight(page, HPDF_REAL(paper.height()));
-    // The page fills the paper; a picture of another shape is centred.
-    const double scale = std::min(paper.width() / dib->width(), paper.height() / dib->height());
-    const double w = dib->width() * scale, h = dib->height() * scale;
-    HPDF_Page_DrawImage(page, image, HPDF_REAL((paper.width() - w) / 2), HPDF_REAL((paper.height() - h) / 2),
-                        HPDF_REAL(w), HPDF_REAL(h));
-    if (error_) {
-      HPDF_ResetError(pdf_);
-      failed_ = true;
-      return kImgWriteFailed;
-    }
-    ++pages_;
+    DibHandle copy = std::make_unique<PackedDib>(source);
+    return addPage(std::move(copy));
+  }
+
+  int addPage(DibHandle dib) override {
+    if (!open_) return kImgStopped;
+    if (!dib || !dib->valid()) return kImgBadImage;
+    if (failed_) return kImgWriteFailed;
+    PdfJob job{std::move(dib), QImage(), jpegQuality(), QSizeF()};
+    job.paper = paperPointsFor(job.dib->width(), job.dib->height());
+    return hand(std::move(job));
+  }
+
+  int addPicture(const QImage& picture) override {
+    if (!open_) return kImgStopped;
+    if (picture.isNull()) return kImgBadImage;
+    if (failed_) return kImgWriteFailed;
+    PdfJob job{nullptr, picture, jpegQuality(), paperPointsFor(picture.width(), picture.height())};
+    return hand(std::move(job));
+  }
+
+ private:
+  int hand(PdfJob job) {
+    if (!worker_.joinable()) return writePage(code(job)) ? kImgOk : kImgWriteFailed;
+    std::unique_lock lock(mutex_);
+    // One page waits while the worker codes another: memory stays flat.
+    changed_.wait(lock, [this] { return queue_.empty() || failed_; });
+    if (failed_) return kImgWriteFailed;
+    queue_.push_back(std::move(job));
+    changed_.notify_all();
     return kImgOk;
   }
 
+ public:
+
   int finish() override {
-    if (!pdf_) return kImgStopped;
+    if (!open_) return kImgStopped;
+    stopWorker();
     if (failed_) return kImgWriteFailed;
-    if (pages_ == 0) return kImgStopped;
-    error_ = false;
-    // The document is made in memory and written through the file, whose
-    // every write is checked (the library's own file writer does not check
-    // the last flush).
-    if (HPDF_SaveToStream(pdf_) != HPDF_OK || error_) return kImgWriteFailed;
-    HPDF_ResetStream(pdf_);
-    std::vector<HPDF_BYTE> chunk(1 << 20);
-    for (;;) {
-      HPDF_UINT32 size = HPDF_UINT32(chunk.size());
-      const HPDF_STATUS r = HPDF_ReadFromStream(pdf_, chunk.data(), &size);
-      if (size > 0 && !file_.write(QByteArrayView(reinterpret_cast<const char*>(chunk.data()), qsizetype(size))))
-        return kImgWriteFailed;
-      if (r == HPDF_STREAM_EOF) break;
-      if (r != HPDF_OK) return kImgWriteFailed;
-    }
-    HPDF_Free(pdf_);
-    pdf_ = nullptr;
+    if (pages_.isEmpty()) return kImgStopped;
+    const int catalogue = 1, tree = 2;
+    offsets_[0] = offset_;
+    write("1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    offsets_[1] = offset_;
+    QByteArray kids;
+    for (int page : pages_) kids += QByteArray::number(page) + " 0 R ";
+    write("2 0 obj\n<< /Type /Pages /Kids [ " + kids + "] /Count " + QByteArray::number(pages_.size()) +
+          " >>\nendobj\n");
+    const int info = beginObject();
+    write("<< /Creator (Daywright) >>\nendobj\n");
+    const qint64 xref = offset_;
+    QByteArray table = "xref\n0 " + QByteArray::number(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+    for (qint64 o : offsets_) table += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+    write(table);
+    write("trailer\n<< /Size " + QByteArray::number(offsets_.size() + 1) + " /Root " + QByteArray::number(catalogue) +
+          " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
+    Q_UNUSED(tree);
+    flush();
+    open_ = false;
+    if (failed_) return kImgWriteFailed;
     return file_.commit() ? kImgOk : kImgWriteFailed;
   }
   QString error() const override { return file_.errorString(); }
 
  private:
+  static PdfPage code(const PdfJob& job) {
+    if (!job.picture.isNull()) {
+      PdfPage page;
+      page.paper = job.paper;
+      page.width = job.picture.width();
+      page.height = job.picture.height();
+      page.jpeg = encodeJpeg(job.picture, job.quality);
+      return page;
+    }
+    DibHandle holder;
+    const PackedDib* dib = as24(job.dib.get(), holder);
+    PdfPage page;
+    page.paper = job.paper;
+    if (!dib) return page;
+    page.width = dib->width();
+    page.height = dib->height();
+    page.jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), job.quality);
+    return page;
+  }
+
+  // Writes go out in large pieces: a page's picture at once, the small
+  // objects gathered.
+  void write(const QByteArray& bytes) {
+    if (failed_) return;
+    buffer_ += bytes;
+    offset_ += bytes.size();
+    if (buffer_.size() >= (1 << 18)) flush();
+  }
+  void flush() {
+    if (!failed_ && !buffer_.isEmpty() && !file_.write(buffer_)) failed_ = true;
+    buffer_.clear();
+  }
+
+  int beginObject() {
+    offsets_.push_back(offset_);
+    const int number = int(offsets_.size());
+    write(QByteArray::number(number) + " 0 obj\n");
+    return number;
+  }
+
+  bool writePage(const PdfPage& p) {
+    if (p.jpeg.isEmpty()) {
+      failed_ = true;
+      return false;
+    }
+    const int image = beginObject();
+    write("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(p.width) + " /Height " +
+          QByteArray::number(p.height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " +
+          QByteArray::number(p.jpeg.size()) + " >>\nstream\n");
+    write(p.jpeg);
+    write("\nendstream\nendobj\n");
+    // The page fills the paper; a picture of another shape is centred.
+    const QSizeF paper = p.paper;
+    const double scale = std::min(paper.width() / p.width, paper.height() / p.height);
+    const double w = p.width * scale, h = p.height * scale;
+    const QByteArray content = "q\n" + pdfNumber(w) + " 0 0 " + pdfNumber(h) + ' ' +
+                               pdfNumber((paper.width() - w) / 2) + ' ' + pdfNumber((paper.height() - h) / 2) +
+                               " cm\n/X1 Do\nQ\n";
+    const int contents = beginObject();
+    write("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream\nendobj\n");
+    const int page = beginObject();
+    write("<< /Type /Page /Parent 2 0 R /MediaBox [ 0 0 " + pdfNumber(paper.width()) + ' ' +
+          pdfNumber(paper.height()) + " ] /Resources << /XObject << /X1 " + QByteArray::number(image) +
+          " 0 R >> /ProcSet [ /PDF /ImageC ] >> /Contents " + QByteArray::number(contents) + " 0 R >>\nendobj\n");
+    pages_.append(page);
+    return !failed_;
+  }
+
+  void work() {
+    for (;;) {
+      PdfJob job;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        if (queue_.empty()) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+        // The caller may hand over the next page.
+        changed_.notify_all();
+      }
+      // Coding and writing run outside the lock; the file is the worker's alone
+      // until it stops.
+      const PdfPage page = code(job);
+      job = PdfJob();
+      writePage(page);
+      if (failed_) {
+        std::lock_guard lock(mutex_);
+        changed_.notify_all();
+      }
+    }
+  }
+
+  void stopWorker() {
+    if (!worker_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+      changed_.notify_all();
+    }
+    worker_.join();
+  }
+
   SafeFile file_;
-  HPDF_Doc pdf_ = nullptr;
-  bool error_ = false;
-  int pages_ = 0;
-  bool failed_ = false;
+  bool open_ = false;
+  QByteArray buffer_;
+  qint64 offset_ = 0;
+  std::vector<qint64> offsets_;  // of objects 1, 2, ...
+  QList<int> pages_;
+  std::atomic<bool> failed_ = false;
+
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<PdfJob> queue_;
+  bool stopping_ = false;
 };
 
 // The reason of the last file that could not be written.
@@ -274,6 +429,7 @@ int writeSinglePage(int format, const PackedDib* dib, const QString& path) {
 // --- library state ---
 
 struct ImagingState {
+  bool backgroundPdfCoding = true;
   int jpegQuality = 100;
   std::map<int, int> tiffCompression;
   int multipageFormat = kMultipagePdf;
@@ -374,6 +530,21 @@ int TWAIN_DibWritePage(const PackedDib* dib) {
   return state().document->addPage(*dib);
 }
 
+int TWAIN_DibWritePage(DibHandle dib) {
+  if (!state().document) return kImgStopped;
+  if (!dib || !dib->valid()) return kImgBadImage;
+  return state().document->addPage(std::move(dib));
+}
+
+int TWAIN_ImageWritePage(const QImage& picture) {
+  if (!state().document) return kImgStopped;
+  if (picture.isNull()) return kImgBadImage;
+  return state().document->addPicture(picture);
+}
+
+void setBackgroundPdfCoding(bool on) { state().backgroundPdfCoding = on; }
+bool backgroundPdfCoding() { return state().backgroundPdfCoding; }
+
 int TWAIN_EndMultipageFile() {
   if (!state().document) return kImgStopped;
   int r = finishDocument(*state().document);
@@ -383,6 +554,7 @@ int TWAIN_EndMultipageFile() {
 
 void abandonMultipageFile() { state().document.reset(); }
 bool isMultipageFileOpen() { return state().document != nullptr; }
+bool isPdfDocumentOpen() { return dynamic_cast<PdfDocument*>(state().document.get()) != nullptr; }
 
 DibHandle DIB_Rotate90(const PackedDib* dib, int direction) {
   if (!dib || !dib->valid()) return nullptr;
@@ -440,6 +612,7 @@ void resetImaging() {
   s.jpegQuality = 100;
   s.tiffCompression.clear();
   s.multipageFormat = kMultipagePdf;
+  s.backgroundPdfCoding = true;
 }
 
 }  // namespace dw

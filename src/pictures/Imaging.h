@@ -1,11 +1,12 @@
 #pragma once
 // The imaging library: reading pictures into DIBs, quarter turns, and the
 // PDF, TIFF, PNG, GIF, JPEG and BMP writers, including multipage PDF and TIFF
-// documents. PDF pages are the size of the printer's paper (turned to the
+// documents; a PDF document is written page by page as it grows. PDF pages are the size of the printer's paper (turned to the
 // page's shape) and hold the page as JPEG data at the library's JPEG quality;
 // TIFF pages are RGB, uncompressed or JPEG-compressed as set. Every file is
 // written beside its target and replaces an existing file only when complete.
 // The library shows no messages; callers turn its result codes into theirs.
+#include <QImage>
 #include <QString>
 
 #include "pictures/Dib.h"
@@ -54,11 +55,24 @@ void TWAIN_SetMultipageFormat(int format);
 int TWAIN_BeginMultipageFile(const QString& path);
 // 0 when the page was added; the caller keeps the DIB.
 int TWAIN_DibWritePage(const PackedDib* dib);
+// The same, handing the DIB over: a PDF page is then coded and written by a
+// worker while the caller draws the next one (a failure shows at a later page
+// or at the end).
+int TWAIN_DibWritePage(DibHandle dib);
+// A page picture as drawn (RGB32, top row first) as the next page: a PDF page
+// is coded from the picture's own rows by the worker; a TIFF page goes through
+// a 24-bit DIB.
+int TWAIN_ImageWritePage(const QImage& picture);
+// PDF pages coded by the worker thread (the default) or in the caller's
+// thread; the files are the same byte for byte.
+void setBackgroundPdfCoding(bool on);
+bool backgroundPdfCoding();
 // 0 when the document was completed and now stands under its name.
 int TWAIN_EndMultipageFile();
 // Drops a begun document: its partial file goes, an existing target stays.
 void abandonMultipageFile();
 bool isMultipageFileOpen();
+bool isPdfDocumentOpen();
 
 // A new DIB turned a quarter turn: -1 counter-clockwise, 1 clockwise; null on failure.
 DibHandle DIB_Rotate90(const PackedDib* dib, int direction);

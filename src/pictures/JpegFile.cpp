@@ -1,6 +1,7 @@
 #include "pictures/JpegFile.h"
 
 #include <QFile>
+#include <QSysInfo>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -138,11 +139,11 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
   return out;
 }
 
-QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error) {
-  if (!bits || width <= 0 || height <= 0) {
-    if (error) *error = QStringLiteral("no picture");
-    return {};
-  }
+namespace {
+// The compressor's frame around the rows: rowAt(y) gives row y from the top.
+template <typename RowAt>
+QByteArray compress(int width, int height, J_COLOR_SPACE space, int components, int quality, QString* error,
+                    RowAt rowAt) {
   jpeg_compress_struct cinfo{};
   JpegError err{};
   unsigned char* buffer = nullptr;
@@ -160,14 +161,13 @@ QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int 
   jpeg_mem_dest(&cinfo, &buffer, &size);
   cinfo.image_width = JDIMENSION(width);
   cinfo.image_height = JDIMENSION(height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_EXT_BGR;
+  cinfo.input_components = components;
+  cinfo.in_color_space = space;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, std::clamp(quality, 0, 100), TRUE);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
-    // Bottom-up rows: the top row of the picture is the last in memory.
-    JSAMPROW row = const_cast<uchar*>(bits + qsizetype(height - 1 - int(cinfo.next_scanline)) * stride);
+    JSAMPROW row = const_cast<uchar*>(rowAt(int(cinfo.next_scanline)));
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
@@ -175,6 +175,30 @@ QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int 
   jpeg_destroy_compress(&cinfo);
   std::free(buffer);
   return out;
+}
+}  // namespace
+
+QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error) {
+  if (!bits || width <= 0 || height <= 0) {
+    if (error) *error = QStringLiteral("no picture");
+    return {};
+  }
+  // Bottom-up rows: the top row of the picture is the last in memory.
+  return compress(width, height, JCS_EXT_BGR, 3, quality, error,
+                  [&](int y) { return bits + qsizetype(height - 1 - y) * stride; });
+}
+
+QByteArray encodeJpeg(const QImage& picture, int quality, QString* error) {
+  if (picture.isNull()) {
+    if (error) *error = QStringLiteral("no picture");
+    return {};
+  }
+  const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                         ? picture
+                         : picture.convertToFormat(QImage::Format_RGB32);
+  // RGB32 in memory: blue, green, red, unused on little-endian machines.
+  const J_COLOR_SPACE space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  return compress(rgb.width(), rgb.height(), space, 4, quality, error, [&](int y) { return rgb.constScanLine(y); });
 }
 
 bool SaveJPG(const cDIBSection& dib, const QString& fileName, int quality) {

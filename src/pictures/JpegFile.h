@@ -37,6 +37,10 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error = nullptr)
 // stride bytes. Empty on failure (error set).
 QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error = nullptr);
 
+// JPEG data of an RGB32 picture, top row first; the same bytes as encodeJpeg
+// gives for its 24-bit rows. Empty on failure (error set).
+QByteArray encodeJpeg(const QImage& picture, int quality, QString* error = nullptr);
+
 // Raise VbError 26001 when the codec or the file write fails.
 bool SaveJPG(const cDIBSection& dib, const QString& fileName, int quality);
 // A packed DIB of 1, 4, 8 or 24 bits; the DIB stays the caller's. Other depths:

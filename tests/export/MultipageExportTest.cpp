@@ -168,7 +168,9 @@ TEST_F(ExportTest, SavingDialogAndResolutionQuestion) {
   responder.answer(vbNo);
   EXPECT_TRUE(mnuExportMultipage_Click(host));
   EXPECT_TRUE(QFile::exists(target + QStringLiteral(".pdf")));
-  EXPECT_EQ(host.zooms.mid(1, 13), QList<float>(13, 3.0f));
+  // Each page is drawn once at 300 %: the zoom switch itself draws nothing.
+  EXPECT_EQ(host.zooms.mid(0, 13), QList<float>(13, 3.0f));
+  EXPECT_EQ(host.zooms.count(3.0f), 13);
   EXPECT_EQ(view().zoomFactor, 0.75f);
   EXPECT_EQ(host.shownPage(), 2);
   // A custom zoom comes back as the preset below it.
@@ -254,9 +256,15 @@ TEST_F(ExportTest, RequestModeTakesTargetAndOptionsFromTheList) {
     if (!c.options.isNull()) app().CommandLineRequests << c.options;
     EXPECT_TRUE(mnuExportMultipage_Click(host)) << c.options.toStdString();
     EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
-    EXPECT_EQ(host.zooms.value(1), c.zoom) << c.options.toStdString();
-    EXPECT_EQ(view().zoomFactor, 0.5f);
-    EXPECT_EQ(host.shownPage(), 7);
+    EXPECT_EQ(host.zooms.value(0), c.zoom) << c.options.toStdString();
+    EXPECT_EQ(host.zooms.count(c.zoom), 13) << c.options.toStdString();
+    // A run that ends with the list ("q") puts nothing back: nobody sees it.
+    const bool ends = c.options.contains(u'q', Qt::CaseInsensitive);
+    EXPECT_EQ(host.zooms.size(), ends ? 13 : 15) << c.options.toStdString();
+    EXPECT_EQ(view().zoomFactor, ends ? c.zoom : 0.5f);
+    EXPECT_EQ(host.shownPage(), ends ? 12 : 7);
+    view().zoomFactor = 0.5f;
+    host.mnuGTMonth_Click(7);
   }
   // An existing target needs "o" (any case); without it nothing is written.
   writeBytes(target, "old");

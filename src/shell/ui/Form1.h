@@ -289,6 +289,7 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   bool formKeyDown(int key);
   void readStartupSettings();
   bool formUnload();
+  void startScannerCheckOnce();
   // Ends the program at start-up with status 1 (unattended: logged).
   void endProgram(FmOpen* startWindow, bool unattended);
 

@@ -19,6 +19,12 @@ class Form1ExportHost : public ExportHost {
   explicit Form1ExportHost(Form1& form) : f_(form) {}
   void mnuGTMonth_Click(int index) override { f_.mnuGTMonth_Click(index); }
   void mnuPerCent_Click(int index) override { f_.mnuPerCent_Click(index); }
+  void setZoomEntry(int index) override {
+    const bool drawing = f_.drawingEnabled;
+    f_.drawingEnabled = false;
+    f_.mnuPerCent_Click(index);
+    f_.drawingEnabled = drawing;
+  }
   void resetFactor(float factor) override { f_.resetFactor(factor); }
   QImage Pic1() const override { return f_.Pic1->image; }
   QImage Pic2() const override { return f_.Pic2->image; }

@@ -110,8 +110,8 @@ void Form1::drawCalendar(bool fullRedraw) {
   auto skip = [&] { return tooLarge; };
   const std::vector<StepRunner::Step> list = {
       [&] {
-        Pic1->image.fill(Qt::white);
-        Pic2->image.fill(Qt::white);
+        Pic1->clearImage();
+        Pic2->clearImage();
       },
       [&] {
         if (type == 18 && d.EDD == 0) {

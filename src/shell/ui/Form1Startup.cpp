@@ -155,10 +155,10 @@ void Form1::formLoad(FmOpen* startWindow) {
         mnuPrefAssoc_Click();
         saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
       },
-      [] {
-        // Once per program run: the check probes the scanners in the background.
-        static std::once_flag once;
-        std::call_once(once, [] { startScannerCheck(); });
+      [&] {
+        // An unattended run asks nothing of the scanners; its window, if it
+        // stays open, starts the check when it is shown.
+        if (!unattended) startScannerCheckOnce();
       },
       [&] { status(QStringLiteral("Loading...")); },
       [] {
@@ -172,11 +172,14 @@ void Form1::formLoad(FmOpen* startWindow) {
       [] { QApplication::restoreOverrideCursor(); },
       [&] { lastFile = readLastFile(); },
       [&] {
-        drawingEnabled = true;
         const QString file = commandLineCalendar(commandLine, form);
+        // A run that ends with its requests never shows the window: only the
+        // pages it exports are drawn.
+        drawingEnabled = !app().requestRunEnds();
         if (!file.isEmpty()) Initiate(file);
         // A request list acts on its own calendar only, never on the last file.
         else if (!unattended && !lastFile.isEmpty() && fileExists(lastFile)) Initiate(lastFile);
+        drawingEnabled = true;
       },
       [&] {
         if (!doc().FilePath.isEmpty()) return;
@@ -211,6 +214,7 @@ void Form1::formLoad(FmOpen* startWindow) {
       },
       [this] {
         if (requestOutcome_.quit) return;
+        startScannerCheckOnce();
         show();
         repaint();
       },
@@ -225,6 +229,12 @@ void Form1::formLoad(FmOpen* startWindow) {
     // The request list asked to quit: the program ends without questions.
     startUpExit_ = requestOutcome_.exitStatus();
   }
+}
+
+void Form1::startScannerCheckOnce() {
+  // Once per program run: the check probes the scanners in the background.
+  static std::once_flag once;
+  std::call_once(once, [] { startScannerCheck(); });
 }
 
 void Form1::endProgram(FmOpen* startWindow, bool unattended) {
@@ -259,8 +269,8 @@ void Form1::UpdateMenus() {
 bool Form1::checkMargins() { return dw::checkMargins(); }
 
 void Form1::clearPagePictures() {
-  Pic1->image.fill(Qt::white);
-  Pic2->image.fill(Qt::white);
+  Pic1->clearImage();
+  Pic2->clearImage();
 }
 
 void Form1::setBusy(bool busy) {

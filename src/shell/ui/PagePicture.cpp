@@ -25,8 +25,15 @@ bool PagePicture::resetImage(int widthPx, int heightPx) {
     image = QImage(widthPx, heightPx, QImage::Format_RGB32);
     if (image.isNull()) return false;
   }
+  clearImage();
+  return !image.isNull();
+}
+
+void PagePicture::clearImage() {
+  // A page handed on (to an export still coding it) keeps its pixels: this
+  // picture takes fresh memory instead of copying them only to paint over them.
+  if (!image.isNull() && !image.isDetached()) image = QImage(image.size(), image.format());
   image.fill(Qt::white);
-  return true;
 }
 
 void PagePicture::paintEvent(QPaintEvent*) {

@@ -23,6 +23,8 @@ class PagePicture : public QWidget {
   // Makes the image match the widget's size and clears it to white; false
   // when the image cannot be allocated.
   bool resetImage(int widthPx, int heightPx);
+  // Clears the image to white.
+  void clearImage();
 
  signals:
   void mousePressed(QMouseEvent* event);

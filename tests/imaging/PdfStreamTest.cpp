@@ -1,0 +1,116 @@
+// The PDF document written as it grows: the worker that codes page n while
+// page n + 1 is drawn writes the same file as the caller's own thread, pages
+// in their order, each page's picture embedded as coded; and the pixel rows
+// of a page picture turn into the 24-bit rows the coder reads.
+#include <QFile>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "ImagingTestUtil.h"
+#include "TestEnv.h"
+#include "pictures/Dib.h"
+#include "pictures/Imaging.h"
+#include "pictures/JpegFile.h"
+#include "platform/Printer.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+// A page with text and a gradient, different on every page.
+QImage page(int n, int w = 240, int h = 340) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < w; ++x) line[x] = qRgb((x + n * 17) & 255, (y * 3) & 255, (x * y + n) & 255);
+  }
+  QPainter p(&img);
+  p.drawText(20, 40, QStringLiteral("Page %1").arg(n));
+  return img;
+}
+
+QByteArray writeDocument(const QString& path, bool background, int pages) {
+  setBackgroundPdfCoding(background);
+  TWAIN_SetMultipageFormat(kMultipagePdf);
+  TWAIN_SetJpegQuality(100);
+  EXPECT_EQ(TWAIN_BeginMultipageFile(path), kImgOk);
+  for (int i = 0; i < pages; ++i) {
+    // A landscape page among the portrait ones.
+    DibHandle dib = dibFromImage(i == 2 ? page(i, 340, 240) : page(i));
+    EXPECT_EQ(TWAIN_DibWritePage(std::move(dib)), kImgOk);
+  }
+  EXPECT_EQ(TWAIN_EndMultipageFile(), kImgOk);
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+class PdfStream : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetImaging();
+    resetPrinter();
+    dir = freshFolder(QStringLiteral("pdfstream"));
+  }
+  void TearDown() override { resetImaging(); }
+  QString dir;
+};
+
+}  // namespace
+
+TEST_F(PdfStream, TheWorkerWritesTheSameFileAsTheCallersThread) {
+  const QByteArray threaded = writeDocument(dir + QStringLiteral("/threaded.pdf"), true, 7);
+  const QByteArray sequential = writeDocument(dir + QStringLiteral("/sequential.pdf"), false, 7);
+  ASSERT_FALSE(threaded.isEmpty());
+  EXPECT_EQ(threaded, sequential);
+
+  // Outside readers take it: seven pages in order, the landscape one on turned paper.
+  const QString path = dir + QStringLiteral("/threaded.pdf");
+  EXPECT_EQ(pdfField(pdfinfo(path), QStringLiteral("Pages")), QStringLiteral("7"));
+  const QString sizes =
+      tool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("7"), path});
+  EXPECT_TRUE(sizes.contains(QLatin1String("Page    1 size:  595.3 x 841.9"))) << sizes.toStdString();
+  EXPECT_TRUE(sizes.contains(QLatin1String("Page    3 size:  841.9 x 595.3"))) << sizes.toStdString();
+  // Each page holds its picture's JPEG data as coded.
+  for (int i : {0, 3, 6}) {
+    DibHandle dib = dibFromImage(page(i));
+    const QByteArray jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), 100);
+    EXPECT_EQ(threaded.count(jpeg), 1) << i;
+  }
+}
+
+TEST_F(PdfStream, AFailedOrAbandonedDocumentLeavesTheOldTarget) {
+  for (bool background : {true, false}) {
+    setBackgroundPdfCoding(background);
+    const QString path = dir + QStringLiteral("/keep.pdf");
+    writeBytes(path, "old");
+    TWAIN_SetMultipageFormat(kMultipagePdf);
+    ASSERT_EQ(TWAIN_BeginMultipageFile(path), kImgOk);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TWAIN_DibWritePage(dibFromImage(page(i))), kImgOk);
+    abandonMultipageFile();
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+    EXPECT_EQ(TWAIN_DibWritePage(dibFromImage(page(0))), kImgStopped);
+    EXPECT_EQ(TWAIN_DibWritePage(DibHandle()), kImgStopped);
+  }
+}
+
+TEST(DibRows, WholeRowsTurnIntoBlueGreenRedBytes) {
+  // Widths around the four-pixel step, every channel distinct.
+  for (int w : {1, 3, 4, 5, 8, 13}) {
+    QImage img(w, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 10 + y, 100 + x, 200 - x - y));
+    DibHandle dib = dibFromImage(img);
+    ASSERT_TRUE(dib);
+    for (int y = 0; y < 3; ++y) {
+      const uchar* row = dib->row(2 - y);  // bottom row first
+      for (int x = 0; x < w; ++x) {
+        EXPECT_EQ(row[3 * x], qBlue(img.pixel(x, y))) << w << ' ' << x << ' ' << y;
+        EXPECT_EQ(row[3 * x + 1], qGreen(img.pixel(x, y)));
+        EXPECT_EQ(row[3 * x + 2], qRed(img.pixel(x, y)));
+      }
+    }
+    EXPECT_EQ(dib->toImage().convertToFormat(QImage::Format_RGB32), img) << w;
+  }
+}
