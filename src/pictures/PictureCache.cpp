@@ -126,7 +126,13 @@ QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
   if (!e) return {};
   QImage img;
   PictureReadResult failed;
-  if (e->jpeg) {
+  if (e->jpeg && eighths < kJpegMasterEighths) {
+    // The smallest sizes come from the quarter-size decode, reduced: a change
+    // of zoom between them decodes nothing.
+    const QImage master = image(holder, jpegScaledSize(holder.size, kJpegMasterEighths));
+    if (master.isNull()) return {};
+    img = master.scaled(jpegScaledSize(holder.size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  } else if (e->jpeg) {
     QFile f(holder.source);
     QString error;
     ++decodes_;

@@ -8,8 +8,9 @@
 // file (and again only when the file changes), never on every redraw.
 //
 // The holders keep no pixels. The pixels are decoded at the size a page draws
-// them (a JPEG through the scaled decode, other formats decoded once and
-// reduced), in steps of an eighth of the picture's size, and kept in a store
+// them (a JPEG through the scaled decode, below a quarter of its size reduced
+// from its quarter-size decode; other formats decoded once and reduced), in
+// steps of an eighth of the picture's size, and kept in a store
 // bounded by a memory limit and a number of pictures, least recently used out.
 #include <QHash>
 #include <QImage>
@@ -37,6 +38,9 @@ class PictureCache {
   // The default bounds: the pictures of the pages in view and a few more.
   static constexpr qint64 kDefaultMemoryLimit = 96LL * 1024 * 1024;
   static constexpr int kDefaultPictureLimit = 12;
+  // JPEG pictures drawn below a quarter of their size are reduced from their
+  // quarter-size decode (the sizes of the usual zooms on the screen).
+  static constexpr int kJpegMasterEighths = 2;
 
   // The holder of the file's picture; nullptr when the path is empty or the
   // file is missing or cannot be read.

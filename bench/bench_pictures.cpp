@@ -1,0 +1,169 @@
+// Pages with a large photograph: the month page redrawn with a 12-megapixel
+// picture (the full redraw after a change of zoom decodes it; the drag redraw
+// takes it from the picture cache), and whole PDF documents of 13 and 53 such
+// pages drawn by the month template, coded and written page by page. The
+// document cases report the process's peak memory: run each in a process of
+// its own (--benchmark_filter) for that figure, as bench/export-side-by-side.sh does.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include "../tests/templates/TemplateFixture.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "pictures/Imaging.h"
+#include "pictures/PictureCache.h"
+#include "templates/MonthPages.h"
+
+namespace {
+
+QTemporaryDir& folder() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+// A 4000 x 3000 photograph-like JPEG (smooth fields with fine grain), written once.
+const QString& photograph() {
+  static const QString path = [] {
+    QImage img(4000, 3000, QImage::Format_RGB32);
+    uint32_t seed = 12345;
+    for (int y = 0; y < img.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < img.width(); ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const int grain = int(seed >> 28);
+        line[x] = qRgb((x / 16 + grain) & 255, (y / 12 + grain) & 255, ((x + y) / 28 + grain * 2) & 255);
+      }
+    }
+    const QString p = folder().path() + QStringLiteral("/photo.jpg");
+    img.save(p, "JPEG", 90);
+    return p;
+  }();
+  return path;
+}
+
+// n files of the photograph: each page names its own picture.
+QStringList photographs(int n) {
+  QStringList paths;
+  for (int i = 0; i < n; ++i) {
+    const QString p = folder().path() + QStringLiteral("/photo%1.jpg").arg(i);
+    if (!QFile::exists(p)) QFile::copy(photograph(), p);
+    paths << p;
+  }
+  return paths;
+}
+
+void monthCalendar() {
+  dw::test::setUpCalendar(2027);
+  dw::doc().CalenderType = 1;
+  dw::menus().mnuGraphics.checked = true;
+}
+
+double peakRssMiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_maxrss) / 1024.0;
+}
+
+void drawMonth(QImage& img, int month, float zoom, bool reload) {
+  const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
+  // A page still being coded keeps its pixels; the next page takes fresh memory.
+  if (img.isNull() || !img.isDetached()) img = QImage(dw::ImageTarget::imageSize(W, H, zoom), QImage::Format_RGB32);
+  dw::view().PageIndex = month;
+  dw::ImageTarget t(&img, W, H, zoom);
+  t.clear();
+  dw::T01month3(t, false, 0, reload);
+  t.finish();
+}
+
+// The first draw of the picture: the file is read and decoded.
+void BM_MonthPage12MP_FirstDraw_100(benchmark::State& state) {
+  monthCalendar();
+  dw::doc().Picture[1] = photograph();
+  QImage img;
+  for (auto _ : state) {
+    dw::pictureCache().clear();
+    drawMonth(img, 1, 1.0f, true);
+    benchmark::DoNotOptimize(img.constBits());
+  }
+}
+BENCHMARK(BM_MonthPage12MP_FirstDraw_100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A full redraw (reload) at 100 % just after the page was shown at 150 %: the
+// cache holds one picture only, so nothing drawn at 100 % is left over.
+void BM_MonthPage12MP_FullRedraw_AfterZoomChange_100(benchmark::State& state) {
+  monthCalendar();
+  dw::doc().Picture[1] = photograph();
+  dw::pictureCache().setLimits(dw::PictureCache::kDefaultMemoryLimit, 1);
+  QImage img;
+  for (auto _ : state) {
+    state.PauseTiming();
+    drawMonth(img, 1, 1.5f, true);
+    state.ResumeTiming();
+    drawMonth(img, 1, 1.0f, true);
+    benchmark::DoNotOptimize(img.constBits());
+  }
+  dw::pictureCache().setLimits(dw::PictureCache::kDefaultMemoryLimit, dw::PictureCache::kDefaultPictureLimit);
+}
+BENCHMARK(BM_MonthPage12MP_FullRedraw_AfterZoomChange_100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_MonthPage12MP_DragRedraw_100(benchmark::State& state) {
+  monthCalendar();
+  dw::doc().Picture[1] = photograph();
+  QImage img;
+  drawMonth(img, 1, 1.0f, true);
+  for (auto _ : state) {
+    drawMonth(img, 1, 1.0f, false);
+    benchmark::DoNotOptimize(img.constBits());
+  }
+}
+BENCHMARK(BM_MonthPage12MP_DragRedraw_100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The document of the given number of pages at 150 %, each page a month page
+// with its own 12-megapixel picture.
+void BM_PdfPages12MP_150(benchmark::State& state) {
+  const int pages = int(state.range(0));
+  monthCalendar();
+  const QStringList files = photographs(pages);
+  const QString target = folder().path() + QStringLiteral("/out.pdf");
+  QElapsedTimer clock;
+  qint64 ns = 0;
+  for (auto _ : state) {
+    clock.start();
+    dw::pictureCache().clear();
+    dw::TWAIN_SetMultipageFormat(dw::kMultipagePdf);
+    dw::TWAIN_SetJpegQuality(100);
+    if (dw::TWAIN_BeginMultipageFile(target)) state.SkipWithError("cannot begin the document");
+    QImage img;
+    for (int p = 0; p < pages; ++p) {
+      const int month = p % 12 + 1;
+      dw::doc().Picture[std::size_t(month)] = files[p];
+      drawMonth(img, month, 1.5f, true);
+      if (dw::TWAIN_ImageWritePage(img)) state.SkipWithError("page not written");
+    }
+    if (dw::TWAIN_EndMultipageFile()) state.SkipWithError("document not written");
+    ns += clock.nsecsElapsed();
+  }
+  state.counters["ms_per_page"] = double(ns) / 1e6 / double(pages) / double(state.iterations());
+  state.counters["peak_rss_MiB"] = peakRssMiB();
+  state.counters["pdf_MiB"] = double(QFile(target).size()) / 1048576.0;
+}
+BENCHMARK(BM_PdfPages12MP_150)->Arg(13)->Arg(53)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());  // the bench never reads the user's settings
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
