@@ -245,6 +245,28 @@ void IniFile::replaceSection(const QByteArray& section, const QList<KeyValue>& e
   }
 }
 
+void IniFile::mergeSections() {
+  bool merged = false;
+  for (int i = 0; i < int(sections_.size()); ++i) {
+    const int first = findSection(sections_[i].name);
+    if (first == i || first < 0) continue;
+    Section& into = sections_[first];
+    for (Line& line : sections_[i].lines) {
+      if (line.keyLower.isEmpty()) continue;
+      const int at = findLine(into, line.keyLower.toStdString());
+      if (at >= 0) into.lines[at] = std::move(line);
+      else into.lines.push_back(std::move(line));
+      into.indexDirty = true;
+    }
+    sections_[i].lines.clear();
+    sections_[i].name.clear();
+    merged = true;
+  }
+  if (!merged) return;
+  std::erase_if(sections_, [](const Section& s) { return s.name.isEmpty() && s.lines.empty(); });
+  reindex();
+}
+
 QList<QByteArray> IniFile::sectionNames() const {
   QList<QByteArray> out;
   for (const auto& s : sections_) out << s.name;

@@ -41,6 +41,10 @@ class IniFile {
   // Replaces the whole section by the given entries (creating it when missing).
   void replaceSection(const QByteArray& section, const QList<KeyValue>& entries);
 
+  // Sections of the same name become one, the first, holding the keys of all
+  // (a later line of a key replaces the earlier one).
+  void mergeSections();
+
   QList<QByteArray> sectionNames() const;
   // Every key line of a section in file order (values trimmed and unquoted).
   QList<KeyValue> sectionEntries(const QByteArray& section) const;

@@ -1,44 +1,252 @@
 #include "platform/SettingsStore.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cmath>
 
+#include <sys/stat.h>
+
+#include "base/Log.h"
+#include "base/SafeFile.h"
 #include "base/VbConv.h"
+#include "platform/IniFile.h"
 
 namespace dw {
 
 namespace {
-QSettings store() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Daywright"),
-                   QStringLiteral("Daywright"));
+
+// The sections the store writes; a file holding none of them is not readable.
+constexpr const char* kStoreSections[] = {"Settings", "Preferences", "Menus", "Colours"};
+
+// The store's file, kept parsed while it is unchanged on disk.
+struct Store {
+  IniFile ini;
+  bool loaded = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  qint64 size = -1, modifiedNs = 0;
+  int writeFailures = 0;
+  QString lastProblem;  // logged once
+  int batchDepth = 0;
+  bool dirty = false;  // changed in a batch, not yet written
+};
+
+Store& store() {
+  static Store s;
+  return s;
 }
 
-// "/" and "\" separate groups in the store; a key is always one name.
-QString storeKey(const QString& section, const QString& key) {
-  QString k = key;
-  k.replace(u'/', u'_').replace(u'\\', u'_');
-  QString s = section;
-  s.replace(u'/', u'_').replace(u'\\', u'_');
-  return s + u'/' + k;
+// Names and values are written as the INI settings format of the platform
+// writes them (so files of either stay readable): names keep letters, digits
+// and "_-." and code every other character as "%XX" (or "%UXXXX"); values are
+// UTF-8 with "\" escapes, in quotes where blanks at the ends or ",;=" would
+// change them.
+QByteArray encodeName(const QString& s) {
+  QByteArray out;
+  for (QChar c : s) {
+    const char16_t u = c.unicode();
+    if (u == u'/' || u == u'\\') out += '_';  // a name is always one name, never a group path
+    else if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-' ||
+             u == '.')
+      out += char(u);
+    else if (u <= 0xFF) out += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+    else out += "%U" + QByteArray::number(u, 16).toUpper().rightJustified(4, '0');
+  }
+  return out;
+}
+
+QByteArray encodeValue(const QString& value) {
+  QByteArray out;
+  bool quote = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
+  if (value.startsWith(u'@')) out += '@';
+  for (char c : value.toUtf8()) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case ',':
+      case ';':
+      case '=':
+        quote = true;
+        out += c;
+        break;
+      default:
+        if (uchar(c) < 0x20) out += "\\x" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+        else out += c;
+    }
+  }
+  return quote ? '"' + out + '"' : out;
+}
+
+QString decodeValue(const QByteArray& raw) {
+  QByteArray v = raw;
+  if (v.startsWith("@@")) v.remove(0, 1);
+  QByteArray out;
+  out.reserve(v.size());
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    const char c = v[i];
+    if (c == '"') continue;  // quotes only group
+    if (c != '\\' || i + 1 >= v.size()) {
+      out += c;
+      continue;
+    }
+    const char e = v[++i];
+    switch (e) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'a': out += '\a'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'v': out += '\v'; break;
+      case 'x': {
+        int n = 0, digits = 0;
+        while (digits < 2 && i + 1 < v.size() && std::isxdigit(uchar(v[i + 1]))) {
+          n = n * 16 + QByteArray(1, v[++i]).toInt(nullptr, 16);
+          ++digits;
+        }
+        out += char(n);
+        break;
+      }
+      default: out += e;  // \\ \" \' \?
+    }
+  }
+  return QString::fromUtf8(out);
+}
+
+// One log line per kind of problem and session: the store is written often.
+void logOnce(const QString& text) {
+  Store& s = store();
+  if (s.lastProblem == text) return;
+  s.lastProblem = text;
+  log(QStringLiteral("*** ") + text);
+}
+
+bool holdsStoreSection(const IniFile& ini) {
+  for (const char* name : kStoreSections)
+    if (ini.hasSection(name)) return true;
+  return false;
+}
+
+// A free name beside the file that says it could not be read.
+QString unreadableName(const QString& path) {
+  QString name = path + QStringLiteral(".unreadable");
+  for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+    name = path + QStringLiteral(".unreadable-") + QString::number(n);
+  return name;
+}
+
+// Takes the file's stamp; false when it is the one taken last.
+bool takeStamp(Store& s, const QString& path) {
+  struct stat st;
+  const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+  const dev_t device = exists ? st.st_dev : 0;
+  const ino_t inode = exists ? st.st_ino : 0;
+  const qint64 size = exists ? qint64(st.st_size) : -1;
+  const qint64 modified = exists ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec : 0;
+  const bool same = s.loaded && s.device == device && s.inode == inode && s.size == size && s.modifiedNs == modified;
+  s.device = device;
+  s.inode = inode;
+  s.size = size;
+  s.modifiedNs = modified;
+  return !same;
+}
+
+// The parsed file, read again when it changed on disk. A file that cannot be
+// read gives the defaults; a regular one is first kept beside it under a name
+// that says so.
+IniFile& current() {
+  Store& s = store();
+  const QString path = settingsFilePath();
+  if (!takeStamp(s, path)) return s.ini;
+  s.loaded = true;
+  s.ini.clear();
+  if (s.size < 0) return s.ini;
+  QByteArray bytes;
+  const FileProblem problem = readRegularFile(path, kIniFileLimit, bytes);
+  if (problem == FileProblem::None) {
+    s.ini.parse(bytes);
+    s.ini.mergeSections();  // as the platform's own reader of this format does
+    if (holdsStoreSection(s.ini) || bytes.trimmed().isEmpty()) return s.ini;
+    s.ini.clear();
+  }
+  if ((problem == FileProblem::None || problem == FileProblem::TooLarge) && pathKind(path) == PathKind::Regular) {
+    const QString aside = unreadableName(path);
+    if (QFile::rename(path, aside)) {
+      logOnce(QStringLiteral("The settings file could not be read; it was kept as ") + aside +
+              QStringLiteral(" and the defaults are used."));
+      takeStamp(s, path);
+      return s.ini;
+    }
+  }
+  logOnce(QStringLiteral("The settings file could not be read: ") + path + u' ' +
+          (problem == FileProblem::None ? QStringLiteral("It holds no settings.") : fileProblemText(problem)) +
+          QStringLiteral(" The defaults are used."));
+  return s.ini;
+}
+
+std::optional<QByteArray> stored(const QString& section, const QString& key) {
+  IniFile& ini = current();
+  const QByteArray sec = encodeName(section);
+  if (auto v = ini.value(sec, encodeName(key))) return v;
+  // A name typed into the file by hand, uncoded.
+  return ini.value(sec, key.toUtf8());
+}
+
+}  // namespace
+
+QString settingsFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Daywright/Daywright.ini");
+}
+
+int settingsWriteFailures() { return store().writeFailures; }
+
+QString getSetting(const QString& section, const QString& key, const QString& defaultValue) {
+  const std::optional<QByteArray> v = stored(section, key);
+  return v ? decodeValue(*v) : defaultValue;
+}
+
+bool hasSetting(const QString& section, const QString& key) { return stored(section, key).has_value(); }
+
+namespace {
+// Writes the store's file; a failure keeps the file as it was and the values
+// for the session, and is logged once.
+void writeStore() {
+  Store& s = store();
+  s.dirty = false;
+  const QString path = settingsFilePath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QString error;
+  if (!s.ini.save(path, &error)) {
+    ++s.writeFailures;
+    logOnce(QStringLiteral("Settings could not be saved to ") + path + QStringLiteral(": ") + error);
+    return;
+  }
+  takeStamp(s, path);
 }
 }  // namespace
 
-QString settingsFilePath() { return store().fileName(); }
-
-QString getSetting(const QString& section, const QString& key, const QString& defaultValue) {
-  QSettings s = store();
-  QVariant v = s.value(storeKey(section, key));
-  if (!v.isValid()) return defaultValue;
-  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
-  return v.toString();
+void saveSetting(const QString& section, const QString& key, const QString& value) {
+  IniFile& ini = current();
+  const QByteArray sec = encodeName(section), k = encodeName(key), v = encodeValue(value);
+  Store& s = store();
+  // An unchanged value costs no write (every write is synced to the disk).
+  if (ini.value(sec, k) == v && s.size >= 0) return;
+  ini.setValue(sec, k, v);
+  if (s.batchDepth > 0) s.dirty = true;
+  else writeStore();
 }
 
-bool hasSetting(const QString& section, const QString& key) { return store().contains(storeKey(section, key)); }
+SettingsBatch::SettingsBatch() { ++store().batchDepth; }
 
-void saveSetting(const QString& section, const QString& key, const QString& value) {
-  QSettings s = store();
-  s.setValue(storeKey(section, key), value);
-  s.sync();
+SettingsBatch::~SettingsBatch() {
+  Store& s = store();
+  if (--s.batchDepth == 0 && s.dirty) writeStore();
 }
 
 std::optional<bool> getSettingBoolStrict(const QString& section, const QString& key, bool defaultValue) {

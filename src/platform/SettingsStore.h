@@ -1,7 +1,11 @@
 #pragma once
 // The per-user settings store: application "Daywright", sections and keys,
 // every value a text. Kept in an INI file under the user's config folder
-// (XDG_CONFIG_HOME/Daywright/Daywright.ini). Nothing ever deletes a setting.
+// (XDG_CONFIG_HOME/Daywright/Daywright.ini), written like every other file of
+// the program (whole, never over a device or FIFO). A file that cannot be read
+// is kept beside it as "Daywright.ini.unreadable" and the defaults are used; a
+// save that fails keeps the file as it was and the value for the session. Each
+// problem is logged once. Nothing ever deletes a setting.
 #include <QString>
 #include <optional>
 
@@ -9,6 +13,16 @@ namespace dw {
 
 QString getSetting(const QString& section, const QString& key, const QString& defaultValue = QString());
 void saveSetting(const QString& section, const QString& key, const QString& value);
+
+// While one lives, saved settings are kept in memory (and read back from
+// there); the file is written once when the last one goes.
+class SettingsBatch {
+ public:
+  SettingsBatch();
+  ~SettingsBatch();
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
+};
 bool hasSetting(const QString& section, const QString& key);
 
 // Typed readings with the conversions the stored forms need.
@@ -26,5 +40,9 @@ void saveSettingLong(const QString& section, const QString& key, long long value
 
 // Path of the file behind the store (for tests and diagnostics).
 QString settingsFilePath();
+
+// How many saves have failed in this session (an unattended run then ends
+// with a failure status).
+int settingsWriteFailures();
 
 }  // namespace dw

@@ -16,6 +16,7 @@
 #include "document/Document.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
+#include "platform/SettingsStore.h"
 #include "platform/StepRunner.h"
 
 namespace dw {
@@ -250,6 +251,8 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
   guarded([&] {
     if (services.closeStartWindow) services.closeStartWindow();
   });
+  // A setting that could not be saved (logged by the store) fails the run too.
+  if (settingsWriteFailures() > 0) outcome.failed = true;
   outcome.quit = list.size() >= 4 && options.contains(u'q', Qt::CaseInsensitive);
   // The list goes in every case: later interactive commands must not act on it.
   app().CommandLineRequests.clear();

@@ -84,6 +84,8 @@ int preferredTemplate() {
 }
 
 void storeClosingSettings() {
+  // One write of the settings file for all of them.
+  SettingsBatch batch;
   const MenuState& m = menus();
   StepRunner steps(QStringLiteral("Form_Unload"), StepPolicy::IgnoreAll);
   steps.run({

@@ -16,10 +16,12 @@ namespace dw::test {
 
 class SmallDisk {
  public:
-  explicit SmallDisk(const QString& folder, int kib = 64) : path_(folder) {
+  // readOnly: a file system nothing can be written to, whatever the rights.
+  explicit SmallDisk(const QString& folder, int kib = 64, bool readOnly = false) : path_(folder) {
     QDir().mkpath(path_);
     const QByteArray options = "size=" + QByteArray::number(kib) + "k";
-    mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) == 0;
+    mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
+                       options.constData()) == 0;
   }
   ~SmallDisk() {
     if (mounted_) ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);

@@ -1,6 +1,8 @@
 #pragma once
 // Shared helpers of the tests: the temporary root, fixtures, output folder.
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 namespace dw::test {
@@ -12,6 +14,11 @@ QString testRoot();
 QString freshFolder(const QString& name);
 // Path of a file in tests/fixtures.
 inline QString fixture(const QString& rel) { return QStringLiteral(DAYWRIGHT_FIXTURES) + u'/' + rel; }
+// The bytes of a file (empty when it cannot be read).
+inline QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 // Folder for renderings people look at (build/test-output), created on demand.
 inline QString outputFolder() {
   QString p = QStringLiteral(DAYWRIGHT_TEST_OUTPUT);

@@ -22,10 +22,6 @@ using namespace dw::test;
 
 namespace {
 
-QByteArray readFile(const QString& p) {
-  QFile f(p);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class SaveFaultsTest : public ::testing::Test {
  protected:
@@ -46,7 +42,7 @@ class SaveFaultsTest : public ::testing::Test {
     ASSERT_EQ(responder.messages.size(), 1);
     EXPECT_EQ(responder.messages[0].title, QStringLiteral("Write Failure (SetPrivINI)"));
     EXPECT_TRUE(doc().DocumentChanged);
-    if (!old.isNull()) EXPECT_EQ(readFile(path), old);
+    if (!old.isNull()) EXPECT_EQ(fileBytes(path), old);
   }
   QString folder;
 };
@@ -59,7 +55,7 @@ TEST_F(SaveFaultsTest, ASaveOnAFullDiskKeepsTheOldCalendar) {
   const QString path = disk.path() + QStringLiteral("/year.cld");
   doc().FilePath = path;
   ASSERT_TRUE(SaveAll());
-  const QByteArray old = readFile(path);
+  const QByteArray old = fileBytes(path);
   ASSERT_LT(old.size(), 16384);  // small enough for a stream's write buffer
   for (qint64 leave : {qint64(0), qint64(4096)}) {
     disk.fill(leave);
@@ -89,7 +85,7 @@ TEST_F(SaveFaultsTest, IgnoreOnABadDayValueKeepsTheRestOfTheMonth) {
   const QString path = folder + QStringLiteral("/labels.cld");
   doc().FilePath = path;
   ASSERT_TRUE(SaveAll());
-  QByteArray bytes = readFile(path);
+  QByteArray bytes = fileBytes(path);
   bytes.replace("DayLabel-2-14=", "Highlight-2-14=256\r\nDayLabel-2-14=");
   {
     QFile f(path);
@@ -105,6 +101,6 @@ TEST_F(SaveFaultsTest, IgnoreOnABadDayValueKeepsTheRestOfTheMonth) {
   EXPECT_EQ(doc().DayHighlight(0, 2, 14), 0);
   // Saved again, every label is in the file.
   ASSERT_TRUE(SaveAll());
-  const QByteArray again = readFile(path);
+  const QByteArray again = fileBytes(path);
   for (int day = 1; day <= 28; ++day) EXPECT_TRUE(again.contains("DayLabel-2-" + QByteArray::number(day) + "=Feb")) << day;
 }

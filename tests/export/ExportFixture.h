@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QSet>
 
 #include "../imaging/ImagingTestUtil.h"
@@ -55,6 +56,21 @@ class TestHost : public PaintedPagesHost {
   QList<float> zooms;
   int redraws = 0;
 };
+
+// The environment of the program run by a test: its home, data and config
+// folders below home, no display (the program then chooses offscreen itself),
+// or Qt's offscreen platform as if a display were there.
+inline QProcessEnvironment programEnvironment(const QString& home, bool offscreen = false) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  if (offscreen) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  else env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  return env;
+}
 
 class ExportTest : public ::testing::Test {
  protected:

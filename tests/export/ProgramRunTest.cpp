@@ -26,15 +26,7 @@ struct ProgramRun {
 // there. A run that has not ended after a minute counts as hanging (-1).
 ProgramRun runProgram(const QString& commandLine, const QString& home, bool offscreen = false) {
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("HOME"), home);
-  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  if (offscreen) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  else env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program chooses offscreen itself
-  p.setProcessEnvironment(env);
+  p.setProcessEnvironment(programEnvironment(home, offscreen));
   p.start(QStringLiteral(DAYWRIGHT_EXECUTABLE), {commandLine});
   ProgramRun run;
   if (!p.waitForFinished(60000)) {
