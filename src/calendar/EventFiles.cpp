@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "base/App.h"
+#include "base/SafeFile.h"
 #include "base/DateRules.h"
 #include "base/VbConv.h"
 #include "calendar/DayLabelMenus.h"
@@ -77,22 +78,20 @@ QString userPreferredEventsFile() {
 
 void mnuDLUserPref_Click() {
   const QString path = userPreferredEventsFile();
-  QFile file(path);
-  auto problem = [&] {
-    const int number = file.error() == QFileDevice::OpenError ? 75 : 57;
-    msgBox(QString::number(number) + QStringLiteral(": ") + file.errorString() + kCrLf + path, vbExclamation,
+  auto problem = [&](int number, const QString& reason) {
+    msgBox(QString::number(number) + QStringLiteral(": ") + reason + kCrLf + path, vbExclamation,
            QStringLiteral("Problem - Import Day Labels"));
   };
   // A missing file is created empty, as the place to keep the preferred events.
-  if (!QFileInfo::exists(path)) {
+  if (pathKind(path) == PathKind::Missing) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!file.open(QIODevice::WriteOnly)) return problem();
-    file.close();
+    QString reason;
+    if (!writeFileSafely(path, QByteArray(), &reason)) return problem(75, reason);
   }
-  if (!file.open(QIODevice::ReadOnly)) return problem();
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return problem();
-  file.close();
+  // Only a regular file is read (a FIFO would wait for ever).
+  QByteArray bytes;
+  const FileProblem read = readRegularFile(path, qint64(256) << 20, bytes);
+  if (read != FileProblem::None) return problem(read == FileProblem::ReadFailed ? 57 : 75, fileProblemText(read));
 
   const int k = view().YearOffset;
   int count = 0;

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QTransform>
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -129,22 +130,16 @@ class TiffDocument : public Document {
         line[3 * x + 1] = src[3 * x + 1];
         line[3 * x + 2] = src[3 * x];
       }
-      if (TIFFWriteScanline(tif_, line.data(), uint32_t(y), 0) < 0) {
-        failed_ = true;
-        return kImgWriteFailed;
-      }
+      if (TIFFWriteScanline(tif_, line.data(), uint32_t(y), 0) < 0) return writeFailed();
     }
-    if (!TIFFWriteDirectory(tif_)) {
-      failed_ = true;
-      return kImgWriteFailed;
-    }
+    if (!TIFFWriteDirectory(tif_)) return writeFailed();
     ++pages_;
     return kImgOk;
   }
 
   int finish() override {
     if (!tif_) return kImgStopped;
-    if (!TIFFFlush(tif_)) failed_ = true;
+    if (!TIFFFlush(tif_)) writeFailed();
     TIFFClose(tif_);
     tif_ = nullptr;
     if (failed_) return kImgWriteFailed;
@@ -154,6 +149,13 @@ class TiffDocument : public Document {
   QString error() const override { return file_.errorString(); }
 
  private:
+  // The library wrote through the file's descriptor: errno holds the reason.
+  int writeFailed() {
+    file_.setFailed(errno);
+    failed_ = true;
+    return kImgWriteFailed;
+  }
+
   SafeFile file_;
   TIFF* tif_ = nullptr;
   int pages_ = 0;

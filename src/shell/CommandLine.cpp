@@ -5,14 +5,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <map>
 #include <stdexcept>
 
 #include "base/App.h"
 #include "base/SafeFile.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
-#include "calendar/EventFiles.h"
 #include "document/Document.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
@@ -116,18 +114,6 @@ bool ValidPath(const QString& path) {
 bool importDayLabelFile(const QString& path) {
   if (!fileExists(path)) return false;
   bool added = false;
-  const int k = view().YearOffset;
-  // The labels of each day are gathered first and joined once: appending to
-  // a day's text label by label would copy it again for every label. A
-  // failure keeps the labels of the lines before it.
-  std::map<std::pair<int, int>, QStringList> days;
-  auto apply = [&] {
-    for (auto& [md, list] : days) {
-      if (list.front().isEmpty()) list.removeFirst();
-      doc().DayLabel(k, md.first, md.second) = list.join(QStringLiteral("\r\n"));
-    }
-    if (added) doc().DocumentChanged = true;
-  };
   try {
     QByteArray bytes;
     switch (readRegularFile(path, kDayLabelFileLimit, bytes)) {
@@ -136,43 +122,47 @@ bool importDayLabelFile(const QString& path) {
       case FileProblem::ReadFailed: throw VbError(57, QStringLiteral("Device I/O error"));
       default: throw VbError(75, QStringLiteral("Path/File access error"));
     }
-    const QString text = decodeEventFile(bytes);
-    bytes = QByteArray();
-    const QStringView all(text);
-    for (qsizetype pos = 0; pos < all.size();) {
-      qsizetype end = all.indexOf(u'\n', pos);
-      if (end < 0) end = all.size();
-      QStringView line = all.sliced(pos, end - pos);
+    // UTF-8 after a byte-order mark, else the first language's code page;
+    // decoded a line at a time (a line break is never part of a character).
+    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+    const int codePage = charSetCodePage(doc().LanguageCharSet[0]);
+    const int k = view().YearOffset;
+    const QString separator = QStringLiteral("||");
+    for (qsizetype pos = utf8 ? 3 : 0; pos < bytes.size();) {
+      qsizetype end = bytes.indexOf('\n', pos);
+      if (end < 0) end = bytes.size();
+      QByteArrayView raw = QByteArrayView(bytes).sliced(pos, end - pos);
       pos = end + 1;
-      if (line.endsWith(u'\r')) line.chop(1);
-      if (line.isEmpty()) continue;  // an empty line holds no label
-      const qsizetype first = line.indexOf(QStringLiteral("||"));
-      const qsizetype second = first < 0 ? -1 : line.indexOf(QStringLiteral("||"), first + 2);
+      if (raw.endsWith('\r')) raw.chop(1);
+      if (raw.isEmpty()) continue;  // an empty line holds no label
+      const QString line = utf8 ? QString::fromUtf8(raw) : decodeCodePage(raw.toByteArray(), codePage);
+      const qsizetype first = line.indexOf(separator);
+      const qsizetype second = first < 0 ? -1 : line.indexOf(separator, first + 2);
       if (second < 0) continue;
-      const QString monthField = line.first(first).toString();
-      const QString dayField = line.sliced(first + 2, second - first - 2).toString();
+      const QString monthField = line.first(first), dayField = line.sliced(first + 2, second - first - 2);
       const double month = vbVal(monthField), day = vbVal(dayField);
       if (!(month > 0 && month < 13 && day > 0 && day < 32)) continue;
       const int m = wholeNumber(monthField), d = wholeNumber(dayField);
-      QString label = line.sliced(second + 2).toString();
-      label.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
-      auto it = days.find({m, d});
-      if (it == days.end()) it = days.emplace(std::pair{m, d}, QStringList{doc().DayLabel(k, m, d)}).first;
-      it->second.append(std::move(label));
+      QString label = line.sliced(second + 2);
+      label.replace(separator, QStringLiteral("\r\n"));
+      // Appended in place: the day's text grows, never copied whole per label.
+      QString& entry = doc().DayLabel(k, m, d);
+      if (!entry.isEmpty()) entry += QStringLiteral("\r\n");
+      entry += label;
       added = true;
     }
   } catch (const std::out_of_range&) {
-    apply();
+    if (added) doc().DocumentChanged = true;
     log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[9] Subscript out of range") +
         QStringLiteral("\r\nIs this a valid Events file for \"Daywright\"?"));
     return false;
   } catch (const VbError& e) {
-    apply();
+    if (added) doc().DocumentChanged = true;
     log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[") + QString::number(e.number) + QStringLiteral("] ") +
         e.description);
     return false;
   }
-  apply();
+  if (added) doc().DocumentChanged = true;
   return true;
 }
 

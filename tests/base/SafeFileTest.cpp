@@ -41,26 +41,6 @@ QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A write seam that accepts `budget` bytes and then fails as a full disk does.
-qint64 g_budget = 0;
-ssize_t fullDiskWrite(int fd, const void* data, size_t size) {
-  if (g_budget <= 0) {
-    errno = ENOSPC;
-    return -1;
-  }
-  const size_t n = std::min<size_t>(size, size_t(g_budget));
-  g_budget -= qint64(n);
-  return ::write(fd, data, n);
-}
-
-struct Seam {
-  explicit Seam(qint64 budget) {
-    g_budget = budget;
-    setWriteCallForTests(fullDiskWrite);
-  }
-  ~Seam() { setWriteCallForTests(nullptr); }
-};
-
 }  // namespace
 
 TEST(SafeFile, ReplacesTheTargetWholeAndKeepsItsMode) {
@@ -83,7 +63,7 @@ TEST(SafeFile, AFailedWriteOrFlushLeavesTheOldFileAndNoTemporaryFile) {
   const QByteArray old(20000, 'o');
   put(target, old);
   for (qint64 budget : {qint64(0), qint64(100), qint64(8192), qint64(15999)}) {
-    Seam seam(budget);
+    FullDiskSeam seam(budget);
     QString error;
     EXPECT_FALSE(writeFileSafely(target, QByteArray(16000, 'n'), &error)) << budget;
     EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'.');

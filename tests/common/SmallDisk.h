@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QString>
 
+#include "base/SafeFile.h"
+
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -55,6 +59,34 @@ class SmallDisk {
  private:
   QString path_;
   bool mounted_ = false;
+};
+
+// A write seam that fails like a full disk: while it lives, the program's
+// file writes take `budget` bytes and then fail with ENOSPC.
+class FullDiskSeam {
+ public:
+  explicit FullDiskSeam(qint64 budget) {
+    budget_() = budget;
+    setWriteCallForTests(&FullDiskSeam::write);
+  }
+  ~FullDiskSeam() { setWriteCallForTests(nullptr); }
+  FullDiskSeam(const FullDiskSeam&) = delete;
+  FullDiskSeam& operator=(const FullDiskSeam&) = delete;
+
+ private:
+  static qint64& budget_() {
+    static qint64 b = 0;
+    return b;
+  }
+  static ssize_t write(int fd, const void* data, size_t size) {
+    if (budget_() <= 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const size_t n = std::min<size_t>(size, size_t(budget_()));
+    budget_() -= qint64(n);
+    return ::write(fd, data, n);
+  }
 };
 
 }  // namespace dw::test
