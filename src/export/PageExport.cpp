@@ -13,6 +13,8 @@
 #include "export/ExportHost.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
+#include "pictures/PictureCache.h"
+#include "templates/PlannerFrame.h"
 #include "pictures/JpegFile.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
@@ -189,6 +191,23 @@ void multipageCompletion(const QString& file, int missing) {
   }
 }
 
+// The picture file of a step's page (its slot as getPageSlot counts it).
+QString stepPicture(const ExportStep& s) {
+  const int slot = s.front ? 0 : s.page + (s.yearOffset == 1 ? 12 : s.yearOffset == -1 ? 24 : 0);
+  return slot >= 0 && slot < kPageSlots ? doc().Picture[std::size_t(slot)] : QString();
+}
+
+// While page `index` is coded, the pictures of the next pages are decoded in
+// the background at the size this page drew its own (the month pages draw
+// theirs alike); a wrong guess only costs the page its own decode.
+void prefetchPictures(const QList<ExportStep>& sequence, int index, int type) {
+  if (isWeekPlannerType(type) || sequence[index].front || !showPictures()) return;
+  const QSize drawn = pictureCache().drawnSize(stepPicture(sequence[index]));
+  if (drawn.isEmpty()) return;
+  for (int next = index + 1; next < sequence.size() && next <= index + 3; ++next)
+    if (!sequence[next].front) pictureCache().prefetch(stepPicture(sequence[next]), drawn);
+}
+
 // Adds the picture as a page of the open document; a page that fails is
 // reported and the document goes on.
 bool writeDocumentPage(const QImage& picture, bool askCompression) {
@@ -347,7 +366,8 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
       if (writeDocumentPage(picture, askCompression)) ++pages;
       else ++failedPages;
     };
-    for (const ExportStep& s : sequence) {
+    for (int index = 0; index < sequence.size(); ++index) {
+      const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;
       bool stop = false, handled = false;
       const bool ok = steps.step([&] {
@@ -362,6 +382,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
         if (drawPending && shown) host.drawCalendar();
         else host.mnuGTMonth_Click(s.page);
         drawPending = false;
+        prefetchPictures(sequence, index, type);
         while (host.drawFailures() != before) {
           const int answer = request ? vbIgnore
                                      : msgBox(QStringLiteral("The page could not be drawn completely."),

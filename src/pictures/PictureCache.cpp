@@ -1,6 +1,7 @@
 #include "pictures/PictureCache.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -28,6 +29,8 @@ FileIdentity fileIdentity(const QString& path) {
 }
 
 void PictureCache::clear() {
+  pending_.clear();  // waits for decodes still running
+  drawn_.clear();
   entries_.clear();
   pixels_.clear();
   told_.clear();
@@ -87,6 +90,7 @@ PictureCache::Entry* PictureCache::entryOf(quint64 key) {
 
 void PictureCache::forget(quint64 key) {
   if (key == 0) return;
+  pending_.remove_if([key](const Pending& p) { return p.key == key; });
   for (auto it = pixels_.begin(); it != pixels_.end();) {
     if (it->key != key) {
       ++it;
@@ -117,9 +121,33 @@ void PictureCache::keep(quint64 key, int eighths, const QImage& image) {
   }
 }
 
+QSize PictureCache::drawnSize(const QString& path) const {
+  auto it = entries_.constFind(path);
+  return it == entries_.constEnd() ? QSize() : drawn_.value(it->holder.key);
+}
+
+void PictureCache::prefetch(const QString& path, QSize drawn) {
+  if (path.isEmpty() || drawn.isEmpty() || int(pending_.size()) >= kPrefetchLimit) return;
+  const PictureHolder* holder = picture(path, false);
+  if (!holder) return;
+  Entry* e = entryOf(holder->key);
+  if (!e || !e->jpeg) return;
+  const int eighths = std::max(jpegScaleFor(holder->size, drawn), kJpegMasterEighths);
+  for (const Pixels& p : pixels_)
+    if (p.key == holder->key && p.eighths == eighths) return;
+  for (const Pending& p : pending_)
+    if (p.key == holder->key && p.eighths == eighths) return;
+  const QString file = holder->source;
+  pending_.push_back({holder->key, eighths, std::async(std::launch::async, [file, eighths] {
+                        QFile f(file);
+                        return f.open(QIODevice::ReadOnly) ? decodeJpeg(f.readAll(), eighths) : QImage();
+                      })});
+}
+
 QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
   if (!holder.Picture.isNull()) return holder.Picture;
   if (holder.isEmpty() || holder.key == 0) return {};
+  drawn_.insert(holder.key, drawn);
   const int eighths = jpegScaleFor(holder.size, drawn);
   if (const Pixels* p = find(holder.key, eighths)) return p->image;
   Entry* e = entryOf(holder.key);
@@ -130,13 +158,22 @@ QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
     // The smallest sizes come from the quarter-size decode, reduced: a change
     // of zoom between them decodes nothing.
     const QImage master = image(holder, jpegScaledSize(holder.size, kJpegMasterEighths));
+    drawn_.insert(holder.key, drawn);
     if (master.isNull()) return {};
     img = master.scaled(jpegScaledSize(holder.size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   } else if (e->jpeg) {
-    QFile f(holder.source);
     QString error;
     ++decodes_;
-    if (f.open(QIODevice::ReadOnly)) img = decodeJpeg(f.readAll(), eighths, &error);
+    auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                [&](const Pending& p) { return p.key == holder.key && p.eighths == eighths; });
+    if (pending != pending_.end()) {
+      img = pending->image.get();
+      pending_.erase(pending);
+      if (img.isNull()) error = QStringLiteral("the file cannot be decoded");
+    } else {
+      QFile f(holder.source);
+      if (f.open(QIODevice::ReadOnly)) img = decodeJpeg(f.readAll(), eighths, &error);
+    }
     if (img.isNull() || img.size() != jpegScaledSize(holder.size, eighths)) {
       img = QImage();
       failed.message = QStringLiteral("The picture data is damaged: ") + error + u'\n' + holder.source;

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <future>
 #include <list>
 
 #include "pictures/PictureLoader.h"
@@ -49,6 +50,12 @@ class PictureCache {
   // to the smallest eighth of its size that covers the box (the whole picture
   // at most). Null when the holder is empty or its pixels cannot be decoded.
   QImage image(const PictureHolder& holder, QSize drawn);
+  // Starts decoding the file's picture for a box of drawn pixels in the
+  // background (a JPEG not held yet at that size); image() takes it from there.
+  // A few decodes run at once; more are not started.
+  void prefetch(const QString& path, QSize drawn);
+  // The box last asked of image() for the file's picture; empty when none.
+  QSize drawnSize(const QString& path) const;
   // Forgets every picture and every failure already told.
   void clear();
   void setLimits(qint64 memoryBytes, int pictures);
@@ -71,6 +78,12 @@ class PictureCache {
     int eighths;
     QImage image;
   };
+  struct Pending {
+    quint64 key;
+    int eighths;
+    std::future<QImage> image;
+  };
+  static constexpr int kPrefetchLimit = 3;
   void tell(const QString& path, const FileIdentity& id, const PictureReadResult& r);
   void keep(quint64 key, int eighths, const QImage& image);
   const Pixels* find(quint64 key, int eighths);
@@ -79,6 +92,8 @@ class PictureCache {
 
   QHash<QString, Entry> entries_;
   std::list<Pixels> pixels_;  // most recently used first
+  std::list<Pending> pending_;
+  QHash<quint64, QSize> drawn_;
   QSet<QString> told_;
   quint64 nextKey_ = 1;
   qint64 bytes_ = 0;

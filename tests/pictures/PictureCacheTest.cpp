@@ -167,3 +167,24 @@ TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnc
   EXPECT_EQ(pictureCache().picture(path, true), nullptr);
   EXPECT_EQ(answers.messages.size(), 1);
 }
+
+TEST_F(PictureCacheScale, ABackgroundDecodeGivesTheSamePixelsAndCountsOnce) {
+  const QString a = write(dir, "a.jpg", encoded(photo(1600, 1200, 5), "JPEG"));
+  const QString b = write(dir, "b.jpg", encoded(photo(1600, 1200, 6), "JPEG"));
+  const QImage direct = drawPage(a, false);
+  EXPECT_EQ(pictureCache().drawnSize(a), QSize(200, 150));
+  pictureCache().clear();
+  pictureCache().prefetch(a, {200, 150});
+  pictureCache().prefetch(a, {200, 150});  // already on its way
+  pictureCache().prefetch(b, QSize());      // no size known: nothing starts
+  EXPECT_EQ(drawPage(a, false), direct);
+  EXPECT_EQ(pictureCache().decodes(), 1);
+  // A picture replaced while its decode runs is read anew at the draw.
+  pictureCache().prefetch(b, {200, 150});
+  const QString other = write(dir, "other.jpg", encoded(photo(1600, 1200, 7), "JPEG"));
+  ASSERT_TRUE(QFile::remove(b));
+  ASSERT_TRUE(QFile::rename(other, b));
+  const QImage fresh = drawPage(b, false);
+  pictureCache().clear();
+  EXPECT_EQ(drawPage(b, false), fresh);
+}
