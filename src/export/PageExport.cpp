@@ -210,7 +210,11 @@ void prefetchPictures(const QList<ExportStep>& sequence, int index, int type) {
 
 // Adds the picture as a page of the open document; a page that fails is
 // reported and the document goes on.
-bool writeDocumentPage(const QImage& picture, bool askCompression) {
+enum class PageWrite { Added, Failed, FileFailed };
+
+// FileFailed: the document's file cannot be written (a full disk): told once
+// by the caller, which ends the export.
+PageWrite writeDocumentPage(const QImage& picture, bool askCompression) {
   int r;
   // A PDF page on portrait paper is coded straight from the page picture
   // while the next page is drawn.
@@ -221,18 +225,19 @@ bool writeDocumentPage(const QImage& picture, bool askCompression) {
     DibHandle dib = takeDib(picture);
     if (!dib) {
       noDibMessage();
-      return false;
+      return PageWrite::Failed;
     }
     turnForPrinter(dib);
     if (askCompression) askTiffCompression(dib.get());
     r = TWAIN_DibWritePage(std::move(dib));
   }
   if (r) {
+    if (!imagingFileError().isEmpty()) return PageWrite::FileFailed;
     msgBox(QStringLiteral("An error occurred during export to PDF [") + QString::number(r) + u']', vbExclamation,
            QStringLiteral("Failure DibWritePage"));
-    return false;
+    return PageWrite::Failed;
   }
-  return true;
+  return PageWrite::Added;
 }
 
 }  // namespace
@@ -360,11 +365,14 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
     if (progress) progress->start(total, file);
     int done = 0, pages = 0, failedPages = 0;
-    bool cancelled = false;
+    bool cancelled = false, fileFailed = false;
     // Adds one picture as a page; a page that cannot be added is counted.
     auto addPage = [&](const QImage& picture, bool askCompression) {
-      if (writeDocumentPage(picture, askCompression)) ++pages;
-      else ++failedPages;
+      switch (writeDocumentPage(picture, askCompression)) {
+        case PageWrite::Added: ++pages; break;
+        case PageWrite::Failed: ++failedPages; break;
+        case PageWrite::FileFailed: fileFailed = true; break;
+      }
     };
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
@@ -420,14 +428,16 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
         failedPages += sides;
         done += sides;
       }
+      if (fileFailed) break;
       if (progress && !progress->advance(done)) {
         cancelled = true;
         break;
       }
     }
     if (progress) progress->finish();
-    if (cancelled || aborted) {
+    if (cancelled || aborted || fileFailed) {
       abandonMultipageFile();
+      if (fileFailed) reportFileFailure(kImgWriteFailed, file);
       saved.restore(host);
       return false;
     }
@@ -502,9 +512,13 @@ bool mnuExportPageAs_Click(ExportHost& host) {
           failed = true;
           return;
         }
-        int pages = writeDocumentPage(host.Pic2(), false);
-        pages += writeDocumentPage(host.Pic1(), false);
-        if (pages == 0) {
+        const PageWrite back = writeDocumentPage(host.Pic2(), false);
+        const PageWrite front = back == PageWrite::FileFailed ? back : writeDocumentPage(host.Pic1(), false);
+        if (front == PageWrite::FileFailed || back == PageWrite::FileFailed) {
+          abandonMultipageFile();
+          reportFileFailure(kImgWriteFailed, file);
+          failed = true;
+        } else if (front != PageWrite::Added && back != PageWrite::Added) {
           abandonMultipageFile();
           failed = true;
         } else if (int r = TWAIN_EndMultipageFile()) {

@@ -526,6 +526,14 @@ int TWAIN_BeginMultipageFile(const QString& path) {
   return result;
 }
 
+namespace {
+// A page's result; when the document's file failed, its reason is kept.
+int pageResult(int r) {
+  lastFileError() = r && state().document ? state().document->error() : QString();
+  return r;
+}
+}  // namespace
+
 int TWAIN_DibWritePage(const PackedDib* dib) {
   if (!state().document) return kImgStopped;
   if (!dib || !dib->valid()) return kImgBadImage;
@@ -541,7 +549,7 @@ int TWAIN_DibWritePage(DibHandle dib) {
 int TWAIN_ImageWritePage(const QImage& picture) {
   if (!state().document) return kImgStopped;
   if (picture.isNull()) return kImgBadImage;
-  return state().document->addPicture(picture);
+  return pageResult(state().document->addPicture(picture));
 }
 
 void setBackgroundPdfCoding(bool on) { state().backgroundPdfCoding = on; }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/App.h"
+#include "base/SafeFile.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
@@ -85,7 +86,10 @@ void createFolders(QString& base) {
     if (name == QStringLiteral("Calenders/HTML/Styles")) {
       QString source = app().programFolder + QStringLiteral("Calenders/HTML/Styles/Style.css");
       if (!fileExists(source)) source = app().resourceFolder + QStringLiteral("Style.css");
-      if (fileExists(source)) QFile::copy(source, path + QStringLiteral("/Style.css"));
+      // Copied whole or not at all, as every file is written.
+      QByteArray css;
+      if (fileExists(source) && readRegularFile(source, kIniFileLimit, css) == FileProblem::None)
+        writeFileSafely(path + QStringLiteral("/Style.css"), css);
     }
   }
 }
