@@ -1,6 +1,7 @@
 #include "print/PrinterSetup.h"
 
 #include "base/App.h"
+#include "base/Log.h"
 #include "platform/IniFile.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
@@ -25,7 +26,8 @@ QString forceDuplexValue(const QString& deviceName) {
 void ensureForceDuplexEntry() {
   const QString name = printer().deviceName;
   if (name.isEmpty() || app().programFolder.isEmpty()) return;
-  if (forceDuplexValue(name).isEmpty()) setINI(name, kForceDuplex, QStringLiteral("False"), printerIniPath());
+  if (forceDuplexValue(name).isEmpty() && !setINI(name, kForceDuplex, QStringLiteral("False"), printerIniPath()))
+    log(QStringLiteral("*** printer.ini could not be written: ") + printerIniPath());
 }
 
 void setDuplex(int mode) { printer().duplex = (mode < 1 || mode > 3) ? 1 : mode; }
