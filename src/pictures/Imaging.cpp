@@ -186,13 +186,14 @@ struct PdfJob {
   QImage picture;   // a page picture coded from its own rows
   int quality = 100;
   QSizeF paper;
+  int sequence = 0;  // its place in the document
 };
 
 // A PDF document written as it grows: each page's picture and its page
 // objects go to the file as soon as the page is coded, so memory stays flat in
-// the number of pages. With background coding a worker thread codes and writes
-// page n while the caller draws page n + 1; pages leave in the order given and
-// the file is the same byte for byte as without the worker.
+// the number of pages. With background coding two worker threads code pages n
+// and n + 1 while the caller draws page n + 2; pages leave in the order given
+// and the file is the same byte for byte as without the workers.
 class PdfDocument : public Document {
  public:
   explicit PdfDocument(const QString& path) : file_(path) {
@@ -201,7 +202,8 @@ class PdfDocument : public Document {
     // Objects 1 and 2 are the catalogue and the page tree, written last.
     write("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
     offsets_ = {0, 0};
-    if (backgroundPdfCoding()) worker_ = std::thread([this] { work(); });
+    if (backgroundPdfCoding())
+      for (int i = 0; i < kCoders; ++i) workers_.emplace_back([this] { work(); });
   }
   ~PdfDocument() override { stopWorker(); }
   bool ok() const { return open_ && !failed_; }
@@ -230,11 +232,12 @@ class PdfDocument : public Document {
 
  private:
   int hand(PdfJob job) {
-    if (!worker_.joinable()) return writePage(code(job)) ? kImgOk : kImgWriteFailed;
+    if (workers_.empty()) return writePage(code(job)) ? kImgOk : kImgWriteFailed;
     std::unique_lock lock(mutex_);
-    // One page waits while the worker codes another: memory stays flat.
+    // A page waits while the coders work on others: memory stays flat.
     changed_.wait(lock, [this] { return queue_.empty() || failed_; });
     if (failed_) return kImgWriteFailed;
+    job.sequence = handed_++;
     queue_.push_back(std::move(job));
     changed_.notify_all();
     return kImgOk;
@@ -340,6 +343,8 @@ class PdfDocument : public Document {
     return !failed_;
   }
 
+  // A coder takes the next page, codes it outside the lock, and writes every
+  // coded page whose turn has come: the pages leave in the order handed over.
   void work() {
     for (;;) {
       PdfJob job;
@@ -352,26 +357,29 @@ class PdfDocument : public Document {
         // The caller may hand over the next page.
         changed_.notify_all();
       }
-      // Coding and writing run outside the lock; the file is the worker's alone
-      // until it stops.
-      const PdfPage page = code(job);
+      const int sequence = job.sequence;
+      PdfPage page = code(job);
       job = PdfJob();
-      writePage(page);
-      if (failed_) {
-        std::lock_guard lock(mutex_);
-        changed_.notify_all();
+      std::lock_guard lock(mutex_);
+      coded_.emplace(sequence, std::move(page));
+      for (auto it = coded_.find(written_); it != coded_.end(); it = coded_.find(written_)) {
+        writePage(it->second);
+        coded_.erase(it);
+        ++written_;
       }
+      changed_.notify_all();
     }
   }
 
   void stopWorker() {
-    if (!worker_.joinable()) return;
+    if (workers_.empty()) return;
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
       changed_.notify_all();
     }
-    worker_.join();
+    for (std::thread& w : workers_) w.join();
+    workers_.clear();
   }
 
   SafeFile file_;
@@ -382,10 +390,13 @@ class PdfDocument : public Document {
   QList<int> pages_;
   std::atomic<bool> failed_ = false;
 
-  std::thread worker_;
+  static constexpr int kCoders = 2;
+  std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<PdfJob> queue_;
+  std::map<int, PdfPage> coded_;  // coded, waiting for their turn
+  int handed_ = 0, written_ = 0;
   bool stopping_ = false;
 };
 
