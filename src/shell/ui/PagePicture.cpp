@@ -24,9 +24,9 @@ bool PagePicture::resetImage(int widthPx, int heightPx) {
     image = QImage();
     image = QImage(widthPx, heightPx, QImage::Format_RGB32);
     if (image.isNull()) return false;
+    image.fill(Qt::white);
   }
-  clearImage();
-  return !image.isNull();
+  return true;
 }
 
 void PagePicture::clearImage() {

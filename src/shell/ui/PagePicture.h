@@ -20,8 +20,9 @@ class PagePicture : public QWidget {
   // Frame marking the printable area (Shape1 on Pic1, Shape2 on Pic2).
   QFrame* Shape = nullptr;
 
-  // Makes the image match the widget's size and clears it to white; false
-  // when the image cannot be allocated.
+  // Makes the image match the widget's size (a new image is white; the redraw
+  // clears an image it keeps before it draws); false when the image cannot be
+  // allocated.
   bool resetImage(int widthPx, int heightPx);
   // Clears the image to white.
   void clearImage();
