@@ -81,7 +81,11 @@ QString getLanguageText(int section, const QString& key) {
 QList<int> customLanguageSections() {
   IniFile ini;
   QList<int> out;
-  if (!ini.load(languagesIniPath())) return out;
+  if (!ini.load(languagesIniPath())) {
+    // A FIFO, a device, a folder or a file past 64 MiB: no custom languages.
+    log(QStringLiteral("*** ") + languagesIniPath() + QStringLiteral(" cannot be read (not a regular file, or too large)"));
+    return out;
+  }
   QSet<int> seen;
   for (const auto& kv : ini.sectionEntries(kIndex)) {
     const double n = vbVal(QString::fromLatin1(kv.first));

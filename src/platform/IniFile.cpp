@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <set>
 
 #include <sys/stat.h>
 
+#include "base/Log.h"
 #include "base/SafeFile.h"
 #include "platform/CodePage.h"
 
@@ -332,7 +334,13 @@ IniFile* cachedIni(const QString& file) {
   if (it != c.end() && it->second.stamp.sameFile(stamp)) return &it->second.ini;
   if (c.size() > 64) c.clear();
   Cached entry;
-  if (!entry.ini.load(file)) return nullptr;
+  if (!entry.ini.load(file)) {
+    // Read as a missing file; said once a session in the log.
+    static std::set<QString> told;
+    if (told.insert(file).second)
+      log(QStringLiteral("*** ") + file + QStringLiteral(" cannot be read (not a regular file, or too large)"));
+    return nullptr;
+  }
   entry.stamp = stamp;
   auto& slot = c[file];
   slot = std::move(entry);

@@ -16,6 +16,7 @@
 #include "TestEnv.h"
 #include "base/App.h"
 #include "base/Log.h"
+#include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
 
 using namespace dw;
@@ -174,4 +175,19 @@ TEST_F(SettingsFaultsTest, ValuesAndNamesKeepEveryCharacter) {
   // A name typed by hand, uncoded, is read too.
   writeFile(settingsFilePath(), "[Settings]\r\nRun Once=True\r\n");
   EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Run Once")), QStringLiteral("True"));
+}
+
+TEST_F(SettingsFaultsTest, IniFilesThatAreNotRegularFilesReadAsMissingAndAreLoggedOnce) {
+  const QString fifo = root + QStringLiteral("/Languages.ini");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(getINI(QStringLiteral("1"), QStringLiteral("LanguageName"), fifo), QString());
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(logLines(QStringLiteral("*** ") + fifo + QStringLiteral(" cannot be read")), 1) << logText().toStdString();
+  // Writing one key does not replace it either.
+  EXPECT_EQ(setINI(QStringLiteral("1"), QStringLiteral("LanguageName"), QStringLiteral("x"), fifo), 0);
+  struct stat st;
+  ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
