@@ -18,6 +18,7 @@
 #include "base/Log.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
+#include "shell/CommandLine.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -130,6 +131,9 @@ TEST_F(SettingsFaultsTest, DevicesFifosAndAReadOnlyFolderAreNeverReplacedNorWait
   for (int i = 0; i < 5; ++i) saveSetting(QStringLiteral("Settings"), QStringLiteral("K%1").arg(i), QStringLiteral("v"));
   EXPECT_EQ(logLines(QStringLiteral("*** Settings could not be saved to ") + roFile), 1) << logText().toStdString();
   EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("K4")), QStringLiteral("v"));
+  // An unattended run in which a setting could not be saved ends with a failure status.
+  app().CommandLineRequests = {QString(), QString(), QString(), QStringLiteral("q")};
+  EXPECT_TRUE(processCommandLine({}).failed);
 }
 
 TEST_F(SettingsFaultsTest, AnUnreadableFileIsKeptBesideItAndLogged) {
