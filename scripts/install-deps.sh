@@ -6,7 +6,7 @@ SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 PKGS="build-essential cmake ninja-build pkg-config git \
  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6 \
- libcups2-dev libtiff-dev libjpeg62-turbo-dev libgif-dev libwmf-dev libhpdf-dev libsane-dev \
+ libcups2-dev libtiff-dev libjpeg62-turbo-dev libgif-dev libwmf-dev libsane-dev \
  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-wqy-microhei fontconfig \
  libgtest-dev libgmock-dev googletest libbenchmark-dev \
  poppler-utils libtiff-tools imagemagick ncal gcal xvfb xauth x11-apps \
