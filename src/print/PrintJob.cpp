@@ -9,7 +9,9 @@
 #include <QPdfWriter>
 #include <QTemporaryFile>
 
+#include "base/App.h"
 #include "base/SafeFile.h"
+#include "platform/Dialogs.h"
 #include "platform/PrinterList.h"
 
 namespace dw {
@@ -151,6 +153,17 @@ bool PrintJob::submit(const QString& pdfPath) {
   if (!ok && jobId_ > 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), jobId_, 0);
   cupsFreeOptions(n, opts);
   return ok;
+}
+
+std::optional<QString> askPdfFileName(const QString& proposedBase) {
+  FileDialogRequest r;
+  r.title = QStringLiteral("Print to PDF File");
+  r.folder = app().BaseFolder.isEmpty() ? QString() : app().BaseFolder + QStringLiteral("Calenders/Exports");
+  r.fileName = proposedBase + QStringLiteral(".pdf");
+  r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+  std::optional<QString> file = saveFileDialog(r);
+  if (file && !file->isEmpty() && QFileInfo(*file).suffix().isEmpty()) *file += QStringLiteral(".pdf");
+  return file;
 }
 
 }  // namespace dw

@@ -6,6 +6,7 @@
 // page was drawn sends nothing and uses no paper.
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/Printer.h"
 
@@ -28,6 +29,11 @@ struct JobOptions {
 JobOptions jobOptionsFor(const PrinterModel& p);
 // IPP "sides" of a duplex mode.
 QString sidesKeyword(int duplex);
+
+// Asks for the PDF file of the virtual PDF printer, proposing proposedBase
+// plus ".pdf" in the exports folder; a name typed without a suffix gets
+// ".pdf". nullopt (or an empty name) when the user cancels.
+std::optional<QString> askPdfFileName(const QString& proposedBase);
 
 class PrintJob {
  public:

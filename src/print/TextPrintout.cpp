@@ -1,14 +1,11 @@
 #include "print/TextPrintout.h"
 
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QStringList>
 #include <cmath>
 #include <optional>
 
-#include "base/App.h"
 #include "platform/LocaleText.h"
-#include "platform/Dialogs.h"
 #include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -21,17 +18,10 @@ namespace {
 constexpr double kMargin = 1440;  // twips: one inch all round
 constexpr double kTabStop = 1440;
 
-std::optional<QString> askPdfFile(const QString& title) {
-  FileDialogRequest r;
-  r.title = QStringLiteral("Print to PDF File");
-  r.folder = app().BaseFolder.isEmpty() ? QString() : app().BaseFolder + QStringLiteral("Calenders/Exports");
+QString proposedPdfName(const QString& title) {
   QString base = title.trimmed();
   base.replace(QLatin1Char('/'), QLatin1Char('-'));
-  r.fileName = (base.isEmpty() ? QStringLiteral("Printout") : base) + QStringLiteral(".pdf");
-  r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
-  std::optional<QString> file = saveFileDialog(r);
-  if (file && !file->isEmpty() && QFileInfo(*file).suffix().isEmpty()) *file += QStringLiteral(".pdf");
-  return file;
+  return base.isEmpty() ? QStringLiteral("Printout") : base;
 }
 
 // Puts the printer's orientation and paper back on every way out.
@@ -63,7 +53,7 @@ TextPrintResult printTextDocument(const QString& title, const QString& text) {
   printer().orientation = kPortrait;
   QString pdfFile;
   if (printer().isVirtual) {
-    const std::optional<QString> file = askPdfFile(title);
+    const std::optional<QString> file = askPdfFileName(proposedPdfName(title));
     if (!file || file->isEmpty()) return TextPrintResult::Cancelled;
     pdfFile = *file;
   }

@@ -5,14 +5,13 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include "base/App.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/PrinterServices.h"
-#include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "print/PrintHooks.h"
+#include "print/PrintJob.h"
 #include "print/PrintRun.h"
 #include "print/ui/FmMargin.h"
 #include "print/ui/FmPrint.h"
@@ -36,15 +35,8 @@ class WindowPrintHost : public PrintRunHost {
     dialog.exec();
   }
   std::optional<QString> pdfFileName() override {
-    FileDialogRequest r;
-    r.title = QStringLiteral("Print to PDF File");
-    r.folder = app().BaseFolder.isEmpty() ? QString() : app().BaseFolder + QStringLiteral("Calenders/Exports");
     const QString base = QFileInfo(doc().FilePath).completeBaseName();
-    r.fileName = (base.isEmpty() ? QStringLiteral("Calendar") : base) + QStringLiteral(".pdf");
-    r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
-    std::optional<QString> file = saveFileDialog(r);
-    if (file && !file->isEmpty() && QFileInfo(*file).suffix().isEmpty()) *file += QStringLiteral(".pdf");
-    return file;
+    return askPdfFileName(base.isEmpty() ? QStringLiteral("Calendar") : base);
   }
   void openProgress() override {
     progress_ = new FmPrint(parent_);
