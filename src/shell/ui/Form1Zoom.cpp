@@ -98,7 +98,7 @@ ScrollRange Form1::scrollRange(const QScrollBar* bar) {
   return {bar->minimum(), bar->maximum(), bar->value()};
 }
 
-int Form1::scrollValue(const QScrollBar* bar) { return runsBackwards(bar) ? -bar->value() : bar->value(); }
+int Form1::scrollValue(const QScrollBar* bar) { return scrollRange(bar).value; }
 
 void Form1::setScrollValue(QScrollBar* bar, int value) { bar->setValue(runsBackwards(bar) ? -value : value); }
 
