@@ -19,6 +19,7 @@
 #include "ProgramState.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
+#include "WindowFixture.h"
 #include "base/App.h"
 #include "base/Log.h"
 #include "document/CalendarFile.h"
@@ -53,17 +54,7 @@ class MainWindow : public ::testing::Test {
     setPageImageByteCap(kDefaultPageImageByteCap);
   }
   // A fresh program run: the document, view and menus as at program start.
-  Form1& load(const QString& commandLine = QString()) {
-    form.reset();
-    doc().reset();
-    view().reset();
-    menus().reset();
-    form = std::make_unique<Form1>();
-    form->CommandLine = commandLine;
-    form->formLoad(nullptr);
-    QApplication::processEvents();
-    return *form;
-  }
+  Form1& load(const QString& commandLine = QString()) { return test::loadFreshWindow(form, commandLine); }
   // A saved calendar of the type for the year.
   QString savedCalendar(int type, int year) {
     load();

@@ -8,6 +8,7 @@
 #include "ProgramState.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
+#include "WindowFixture.h"
 #include "base/App.h"
 #include "document/CalendarFile.h"
 #include "document/Document.h"
@@ -39,17 +40,7 @@ class StartUpEnd : public ::testing::Test {
     form.reset();
     resetLocalePlatform();
   }
-  CountingForm& load(const QString& commandLine = QString()) {
-    form.reset();
-    doc().reset();
-    view().reset();
-    menus().reset();
-    form = std::make_unique<CountingForm>();
-    form->CommandLine = commandLine;
-    form->formLoad(nullptr);
-    QApplication::processEvents();
-    return *form;
-  }
+  CountingForm& load(const QString& commandLine = QString()) { return test::loadFreshWindow(form, commandLine); }
   std::unique_ptr<CountingForm> form;
 };
 

@@ -1,14 +1,33 @@
 #pragma once
 // The main window loaded as at a first start (no settings, an empty base data
-// folder, the calendar files counted as associated).
+// folder, the calendar files counted as associated), and a fresh program run
+// of a main window for fixtures of their own.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "ProgramState.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
 #include "shell/ui/Form1.h"
 
 namespace dw::test {
+
+// A fresh program run: the document, view and menus as at program start,
+// then a new window of type W (the main window or a subclass) loaded with
+// the command line.
+template <class W>
+W& loadFreshWindow(std::unique_ptr<W>& form, const QString& commandLine) {
+  form.reset();
+  doc().reset();
+  view().reset();
+  menus().reset();
+  form = std::make_unique<W>();
+  form->CommandLine = commandLine;
+  form->formLoad(nullptr);
+  QApplication::processEvents();
+  return *form;
+}
 
 class WindowFixture : public ::testing::Test {
  protected:
