@@ -33,6 +33,17 @@ void refuseOutOfRange() {
   msgBox(kSorry + QStringLiteral(" only supports delivery dates from 1583 to 9999!"), vbOKOnly);
 }
 
+// The EDD of the LMP and cycle length in the EDD box; one outside the
+// supported years is refused and the box keeps its text.
+void showEdd(QLineEdit* eddBox, VbDate lmp, double cycle) {
+  const std::optional<VbDate> edd = deliveryDateFromLmp(lmp, cycle);
+  if (!edd) {
+    refuseOutOfRange();
+    return;
+  }
+  eddBox->setText(formatIsoDate(*edd));
+}
+
 QLabel* label(QWidget* parent, const char* name, const char* caption, QRect r) {
   auto* l = new QLabel(QString::fromUtf8(caption), parent);
   l->setObjectName(QLatin1String(name));
@@ -108,24 +119,14 @@ void FrmEDD::txtLMP_Change() {
     msgBox(kSorry + QStringLiteral(" does not support years after 9999!"), vbOKOnly);
     return;
   }
-  const std::optional<VbDate> edd = deliveryDateFromLmp(*lmp, vbVal(txtCycle->text()));
-  if (!edd) {
-    refuseOutOfRange();
-    return;
-  }
-  txtEDD->setText(formatIsoDate(*edd));
+  showEdd(txtEDD, *lmp, vbVal(txtCycle->text()));
 }
 
 void FrmEDD::txtCycle_Change() {
   const double cycle = vbVal(txtCycle->text());
   const std::optional<VbDate> lmp = parseDateText(txtLMP->text());
   if (cycle < 21 || cycle > 56 || !lmp) return;
-  const std::optional<VbDate> edd = deliveryDateFromLmp(*lmp, cycle);
-  if (!edd) {
-    refuseOutOfRange();
-    return;
-  }
-  txtEDD->setText(formatIsoDate(*edd));
+  showEdd(txtEDD, *lmp, cycle);
 }
 
 void FrmEDD::showInvalidLmp() {
