@@ -70,8 +70,8 @@ TextPrintResult printTextDocument(const QString& title, const QString& text) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     t.CurrentY = kMargin;
+    const double height = t.TextHeight(QStringLiteral("Ag"));  // one font throughout
     for (const QString& line : lines) {
-      const double height = t.TextHeight(QStringLiteral("Ag"));
       if (t.CurrentY + height > bottom) {
         t.newPage();
         t.CurrentY = kMargin;
