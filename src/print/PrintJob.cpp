@@ -161,6 +161,8 @@ std::optional<QString> askPdfFileName(const QString& proposedBase) {
   r.folder = app().BaseFolder.isEmpty() ? QString() : app().BaseFolder + QStringLiteral("Calenders/Exports");
   r.fileName = proposedBase + QStringLiteral(".pdf");
   r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+  // Given to the dialog, whose question about replacing a file then sees the real name.
+  r.defaultSuffix = QStringLiteral("pdf");
   std::optional<QString> file = saveFileDialog(r);
   if (file && !file->isEmpty() && QFileInfo(*file).suffix().isEmpty()) *file += QStringLiteral(".pdf");
   return file;
