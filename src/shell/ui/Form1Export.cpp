@@ -32,13 +32,9 @@ class Form1ExportHost : public ExportHost {
     const View& v = view();
     return isWeekPlannerType(doc().CalenderType) && v.PageIndex != 0 ? v.CurrentWeek : v.PageIndex;
   }
-  bool pageLeftOut(int index) const override {
-    return index >= 0 && index < f_.cmdMonth.size() && !Form1::isPrinted(f_.cmdMonth[index]);
-  }
+  bool pageLeftOut(int index) const override { return !f_.monthButtonPrinted(index); }
   bool multiMonthToolbarVisible() const override { return !f_.ToolPicMonthExt->isHidden(); }
-  bool pageLeftOutExt(int index) const override {
-    return index >= 0 && index < f_.cmdMonthExt.size() && !Form1::isPrinted(f_.cmdMonthExt[index]);
-  }
+  bool pageLeftOutExt(int index) const override { return !f_.monthExtButtonPrinted(index); }
   void drawCalendar() override { f_.drawCalendar(true); }
   int drawFailures() const override { return ExportHost::drawFailures() + f_.redrawFailures(); }
 
