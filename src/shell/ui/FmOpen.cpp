@@ -1,7 +1,5 @@
 #include "shell/ui/FmOpen.h"
 
-#include <QCoreApplication>
-
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
