@@ -2,12 +2,11 @@
 // change and every drag ends: the one-page year planner with every label on.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include "../tests/templates/TemplateFixture.h"
 #include "templates/YearPlanner.h"
+#include "GuiBenchMain.h"
 
 static void BM_T00YP1_EveryLabel_Screen100(benchmark::State& state) {
   dw::test::setUpCalendar(2027);
@@ -35,13 +34,4 @@ static void BM_T00YP1_EveryLabel_Recording(benchmark::State& state) {
 }
 BENCHMARK(BM_T00YP1_EveryLabel_Recording)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());  // the bench never reads the user's settings
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+DAYWRIGHT_GUI_BENCHMARK_MAIN()

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMap>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 #include "export/PageExport.h"
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
+#include "GuiBenchMain.h"
 
 namespace {
 
@@ -91,11 +91,4 @@ BENCHMARK(BM_MultipagePdf13Pages_150)->Unit(benchmark::kMillisecond)->MinTime(2.
 BENCHMARK(BM_MultipagePdf13Pages_100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MultipagePdf13Pages_300)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+DAYWRIGHT_GUI_BENCHMARK_MAIN()

@@ -8,7 +8,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <sys/resource.h>
@@ -19,6 +18,7 @@
 #include "pictures/Imaging.h"
 #include "pictures/PictureCache.h"
 #include "templates/MonthPages.h"
+#include "GuiBenchMain.h"
 
 namespace {
 
@@ -157,13 +157,4 @@ BENCHMARK(BM_PdfPages12MP_150)->Arg(13)->Arg(53)->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());  // the bench never reads the user's settings
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+DAYWRIGHT_GUI_BENCHMARK_MAIN()
