@@ -230,27 +230,11 @@ class PdfDocument : public Document {
     return hand(std::move(job));
   }
 
- private:
-  int hand(PdfJob job) {
-    if (workers_.empty()) return writePage(code(job)) ? kImgOk : kImgWriteFailed;
-    std::unique_lock lock(mutex_);
-    // A page waits while the coders work on others: memory stays flat.
-    changed_.wait(lock, [this] { return queue_.empty() || failed_; });
-    if (failed_) return kImgWriteFailed;
-    job.sequence = handed_++;
-    queue_.push_back(std::move(job));
-    changed_.notify_all();
-    return kImgOk;
-  }
-
- public:
-
   int finish() override {
     if (!open_) return kImgStopped;
     stopWorker();
     if (failed_) return kImgWriteFailed;
     if (pages_.isEmpty()) return kImgStopped;
-    const int catalogue = 1, tree = 2;
     offsets_[0] = offset_;
     write("1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
     offsets_[1] = offset_;
@@ -264,9 +248,8 @@ class PdfDocument : public Document {
     QByteArray table = "xref\n0 " + QByteArray::number(offsets_.size() + 1) + "\n0000000000 65535 f \n";
     for (qint64 o : offsets_) table += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
     write(table);
-    write("trailer\n<< /Size " + QByteArray::number(offsets_.size() + 1) + " /Root " + QByteArray::number(catalogue) +
-          " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
-    Q_UNUSED(tree);
+    write("trailer\n<< /Size " + QByteArray::number(offsets_.size() + 1) + " /Root 1 0 R /Info " +
+          QByteArray::number(info) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
     flush();
     open_ = false;
     if (failed_) return kImgWriteFailed;
@@ -275,10 +258,22 @@ class PdfDocument : public Document {
   QString error() const override { return file_.errorString(); }
 
  private:
+  int hand(PdfJob job) {
+    if (workers_.empty()) return writePage(code(job)) ? kImgOk : kImgWriteFailed;
+    std::unique_lock lock(mutex_);
+    // A page waits while the coders work on others: memory stays flat.
+    changed_.wait(lock, [this] { return queue_.empty() || failed_; });
+    if (failed_) return kImgWriteFailed;
+    job.sequence = handed_++;
+    queue_.push_back(std::move(job));
+    changed_.notify_all();
+    return kImgOk;
+  }
+
   static PdfPage code(const PdfJob& job) {
+    PdfPage page;
+    page.paper = job.paper;
     if (!job.picture.isNull()) {
-      PdfPage page;
-      page.paper = job.paper;
       page.width = job.picture.width();
       page.height = job.picture.height();
       page.jpeg = encodeJpeg(job.picture, job.quality);
@@ -286,8 +281,6 @@ class PdfDocument : public Document {
     }
     DibHandle holder;
     const PackedDib* dib = as24(job.dib.get(), holder);
-    PdfPage page;
-    page.paper = job.paper;
     if (!dib) return page;
     page.width = dib->width();
     page.height = dib->height();
