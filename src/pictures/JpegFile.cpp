@@ -41,8 +41,8 @@ void quietOutput(j_common_ptr) {}
 }  // namespace
 
 namespace {
-// A decompressor over data in memory with the quiet error handler; run() is
-// given the set-up struct and returns false when libjpeg failed.
+// A decompressor over data in memory with the quiet error handler: body is
+// given it with the header read. False when libjpeg failed or body gave false.
 template <typename Body>
 bool withDecompressor(const QByteArray& data, QString* error, Body body) {
   if (data.isEmpty()) {
