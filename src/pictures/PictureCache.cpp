@@ -11,6 +11,13 @@
 
 namespace dw {
 
+namespace {
+QImage decodeJpegFile(const QString& file, int eighths, QString* error = nullptr) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? decodeJpeg(f.readAll(), eighths, error) : QImage();
+}
+}  // namespace
+
 PictureCache& pictureCache() {
   static PictureCache cache;
   return cache;
@@ -101,6 +108,11 @@ void PictureCache::forget(quint64 key) {
   }
 }
 
+std::list<PictureCache::Pending>::iterator PictureCache::pendingOf(quint64 key, int eighths) {
+  return std::find_if(pending_.begin(), pending_.end(),
+                      [&](const Pending& p) { return p.key == key && p.eighths == eighths; });
+}
+
 const PictureCache::Pixels* PictureCache::find(quint64 key, int eighths) {
   for (auto it = pixels_.begin(); it != pixels_.end(); ++it) {
     if (it->key != key || it->eighths != eighths) continue;
@@ -135,13 +147,10 @@ void PictureCache::prefetch(const QString& path, QSize drawn) {
   const int eighths = std::max(jpegScaleFor(holder->size, drawn), kJpegMasterEighths);
   for (const Pixels& p : pixels_)
     if (p.key == holder->key && p.eighths == eighths) return;
-  for (const Pending& p : pending_)
-    if (p.key == holder->key && p.eighths == eighths) return;
+  if (pendingOf(holder->key, eighths) != pending_.end()) return;
   const QString file = holder->source;
-  pending_.push_back({holder->key, eighths, std::async(std::launch::async, [file, eighths] {
-                        QFile f(file);
-                        return f.open(QIODevice::ReadOnly) ? decodeJpeg(f.readAll(), eighths) : QImage();
-                      })});
+  pending_.push_back(
+      {holder->key, eighths, std::async(std::launch::async, [file, eighths] { return decodeJpegFile(file, eighths); })});
 }
 
 QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
@@ -164,15 +173,12 @@ QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
   } else if (e->jpeg) {
     QString error;
     ++decodes_;
-    auto pending = std::find_if(pending_.begin(), pending_.end(),
-                                [&](const Pending& p) { return p.key == holder.key && p.eighths == eighths; });
-    if (pending != pending_.end()) {
+    if (auto pending = pendingOf(holder.key, eighths); pending != pending_.end()) {
       img = pending->image.get();
       pending_.erase(pending);
       if (img.isNull()) error = QStringLiteral("the file cannot be decoded");
     } else {
-      QFile f(holder.source);
-      if (f.open(QIODevice::ReadOnly)) img = decodeJpeg(f.readAll(), eighths, &error);
+      img = decodeJpegFile(holder.source, eighths, &error);
     }
     if (img.isNull() || img.size() != jpegScaledSize(holder.size, eighths)) {
       img = QImage();

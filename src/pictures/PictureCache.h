@@ -87,6 +87,7 @@ class PictureCache {
   void tell(const QString& path, const FileIdentity& id, const PictureReadResult& r);
   void keep(quint64 key, int eighths, const QImage& image);
   const Pixels* find(quint64 key, int eighths);
+  std::list<Pending>::iterator pendingOf(quint64 key, int eighths);
   Entry* entryOf(quint64 key);
   void forget(quint64 key);
 
