@@ -76,7 +76,7 @@ const PictureHolder* PictureCache::picture(const QString& path, bool /*reload: t
       e.holder.source = file;
       e.holder.size = r.size;
       e.holder.key = nextKey_++;
-      e.jpeg = !r.jpeg.isEmpty();
+      e.jpeg = r.jpegChecked;
       if (!e.jpeg) {
         ++decodes_;
         keep(e.holder.key, 8, r.image);

@@ -268,7 +268,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
         PictureReadResult r;
         r.result = true;
         r.size = jpegSize;
-        r.jpeg = data;
+        r.jpegChecked = true;
         return r;
       }
     }

@@ -48,11 +48,11 @@ struct PictureReadResult {
   QString message, title;      // empty when loaded
   int style = 0;               // message box icon and buttons
   QSize size;                  // the picture's size (also when only checked)
-  QByteArray jpeg;             // the file's data when a JPEG was only checked
+  bool jpegChecked = false;    // a JPEG only checked: no image, decoded when drawn
 };
 
 // Reads the file; shows nothing. With jpegHeaderOnly a JPEG that passes every
-// check is not decoded: the result has its size and data and no image.
+// check is not decoded: the result has its size and no image.
 PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly = false);
 
 // Loads any picture file into the holder; on failure the holder is emptied
