@@ -70,8 +70,7 @@ InfoMessage julian2Message(int year, int month, const QLocale& locale) {
 }
 
 InfoMessage hijraMessage(int year, bool iso, const QLocale& locale) {
-  int h = 0, hm = 0, hd = 0;
-  dateToHijri(dateSerial(year, 1, 1), h, hm, hd);
+  const int h = hijriYear(dateSerial(year, 1, 1));
   QString text = QStringLiteral("Months (approximate) for Hijra years ") + QString::number(h) + u'/' +
                  QString::number(h + 1).right(2) + kCrLf + QStringLiteral("[Gregorian year ") +
                  QString::number(year) + u']' + kCrLf + kCrLf;

@@ -38,6 +38,12 @@ void dateToHijri(VbDate date, int& year, int& month, int& day) {
   day = rest - monthStart(m0) + 1;
 }
 
+int hijriYear(VbDate date) {
+  int year = 0, month = 0, day = 0;
+  dateToHijri(date, year, month, day);
+  return year;
+}
+
 QString getHijriMonthName(int month, int charSet) {
   static const char* const english[12] = {"Muharram",        "Safar",          "Rabi-ul-Awwal", "Rab-ul-Akhir",
                                           "Jumadi al-Awall", "Jumadi-u-Akhir", "Rajab",         "Sha`aban",

@@ -17,6 +17,8 @@ constexpr int kArabicCharSet = 178;
 VbDate hijriToDate(int year, int month, int day);
 // The Hijri year, month (1..12) and day (1..30) of the date's day.
 void dateToHijri(VbDate date, int& year, int& month, int& day);
+// The Hijri year of the date's day.
+int hijriYear(VbDate date);
 // The month's name: Arabic for character set 178 (the Arabic set), English
 // otherwise; empty for a month outside 1..12.
 QString getHijriMonthName(int month, int charSet);

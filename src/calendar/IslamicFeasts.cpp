@@ -33,8 +33,7 @@ void setIslamicFeasts(SetLabelTable& t, const LabelContext& ctx, int slot) {
   const int charSet = ctx.language[slot & 1].charSet;
   const bool arabic = charSet == kArabicCharSet;
   auto add = [&](VbDate d, const QString& text) { appendInYear(t, slot, Y, d, text); };
-  int h = 0, hm = 0, hd = 0;
-  dateToHijri(dateSerial(Y, 1, 1), h, hm, hd);
+  const int h = hijriYear(dateSerial(Y, 1, 1));
   // A Gregorian year overlaps two or three Hijri years.
   for (int k = 0; k < 3; ++k) {
     for (int m = 1; m <= 12; ++m) add(hijriToDate(h + k, m, 2), getHijriMonthName(m, charSet));

@@ -28,13 +28,6 @@ QString customMonth(int month, int slot) {
   return getLanguageText(doc().LanguageSection[std::size_t(slot)], QStringLiteral("M") + QString::number(month));
 }
 
-// Hijri year of a Gregorian date.
-int hijriYear(VbDate date) {
-  int y = 0, m = 0, d = 0;
-  dateToHijri(date, y, m, d);
-  return y;
-}
-
 }  // namespace
 
 QString GetMonth(int month, int slot) {
