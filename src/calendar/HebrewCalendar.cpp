@@ -82,8 +82,10 @@ std::optional<int> nextHebrewMonth(int month, int y) {
 
 VbDate hebrewToDate(int y, int month, int day) {
   if (month > 14) throw VbError(5, QStringLiteral("Invalid procedure call or argument"));
-  qint64 n = hebrewElapsedDays(y);
-  const int yearLength = month > 2 ? daysInHebrewYear(y) : 0;
+  const int start = hebrewElapsedDays(y);
+  // The year's length (Heshvan and Kislev depend on it), from the start already known.
+  const int yearLength = month > 2 ? hebrewElapsedDays(checked(qint64(y) + 1)) - start : 0;
+  qint64 n = start;
   // Walk the months of the year in order, skipping the Adars the year does not have.
   for (int k = 1; k < month; k = *nextHebrewMonth(k, y)) n += monthLength(k, yearLength);
   return referenceDate() + double(n + day - 1 - elapsedDays5761());
