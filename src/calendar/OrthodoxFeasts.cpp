@@ -352,7 +352,7 @@ void setOrthodoxFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool
       // one of the year before falls in this year.
       g = julianToGregorian(Y - 1, f.month, f.day);
     }
-    if (vbYear(g) == Y) put(g, n[f.feast]);
+    appendInYear(t, slot, Y, g, n[f.feast]);
   }
 }
 
