@@ -232,7 +232,7 @@ void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, boo
   const int charSet = ctx.language[slot & 1].charSet;
   if (slot == 1 && (charSet == 177 || charSet == 178)) return;
 
-  const bool shortForms = ctx.calendarType == 28;
+  const bool shortForms = ctx.calendarType == kLineCalendarType;
   const ChosenNames names = chooseNames(id, shortForms, ctx.env);
   const QString* n = names.name;
   // Easter and Christmas in the slot's own language (its locale, else its

@@ -7,6 +7,9 @@
 
 namespace dw {
 
+// The line calendar's type number: some sets give it shorter texts.
+constexpr int kLineCalendarType = 28;
+
 // Appends the label to the date's day, without the duplicate test, when the
 // date falls in the displayed year.
 inline void appendInYear(SetLabelTable& t, int slot, int year, VbDate date, const QString& text) {

@@ -7,8 +7,6 @@ namespace dw {
 
 namespace {
 
-constexpr int kLineCalendarType = 28;
-
 bool rowApplies(const HolidayRow& r, int year, const SetLabelTable& t) {
   if (year < r.firstYear || year > r.lastYear || year == r.exceptYear) return false;
   return !r.when || r.when(year, t);
