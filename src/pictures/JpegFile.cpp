@@ -41,14 +41,11 @@ void quietOutput(j_common_ptr) {}
 }  // namespace
 
 namespace {
-// A decompressor over data in memory with the quiet error handler: body is
-// given it with the header read. False when libjpeg failed or body gave false.
-template <typename Body>
-bool withDecompressor(const QByteArray& data, QString* error, Body body) {
-  if (data.isEmpty()) {
-    if (error) *error = QStringLiteral("no data");
-    return false;
-  }
+// A decompressor with the quiet error handler: source sets where it reads,
+// body is given it with the header read. False when libjpeg failed or body
+// gave false.
+template <typename Source, typename Body>
+bool withJpegSource(QString* error, Source source, Body body) {
   jpeg_decompress_struct cinfo{};
   JpegError err{};
   cinfo.err = jpeg_std_error(&err.mgr);
@@ -60,11 +57,26 @@ bool withDecompressor(const QByteArray& data, QString* error, Body body) {
     return false;
   }
   jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()), (unsigned long)data.size());
+  source(cinfo);
   jpeg_read_header(&cinfo, TRUE);
   const bool ok = body(cinfo);
   jpeg_destroy_decompress(&cinfo);
   return ok;
+}
+
+// The same over data in memory.
+template <typename Body>
+bool withDecompressor(const QByteArray& data, QString* error, Body body) {
+  if (data.isEmpty()) {
+    if (error) *error = QStringLiteral("no data");
+    return false;
+  }
+  return withJpegSource(
+      error,
+      [&](jpeg_decompress_struct& cinfo) {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()), (unsigned long)data.size());
+      },
+      body);
 }
 
 bool decodableColourSpace(J_COLOR_SPACE space) {
@@ -81,10 +93,17 @@ bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable) {
 }
 
 bool getJPGSize(const QString& fileName, int& width, int& height) {
-  QFile f(fileName);
+  // Only the file's head up to the size is read.
+  FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
   QSize size;
-  bool decodable = false;
-  if (!f.open(QIODevice::ReadOnly) || !readJpegHeader(f.readAll(), &size, &decodable)) {
+  const bool ok = file && withJpegSource(
+                              nullptr, [&](jpeg_decompress_struct& cinfo) { jpeg_stdio_src(&cinfo, file); },
+                              [&](jpeg_decompress_struct& cinfo) {
+                                size = QSize(int(cinfo.image_width), int(cinfo.image_height));
+                                return !size.isEmpty();
+                              });
+  if (file) std::fclose(file);
+  if (!ok) {
     msgBox(QStringLiteral("Failed to read JPG"), vbExclamation);
     return false;
   }
