@@ -115,6 +115,19 @@ QString fileProblemText(FileProblem problem, int errnum) {
   return QString();
 }
 
+FileStamp fileStamp(const QString& path) {
+  FileStamp s;
+  struct stat st;
+  if (::stat(bytesOf(path).constData(), &st) != 0) return s;
+  s.exists = true;
+  s.isDir = S_ISDIR(st.st_mode);
+  s.device = st.st_dev;
+  s.inode = st.st_ino;
+  s.size = qint64(st.st_size);
+  s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
 PathKind pathKind(const QString& path) {
   struct stat st;
   if (::stat(bytesOf(path).constData(), &st) != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Other;

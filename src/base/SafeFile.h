@@ -79,6 +79,19 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error =
 // Reads a regular file of at most limit bytes into out (emptied first).
 FileProblem readRegularFile(const QString& path, qint64 limit, QByteArray& out);
 
+// What tells a changed file: its identity, size and modification time to the
+// nanosecond, from one stat call. A missing path has the empty stamp.
+struct FileStamp {
+  bool exists = false, isDir = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  qint64 size = -1, modifiedNs = 0;
+  bool sameFile(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+  }
+};
+FileStamp fileStamp(const QString& path);
+
 // What the path names, following symbolic links.
 enum class PathKind { Missing, Regular, Other };
 PathKind pathKind(const QString& path);

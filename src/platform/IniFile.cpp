@@ -5,8 +5,6 @@
 #include <map>
 #include <set>
 
-#include <sys/stat.h>
-
 #include "base/Log.h"
 #include "base/SafeFile.h"
 #include "platform/CodePage.h"
@@ -289,30 +287,6 @@ QList<IniFile::KeyValue> IniFile::sectionEntries(const QByteArray& section) cons
 // ---- shared single-key routines ------------------------------------------
 
 namespace {
-// What tells a changed file: its identity, size and modification time to the
-// nanosecond, from one stat call (no time-zone conversion per read).
-struct FileStamp {
-  bool exists = false, isDir = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  qint64 size = -1, modifiedNs = 0;
-  bool sameFile(const FileStamp& o) const {
-    return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
-  }
-};
-FileStamp stampOf(const QString& file) {
-  FileStamp s;
-  struct stat st;
-  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return s;
-  s.exists = true;
-  s.isDir = S_ISDIR(st.st_mode);
-  s.device = st.st_dev;
-  s.inode = st.st_ino;
-  s.size = qint64(st.st_size);
-  s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return s;
-}
-
 struct Cached {
   FileStamp stamp;
   IniFile ini;
@@ -324,7 +298,7 @@ std::map<QString, Cached>& cache() {
 
 // The parsed file, read again only when it changed on disk.
 IniFile* cachedIni(const QString& file) {
-  const FileStamp stamp = stampOf(file);
+  const FileStamp stamp = fileStamp(file);
   auto& c = cache();
   if (!stamp.exists || stamp.isDir) {
     c.erase(file);
@@ -335,10 +309,8 @@ IniFile* cachedIni(const QString& file) {
   if (c.size() > 64) c.clear();
   Cached entry;
   if (!entry.ini.load(file)) {
-    // Read as a missing file; said once a session in the log.
-    static std::set<QString> told;
-    if (told.insert(file).second)
-      log(QStringLiteral("*** ") + file + QStringLiteral(" cannot be read (not a regular file, or too large)"));
+    // Read as a missing file.
+    logUnreadableIni(file);
     return nullptr;
   }
   entry.stamp = stamp;
@@ -350,7 +322,7 @@ IniFile* cachedIni(const QString& file) {
 void remember(const QString& file, const IniFile& ini) {
   Cached entry;
   entry.ini = ini;
-  entry.stamp = stampOf(file);
+  entry.stamp = fileStamp(file);
   cache()[file] = std::move(entry);
 }
 
@@ -375,6 +347,12 @@ QByteArray nameBytes(const QString& s) { return encodeCodePage(s, 1252); }
 }  // namespace
 
 void clearIniCache() { cache().clear(); }
+
+void logUnreadableIni(const QString& file) {
+  static std::set<QString> told;
+  if (told.insert(file).second)
+    log(QStringLiteral("*** ") + file + QStringLiteral(" cannot be read (not a regular file, or too large)"));
+}
 
 QString getINI(const QString& section, const QString& key, const QString& file, int codePage) {
   IniFile* ini = cachedIni(file);

@@ -6,8 +6,6 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include <sys/stat.h>
-
 #include "base/Log.h"
 #include "base/SafeFile.h"
 #include "base/VbConv.h"
@@ -24,9 +22,7 @@ constexpr const char* kStoreSections[] = {"Settings", "Preferences", "Menus", "C
 struct Store {
   IniFile ini;
   bool loaded = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  qint64 size = -1, modifiedNs = 0;
+  FileStamp stamp;
   int writeFailures = 0;
   QString lastProblem;  // logged once
   int batchDepth = 0;
@@ -142,17 +138,9 @@ QString unreadableName(const QString& path) {
 
 // Takes the file's stamp; false when it is the one taken last.
 bool takeStamp(Store& s, const QString& path) {
-  struct stat st;
-  const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
-  const dev_t device = exists ? st.st_dev : 0;
-  const ino_t inode = exists ? st.st_ino : 0;
-  const qint64 size = exists ? qint64(st.st_size) : -1;
-  const qint64 modified = exists ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec : 0;
-  const bool same = s.loaded && s.device == device && s.inode == inode && s.size == size && s.modifiedNs == modified;
-  s.device = device;
-  s.inode = inode;
-  s.size = size;
-  s.modifiedNs = modified;
+  const FileStamp now = fileStamp(path);
+  const bool same = s.loaded && s.stamp.sameFile(now);
+  s.stamp = now;
   return !same;
 }
 
@@ -165,7 +153,7 @@ IniFile& current() {
   if (!takeStamp(s, path)) return s.ini;
   s.loaded = true;
   s.ini.clear();
-  if (s.size < 0) return s.ini;
+  if (!s.stamp.exists) return s.ini;
   QByteArray bytes;
   const FileProblem problem = readRegularFile(path, kIniFileLimit, bytes);
   if (problem == FileProblem::None) {
@@ -174,7 +162,8 @@ IniFile& current() {
     if (holdsStoreSection(s.ini) || bytes.trimmed().isEmpty()) return s.ini;
     s.ini.clear();
   }
-  if ((problem == FileProblem::None || problem == FileProblem::TooLarge) && pathKind(path) == PathKind::Regular) {
+  // Both outcomes come only from a regular file.
+  if (problem == FileProblem::None || problem == FileProblem::TooLarge) {
     const QString aside = unreadableName(path);
     if (QFile::rename(path, aside)) {
       logOnce(QStringLiteral("The settings file could not be read; it was kept as ") + aside +
@@ -236,7 +225,7 @@ void saveSetting(const QString& section, const QString& key, const QString& valu
   const QByteArray sec = encodeName(section), k = encodeName(key), v = encodeValue(value);
   Store& s = store();
   // An unchanged value costs no write (every write is synced to the disk).
-  if (ini.value(sec, k) == v && s.size >= 0) return;
+  if (ini.value(sec, k) == v && s.stamp.exists) return;
   ini.setValue(sec, k, v);
   if (s.batchDepth > 0) s.dirty = true;
   else writeStore();
