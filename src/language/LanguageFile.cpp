@@ -83,7 +83,7 @@ QList<int> customLanguageSections() {
   QList<int> out;
   if (!ini.load(languagesIniPath())) {
     // A FIFO, a device, a folder or a file past 64 MiB: no custom languages.
-    log(QStringLiteral("*** ") + languagesIniPath() + QStringLiteral(" cannot be read (not a regular file, or too large)"));
+    logUnreadableIni(languagesIniPath());
     return out;
   }
   QSet<int> seen;

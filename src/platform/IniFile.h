@@ -106,6 +106,8 @@ void deleteINISection(const QString& section, const std::optional<QStringList>& 
                       int codePage = 1252);
 // Forgets every cached file (tests, and after writing a file by other means).
 void clearIniCache();
+// Says once a session in the log that the file cannot be read (load() failed).
+void logUnreadableIni(const QString& file);
 
 // Whether the path names an existing plain file: not a folder, not hidden.
 // "*" and "?" are ordinary characters. "\" separators of old files are understood.
