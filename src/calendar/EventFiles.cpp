@@ -66,8 +66,10 @@ QString decodeEventFile(const QByteArray& bytes) {
 }
 
 void mergeDayLabel(int k, int month, int day, const QString& text) {
+  // Appended in place: the day's text grows, never copied whole per label.
   QString& entry = doc().DayLabel(k, month, day);
-  entry = entry.isEmpty() ? text : entry + kCrLf + text;
+  if (!entry.isEmpty()) entry += kCrLf;
+  entry += text;
 }
 
 QString userPreferredEventsFile() {
@@ -90,7 +92,7 @@ void mnuDLUserPref_Click() {
   }
   // Only a regular file is read (a FIFO would wait for ever).
   QByteArray bytes;
-  const FileProblem read = readRegularFile(path, qint64(256) << 20, bytes);
+  const FileProblem read = readRegularFile(path, kEventFileLimit, bytes);
   if (read != FileProblem::None) return problem(read == FileProblem::ReadFailed ? 57 : 75, fileProblemText(read));
 
   const int k = view().YearOffset;

@@ -10,6 +10,9 @@
 
 namespace dw {
 
+// Larger than any real event or day-label file (a year of labels is a few megabytes).
+constexpr qint64 kEventFileLimit = qint64(256) << 20;
+
 struct EventRecord {
   int month = 0;
   int day = 0;

@@ -11,6 +11,7 @@
 #include "base/SafeFile.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
+#include "calendar/EventFiles.h"
 #include "document/Document.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
@@ -22,8 +23,6 @@ namespace dw {
 namespace {
 
 constexpr qint64 kLogLimit = 1048576;
-// Larger than any real day-label file (a year of labels is a few megabytes).
-constexpr qint64 kDayLabelFileLimit = qint64(256) << 20;
 
 QString item(const QStringList& list, int number) {
   return list.size() >= number ? list.at(number - 1).trimmed() : QString();
@@ -116,7 +115,7 @@ bool importDayLabelFile(const QString& path) {
   bool added = false;
   try {
     QByteArray bytes;
-    switch (readRegularFile(path, kDayLabelFileLimit, bytes)) {
+    switch (readRegularFile(path, kEventFileLimit, bytes)) {
       case FileProblem::None: break;
       case FileProblem::TooLarge: throw VbError(7, QStringLiteral("Out of memory: the file is too large"));
       case FileProblem::ReadFailed: throw VbError(57, QStringLiteral("Device I/O error"));
@@ -145,10 +144,7 @@ bool importDayLabelFile(const QString& path) {
       const int m = wholeNumber(monthField), d = wholeNumber(dayField);
       QString label = line.sliced(second + 2);
       label.replace(separator, QStringLiteral("\r\n"));
-      // Appended in place: the day's text grows, never copied whole per label.
-      QString& entry = doc().DayLabel(k, m, d);
-      if (!entry.isEmpty()) entry += QStringLiteral("\r\n");
-      entry += label;
+      mergeDayLabel(k, m, d, label);
       added = true;
     }
   } catch (const std::out_of_range&) {
