@@ -88,7 +88,7 @@ void createFolders(QString& base) {
       if (!fileExists(source)) source = app().resourceFolder + QStringLiteral("Style.css");
       // Copied whole or not at all, as every file is written.
       QByteArray css;
-      if (fileExists(source) && readRegularFile(source, kIniFileLimit, css) == FileProblem::None)
+      if (readRegularFile(source, kIniFileLimit, css) == FileProblem::None)
         writeFileSafely(path + QStringLiteral("/Style.css"), css);
     }
   }
