@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "platform/DrawTarget.h"
+#include "platform/PageImage.h"
 #include "platform/Printer.h"
 #include "document/CalendarTypes.h"
 #include "templates/TemplateDispatch.h"
@@ -10,7 +11,8 @@ namespace dw {
 
 void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
   const double w = printer().widthTwips(), h = printer().heightTwips();
-  pic1 = QImage(ImageTarget::imageSize(w, h, zoom), QImage::Format_RGB32);
+  const QSize size = ImageTarget::imageSize(w, h, zoom);
+  pic1 = newPageImage(size.width(), size.height());
   if (pic1.isNull()) return;
   ImageTarget target(&pic1, w, h, zoom);
   target.clear();
@@ -26,7 +28,7 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
     view().PageIndex = page;
   }
   if (isDuplexType()) {
-    pic2 = QImage(pic1.size(), QImage::Format_RGB32);
+    pic2 = newPageImage(size.width(), size.height());
     ImageTarget picturePage(&pic2, w, h, zoom);
     picturePage.clear();
     drawShownPage(target, &picturePage, true);

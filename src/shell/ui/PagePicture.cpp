@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/PageImage.h"
+
 namespace dw {
 
 PagePicture::PagePicture(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -22,7 +24,7 @@ bool PagePicture::resetImage(int widthPx, int heightPx) {
   heightPx = std::max(heightPx, 1);
   if (image.width() != widthPx || image.height() != heightPx) {
     image = QImage();
-    image = QImage(widthPx, heightPx, QImage::Format_RGB32);
+    image = newPageImage(widthPx, heightPx);
     if (image.isNull()) return false;
     image.fill(Qt::white);
   }
@@ -32,7 +34,7 @@ bool PagePicture::resetImage(int widthPx, int heightPx) {
 void PagePicture::clearImage() {
   // A page handed on (to an export still coding it) keeps its pixels: this
   // picture takes fresh memory instead of copying them only to paint over them.
-  if (!image.isNull() && !image.isDetached()) image = QImage(image.size(), image.format());
+  if (!image.isNull() && !image.isDetached()) image = newPageImage(image.width(), image.height(), image.format());
   image.fill(Qt::white);
 }
 

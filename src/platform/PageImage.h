@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+namespace dw {
+
+// A picture of the size of a page (megabytes; an export makes one a page).
+// Its memory is taken in large pages where the system offers them, which
+// makes the first touch of a fresh picture several times cheaper, and a
+// picture given up is kept for the next one of the same size: an export whose
+// pages are drawn while earlier ones are still coded cycles through a few
+// such pictures instead of mapping and clearing fresh memory each page. The
+// pixels are not cleared: the caller paints the whole picture. A null image
+// when the memory cannot be had.
+QImage newPageImage(int width, int height, QImage::Format format = QImage::Format_RGB32);
+
+// Gives back the kept pictures' memory (for tests and memory figures).
+void releasePageImages();
+// How many pictures are kept for reuse now.
+int keptPageImages();
+
+}  // namespace dw

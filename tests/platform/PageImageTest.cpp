@@ -1,0 +1,67 @@
+// Page pictures: their memory is kept for the next picture of the same size,
+// given back from any thread, and let go when the size changes.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <climits>
+#include <thread>
+
+#include "platform/PageImage.h"
+
+using namespace dw;
+
+namespace {
+
+class PageImages : public ::testing::Test {
+ protected:
+  void SetUp() override { releasePageImages(); }
+  void TearDown() override { releasePageImages(); }
+};
+
+}  // namespace
+
+TEST_F(PageImages, APictureGivenUpIsTheNextOfItsSize) {
+  QImage first = newPageImage(1240, 1754);
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(first.format(), QImage::Format_RGB32);
+  EXPECT_EQ(first.bytesPerLine(), 1240 * 4);
+  const uchar* memory = first.constBits();
+  first.fill(Qt::red);
+  first = QImage();
+  EXPECT_EQ(keptPageImages(), 1);
+  QImage next = newPageImage(1240, 1754);
+  EXPECT_EQ(next.constBits(), memory);
+  EXPECT_EQ(keptPageImages(), 0);
+  // A picture of another size lets the kept ones go.
+  next = QImage();
+  QImage other = newPageImage(620, 877);
+  EXPECT_NE(other.constBits(), memory);
+  EXPECT_EQ(keptPageImages(), 0);
+}
+
+TEST_F(PageImages, AtMostFourAreKeptAndAnyThreadGivesThemBack) {
+  std::vector<QImage> pages;
+  for (int i = 0; i < 6; ++i) pages.push_back(newPageImage(800, 600));
+  // The last copies are dropped by another thread, as the PDF coders do.
+  std::thread coder([moved = std::move(pages)]() mutable { moved.clear(); });
+  coder.join();
+  EXPECT_EQ(keptPageImages(), 4);
+}
+
+TEST_F(PageImages, APageIsAnOrdinaryPictureToPaintAndToShare) {
+  QImage page = newPageImage(200, 100);
+  page.fill(Qt::white);
+  QImage shared = page;
+  {
+    QPainter p(&shared);  // writing into a shared copy copies it first
+    p.fillRect(0, 0, 50, 50, Qt::blue);
+  }
+  EXPECT_EQ(page.pixel(10, 10), qRgb(255, 255, 255));
+  EXPECT_EQ(shared.pixel(10, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(newPageImage(3, 3, QImage::Format_RGB888).bytesPerLine(), 12);  // rows on 32-bit boundaries
+}
+
+TEST_F(PageImages, ImpossibleSizesGiveNoPicture) {
+  for (auto [w, h] : {std::pair{0, 10}, {10, 0}, {-5, 10}, {INT_MAX, INT_MAX}, {INT_MAX / 2, 3}})
+    EXPECT_TRUE(newPageImage(w, h).isNull()) << w << " x " << h;
+}
