@@ -196,6 +196,13 @@ bool SafeFile::write(QByteArrayView bytes) {
     if (n == 0) return fail(FileProblem::WriteFailed, ENOSPC);
     p += n;
     left -= n;
+    written_ += n;
+  }
+  // A large file is handed to the disk while it is written, so that the
+  // sync at its end waits for the last part only.
+  if (written_ - handedToDisk_ >= kWritebackStep) {
+    ::sync_file_range(fd_, handedToDisk_, written_ - handedToDisk_, SYNC_FILE_RANGE_WRITE);
+    handedToDisk_ = written_;
   }
   return true;
 }

@@ -65,6 +65,8 @@ class SafeFile {
 
  private:
   bool fail(FileProblem p, int errnum);
+  static constexpr qint64 kWritebackStep = qint64(1) << 20;
+  qint64 written_ = 0, handedToDisk_ = 0;
   QString target_, resolved_, temp_;
   int fd_ = -1;
   FileProblem problem_ = FileProblem::None;
