@@ -15,6 +15,7 @@
 #include "pictures/JpegFile.h"
 #include "pictures/PictureLoaderWmf.h"
 #include "platform/MsgBox.h"
+#include "platform/Screen.h"
 
 namespace dw {
 
@@ -25,8 +26,7 @@ const QString kProgramTitle = QStringLiteral("Daywright");
 constexpr qint64 kLargestPictureFile = 256LL * 1024 * 1024;
 
 struct WaitCursor {
-  bool on = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
-            QGuiApplication::platformName() != QLatin1String("offscreen");
+  bool on = windowsAreSeen();
   WaitCursor() {
     if (on) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   }
@@ -250,7 +250,14 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // A PNG goes to the built-in reader at once; other files are told by
+    // their content, which loads and asks every installed format reader.
+    if (isPngHeader(head)) {
+      reader.setFormat("png");
+      reader.setAutoDetectImageFormat(false);
+    } else {
+      reader.setDecideFormatFromContent(true);
+    }
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     long long n = headerPixelCount(fileName, false);

@@ -24,9 +24,12 @@ struct ProgramRun {
 
 // Without a display, or (offscreen) on Qt's offscreen platform as if one were
 // there. A run that has not ended after a minute counts as hanging (-1).
-ProgramRun runProgram(const QString& commandLine, const QString& home, bool offscreen = false) {
+ProgramRun runProgram(const QString& commandLine, const QString& home, bool offscreen = false,
+                      const QStringList& extraEnvironment = {}) {
   QProcess p;
-  p.setProcessEnvironment(programEnvironment(home, offscreen));
+  QProcessEnvironment env = programEnvironment(home, offscreen);
+  for (const QString& e : extraEnvironment) env.insert(e.section(u'=', 0, 0), e.section(u'=', 1));
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(DAYWRIGHT_EXECUTABLE), {commandLine});
   ProgramRun run;
   if (!p.waitForFinished(60000)) {
@@ -117,6 +120,28 @@ TEST_F(ExportTest, TheShippedSampleExportsWithItsFrontPageLogo) {
       if (c.blue() > 90 && c.red() < 80) ++logoPixels;
     }
   EXPECT_GT(logoPixels, page.width() * page.height() / 50);
+}
+
+TEST_F(ExportTest, AnUnattendedExportLoadsNoPictureFormatReaders) {
+  // The sample's only picture is a PNG, which the built-in reader reads; the
+  // menu bar, whose icon would ask every format reader, is never made. The
+  // loader's own report names every library the run loads.
+  for (bool offscreen : {false, true}) {
+    const QString home = freshFolder(QStringLiteral("lean-home"));
+    const QString report = home + QStringLiteral("/loaded");
+    const QString target = dir + QStringLiteral("/lean.pdf");
+    QFile::remove(target);
+    ProgramRun run = runProgram(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/samples/month-calendar-2027.cld,") +
+                                    target + QStringLiteral(",,qo"),
+                                home, offscreen, {QStringLiteral("LD_DEBUG=files"), "LD_DEBUG_OUTPUT=" + report});
+    EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+    EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
+    QByteArray loaded;
+    for (const QFileInfo& f : QDir(home).entryInfoList({QStringLiteral("loaded.*")}, QDir::Files))
+      loaded += readAll(f.filePath());
+    ASSERT_TRUE(loaded.contains("libQt6Gui")) << "the loader wrote no report";
+    EXPECT_FALSE(loaded.contains("/imageformats/")) << "offscreen " << offscreen;
+  }
 }
 
 TEST_F(ExportTest, ProgramRunsARequestListWithoutADisplay) {

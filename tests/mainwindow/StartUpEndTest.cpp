@@ -3,6 +3,7 @@
 // start's association offer and the wizard to the first interactive start.
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include "ProgramState.h"
@@ -102,4 +103,24 @@ TEST_F(StartUpEnd, UnattendedRunsNeitherOpenTheWizardNorUseUpTheAssociationOffer
   CountingForm& f = load();
   EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Run Once")), QStringLiteral("True"));
   EXPECT_EQ(f.wizards, 1);
+}
+
+TEST_F(StartUpEnd, AWindowARequestRunNeverShowsMakesItsMenuBarOnlyWhenShown) {
+  QStringList titles;
+  for (QAction* a : load().menuBar()->actions()) titles << a->text();
+  ASSERT_EQ(titles.size(), 14);
+  doc().FilePath = test::freshFolder(QStringLiteral("cal")) + QStringLiteral("/Mine.cld");
+  ASSERT_TRUE(SaveAll());
+  const QString target = test::freshFolder(QStringLiteral("out")) + QStringLiteral("/a.pdf");
+  // The program reads its request list before it makes its windows.
+  const QString requests = doc().FilePath + u',' + target + QStringLiteral(",,q");
+  app().CommandLineRequests = requests.split(u',');
+  CountingForm& f = load(requests);
+  EXPECT_TRUE(QFileInfo::exists(target));
+  EXPECT_EQ(f.findChild<QMenuBar*>(), nullptr);
+  // Should it be shown after all, its bar is the usual one.
+  f.show();
+  QStringList shown;
+  for (QAction* a : f.menuBar()->actions()) shown << a->text();
+  EXPECT_EQ(shown, titles);
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "base/App.h"
+#include "platform/Screen.h"
 #include "platform/StartUp.h"
 #include "platform/StepRunner.h"
 #include "shell/ui/Form1.h"
@@ -60,6 +61,8 @@ void FmOpen::formLoad(const QString& executableFolder) {
                            "source."));
       },
       [this] {
+        // Where no window can be seen, the start window is not drawn either.
+        if (!windowsAreSeen()) return;
         show();
         repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -58,6 +58,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     if (dx > 0) px_ = 1440.0 / dx;
     if (dy > 0) py_ = 1440.0 / dy;
   }
+  // A run that ends with its requests never shows this window: its menu bar,
+  // whose making loads every picture format reader for one icon, waits until
+  // the window is shown.
+  menuBarDeferred_ = app().requestRunEnds();
   buildMenus();
   buildFrame();
   connectMenus();
@@ -73,6 +77,14 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     return true;
   });
   resize(1000, 760);
+}
+
+void Form1::setVisible(bool visible) {
+  if (visible && !deferredMenus_.isEmpty()) {
+    for (QMenu* m : std::exchange(deferredMenus_, {})) menuBar()->addMenu(m);
+  }
+  menuBarDeferred_ = false;
+  QMainWindow::setVisible(visible);
 }
 
 Form1::~Form1() {
@@ -155,7 +167,15 @@ QAction* Form1::addItem(QMenu* m, const QString& name, const QString& caption, c
 }
 
 QMenu* Form1::addMenu(QMenu* parent, const QString& name, const QString& caption) {
-  QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+  QMenu* m;
+  if (parent) {
+    m = parent->addMenu(caption);
+  } else if (menuBarDeferred_) {
+    m = new QMenu(caption, this);
+    deferredMenus_.append(m);
+  } else {
+    m = menuBar()->addMenu(caption);
+  }
   m->setObjectName(name);
   m->menuAction()->setObjectName(name);
   menus_.insert(name, m);

@@ -247,6 +247,7 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void keyPressEvent(QKeyEvent* event) override;
   // The wheel over the page (or anywhere no control takes it) moves the
   // vertical scroll bar as the wheel over the bar does.
+  void setVisible(bool visible) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -310,6 +311,9 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   std::optional<QPoint> eventCursor_;
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
+  // The menus of the bar, while the bar is not made (see setVisible).
+  bool menuBarDeferred_ = false;
+  QList<QMenu*> deferredMenus_;
 };
 
 }  // namespace dw
