@@ -64,10 +64,14 @@ uint32_t le32(const QByteArray& b, int i) {
 
 // A JPEG whose last scan is not followed by its end marker was cut short;
 // the decoder would fill the missing rows with grey and call it a picture.
+// Both markers are looked for near the ends of the file: the first scan
+// begins after the headers, and a scan after the last end marker lies behind it.
 bool jpegIsComplete(const QByteArray& data) {
-  int lastScan = data.lastIndexOf(QByteArray("\xFF\xDA", 2));
-  if (lastScan < 0) return false;
-  return data.indexOf(QByteArray("\xFF\xD9", 2), lastScan) > 0;
+  const QByteArray scan("\xFF\xDA", 2), end("\xFF\xD9", 2);
+  const qsizetype firstScan = data.indexOf(scan);
+  if (firstScan < 0) return false;
+  const qsizetype lastEnd = data.lastIndexOf(end);
+  return lastEnd > firstScan && data.indexOf(scan, lastEnd) < 0;
 }
 // A PNG ends with its IEND chunk.
 bool pngIsComplete(const QByteArray& data) { return data.lastIndexOf("IEND") > 8; }

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,25 @@ TEST_F(PictureFiles, DrawsWindowsMetafiles) {
 // holder emptied (never the picture that was there before).
 TEST_F(PictureFiles, BadFilesGiveOneClearMessageAndNoPicture) {
   QByteArray png = encoded(sample(), "PNG"), jpg = encoded(sample(400, 300), "JPEG");
+  // A progressive JPEG cut short inside its second scan: the first scan has its end marker nowhere.
+  QByteArray progressive;
+  {
+    QBuffer b(&progressive);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter w(&b, "jpeg");
+    w.setProgressiveScanWrite(true);
+    ASSERT_TRUE(w.write(sample(400, 300)));
+  }
+  const qsizetype secondScan = progressive.indexOf("\xFF\xDA", progressive.indexOf("\xFF\xDA") + 2);
+  ASSERT_GT(secondScan, 0);
+  EXPECT_TRUE(readPictureFile(write(dir, "whole-progressive.jpg", progressive)).result.value_or(false));
+  // A photograph with a whole thumbnail in its header and the picture itself cut short.
+  const QByteArray thumbnail = encoded(sample(40, 30), "JPEG");
+  const int app1 = 2 + 6 + int(thumbnail.size());
+  ASSERT_LT(app1, 65536);
+  const QByteArray withThumbnail = QByteArray("\xFF\xD8\xFF\xE1", 4) + char(app1 >> 8) + char(app1 & 255) +
+                                   QByteArray("Exif\0\0", 6) + thumbnail + jpg.mid(2);
+  EXPECT_TRUE(readPictureFile(write(dir, "whole-thumbnail.jpg", withThumbnail)).result.value_or(false));
   QByteArray emf(88, '\0');
   emf[0] = 1;
   emf.replace(40, 4, " EMF");
@@ -128,6 +148,8 @@ TEST_F(PictureFiles, BadFilesGiveOneClearMessageAndNoPicture) {
       {"text.jpg", QByteArray("This is not a picture.\n"), "not a picture"},
       {"cut.png", png.left(png.size() / 2), "incomplete"},
       {"cut.jpg", jpg.left(jpg.size() / 2), "incomplete"},
+      {"cut-progressive.jpg", progressive.left(secondScan + 64), "incomplete"},
+      {"cut-thumbnail.jpg", withThumbnail.left(withThumbnail.size() - jpg.size() / 2), "incomplete"},
       {"huge.png", pngHeaderOnly(30000, 30000), "too large"},
       {"vector.emf", emf, "EMF"},
       {"notwmf.wmf", QByteArray("\x01\x00\x09\x00\x00\x03garbage", 12), "metafile"},
