@@ -541,13 +541,13 @@ int pageResult(int r) {
 int TWAIN_DibWritePage(const PackedDib* dib) {
   if (!state().document) return kImgStopped;
   if (!dib || !dib->valid()) return kImgBadImage;
-  return state().document->addPage(*dib);
+  return pageResult(state().document->addPage(*dib));
 }
 
 int TWAIN_DibWritePage(DibHandle dib) {
   if (!state().document) return kImgStopped;
   if (!dib || !dib->valid()) return kImgBadImage;
-  return state().document->addPage(std::move(dib));
+  return pageResult(state().document->addPage(std::move(dib)));
 }
 
 int TWAIN_ImageWritePage(const QImage& picture) {

@@ -155,40 +155,45 @@ TEST_F(ExportFaultsTest, TheCalendarsOwnFileIsNeverAnExportTarget) {
 TEST_F(ExportFaultsTest, AFileThatFailsInMidDocumentEndsTheExportWithOneMessage) {
   // Pages of noise: each is coded into a large JPEG, so the document is
   // written while it grows and the full disk is met after the first page.
-  PaintedPagesHost host(
-      [](int page, float, QImage& pic1, QImage& pic2) {
-        pic1 = QImage(700, 990, QImage::Format_RGB32);
-        quint32 x = 2463534242u + quint32(page);
-        for (int y = 0; y < pic1.height(); ++y) {
-          auto* line = reinterpret_cast<QRgb*>(pic1.scanLine(y));
-          for (int i = 0; i < pic1.width(); ++i) {
-            x ^= x << 13, x ^= x >> 17, x ^= x << 5;
-            line[i] = 0xFF000000u | (x & 0xFFFFFF);
+  // Landscape pages are turned for the printer and go the other way in.
+  for (const int orientation : {kPortrait, kLandscape}) {
+    SCOPED_TRACE(orientation == kLandscape ? "landscape" : "portrait");
+    printer().orientation = orientation;
+    PaintedPagesHost host(
+        [](int page, float, QImage& pic1, QImage& pic2) {
+          pic1 = QImage(700, 990, QImage::Format_RGB32);
+          quint32 x = 2463534242u + quint32(page);
+          for (int y = 0; y < pic1.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(pic1.scanLine(y));
+            for (int i = 0; i < pic1.width(); ++i) {
+              x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+              line[i] = 0xFF000000u | (x & 0xFFFFFF);
+            }
           }
-        }
-        pic2 = pic1;
-      },
-      1);
-  const QString target = dir + QStringLiteral("/noise.pdf");
-  {
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("the old file");
+          pic2 = pic1;
+        },
+        1);
+    const QString target = dir + QStringLiteral("/noise.pdf");
+    {
+      QFile f(target);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("the old file");
+    }
+    ScriptedDialogs dialogs;
+    ScriptedResponder responder;
+    dialogs.saveFiles = {target};
+    responder.answer(vbNo);
+    {
+      FullDiskSeam seam(0);
+      EXPECT_FALSE(mnuExportMultipage_Click(host));
+    }
+    EXPECT_EQ(fileBytes(target), "the old file");
+    EXPECT_EQ(hiddenFiles(dir), QStringList());
+    const QStringList log = responder.log();
+    EXPECT_EQ(log.filter(QStringLiteral("Failure DibWritePage|")).size(), 0) << log.join(u'\n').toStdString();
+    ASSERT_EQ(log.filter(QStringLiteral("Failure WriteToPDF|")).size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.last().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    // It stopped at the failure: far fewer pages were drawn than the calendar has.
+    EXPECT_LT(host.draws(), 6);
   }
-  ScriptedDialogs dialogs;
-  ScriptedResponder responder;
-  dialogs.saveFiles = {target};
-  responder.answer(vbNo);
-  {
-    FullDiskSeam seam(0);
-    EXPECT_FALSE(mnuExportMultipage_Click(host));
-  }
-  EXPECT_EQ(fileBytes(target), "the old file");
-  EXPECT_EQ(hiddenFiles(dir), QStringList());
-  const QStringList log = responder.log();
-  EXPECT_EQ(log.filter(QStringLiteral("Failure DibWritePage|")).size(), 0) << log.join(u'\n').toStdString();
-  ASSERT_EQ(log.filter(QStringLiteral("Failure WriteToPDF|")).size(), 1) << log.join(u'\n').toStdString();
-  EXPECT_TRUE(log.last().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
-  // It stopped at the failure: far fewer pages were drawn than the calendar has.
-  EXPECT_LT(host.draws(), 6);
 }
