@@ -363,11 +363,22 @@ QString getINI(const QString& section, const QString& key, const QString& file, 
   return decodeValue(*v, sectionIsUtf8(*ini, sec), codePage);
 }
 
+namespace {
+// The file's contents to change and write back: what the cache holds, or
+// nothing for a file that is not there. A file that is there but cannot be
+// read is never written over (its other sections would be lost).
+std::optional<IniFile> iniToChange(const QString& file) {
+  if (IniFile* c = cachedIni(file)) return *c;
+  if (QFileInfo::exists(file) && !QFileInfo(file).isDir()) return std::nullopt;
+  return IniFile();
+}
+}  // namespace
+
 int setINI(const QString& section, const QString& key, const std::optional<QString>& value, const QString& file,
            int codePage) {
-  IniFile ini;
-  if (IniFile* c = cachedIni(file)) ini = *c;
-  else if (QFileInfo::exists(file) && !QFileInfo(file).isDir() && !ini.load(file)) return 0;
+  std::optional<IniFile> read = iniToChange(file);
+  if (!read) return 0;
+  IniFile& ini = *read;
   QByteArray sec = nameBytes(section), k = nameBytes(key);
   if (!value) {
     ini.removeKey(sec, k);
@@ -386,8 +397,9 @@ int setINI(const QString& section, const QString& key, const std::optional<QStri
 
 void deleteINISection(const QString& section, const std::optional<QStringList>& contents, const QString& file,
                       int codePage) {
-  IniFile ini;
-  if (IniFile* c = cachedIni(file)) ini = *c;
+  std::optional<IniFile> read = iniToChange(file);
+  if (!read) return;
+  IniFile& ini = *read;
   QByteArray sec = nameBytes(section);
   if (!contents) {
     ini.removeSection(sec);

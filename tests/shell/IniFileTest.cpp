@@ -130,6 +130,21 @@ TEST(IniRobustness, GarbageTruncatedAndHugeFiles) {
   EXPECT_EQ(ini.valueOr("sec4999", "k"), QByteArray("4999"));
 }
 
+TEST(IniWrite, AFileThatCannotBeReadIsNeverWrittenOver) {
+  // Longer than any INI file is read (a sparse file: no disk space needed).
+  const QString big = writeFile(QStringLiteral("big.ini"), "[keep]\r\nA=1\r\n");
+  const qint64 size = (qint64(64) << 20) + 1;
+  ASSERT_TRUE(QFile::resize(big, size));
+  EXPECT_EQ(getINI(QStringLiteral("keep"), QStringLiteral("A"), big), QString());  // read as a missing file
+  EXPECT_EQ(setINI(QStringLiteral("new"), QStringLiteral("B"), QStringLiteral("2"), big), 0);
+  deleteINISection(QStringLiteral("keep"), std::nullopt, big);
+  deleteINISection(QStringLiteral("other"), QStringList{QStringLiteral("C=3")}, big);
+  EXPECT_EQ(QFileInfo(big).size(), size);
+  QFile f(big);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.read(13), QByteArray("[keep]\r\nA=1\r\n"));
+}
+
 TEST(IniRobustness, ByteOrderMarksBeforeTheFirstLine) {
   // One or several marks: the first section is there before and after a save.
   for (const QByteArray& marks : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
