@@ -276,7 +276,6 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     // An existing target is replaced only with "o", and only by the complete new file.
     if (QFileInfo::exists(target) && !list.value(3).contains(u'o', Qt::CaseInsensitive)) return false;
     file = target;
-    if (refuseCalendarTarget(file, QStringLiteral("Export Calendar"))) return false;
   } else {
     std::optional<QString> name = askTarget(
         QStringLiteral("Save Calender As..."),
@@ -284,8 +283,8 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
         QStringLiteral("pdf"), {QStringLiteral("pdf"), QStringLiteral("tif")});
     if (!name) return false;
     file = *name;
-    if (refuseCalendarTarget(file, QStringLiteral("Export Calendar"))) return false;
   }
+  if (refuseCalendarTarget(file, QStringLiteral("Export Calendar"))) return false;
   const bool tiff = isTiffName(file);
 
   // Resolution. The zoom is set without drawing: the first page is drawn once, at it.
