@@ -196,36 +196,37 @@ struct PdfJob {
 // and the file is the same byte for byte as without the workers.
 class PdfDocument : public Document {
  public:
-  explicit PdfDocument(const QString& path) : file_(path) {
+  // coders: pages are coded by the worker threads (a document of several pages).
+  PdfDocument(const QString& path, bool coders) : file_(path) {
     if (!file_.open()) return;
     open_ = true;
     // Objects 1 and 2 are the catalogue and the page tree, written last.
     write("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
     offsets_ = {0, 0};
-    if (backgroundPdfCoding())
+    if (coders)
       for (int i = 0; i < kCoders; ++i) workers_.emplace_back([this] { work(); });
   }
   ~PdfDocument() override { stopWorker(); }
   bool ok() const { return open_ && !failed_; }
 
   int addPage(const PackedDib& source) override {
-    DibHandle copy = std::make_unique<PackedDib>(source);
-    return addPage(std::move(copy));
+    // The coders get a copy, as the caller keeps its DIB; without them the
+    // page is coded from the caller's DIB at once.
+    if (!workers_.empty()) return addPage(std::make_unique<PackedDib>(source));
+    if (int r = refusal(source.valid())) return r;
+    const QSizeF paper = paperPointsFor(source.width(), source.height());
+    return writePage(codeDib(&source, jpegQuality(), paper)) ? kImgOk : kImgWriteFailed;
   }
 
   int addPage(DibHandle dib) override {
-    if (!open_) return kImgStopped;
-    if (!dib || !dib->valid()) return kImgBadImage;
-    if (failed_) return kImgWriteFailed;
+    if (int r = refusal(dib && dib->valid())) return r;
     PdfJob job{std::move(dib), QImage(), jpegQuality(), QSizeF()};
     job.paper = paperPointsFor(job.dib->width(), job.dib->height());
     return hand(std::move(job));
   }
 
   int addPicture(const QImage& picture) override {
-    if (!open_) return kImgStopped;
-    if (picture.isNull()) return kImgBadImage;
-    if (failed_) return kImgWriteFailed;
+    if (int r = refusal(!picture.isNull())) return r;
     PdfJob job{nullptr, picture, jpegQuality(), paperPointsFor(picture.width(), picture.height())};
     return hand(std::move(job));
   }
@@ -258,6 +259,13 @@ class PdfDocument : public Document {
   QString error() const override { return file_.errorString(); }
 
  private:
+  // Why a page cannot be added now; 0 when it can.
+  int refusal(bool validPage) const {
+    if (!open_) return kImgStopped;
+    if (!validPage) return kImgBadImage;
+    return failed_ ? kImgWriteFailed : kImgOk;
+  }
+
   int hand(PdfJob job) {
     if (workers_.empty()) return writePage(code(job)) ? kImgOk : kImgWriteFailed;
     std::unique_lock lock(mutex_);
@@ -279,12 +287,18 @@ class PdfDocument : public Document {
       page.jpeg = encodeJpeg(job.picture, job.quality);
       return page;
     }
+    return codeDib(job.dib.get(), job.quality, job.paper);
+  }
+
+  static PdfPage codeDib(const PackedDib* source, int quality, QSizeF paper) {
+    PdfPage page;
+    page.paper = paper;
     DibHandle holder;
-    const PackedDib* dib = as24(job.dib.get(), holder);
+    const PackedDib* dib = as24(source, holder);
     if (!dib) return page;
     page.width = dib->width();
     page.height = dib->height();
-    page.jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), job.quality);
+    page.jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), quality);
     return page;
   }
 
@@ -399,7 +413,8 @@ QString& lastFileError() {
   return e;
 }
 
-std::unique_ptr<Document> openDocument(int format, const QString& path, int* result) {
+// coders: a PDF document's pages are coded by worker threads.
+std::unique_ptr<Document> openDocument(int format, const QString& path, int* result, bool coders) {
   lastFileError().clear();
   std::unique_ptr<Document> doc;
   if (format == kMultipageTiff) {
@@ -407,7 +422,7 @@ std::unique_ptr<Document> openDocument(int format, const QString& path, int* res
     if (tiff->ok()) return tiff;
     doc = std::move(tiff);
   } else {
-    auto pdf = std::make_unique<PdfDocument>(path);
+    auto pdf = std::make_unique<PdfDocument>(path, coders);
     if (pdf->ok()) return pdf;
     doc = std::move(pdf);
   }
@@ -426,7 +441,8 @@ int finishDocument(Document& doc) {
 int writeSinglePage(int format, const PackedDib* dib, const QString& path) {
   if (!dib || !dib->valid()) return kImgBadImage;
   int result = kImgOk;
-  std::unique_ptr<Document> doc = openDocument(format, path, &result);
+  // One page gains nothing from the coders.
+  std::unique_ptr<Document> doc = openDocument(format, path, &result, false);
   if (!doc) return result;
   if (int r = doc->addPage(*dib)) return r;
   return finishDocument(*doc);
@@ -526,7 +542,7 @@ void TWAIN_SetMultipageFormat(int format) { state().multipageFormat = format == 
 int TWAIN_BeginMultipageFile(const QString& path) {
   abandonMultipageFile();
   int result = kImgOk;
-  state().document = openDocument(state().multipageFormat, path, &result);
+  state().document = openDocument(state().multipageFormat, path, &result, backgroundPdfCoding());
   return result;
 }
 

@@ -63,8 +63,9 @@ int TWAIN_DibWritePage(DibHandle dib);
 // is coded from the picture's own rows by the worker; a TIFF page goes through
 // a 24-bit DIB.
 int TWAIN_ImageWritePage(const QImage& picture);
-// PDF pages coded by the worker thread (the default) or in the caller's
-// thread; the files are the same byte for byte.
+// The pages of a multipage PDF coded by the worker threads (the default) or
+// in the caller's thread; the files are the same byte for byte. A single-page
+// file is always coded in the caller's thread.
 void setBackgroundPdfCoding(bool on);
 bool backgroundPdfCoding();
 // 0 when the document was completed and now stands under its name.
