@@ -141,12 +141,9 @@ bool getTiffDimensions(const QString& fileName, long long& width, long long& hei
 }
 
 namespace {
-// Width x height from the file's header, -1 when the file cannot be read.
-long long headerPixelCount(const QString& fileName, bool showMessages) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray b = f.read(32);
-  f.close();
+// Width x height from the file's header b (its first bytes, 32 at least when
+// the file has them).
+long long headerPixelCount(const QString& fileName, const QByteArray& b, bool showMessages) {
   long long w = 0, h = 0;
   if (isJpegHeader(b)) {
     // Only the JPEG library's own size reading (which reports a failure) is
@@ -175,6 +172,15 @@ long long headerPixelCount(const QString& fileName, bool showMessages) {
   // 2^63: such a picture counts as the largest.
   if (w > 0 && h > std::numeric_limits<long long>::max() / w) return std::numeric_limits<long long>::max();
   return w * h;
+}
+
+// The same read from the file; -1 when the file cannot be read.
+long long headerPixelCount(const QString& fileName, bool showMessages) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray b = f.read(32);
+  f.close();
+  return headerPixelCount(fileName, b, showMessages);
 }
 }  // namespace
 
@@ -263,8 +269,14 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
       reader.setDecideFormatFromContent(true);
     }
     reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    long long n = headerPixelCount(fileName, false);
+    // A JPEG that is only checked takes its size from its own header: no
+    // format reader is loaded or asked for it.
+    QSize jpegSize;
+    bool decodable = false;
+    const bool checkOnly = jpegHeaderOnly && isJpegHeader(head) && readJpegHeader(data, &jpegSize, &decodable) &&
+                           decodable;
+    const QSize size = checkOnly ? jpegSize : reader.size();
+    long long n = headerPixelCount(fileName, head, false);
     if (size.isValid()) n = std::max(n, (long long)size.width() * size.height());
     {
       if (n > kPictureAdviceLimit)
@@ -272,16 +284,12 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
                        vbInformation);
     }
     const bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
-    if (!cutShort && jpegHeaderOnly && isJpegHeader(head)) {
-      QSize jpegSize;
-      bool decodable = false;
-      if (readJpegHeader(data, &jpegSize, &decodable) && decodable) {
-        PictureReadResult r;
-        r.result = true;
-        r.size = jpegSize;
-        r.jpegChecked = true;
-        return r;
-      }
+    if (!cutShort && checkOnly) {
+      PictureReadResult r;
+      r.result = true;
+      r.size = jpegSize;
+      r.jpegChecked = true;
+      return r;
     }
     if (!cutShort) img = reader.read();
     if (img.isNull() || cutShort) {
