@@ -113,13 +113,16 @@ std::list<PictureCache::Pending>::iterator PictureCache::pendingOf(quint64 key, 
                       [&](const Pending& p) { return p.key == key && p.eighths == eighths; });
 }
 
+std::list<PictureCache::Pixels>::iterator PictureCache::heldAt(quint64 key, int eighths) {
+  return std::find_if(pixels_.begin(), pixels_.end(),
+                      [&](const Pixels& p) { return p.key == key && p.eighths == eighths; });
+}
+
 const PictureCache::Pixels* PictureCache::find(quint64 key, int eighths) {
-  for (auto it = pixels_.begin(); it != pixels_.end(); ++it) {
-    if (it->key != key || it->eighths != eighths) continue;
-    if (it != pixels_.begin()) pixels_.splice(pixels_.begin(), pixels_, it);
-    return &pixels_.front();
-  }
-  return nullptr;
+  const auto it = heldAt(key, eighths);
+  if (it == pixels_.end()) return nullptr;
+  if (it != pixels_.begin()) pixels_.splice(pixels_.begin(), pixels_, it);
+  return &pixels_.front();
 }
 
 void PictureCache::keep(quint64 key, int eighths, const QImage& image) {
@@ -145,8 +148,7 @@ void PictureCache::prefetch(const QString& path, QSize drawn) {
   Entry* e = entryOf(holder->key);
   if (!e || !e->jpeg) return;
   const int eighths = std::max(jpegScaleFor(holder->size, drawn), kJpegMasterEighths);
-  for (const Pixels& p : pixels_)
-    if (p.key == holder->key && p.eighths == eighths) return;
+  if (heldAt(holder->key, eighths) != pixels_.end()) return;
   if (pendingOf(holder->key, eighths) != pending_.end()) return;
   const QString file = holder->source;
   pending_.push_back(

@@ -86,6 +86,8 @@ class PictureCache {
   static constexpr int kPrefetchLimit = 3;
   void tell(const QString& path, const FileIdentity& id, const PictureReadResult& r);
   void keep(quint64 key, int eighths, const QImage& image);
+  // find also marks the pixels as the most recently used.
+  std::list<Pixels>::iterator heldAt(quint64 key, int eighths);
   const Pixels* find(quint64 key, int eighths);
   std::list<Pending>::iterator pendingOf(quint64 key, int eighths);
   Entry* entryOf(quint64 key);
