@@ -352,6 +352,8 @@ class PdfDocument : public Document {
 
   // A coder takes the next page, codes it outside the lock, and writes every
   // coded page whose turn has come: the pages leave in the order handed over.
+  // One coder at a time writes, outside the lock, so that neither the caller
+  // nor the other coder waits for the disk.
   void work() {
     for (;;) {
       PdfJob job;
@@ -367,13 +369,20 @@ class PdfDocument : public Document {
       const int sequence = job.sequence;
       PdfPage page = code(job);
       job = PdfJob();
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       coded_.emplace(sequence, std::move(page));
+      // The coder writing takes this page too when its turn comes.
+      if (writing_) continue;
+      writing_ = true;
       for (auto it = coded_.find(written_); it != coded_.end(); it = coded_.find(written_)) {
-        writePage(it->second);
+        const PdfPage ready = std::move(it->second);
         coded_.erase(it);
+        lock.unlock();
+        writePage(ready);
+        lock.lock();
         ++written_;
       }
+      writing_ = false;
       changed_.notify_all();
     }
   }
@@ -404,6 +413,7 @@ class PdfDocument : public Document {
   std::deque<PdfJob> queue_;
   std::map<int, PdfPage> coded_;  // coded, waiting for their turn
   int handed_ = 0, written_ = 0;
+  bool writing_ = false;  // a coder is writing pages
   bool stopping_ = false;
 };
 
