@@ -376,9 +376,8 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;
-      bool stop = false, handled = false;
+      bool stop = false, handed = false;
       const bool ok = steps.step([&] {
-        handled = false;
         const bool shown = host.shownPage() == s.page && view().YearOffset == s.yearOffset;
         view().YearOffset = s.yearOffset;
         // A page whose drawing failed is asked about as printing does: Retry
@@ -400,13 +399,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
             host.drawCalendar();
             continue;
           }
-          if (answer == vbIgnore) {
-            failedPages += sides;
-            done += sides;
-          } else {
-            stop = true;
-          }
-          handled = true;
+          stop = answer != vbIgnore;
           return;
         }
         if (s.front) {
@@ -415,18 +408,16 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
           if (duplex) addPage(host.Pic2(), false);
           addPage(host.Pic1(), false);
         }
-        done += sides;
-        handled = true;
+        handed = true;
       });
       if (!ok || stop) {
         aborted = true;
         break;
       }
-      if (!handled) {
-        // The step failed and was ignored (or logged): its pages are missing.
-        failedPages += sides;
-        done += sides;
-      }
+      // Pages not handed over (their drawing or their step failed and was
+      // ignored, or logged) are missing.
+      if (!handed) failedPages += sides;
+      done += sides;
       if (fileFailed) break;
       if (progress && !progress->advance(done)) {
         cancelled = true;
