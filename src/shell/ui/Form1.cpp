@@ -58,11 +58,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     if (dx > 0) px_ = 1440.0 / dx;
     if (dy > 0) py_ = 1440.0 / dy;
   }
+  buildMenus();
   // A run that ends with its requests never shows this window: its menu bar,
   // whose making loads every picture format reader for one icon, waits until
   // the window is shown.
-  menuBarDeferred_ = app().requestRunEnds();
-  buildMenus();
+  if (!app().requestRunEnds()) makeMenuBar();
   buildFrame();
   connectMenus();
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -79,11 +79,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   resize(1000, 760);
 }
 
+void Form1::makeMenuBar() {
+  for (QMenu* m : std::exchange(barMenus_, {})) menuBar()->addMenu(m);
+}
+
 void Form1::setVisible(bool visible) {
-  if (visible && !deferredMenus_.isEmpty()) {
-    for (QMenu* m : std::exchange(deferredMenus_, {})) menuBar()->addMenu(m);
-  }
-  menuBarDeferred_ = false;
+  if (visible) makeMenuBar();
   QMainWindow::setVisible(visible);
 }
 
@@ -167,15 +168,7 @@ QAction* Form1::addItem(QMenu* m, const QString& name, const QString& caption, c
 }
 
 QMenu* Form1::addMenu(QMenu* parent, const QString& name, const QString& caption) {
-  QMenu* m;
-  if (parent) {
-    m = parent->addMenu(caption);
-  } else if (menuBarDeferred_) {
-    m = new QMenu(caption, this);
-    deferredMenus_.append(m);
-  } else {
-    m = menuBar()->addMenu(caption);
-  }
+  QMenu* m = parent ? parent->addMenu(caption) : barMenus_.emplace_back(new QMenu(caption, this));
   m->setObjectName(name);
   m->menuAction()->setObjectName(name);
   menus_.insert(name, m);

@@ -245,9 +245,10 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Showing the window makes its menu bar where the making was deferred.
+  void setVisible(bool visible) override;
   // The wheel over the page (or anywhere no control takes it) moves the
   // vertical scroll bar as the wheel over the bar does.
-  void setVisible(bool visible) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -291,6 +292,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void readStartupSettings();
   bool formUnload();
   void startScannerCheckOnce();
+  // Puts the menus made so far on the menu bar (making the bar).
+  void makeMenuBar();
   // Ends the program at start-up with status 1 (unattended: logged).
   void endProgram(FmOpen* startWindow, bool unattended);
 
@@ -311,9 +314,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   std::optional<QPoint> eventCursor_;
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;
-  // The menus of the bar, while the bar is not made (see setVisible).
-  bool menuBarDeferred_ = false;
-  QList<QMenu*> deferredMenus_;
+  // The menus of the bar until the bar is made (makeMenuBar).
+  QList<QMenu*> barMenus_;
 };
 
 }  // namespace dw
