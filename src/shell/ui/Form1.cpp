@@ -230,7 +230,12 @@ void Form1::buildMenus() {
   addItem(display, QStringLiteral("mnuUPArea"), QStringLiteral("Mark &Unprintable Area"), QString(), true);
   display->addSeparator();
   addItem(display, QStringLiteral("mnuRefresh"), QStringLiteral("Refresh"));
-  addDateInfoItems(display);
+  display->addSeparator();
+  addItem(display, QStringLiteral("mnuEaster"), QStringLiteral("When is &Easter?"));
+  addItem(display, QStringLiteral("mnuPassover"), QStringLiteral("When is Pesach (Passover)?"));
+  addItem(display, QStringLiteral("mnuHijra"), QStringLiteral("View Islamic Calendar"));
+  addItem(display, QStringLiteral("mnuJ"), QStringLiteral("Julian2"))->setVisible(false);
+  addItem(display, QStringLiteral("mnuViewJulian"), QStringLiteral("View Julian Calendar"));
 
   QMenu* layout = addMenu(nullptr, QStringLiteral("mnuLayout"), QStringLiteral("La&yout"));
   addItem(layout, QStringLiteral("mnuMultiMonth"), QStringLiteral("MultiMonth"), QStringLiteral("Ctrl+M"), true);
@@ -541,7 +546,12 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuCurrent"), [this] { mnuCurrent_Click(); });
   on(QStringLiteral("mnuLastFile"), [this] { mnuLastFile_Click(); });
   on(QStringLiteral("mnuWizard"), [this] { mnuWizard_Click(); });
-  connectDateInfoItems();
+  on(QStringLiteral("mnuEaster"), [this] { mnuEaster_Click(); });
+  on(QStringLiteral("mnuPassover"), [this] { mnuPassover_Click(); });
+  on(QStringLiteral("mnuHijra"), [this] { mnuHijra_Click(); });
+  on(QStringLiteral("mnuJ"), [this] { mnuJ_Click(); });
+  on(QStringLiteral("mnuViewJulian"), [this] { mnuViewJulian_Click(); });
+  on(QStringLiteral("mnuUseJulian"), [this] { mnuUseJulian_Click(); });
   // Opening a menu sets its items for the calendar type and the page shown.
   connect(menu(QStringLiteral("mnuDisplay")), &QMenu::aboutToShow, this, [this] { mnuDisplay_Click(); });
   connect(menu(QStringLiteral("mnuLayout")), &QMenu::aboutToShow, this, [this] { mnuLayout_Click(); });

@@ -256,8 +256,6 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void addDateInfoItems(QMenu* display);
-  void connectDateInfoItems();
   QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString(),
                    bool checkable = false);
   QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);

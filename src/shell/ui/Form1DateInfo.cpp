@@ -1,9 +1,6 @@
 // The main window's date-information commands: Easter and Pascha, Pesach, the
 // Islamic months and the Julian calendar of the page's month, two of them
 // with a printout; and the switch for the Julian dates of the Orthodox feasts.
-#include <QAction>
-#include <QMenu>
-
 #include "base/App.h"
 #include "base/DateRules.h"
 #include "calendar/DateInformation.h"
@@ -31,25 +28,6 @@ void offerPrint(const InfoMessage& m, int icon) {
 }
 
 }  // namespace
-
-void Form1::addDateInfoItems(QMenu* display) {
-  display->addSeparator();
-  addItem(display, QStringLiteral("mnuEaster"), QStringLiteral("When is &Easter?"));
-  addItem(display, QStringLiteral("mnuPassover"), QStringLiteral("When is Pesach (Passover)?"));
-  addItem(display, QStringLiteral("mnuHijra"), QStringLiteral("View Islamic Calendar"));
-  addItem(display, QStringLiteral("mnuJ"), QStringLiteral("Julian2"))->setVisible(false);
-  addItem(display, QStringLiteral("mnuViewJulian"), QStringLiteral("View Julian Calendar"));
-}
-
-void Form1::connectDateInfoItems() {
-  const std::pair<const char*, void (Form1::*)()> items[] = {
-      {"mnuEaster", &Form1::mnuEaster_Click},         {"mnuPassover", &Form1::mnuPassover_Click},
-      {"mnuHijra", &Form1::mnuHijra_Click},           {"mnuJ", &Form1::mnuJ_Click},
-      {"mnuViewJulian", &Form1::mnuViewJulian_Click}, {"mnuUseJulian", &Form1::mnuUseJulian_Click},
-  };
-  for (const auto& [name, handler] : items)
-    if (QAction* a = action(QLatin1String(name))) connect(a, &QAction::triggered, this, handler);
-}
 
 void Form1::mnuEaster_Click() {
   const int year = doc().Year;
