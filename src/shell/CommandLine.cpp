@@ -182,6 +182,11 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
     if (logInfo.isFile() && !logInfo.isSymLink() && logInfo.size() > kLogLimit) QFile::remove(logFilePath());
   });
   guarded([] { log(QStringLiteral("\r\n") + generalNow()); });
+  // A request that is not carried out: its entry says why, and the run fails.
+  auto refuse = [&outcome](const QString& entry) {
+    outcome.failed = true;
+    log(entry);
+  };
   // A calendar named but not opened: nothing is done for it, least of all an
   // export of some other calendar over the target.
   bool opened = true;
@@ -189,48 +194,30 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
     if (!doc().FilePath.isEmpty()) log(QStringLiteral("OPEN: ") + doc().FilePath);
     if (calendar.isEmpty() || !doc().FilePath.isEmpty()) return;
     opened = false;
-    outcome.failed = true;
-    log((fileExists(calendar) ? QStringLiteral("*** CALENDAR NOT OPENED: ") : QStringLiteral("*** CALENDAR NOT FOUND: ")) +
-        calendar);
+    refuse((fileExists(calendar) ? QStringLiteral("*** CALENDAR NOT OPENED: ") : QStringLiteral("*** CALENDAR NOT FOUND: ")) +
+           calendar);
   });
   if (!guarded([&] {
         if (labels.isEmpty()) return;
-        if (endsWithNoCase(labels, QStringLiteral(".txt")) && fileExists(labels) && opened) {
-          status(QStringLiteral("Processing command line...importing Day Labels from ") + list.at(2));
-          if (importDayLabelFile(labels)) log(QStringLiteral("DAYLABELS: ") + labels);
-          else outcome.failed = true;  // the import logged why
-          return;
-        }
-        outcome.failed = true;
         if (!endsWithNoCase(labels, QStringLiteral(".txt")))
-          log(QStringLiteral("*** DAYLABELS NOT A .txt FILE: ") + labels);
-        else if (!fileExists(labels))
-          log(QStringLiteral("*** DAYLABELS NOT FOUND: ") + labels);
-        else
-          log(QStringLiteral("*** DAYLABELS NOT IMPORTED (no calendar open): ") + labels);
+          return refuse(QStringLiteral("*** DAYLABELS NOT A .txt FILE: ") + labels);
+        if (!fileExists(labels)) return refuse(QStringLiteral("*** DAYLABELS NOT FOUND: ") + labels);
+        if (!opened) return refuse(QStringLiteral("*** DAYLABELS NOT IMPORTED (no calendar open): ") + labels);
+        status(QStringLiteral("Processing command line...importing Day Labels from ") + list.at(2));
+        if (importDayLabelFile(labels)) log(QStringLiteral("DAYLABELS: ") + labels);
+        else outcome.failed = true;  // the import logged why
       }))
     outcome.failed = true;
   if (!guarded([&] {
         if (target.isEmpty()) return;
-        if (!endsWithNoCase(target, QStringLiteral(".pdf"))) {
-          // Only PDF targets are exported from the command line.
-          log(QStringLiteral("*** EXPORT TARGET NOT A .pdf FILE: ") + target);
-          outcome.failed = true;
-          return;
-        }
+        // Only PDF targets are exported from the command line.
+        if (!endsWithNoCase(target, QStringLiteral(".pdf")))
+          return refuse(QStringLiteral("*** EXPORT TARGET NOT A .pdf FILE: ") + target);
         status(QStringLiteral("Processing command line...exporting to ") + list.at(1));
-        if (!opened) {
-          log(QStringLiteral("*** NOT EXPORTED (no calendar open): ") + target);
-          outcome.failed = true;
-        } else if (!ValidPath(target)) {
-          log(QStringLiteral("*** INVALID PATH: ") + target);
-          outcome.failed = true;
-        } else if (services.exportMultipage && services.exportMultipage()) {
-          log(QStringLiteral("EXPORT TO: ") + target);
-        } else {
-          log(QStringLiteral("*** NOT EXPORTED: ") + target);
-          outcome.failed = true;
-        }
+        if (!opened) return refuse(QStringLiteral("*** NOT EXPORTED (no calendar open): ") + target);
+        if (!ValidPath(target)) return refuse(QStringLiteral("*** INVALID PATH: ") + target);
+        if (services.exportMultipage && services.exportMultipage()) log(QStringLiteral("EXPORT TO: ") + target);
+        else refuse(QStringLiteral("*** NOT EXPORTED: ") + target);
       }))
     outcome.failed = true;
   guarded([] { log(generalNow()); });
