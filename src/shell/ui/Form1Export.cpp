@@ -1,6 +1,7 @@
 // The main window as the exports see it: navigation and zoom that redraw the
 // page pictures, the pictures themselves and the pages left out of printing.
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "base/App.h"
 #include "document/CalendarTypes.h"
@@ -20,10 +21,8 @@ class Form1ExportHost : public ExportHost {
   void mnuGTMonth_Click(int index) override { f_.mnuGTMonth_Click(index); }
   void mnuPerCent_Click(int index) override { f_.mnuPerCent_Click(index); }
   void setZoomEntry(int index) override {
-    const bool drawing = f_.drawingEnabled;
-    f_.drawingEnabled = false;
+    const QScopedValueRollback<bool> noDrawing(f_.drawingEnabled, false);
     f_.mnuPerCent_Click(index);
-    f_.drawingEnabled = drawing;
   }
   void resetFactor(float factor) override { f_.resetFactor(factor); }
   QImage Pic1() const override { return f_.Pic1->image; }
