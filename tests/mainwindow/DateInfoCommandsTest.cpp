@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "ProgramState.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
+#include "WindowFixture.h"
 #include "base/App.h"
 #include "calendar/ui/FrmEDD.h"
 #include "document/Document.h"
@@ -27,14 +27,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-class DateInfoCommands : public ::testing::Test {
+class DateInfoCommands : public test::WindowFixture {
  protected:
   void SetUp() override {
-    test::freshProgramState();
-    saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
-    form = std::make_unique<Form1>();
-    form->formLoad(nullptr);
-    QApplication::processEvents();
+    WindowFixture::SetUp();
     doc().Year = 2005;
     doc().CalenderType = 4;
     view().PageIndex = 1;
@@ -42,7 +38,7 @@ class DateInfoCommands : public ::testing::Test {
     doc().DocumentChanged = false;
   }
   void TearDown() override {
-    form.reset();
+    WindowFixture::TearDown();
     resetPrinter();
   }
   void trigger(const char* name) {
@@ -57,7 +53,6 @@ class DateInfoCommands : public ::testing::Test {
     return QString::fromUtf8(p.readAllStandardOutput());
   }
 
-  std::unique_ptr<Form1> form;
   test::ScriptedResponder responder;
   test::ScriptedDialogs dialogs;
 };
