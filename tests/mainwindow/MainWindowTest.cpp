@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
+#include "pictures/PictureCache.h"
 #include "shell/LocaleCheck.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
@@ -138,6 +140,23 @@ TEST_F(MainWindow, StartUpOpensTheCommandLineFileElseTheLastFile) {
   EXPECT_TRUE(doc().FilePath.isEmpty());
   EXPECT_EQ(doc().CalenderType, 1);
   EXPECT_TRUE(menus().mnuLastFile.checked);
+}
+
+TEST_F(MainWindow, OpeningACalendarForgetsThePicturesOfThePreviousOne) {
+  const QString cal = savedCalendar(3, 2031);
+  load();
+  const QString held = test::freshFolder(QStringLiteral("held")) + QStringLiteral("/held.png");
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(held));
+  ASSERT_NE(pictureCache().picture(held, false), nullptr);
+  const int reads = pictureCache().reads();
+  ASSERT_NE(pictureCache().picture(held, false), nullptr);
+  ASSERT_EQ(pictureCache().reads(), reads);  // held: not read again
+  ASSERT_TRUE(Initiate(cal));
+  const int afterOpen = pictureCache().reads();
+  ASSERT_NE(pictureCache().picture(held, false), nullptr);
+  EXPECT_EQ(pictureCache().reads(), afterOpen + 1);
 }
 
 TEST_F(MainWindow, ZoomItemsGiveTheirFactors) {

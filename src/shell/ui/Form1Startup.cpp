@@ -269,6 +269,7 @@ void Form1::UpdateMenus() {
 bool Form1::checkMargins() { return dw::checkMargins(); }
 
 void Form1::clearPagePictures() {
+  DocumentHost::clearPagePictures();
   Pic1->clearImage();
   Pic2->clearImage();
 }
