@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <gtest/gtest.h>
 
 #include "ProgramState.h"
@@ -123,4 +124,20 @@ TEST_F(StartUpEnd, AWindowARequestRunNeverShowsMakesItsMenuBarOnlyWhenShown) {
   QStringList shown;
   for (QAction* a : f.menuBar()->actions()) shown << a->text();
   EXPECT_EQ(shown, titles);
+}
+
+TEST_F(StartUpEnd, ARequestRunWithoutAScreenShowsNoWindowEvenWithoutTheQuitLetter) {
+  load();
+  doc().FilePath = test::freshFolder(QStringLiteral("cal")) + QStringLiteral("/Mine.cld");
+  ASSERT_TRUE(SaveAll());
+  const QString target = test::freshFolder(QStringLiteral("out")) + QStringLiteral("/a.pdf");
+  const QString requests = doc().FilePath + u',' + target;
+  // As main() finds the run: a request list and no display.
+  const QScopedValueRollback<bool> noScreen(app().EndsAfterRequests, true);
+  app().CommandLineRequests = requests.split(u',');
+  CountingForm& f = load(requests);
+  EXPECT_TRUE(QFileInfo::exists(target));
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.findChild<QMenuBar*>(), nullptr);
+  EXPECT_EQ(f.exitStatusAfterStartUp(false), 0);
 }

@@ -213,7 +213,9 @@ void Form1::formLoad(FmOpen* startWindow) {
         if (startWindow && startWindow->isVisible()) startWindow->close();
       },
       [this] {
-        if (requestOutcome_.quit) return;
+        // A run that ends with its requests (asked to quit, or no screen)
+        // shows nothing and probes no scanner.
+        if (requestOutcome_.quit || app().EndsAfterRequests) return;
         startScannerCheckOnce();
         show();
         repaint();
