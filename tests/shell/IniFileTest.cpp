@@ -16,11 +16,6 @@ QString writeFile(const QString& name, const QByteArray& bytes) {
   f.write(bytes);
   return p;
 }
-QByteArray readFile(const QString& p) {
-  QFile f(p);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
 }  // namespace
 
 TEST(IniRead, PrivateProfileRules) {
@@ -62,11 +57,11 @@ TEST(IniWrite, ReplacesInPlaceAppendsAndDeletes) {
   EXPECT_NE(setINI(QStringLiteral("s"), QStringLiteral("New"), QStringLiteral("x"), p), 0);
   EXPECT_NE(setINI(QStringLiteral("u"), QStringLiteral("K"), QString(), p), 0);  // empty value is kept
   EXPECT_NE(setINI(QStringLiteral("t"), QStringLiteral("C"), std::nullopt, p), 0);  // absent value deletes
-  EXPECT_EQ(readFile(p), QByteArray("[s]\r\na=one\r\nB=2\r\nNew=x\r\n\r\n[t]\r\n[u]\r\nK=\r\n"));
+  EXPECT_EQ(test::fileBytes(p), QByteArray("[s]\r\na=one\r\nB=2\r\nNew=x\r\n\r\n[t]\r\n[u]\r\nK=\r\n"));
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("A"), p), QStringLiteral("one"));
 
   deleteINISection(QStringLiteral("S"), std::nullopt, p);
-  EXPECT_EQ(readFile(p), QByteArray("[t]\r\n[u]\r\nK=\r\n"));
+  EXPECT_EQ(test::fileBytes(p), QByteArray("[t]\r\n[u]\r\nK=\r\n"));
   deleteINISection(QStringLiteral("t"), QStringList{QStringLiteral("X=1"), QStringLiteral("Y=2")}, p);
   EXPECT_EQ(getINI(QStringLiteral("t"), QStringLiteral("Y"), p), QStringLiteral("2"));
 }
@@ -75,7 +70,7 @@ TEST(IniWrite, CreatesMissingFileAndFailsOnReadOnly) {
   QString dir = test::freshFolder(QStringLiteral("ini-new"));
   QString p = dir + QStringLiteral("/new.ini");
   EXPECT_NE(setINI(QStringLiteral("Daywright"), QStringLiteral("Year"), QStringLiteral(" 2027"), p), 0);
-  EXPECT_EQ(readFile(p), QByteArray("[Daywright]\r\nYear= 2027\r\n"));
+  EXPECT_EQ(test::fileBytes(p), QByteArray("[Daywright]\r\nYear= 2027\r\n"));
 
   QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
   EXPECT_EQ(setINI(QStringLiteral("Daywright"), QStringLiteral("Year"), QStringLiteral("1"), p), 0);
@@ -97,10 +92,10 @@ TEST(IniValues, LongValuesAndLineBreaksAndCodePages) {
 
   // Text in the code page stays in it; text that does not fit makes the section UTF-8.
   ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Name"), QStringLiteral("Январь"), p, 1251), 0);
-  EXPECT_TRUE(readFile(p).contains("Name=\xDF\xED\xE2\xE0\xF0\xFC"));
+  EXPECT_TRUE(test::fileBytes(p).contains("Name=\xDF\xED\xE2\xE0\xF0\xFC"));
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Name"), p, 1251), QStringLiteral("Январь"));
   ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Mixed"), QStringLiteral("Январь 日本"), p, 1251), 0);
-  EXPECT_TRUE(readFile(p).contains("Encoding=UTF-8"));
+  EXPECT_TRUE(test::fileBytes(p).contains("Encoding=UTF-8"));
   clearIniCache();
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Name"), p, 1251), QStringLiteral("Январь"));
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Mixed"), p, 1251), QStringLiteral("Январь 日本"));
