@@ -38,6 +38,13 @@ void quietOutput(j_common_ptr) {}
   throw VbError(26001, QStringLiteral("Failed to save to JPG ") + QString::number(code));
 }
 
+// Writes the coded data as the file; raises VbError 26001 when the coding or the write failed.
+bool writeJpegFile(const QByteArray& data, const QString& fileName) {
+  if (data.isEmpty()) raiseJpegFailure(-1);
+  if (int r = writeFileReplacing(fileName, data)) raiseJpegFailure(r);
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -221,10 +228,8 @@ QByteArray encodeJpeg(const QImage& picture, int quality, QString* error) {
 }
 
 bool SaveJPG(const cDIBSection& dib, const QString& fileName, int quality) {
-  QByteArray data = encodeJpeg(dib.DIBSectionBitsPtr(), dib.Width(), dib.Height(), dib.BytesPerScanLine(), quality);
-  if (data.isEmpty()) raiseJpegFailure(-1);
-  if (int r = writeFileReplacing(fileName, data)) raiseJpegFailure(r);
-  return true;
+  return writeJpegFile(
+      encodeJpeg(dib.DIBSectionBitsPtr(), dib.Width(), dib.Height(), dib.BytesPerScanLine(), quality), fileName);
 }
 
 DibHandle CopyTo24bitDIB(const PackedDib& dib) {
@@ -254,20 +259,16 @@ bool SaveJPGConvert24(const PackedDib& dib, const QString& fileName, int quality
            vbInformation, QStringLiteral("Saving JPG"));
     return false;
   }
-  QByteArray data =
-      encodeJpeg(source->bits(), source->width(), source->height(), source->stride(), quality);
-  if (data.isEmpty()) raiseJpegFailure(-1);
-  if (int r = writeFileReplacing(fileName, data)) raiseJpegFailure(r);
-  return true;
+  return writeJpegFile(encodeJpeg(source->bits(), source->width(), source->height(), source->stride(), quality),
+                       fileName);
 }
 
 bool SavePictureJPG(const QImage& picture, const QString& fileName) {
   WaitCursor wait;
   try {
-    cDIBSection dib;
-    dib.CreateFromPicture(picture);
-    if (dib.isEmpty()) throw VbError(481, QStringLiteral("Invalid picture"));
-    return SaveJPG(dib, fileName, 100);
+    if (picture.isNull()) throw VbError(481, QStringLiteral("Invalid picture"));
+    // Coded from the picture's own rows: the same bytes as from a 24-bit copy of it.
+    return writeJpegFile(encodeJpeg(picture, 100), fileName);
   } catch (const VbError& e) {
     msgBox(u'[' + QString::number(e.number) + QStringLiteral("] ") + e.description, vbExclamation,
            QStringLiteral("Error Saving to JPG File"));

@@ -114,3 +114,22 @@ TEST(DibRows, WholeRowsTurnIntoBlueGreenRedBytes) {
     EXPECT_EQ(dib->toImage().convertToFormat(QImage::Format_RGB32), img) << w;
   }
 }
+
+TEST(JpegRows, APagePictureCodesAsItsTwentyFourBitCopy) {
+  // The formats a page picture comes in, and widths around the row padding.
+  const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888,
+                                    QImage::Format_Indexed8};
+  for (QImage::Format format : formats) {
+    for (int w : {1, 7, 240}) {
+      const QImage img = page(w, w, 61).convertToFormat(format);
+      DibHandle dib = dibFromImage(img);
+      ASSERT_TRUE(dib);
+      for (int quality : {60, 100}) {
+        const QByteArray rows = encodeJpeg(img, quality);
+        ASSERT_FALSE(rows.isEmpty()) << format << ' ' << w;
+        EXPECT_EQ(rows, encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), quality))
+            << format << ' ' << w << ' ' << quality;
+      }
+    }
+  }
+}
