@@ -226,7 +226,7 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
   });
   // A setting that could not be saved (logged by the store) fails the run too.
   if (settingsWriteFailures() > 0) outcome.failed = true;
-  outcome.quit = list.size() >= 4 && options.contains(u'q', Qt::CaseInsensitive);
+  outcome.quit = options.contains(u'q', Qt::CaseInsensitive);
   // The list goes in every case: later interactive commands must not act on it.
   app().CommandLineRequests.clear();
   return outcome;
