@@ -22,7 +22,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A field's whole number (halves to the even one); 0 when it is out of range.
+// A field's whole number (halves to the even one), clamped to 16 bits.
 int wholeNumber(const QString& field) { return vbCIntClamped(vbVal(field)); }
 
 // The report line of an imported record: "day-month: text" for users of a
@@ -44,12 +44,10 @@ QString trimBlanks(const QString& s) {
 std::optional<EventRecord> readEventRecord(const QString& line) {
   const QStringList fields = line.split(QStringLiteral("||"));
   if (fields.size() < 2) return std::nullopt;
-  const double month = vbVal(fields[0]), day = vbVal(fields[1]);
-  if (!(month > 0 && month < 13 && day > 0 && day < 32)) return std::nullopt;
   EventRecord r;
   r.month = wholeNumber(fields[0]);
   r.day = wholeNumber(fields[1]);
-  // 12.6 passes the test above but is no month of the table.
+  // The rounded numbers decide: 12.6 is month 13, no month of the table.
   if (r.month < 1 || r.month > 12 || r.day < 1 || r.day > 31) return std::nullopt;
   r.monthField = fields[0];
   r.dayField = fields[1];
