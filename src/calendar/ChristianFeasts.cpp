@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "base/DateRules.h"
+#include "calendar/HebrewCalendar.h"
+#include "calendar/IslamicCalendar.h"
 #include "calendar/LanguageRows.h"
 #include "calendar/LabelSets.h"
 
@@ -230,7 +232,7 @@ void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, boo
   const VbDate E = getEaster(Y);
   const int id = ctx.languageId(slot);
   const int charSet = ctx.language[slot & 1].charSet;
-  if (slot == 1 && (charSet == 177 || charSet == 178)) return;
+  if (slot == 1 && (charSet == kHebrewCharSet || charSet == kArabicCharSet)) return;
 
   const bool shortForms = ctx.calendarType == kLineCalendarType;
   const ChosenNames names = chooseNames(id, shortForms, ctx.env);

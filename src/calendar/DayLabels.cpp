@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "calendar/HebrewCalendar.h"
+#include "calendar/IslamicCalendar.h"
 #include "calendar/LabelSets.h"
 #include "document/Document.h"
 #include "platform/MsgBox.h"
@@ -130,11 +132,11 @@ QStringList getSetLabels(SetLabelTable& t, const LabelContext& ctx, const MenuSt
   }
   if (menu.mnuDLIslamic.checked) {
     run([&] { setIslamicFeasts(t, ctx, 0); });
-    if (bilingual && exactlyOne(178)) run([&] { setIslamicFeasts(t, ctx, 1); });
+    if (bilingual && exactlyOne(kArabicCharSet)) run([&] { setIslamicFeasts(t, ctx, 1); });
   }
   if (menu.mnuDLJewish.checked) {
     run([&] { setJewishFeasts(t, ctx, 0); });
-    if (bilingual && exactlyOne(177)) run([&] { setJewishFeasts(t, ctx, 1); });
+    if (bilingual && exactlyOne(kHebrewCharSet)) run([&] { setJewishFeasts(t, ctx, 1); });
   }
   int count = 0;
   const NationalSet* national = nationalSets(&count);
