@@ -29,6 +29,9 @@ QString initialEddText() {
   return formatIsoDate(edd == 0 ? today() + 252 : edd);
 }
 
+// The cycle lengths the window takes, in days.
+bool acceptedCycle(double days) { return days >= 21 && days <= 56; }
+
 void refuseOutOfRange() {
   msgBox(kSorry + QStringLiteral(" only supports delivery dates from 1583 to 9999!"), vbOKOnly);
 }
@@ -125,7 +128,7 @@ void FrmEDD::txtLMP_Change() {
 void FrmEDD::txtCycle_Change() {
   const double cycle = vbVal(txtCycle->text());
   const std::optional<VbDate> lmp = parseDateText(txtLMP->text());
-  if (cycle < 21 || cycle > 56 || !lmp) return;
+  if (!acceptedCycle(cycle) || !lmp) return;
   showEdd(txtEDD, *lmp, cycle);
 }
 
@@ -142,7 +145,7 @@ void FrmEDD::txtLMP_LostFocus() {
 
 void FrmEDD::txtCycle_LostFocus() {
   const double cycle = vbVal(txtCycle->text());
-  if (cycle >= 21 && cycle <= 56) return;
+  if (acceptedCycle(cycle)) return;
   msgBox(txtCycle->text() + QStringLiteral(" should be a whole number between 21 and 56") + kCrLf +
              QStringLiteral("Please try again"),
          vbInformation, QStringLiteral("Invalid Cycle length"));
