@@ -24,7 +24,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-constexpr int kLine = 28;  // the line calendar's type number
+constexpr int kLine = kLineCalendarType;
 
 MenuState nationalSets(std::initializer_list<int> items) {
   MenuState m;
