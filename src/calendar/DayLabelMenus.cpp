@@ -4,6 +4,7 @@
 #include "base/App.h"
 #include "base/DateRules.h"
 #include "calendar/DateInformation.h"
+#include "calendar/DayLabels.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -24,8 +25,6 @@ void changedAndRedraw() {
   doc().DocumentChanged = true;
   redrawDayLabelPage();
 }
-
-bool christianChecked(const MenuState& m) { return m.mnuDLChristian[0].checked || m.mnuDLChristian[1].checked; }
 
 enum class Religion { Christian, Islamic, Jewish, Orthodox };
 

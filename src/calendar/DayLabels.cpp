@@ -126,7 +126,7 @@ QStringList getSetLabels(SetLabelTable& t, const LabelContext& ctx, const MenuSt
   }
   if (menu.mnuDLOrthodox.checked) {
     const bool julian = menu.mnuUseJulian.checked;
-    const bool western = menu.mnuDLChristian[0].checked || menu.mnuDLChristian[1].checked;
+    const bool western = christianChecked(menu);
     run([&] { setOrthodoxFeasts(t, ctx, 0, julian, western); });
     if (bilingual) run([&] { setOrthodoxFeasts(t, ctx, 1, julian, western); });
   }

@@ -67,6 +67,9 @@ struct NationalSet {
 };
 const NationalSet* nationalSets(int* count);
 
+// Either item of the Western Christian set is checked.
+inline bool christianChecked(const MenuState& m) { return m.mnuDLChristian[0].checked || m.mnuDLChristian[1].checked; }
+
 // getSetLabels: runs the sets whose day-label menu items are checked, in
 // their fixed order, into the table. A set that fails is skipped and the
 // others still run; the failures are returned as "Error N<CR LF>description"
