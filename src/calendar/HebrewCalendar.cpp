@@ -91,9 +91,7 @@ VbDate hebrewToDate(int y, int month, int day) {
   return referenceDate() + double(n + day - 1 - elapsedDays5761());
 }
 
-VbDate roshHashanah(int g) {
-  return referenceDate() + double(qint64(hebrewElapsedDays(checked(qint64(g) + 3761))) - elapsedDays5761());
-}
+VbDate roshHashanah(int g) { return hebrewToDate(checked(qint64(g) + 3761), 1, 1); }
 
 QString hebrewMonthName(int month, int charSet) {
   static const char* const english[14] = {"Tishri", "Heshvan", "Kislev", "Teveth", "Sh'vat", "Adar", "Adar I",
