@@ -57,10 +57,13 @@ int hebrewElapsedDays(int y) {
   return checked(day);
 }
 
+namespace {
+// hebrewElapsedDays(5761), the day number of 30 September 2000.
 int elapsedDays5761() {
   static const int n = hebrewElapsedDays(5761);
   return n;
 }
+}  // namespace
 
 int daysInHebrewYear(int y) {
   if (y == std::numeric_limits<int>::max()) overflow();

@@ -19,8 +19,6 @@ bool hebrewLeapYear(int hebrewYear);
 // gives 1); only differences are meaningful. Years below 1 and years whose
 // day number leaves 32 bits raise error 6 (Overflow).
 int hebrewElapsedDays(int hebrewYear);
-// hebrewElapsedDays(5761), the day number of 30 September 2000.
-int elapsedDays5761();
 // Days of the year: 353, 354 or 355, or 383, 384 or 385 in a leap year.
 int daysInHebrewYear(int hebrewYear);
 // Days of the month; 0 for a month outside 1..14.
