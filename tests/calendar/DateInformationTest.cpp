@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "PrintQString.h"
 #include "base/DateRules.h"
 #include "calendar/DateInformation.h"
 #include "calendar/IslamicCalendar.h"
 
 using namespace dw;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 const QLocale kEnglish(QLocale::English, QLocale::UnitedKingdom);

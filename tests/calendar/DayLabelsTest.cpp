@@ -3,6 +3,7 @@
 #include <QFile>
 #include <set>
 
+#include "PrintQString.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "LabelSetTestSupport.h"
@@ -14,8 +15,6 @@
 #include "platform/StepRunner.h"
 
 using namespace dw;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "PrintQString.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -17,8 +18,6 @@
 #include "document/Document.h"
 
 using namespace dw;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

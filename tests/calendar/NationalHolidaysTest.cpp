@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LabelSetTestSupport.h"
+#include "PrintQString.h"
 #include "base/DateRules.h"
 #include "calendar/DayLabelMenus.h"
 #include "calendar/DayLabels.h"
@@ -19,8 +20,6 @@
 #include "document/Document.h"
 
 using namespace dw;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

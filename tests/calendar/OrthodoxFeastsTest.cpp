@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include "PrintQString.h"
 #include "TestEnv.h"
 #include "LabelSetTestSupport.h"
 #include "platform/StepRunner.h"
@@ -13,8 +14,6 @@
 using namespace dw;
 using dw::test::buildLabels;
 using dw::test::labelContext;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

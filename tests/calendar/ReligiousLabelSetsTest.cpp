@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "PrintQString.h"
 #include "base/DateRules.h"
 #include "calendar/DayLabels.h"
 #include "calendar/HebrewCalendar.h"
@@ -14,8 +15,6 @@
 #include "calendar/LabelSets.h"
 
 using namespace dw;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
