@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QTemporaryFile>
@@ -161,11 +160,9 @@ std::optional<QString> askPdfFileName(const QString& proposedBase) {
   r.folder = app().BaseFolder.isEmpty() ? QString() : app().BaseFolder + QStringLiteral("Calenders/Exports");
   r.fileName = proposedBase + QStringLiteral(".pdf");
   r.filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
-  // Given to the dialog, whose question about replacing a file then sees the real name.
+  // The dialog adds it to a name typed without one, before it asks about replacing a file.
   r.defaultSuffix = QStringLiteral("pdf");
-  std::optional<QString> file = saveFileDialog(r);
-  if (file && !file->isEmpty() && QFileInfo(*file).suffix().isEmpty()) *file += QStringLiteral(".pdf");
-  return file;
+  return saveFileDialog(r);
 }
 
 }  // namespace dw
