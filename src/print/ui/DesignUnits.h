@@ -33,7 +33,8 @@ inline int captionWidth(const QWidget* w) {
 // Widens a captioned control whose design width is too small for its text
 // in this platform's font.
 inline void fitCaption(QWidget* w) {
-  if (captionWidth(w) > w->width()) w->resize(captionWidth(w), w->height());
+  const int needed = captionWidth(w);
+  if (needed > w->width()) w->resize(needed, w->height());
 }
 
 // Frame captions of this platform's style can be taller than the design
