@@ -369,7 +369,8 @@ namespace {
 // read is never written over (its other sections would be lost).
 std::optional<IniFile> iniToChange(const QString& file) {
   if (IniFile* c = cachedIni(file)) return *c;
-  if (QFileInfo::exists(file) && !QFileInfo(file).isDir()) return std::nullopt;
+  // Nothing cached: the path is missing, or names something that is not read.
+  if (pathKind(file) != PathKind::Missing) return std::nullopt;
   return IniFile();
 }
 }  // namespace
