@@ -33,11 +33,11 @@ def read_order(readme):
     return None
 
 
-def includes(src):
+def includes(src, folders):
     """(folder, file, line number, included header, its folder) of every
-    include of a file in a folder of src/ that names a header of another folder."""
-    folders = {d for d in os.listdir(src) if os.path.isdir(os.path.join(src, d))}
-    for folder in sorted(folders):
+    include of a file in one of the folders of src/ that names a header of
+    another of them."""
+    for folder in folders:
         for dirpath, _, files in os.walk(os.path.join(src, folder)):
             for name in sorted(files):
                 if not name.endswith(SOURCE_SUFFIXES):
@@ -99,7 +99,7 @@ def main():
         if folder not in level:
             errors.append(f"src/{folder}/: folder not in the README's layer order")
     edges = {}
-    for folder, path, number, header, target in includes(src):
+    for folder, path, number, header, target in includes(src, folders):
         edges.setdefault(folder, set()).add(target)
         if folder not in level or target not in level:
             continue
