@@ -102,6 +102,12 @@ const char* const kYearHeadings[3] = {"Year - 1:", "Main Year:", "Year + 1:"};
 
 }  // namespace
 
+QString promotionText() {
+  return getSetting(QStringLiteral("Preferences"),
+                    QStringLiteral("Company Promotion") + QString::number(doc().LanguageCharSet[0]),
+                    QStringLiteral("Tollbrae Software Ltd"));
+}
+
 QString getCalendarProperties(bool shortForm, bool withHeading) {
   const Document& d = doc();
   const MenuState& m = menus();
@@ -127,12 +133,8 @@ QString getCalendarProperties(bool shortForm, bool withHeading) {
   }
   s += kCrLf;
   if (m.mnuPromotionInclude.checked) {
-    const QString key = QStringLiteral("Company Promotion") + QString::number(d.LanguageCharSet[0]);
     // One line: the text's coded line breaks ("||") become blanks, as on the year planners.
-    s += QStringLiteral("Promotion: ") +
-         getSetting(QStringLiteral("Preferences"), key, QStringLiteral("Tollbrae Software Ltd"))
-             .replace(QStringLiteral("||"), QStringLiteral(" ")) +
-         kCrLf;
+    s += QStringLiteral("Promotion: ") + promotionText().replace(QStringLiteral("||"), QStringLiteral(" ")) + kCrLf;
   }
   if (m.mnuEasterMark.checked) s += QStringLiteral("Easter marked; ");
   if (m.mnuPesachMark.checked) s += QStringLiteral("Pesach marked; ");

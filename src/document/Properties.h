@@ -16,6 +16,10 @@ QString getPaperSizeName(int number);
 // Size" when it has no such paper, empty when the printer cannot be asked.
 QString getOtherPaperSizeString(int number);
 
+// The company promotion of the first language's character set, from the
+// settings ("||" between lines).
+QString promotionText();
+
 // The File menu's "Calendar Properties": the short summary in a message box.
 void mnuFileProperties_Click();
 

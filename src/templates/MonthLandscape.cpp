@@ -11,6 +11,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/Properties.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
 #include "page/PageElements.h"

@@ -6,10 +6,10 @@
 #include "base/DateRules.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/Properties.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "platform/Printer.h"
-#include "platform/SettingsStore.h"
 
 namespace dw {
 
@@ -28,12 +28,6 @@ YearPlannerPage YearPlannerPage::current() {
   p.PH = printer().heightTwips();
   p.W = int(p.PW) - doc().Margin[0] - doc().Margin[2];
   return p;
-}
-
-QString promotionText() {
-  return getSetting(QStringLiteral("Preferences"),
-                    QStringLiteral("Company Promotion") + QString::number(doc().LanguageCharSet[0]),
-                    QStringLiteral("Tollbrae Software Ltd"));
 }
 
 void drawPromotionLine(DrawTarget& target, double centreX, double top) {

@@ -17,9 +17,6 @@ struct YearPlannerPage {
   static YearPlannerPage current();
 };
 
-// The promotion text of the first language's character set ("||" between lines).
-QString promotionText();
-
 // Form A: the promotion as one line centred on centreX at CurrentY = top,
 // measured with the target's TextWidth. Only when the promotion is included.
 void drawPromotionLine(DrawTarget& target, double centreX, double top);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TemplateFixture.h"
+#include "document/Properties.h"
 #include "platform/SettingsStore.h"
 #include "templates/YearPlannerFrame.h"
 
