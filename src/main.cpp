@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   // then, and the status says how it went. Without a main window nothing
   // could be used either.
   dw::Form1* main = start ? start->mainWindow() : nullptr;
-  const std::optional<int> ended = main ? main->exitStatusAfterStartUp(!headless) : std::optional<int>(1);
+  const std::optional<int> ended = main ? main->exitStatusAfterStartUp() : std::optional<int>(1);
   if (ended) {
     // The scanner libraries must not be probed while the program tears down.
     dw::waitForScannerCheck();

@@ -665,7 +665,7 @@ TEST_F(MainWindow, StartUpWarningsAndTheLocaleRefusal) {
   ASSERT_EQ(r.messages.size(), 1);
   EXPECT_EQ(r.messages[0].text, QStringLiteral("Sorry ...\r\nDaywright is not designed for use in Korea"));
   EXPECT_EQ(r.messages[0].title, QStringLiteral("Daywright"));
-  EXPECT_EQ(form->exitStatusAfterStartUp(true), 1);  // main() ends the process with it
+  EXPECT_EQ(form->exitStatusAfterStartUp(), 1);  // main() ends the process with it
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(form->close());
   EXPECT_FALSE(hasSetting(QStringLiteral("Settings"), QStringLiteral("Run Once")));

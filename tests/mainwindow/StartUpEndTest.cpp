@@ -59,14 +59,14 @@ TEST_F(StartUpEnd, AbortOnAStartUpFailureEndsTheProgramWithAFailureStatus) {
     EXPECT_EQ(r.messages[0].title, QStringLiteral("Main Form - Load Error"));
     EXPECT_EQ(r.messages[0].text, QStringLiteral("13: Type mismatch"));
     // The status main() ends the process with; no window is left behind.
-    EXPECT_EQ(f.exitStatusAfterStartUp(true), 1);
+    EXPECT_EQ(f.exitStatusAfterStartUp(), 1);
     EXPECT_FALSE(f.isVisible());
   }
   // Ignore goes on with the next step: the program stays for the user.
   test::ScriptedResponder r;
   r.answer(vbIgnore);
   CountingForm& f = load();
-  EXPECT_EQ(f.exitStatusAfterStartUp(true), std::nullopt);
+  EXPECT_EQ(f.exitStatusAfterStartUp(), std::nullopt);
   EXPECT_TRUE(f.isVisible());
 }
 
@@ -76,8 +76,7 @@ TEST_F(StartUpEnd, ARefusedLocaleEndsTheProgramWithAFailureStatus) {
   CountingForm& f = load();
   ASSERT_EQ(r.messages.size(), 1);
   EXPECT_EQ(r.messages[0].text, QStringLiteral("Sorry ...\r\nDaywright is not designed for use in Taiwan"));
-  EXPECT_EQ(f.exitStatusAfterStartUp(true), 1);
-  EXPECT_EQ(f.exitStatusAfterStartUp(false), 1);
+  EXPECT_EQ(f.exitStatusAfterStartUp(), 1);
   EXPECT_FALSE(f.isVisible());
 }
 
@@ -94,10 +93,11 @@ TEST_F(StartUpEnd, UnattendedRunsNeitherOpenTheWizardNorUseUpTheAssociationOffer
   const QString out = test::freshFolder(QStringLiteral("out"));
   // With and without the quit letter; the window-less run ends either way.
   for (const QString& requests : {cal + u',' + out + QStringLiteral("/a.pdf,,q"), cal + u',' + out + QStringLiteral("/b.pdf")}) {
+    const QScopedValueRollback<bool> noScreen(app().EndsAfterRequests, true);
     CountingForm& f = load(requests);
     EXPECT_EQ(f.wizards, 0) << requests.toStdString();
     EXPECT_FALSE(hasSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"))) << requests.toStdString();
-    EXPECT_EQ(f.exitStatusAfterStartUp(false), 0);
+    EXPECT_EQ(f.exitStatusAfterStartUp(), 0);
   }
   // The first interactive start then still makes the offer and opens the wizard.
   test::ScriptedResponder r;
@@ -139,5 +139,5 @@ TEST_F(StartUpEnd, ARequestRunWithoutAScreenShowsNoWindowEvenWithoutTheQuitLette
   EXPECT_TRUE(QFileInfo::exists(target));
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.findChild<QMenuBar*>(), nullptr);
-  EXPECT_EQ(f.exitStatusAfterStartUp(false), 0);
+  EXPECT_EQ(f.exitStatusAfterStartUp(), 0);
 }

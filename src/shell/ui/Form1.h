@@ -193,13 +193,13 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   std::optional<QString> CommandLine;
   QString commandLineText() const;
   // The start-up ended the program (a refused locale, Abort, or a request
-  // list that asked to quit); the close then stores nothing.
+  // list that asked to quit or ran without a screen); the close then stores
+  // nothing.
   bool endedAtStartUp() const { return startUpExit_.has_value(); }
   // The program's exit status when it ends with the start-up, nullopt when
   // the window stays for the user: a refused locale or Abort give 1, a
-  // request list that asked to quit (or ran where no window can be used,
-  // windowUsable false) its own status.
-  std::optional<int> exitStatusAfterStartUp(bool windowUsable) const;
+  // request list that ends the program its own status.
+  std::optional<int> exitStatusAfterStartUp() const { return startUpExit_; }
   // What the request list of the command line came to (nothing failed when none ran).
   const CommandLineOutcome& requestOutcome() const { return requestOutcome_; }
 
@@ -303,7 +303,6 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   bool zoomStepPending_ = false;
   bool settingYearBox_ = false;
   std::optional<int> startUpExit_;
-  bool ranRequests_ = false;
   CommandLineOutcome requestOutcome_;
 
   double px_ = 15, py_ = 15;

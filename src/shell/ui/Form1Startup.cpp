@@ -202,7 +202,6 @@ void Form1::formLoad(FmOpen* startWindow) {
           if (startWindow) startWindow->close();
           return;
         }
-        ranRequests_ = true;
         CommandLineServices services;
         services.showStatus = status;
         services.exportMultipage = [this] { return exportMultipage(); };
@@ -211,11 +210,13 @@ void Form1::formLoad(FmOpen* startWindow) {
         };
         requestOutcome_ = processCommandLine(services);
         if (startWindow && startWindow->isVisible()) startWindow->close();
+        // The list asked to quit, or ran where nobody could use the window:
+        // the program ends with the run, without questions.
+        if (requestOutcome_.quit || app().EndsAfterRequests) startUpExit_ = requestOutcome_.exitStatus();
       },
       [this] {
-        // A run that ends with its requests (asked to quit, or no screen)
-        // shows nothing and probes no scanner.
-        if (requestOutcome_.quit || app().EndsAfterRequests) return;
+        // A run that ended with its requests shows nothing and probes no scanner.
+        if (endedAtStartUp()) return;
         startScannerCheckOnce();
         show();
         repaint();
@@ -225,12 +226,7 @@ void Form1::formLoad(FmOpen* startWindow) {
         if (menus().mnuWizard.checked && !unattended) mnuFileWizard_Click();
       },
   };
-  if (steps.run(list) == StepOutcome::Aborted) {
-    endProgram(startWindow, unattended);
-  } else if (requestOutcome_.quit) {
-    // The request list asked to quit: the program ends without questions.
-    startUpExit_ = requestOutcome_.exitStatus();
-  }
+  if (steps.run(list) == StepOutcome::Aborted) endProgram(startWindow, unattended);
 }
 
 void Form1::startScannerCheckOnce() {
@@ -250,11 +246,6 @@ void Form1::endProgram(FmOpen* startWindow, bool unattended) {
   hide();
 }
 
-std::optional<int> Form1::exitStatusAfterStartUp(bool windowUsable) const {
-  if (startUpExit_) return startUpExit_;
-  if (ranRequests_ && !windowUsable) return requestOutcome_.exitStatus();
-  return std::nullopt;
-}
 
 // ---- files ----
 
