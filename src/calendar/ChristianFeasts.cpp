@@ -221,10 +221,6 @@ ChosenNames chooseNames(int id, bool shortForms, const LanguageEnv& env) {
   return c;
 }
 
-void addOn(SetLabelTable& t, int slot, VbDate d, const QString& text, bool noDuplicate) {
-  t.addSetEvent(slot, vbMonth(d), vbDay(d), text, noDuplicate);
-}
-
 }  // namespace
 
 void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool full) {
@@ -239,7 +235,7 @@ void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, boo
   const QString* n = names.name;
   // Easter and Christmas in the slot's own language (its locale, else its
   // custom language), also for a custom second language.
-  if (!ctx.easterMark) t.append(slot, vbMonth(E), vbDay(E), getEasterName(id, false, ctx.env));
+  if (!ctx.easterMark) t.append(slot, E, getEasterName(id, false, ctx.env));
   t.append(slot, 12, 25, getChristmasName(id, ctx.env));
   if (slot == 1 && names.generic) return;
 
@@ -252,20 +248,20 @@ void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, boo
     VbDate s4 = christmas - vbWeekday(christmas, vbMonday);
     if (!t.at(0, vbMonth(s4), vbDay(s4)).contains(n[Advent], Qt::CaseInsensitive)) {
       for (int i = 1; i <= 4; ++i)
-        addOn(t, slot, s4 - 7 * (i - 1), n[Advent] + QLatin1Char(' ') + getRoman(5 - i), true);
+        t.addSetEvent(slot, s4 - 7 * (i - 1), n[Advent] + QLatin1Char(' ') + getRoman(5 - i), true);
     }
   }
 
-  if (!n[Pentecost].isEmpty()) addOn(t, slot, E + 49, n[Pentecost], true);
-  if (!n[Ascension].isEmpty()) addOn(t, slot, E + 39, n[Ascension], true);
-  if (!n[GoodFriday].isEmpty()) addOn(t, slot, E - 2, n[GoodFriday], true);
+  if (!n[Pentecost].isEmpty()) t.addSetEvent(slot, E + 49, n[Pentecost], true);
+  if (!n[Ascension].isEmpty()) t.addSetEvent(slot, E + 39, n[Ascension], true);
+  if (!n[GoodFriday].isEmpty()) t.addSetEvent(slot, E - 2, n[GoodFriday], true);
   if (!n[MaundyThursday].isEmpty() && !shortForms && ctx.calendarType != 1)
-    addOn(t, slot, E - 3, n[MaundyThursday], true);
-  if (!n[AshWednesday].isEmpty()) addOn(t, slot, E - 46, n[AshWednesday], true);
-  if (!n[ShroveTuesday].isEmpty()) addOn(t, slot, E - 47, n[ShroveTuesday], true);
+    t.addSetEvent(slot, E - 3, n[MaundyThursday], true);
+  if (!n[AshWednesday].isEmpty()) t.addSetEvent(slot, E - 46, n[AshWednesday], true);
+  if (!n[ShroveTuesday].isEmpty()) t.addSetEvent(slot, E - 47, n[ShroveTuesday], true);
 
-  if (!n[PalmSunday].isEmpty()) addOn(t, slot, E - 7, n[PalmSunday], true);
-  else if (!n[Lent].isEmpty()) addOn(t, slot, E - 7, n[Lent] + QStringLiteral(" 6"), true);
+  if (!n[PalmSunday].isEmpty()) t.addSetEvent(slot, E - 7, n[PalmSunday], true);
+  else if (!n[Lent].isEmpty()) t.addSetEvent(slot, E - 7, n[Lent] + QStringLiteral(" 6"), true);
 
   if (full && !n[Lent].isEmpty()) {
     static const char* const longOrdinals[] = {"5th Sunday of Lent", "4th Sunday of Lent", "3rd Sunday of Lent",
@@ -276,7 +272,7 @@ void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, boo
     for (int i = 0; i < 5; ++i) {
       QString text = english ? QString::fromLatin1(shortForms ? shortOrdinals[i] : longOrdinals[i])
                              : n[Lent] + QLatin1Char(' ') + QString::number(5 - i);
-      addOn(t, slot, E - 14 - 7 * i, text, true);
+      t.addSetEvent(slot, E - 14 - 7 * i, text, true);
     }
   }
 }

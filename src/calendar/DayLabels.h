@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/VbDate.h"
 #include "calendar/FeastNames.h"
 #include "document/MenuState.h"
 
@@ -27,6 +28,11 @@ class SetLabelTable {
   // slot's entry of that day already contains the text (letter case
   // ignored); otherwise appended as above.
   void addSetEvent(int slot, int month, int day, const QString& text, bool noDuplicate);
+  // The same on the month and day of a date.
+  void append(int slot, VbDate date, const QString& text) { append(slot, vbMonth(date), vbDay(date), text); }
+  void addSetEvent(int slot, VbDate date, const QString& text, bool noDuplicate) {
+    addSetEvent(slot, vbMonth(date), vbDay(date), text, noDuplicate);
+  }
   // Removes the last separator of every entry (a second call changes nothing).
   void trim();
 

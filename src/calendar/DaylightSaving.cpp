@@ -39,7 +39,7 @@ DstTexts dstEuropeTexts(int lcid) {
 
 namespace {
 void appendOn(SetLabelTable& t, int slot, VbDate d, const char* text) {
-  t.append(slot, vbMonth(d), vbDay(d), QString::fromUtf8(text));
+  t.append(slot, d, QString::fromUtf8(text));
 }
 }  // namespace
 

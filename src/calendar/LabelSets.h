@@ -13,7 +13,7 @@ constexpr int kLineCalendarType = 28;
 // Appends the label to the date's day, without the duplicate test, when the
 // date falls in the displayed year.
 inline void appendInYear(SetLabelTable& t, int slot, int year, VbDate date, const QString& text) {
-  if (vbYear(date) == year) t.append(slot, vbMonth(date), vbDay(date), text);
+  if (vbYear(date) == year) t.append(slot, date, text);
 }
 
 // Western church year; full adds the Sundays of Advent and of Lent.

@@ -51,7 +51,7 @@ void addHolidayRows(SetLabelTable& t, const LabelContext& ctx, std::span<const H
     // Outside the dates' range (years 100-9999) a date can roll into
     // another year: such a row gives no label rather than one on a wrong day.
     if (vbYear(d) != Y) continue;
-    t.addSetEvent(0, vbMonth(d), vbDay(d), QString::fromUtf8(text), r.noDuplicate);
+    t.addSetEvent(0, d, QString::fromUtf8(text), r.noDuplicate);
   }
 }
 

@@ -309,14 +309,13 @@ void setOrthodoxFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool
   const Names names = chooseNames(id, shortForms, westernItems, ctx.env);
   const QString* n = names.n;
 
-  auto put = [&](VbDate d, const QString& text) { t.append(slot, vbMonth(d), vbDay(d), text); };
   auto putNamed = [&](VbDate d, Feast f) {
-    if (!n[f].isEmpty()) put(d, n[f]);
+    if (!n[f].isEmpty()) t.append(slot, d, n[f]);
   };
 
-  put(P, n[Pascha]);
-  put(P - 48, n[CleanMonday]);
-  put(P - 7, n[PalmSunday]);
+  t.append(slot, P, n[Pascha]);
+  t.append(slot, P - 48, n[CleanMonday]);
+  t.append(slot, P - 7, n[PalmSunday]);
   putNamed(P + 49, Pentecost);
   putNamed(P + 39, Ascension);
   // The Apostles' Fast runs from the Monday after All Saints to Peter and
@@ -336,7 +335,7 @@ void setOrthodoxFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool
                                   {Transfiguration, 8, 6}, {Dormition, 8, 15}};
     for (const Fixed& f : before) putNamed(dateSerial(Y, f.month, f.day), f.feast);
     // The Western set labels Christmas itself.
-    if (!westernItems) put(dateSerial(Y, 12, 25), n[NativityChrist]);
+    if (!westernItems) t.append(slot, 12, 25, n[NativityChrist]);
     for (const Fixed& f : after) putNamed(dateSerial(Y, f.month, f.day), f.feast);
     return;
   }

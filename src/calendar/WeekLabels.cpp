@@ -6,10 +6,6 @@
 
 namespace dw {
 
-namespace {
-void appendOn(SetLabelTable& t, VbDate d, const QString& text) { t.append(0, vbMonth(d), vbDay(d), text); }
-}  // namespace
-
 void setWeekLabels(SetLabelTable& t, const LabelContext& ctx, int mode) {
   const int T = ctx.calendarType;
   if (isSinglePageType(T) || isWeekPlannerType(T) || isSpecialPlannerType(T)) return;
@@ -20,19 +16,19 @@ void setWeekLabels(SetLabelTable& t, const LabelContext& ctx, int mode) {
   if (mode == 1) {
     for (VbDate d = jan1 + (vbSunday - vbWeekday(jan1) + 7) % 7; d <= end; d += 7) {
       int w = getWeekNumber(d, false);
-      appendOn(t, d, w == 1 ? QStringLiteral("Week 1 ") : QStringLiteral("Week %1").arg(w));
+      t.append(0, d, w == 1 ? QStringLiteral("Week 1 ") : QStringLiteral("Week %1").arg(w));
     }
     return;
   }
   if (mode == 2) {
     for (VbDate d = dateSerial(Y - 1, 4, 6), n = 1; d <= dateSerial(Y, 4, 5); d += 7, ++n)
-      if (d >= jan1) appendOn(t, d, QStringLiteral("UKIR T%1").arg(int(n)));
+      if (d >= jan1) t.append(0, d, QStringLiteral("UKIR T%1").arg(int(n)));
     for (VbDate d = dateSerial(Y, 4, 6), n = 1; d <= end; d += 7, ++n)
-      appendOn(t, d, QStringLiteral("UKIR T%1").arg(int(n)));
+      t.append(0, d, QStringLiteral("UKIR T%1").arg(int(n)));
     return;
   }
   for (VbDate d = jan1 + (vbMonday - vbWeekday(jan1) + 7) % 7; d <= end; d += 7)
-    appendOn(t, d, QStringLiteral("Week %1").arg(getWeekNumber(d, true), 2, 10, QLatin1Char('0')));
+    t.append(0, d, QStringLiteral("Week %1").arg(getWeekNumber(d, true), 2, 10, QLatin1Char('0')));
 }
 
 }  // namespace dw
