@@ -94,14 +94,13 @@ bool markChangesPage(int calendarType, VbDate markedDate, int pageMonth, int wee
   return month == pageMonth;
 }
 
-VbDate firstDeliveryDate() { return dateSerial(1583, 1, 1); }
-VbDate lastDeliveryDate() { return dateSerial(9999, 12, 31); }
+bool isDeliveryDateInRange(VbDate date) { return date >= dateSerial(1583, 1, 1) && date <= dateSerial(9999, 12, 31); }
 
 std::optional<VbDate> deliveryDateFromLmp(VbDate lmp, double cycleDays) {
   const double edd = vbDateValue(lmp) + cycleDays + 252;
   // Whole days only; a fractional cycle length is dropped towards the LMP.
   const VbDate day = std::floor(edd);
-  if (!(day >= firstDeliveryDate() && day <= lastDeliveryDate())) return std::nullopt;
+  if (!isDeliveryDateInRange(day)) return std::nullopt;
   return day;
 }
 

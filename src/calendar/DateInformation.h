@@ -46,12 +46,12 @@ bool markChangesPage(int calendarType, VbDate markedDate, int pageMonth, int wee
 
 // ---- expected date of delivery ----
 
-// The first and last delivery date the obstetric planner can lay out.
-VbDate firstDeliveryDate();  // 1 January 1583
-VbDate lastDeliveryDate();   // 31 December 9999
+// Whether the obstetric planner can lay out a delivery on the date: 1 January
+// 1583 to 31 December 9999.
+bool isDeliveryDateInRange(VbDate date);
 // The expected date of delivery: first day of the last menstrual period +
 // cycle length + 252 days (a 28-day cycle gives 280 days). nullopt when the
-// date falls outside firstDeliveryDate() .. lastDeliveryDate().
+// date is not in that range.
 std::optional<VbDate> deliveryDateFromLmp(VbDate lmp, double cycleDays);
 // A date typed as "yyyy-mm-dd" (one or two digits for month and day; "/" or
 // "." also separate) or in the locale's short format; nullopt when it is no

@@ -158,7 +158,7 @@ void FrmEDD::OKButton_Click() {
     showInvalidLmp();
     return;
   }
-  if (*edd < firstDeliveryDate() || *edd > lastDeliveryDate()) {
+  if (!isDeliveryDateInRange(*edd)) {
     refuseOutOfRange();
     txtEDD->setFocus();
     return;
