@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "base/App.h"
-#include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/LanguageTexts.h"
 #include "document/MenuState.h"
-#include "platform/CodePage.h"
-#include "platform/IniFile.h"
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -44,11 +42,7 @@ QString colourText(int colour) {
 
 QString languageLine(const QString& label, int section, int lcid) {
   if (section != 0) {
-    // In the code page of the language's own character set ("CHAR_SET").
-    const QString file = app().programFolder + QStringLiteral("Languages.ini"), number = QString::number(section);
-    const int charSet = vbCLngClamped(vbVal(getINI(number, QStringLiteral("CHAR_SET"), file)));
-    const QString name = getINI(number, QStringLiteral("LanguageName"), file, charSetCodePage(charSet));
-    return label + name + QStringLiteral(" (Custom ") + QString::number(section) + QStringLiteral(") ") + kCrLf;
+    return label + getLanguageText(section, QStringLiteral("LanguageName")) + QStringLiteral(" (Custom ") + QString::number(section) + QStringLiteral(") ") + kCrLf;
   }
   return label + getLocaleString(lcid, LOCALE_SLANGUAGE) + QStringLiteral(" (") + QString::number(lcid) +
          QStringLiteral(") ") + kCrLf;

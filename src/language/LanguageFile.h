@@ -9,20 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/LanguageTexts.h"  // the readers of the texts
+
 namespace dw {
 
 // Sections 1-1023 are custom languages; 1024 and above are locale identifiers.
 constexpr int kMaxLanguageSection = 1023;
-
-// "Languages.ini" in the program folder (a differently cased copy there is used
-// when the file itself is missing); empty while no program folder is set.
-QString languagesIniPath();
-
-// CHAR_SET of a section as a number; 0 when absent or not a number.
-int languageSectionCharSet(int section);
-// A key of a language section, decoded with the section's code page; empty
-// when the file, section or key is missing.
-QString getLanguageText(int section, const QString& key);
 
 // Section numbers listed in the index, in file order, once each. Entries whose
 // number is not 1-1023 are left out (and logged).
