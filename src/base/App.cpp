@@ -21,6 +21,7 @@ void App::reset() {
   MainWindowLoaded = false;
   RetainPictures = false;
   CommandLineRequests.clear();
+  EndsAfterRequests = false;
 }
 
 }  // namespace dw
