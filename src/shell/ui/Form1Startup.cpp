@@ -246,7 +246,6 @@ void Form1::endProgram(FmOpen* startWindow, bool unattended) {
   hide();
 }
 
-
 // ---- files ----
 
 void Form1::setCaption(const QString& caption) {
