@@ -7,11 +7,9 @@
 #include <optional>
 
 #include "base/VbDate.h"
+#include "platform/CharSets.h"
 
 namespace dw {
-
-// Character set of the Hebrew script.
-constexpr int kHebrewCharSet = 177;
 
 // Whether the Hebrew year has 13 months.
 bool hebrewLeapYear(int hebrewYear);

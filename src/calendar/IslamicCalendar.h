@@ -5,11 +5,9 @@
 #include <QString>
 
 #include "base/VbDate.h"
+#include "platform/CharSets.h"
 
 namespace dw {
-
-// Character set of the Arabic script.
-constexpr int kArabicCharSet = 178;
 
 // The Gregorian date of a Hijri date. A month outside 1..12 rolls over into
 // the year before or after; the day is added to the month's start, so day 0
@@ -19,7 +17,7 @@ VbDate hijriToDate(int year, int month, int day);
 void dateToHijri(VbDate date, int& year, int& month, int& day);
 // The Hijri year of the date's day.
 int hijriYear(VbDate date);
-// The month's name: Arabic for character set 178 (the Arabic set), English
+// The month's name: Arabic for the Arabic character set, English
 // otherwise; empty for a month outside 1..12.
 QString getHijriMonthName(int month, int charSet);
 

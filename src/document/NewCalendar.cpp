@@ -11,6 +11,7 @@
 #include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "document/PrinterServices.h"
+#include "platform/CharSets.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
@@ -84,7 +85,9 @@ void setDefaultFontSizes() {
   const double w = printer().widthTwips(), h = printer().heightTwips();
   if (w > 0 && h > 0) factor = std::sqrt(std::round(w) * std::round(h) / kA4Area);
   const int cs = d.LanguageCharSet[0];
-  if (cs == 128 || cs == 129 || cs == 130 || cs == 134 || cs == 136) factor *= 0.7;
+  if (cs == kJapaneseCharSet || cs == kHangeulCharSet || cs == kJohabCharSet || cs == kSimplifiedChineseCharSet ||
+      cs == kTraditionalChineseCharSet)
+    factor *= 0.7;
   d.DocumentChanged = true;
   const int type = d.CalenderType;
   if (type >= 0 && type < kCalendarTypes) {
@@ -168,8 +171,8 @@ void OpenTemplate(int& type, bool retainColours) {
     view().PageIndex = 0;
     const int cs = d.LanguageCharSet[0];
     int& headings = d.ElementFont[kFontHeadings].Size;
-    if (cs == 178 || cs == 134) headings = 14;
-    else if (cs == 136 && headings > 14) headings = 14;
+    if (cs == kArabicCharSet || cs == kSimplifiedChineseCharSet) headings = 14;
+    else if (cs == kTraditionalChineseCharSet && headings > 14) headings = 14;
     d.PicLeft.fill(0);
     d.PicTop.fill(0);
     d.PicWidth.fill(0);

@@ -5,6 +5,7 @@
 #include "base/App.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
+#include "platform/CharSets.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBox.h"
@@ -16,8 +17,6 @@ const QByteArray kIndex = "languages";
 const QByteArray kEncoding = "Encoding";
 
 QByteArray sectionName(int section) { return QByteArray::number(section); }
-
-bool isRtl(int charSet) { return charSet == 177 || charSet == 178; }
 
 void writeFailure(const QString& path) {
   msgBox(QStringLiteral("Could not write to \r\n") + path + QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"),
@@ -134,7 +133,7 @@ bool saveLanguage(int section, const CustomLanguage& language) {
   setEntry(entries, "CHAR_SET", QString::number(language.charSet));
   setEntry(entries, "XmasText", language.xmasText);
   setEntry(entries, "EasterText", language.easterText);
-  if (!isRtl(language.charSet))
+  if (!isRightToLeftCharSet(language.charSet))
     for (const QString& key : languageFeastKeys())
       if (!hasEntry(entries, key)) entries << TextEntry{key, QString()};
 

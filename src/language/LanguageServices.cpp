@@ -37,13 +37,13 @@ QString DayInitial(int column, bool abbreviated, int slot) {
   const int lcid = doc().LanguageLCID[slot] ? doc().LanguageLCID[slot] : userDefaultLCID();
   QString name = getLocaleString(lcid, LOCALE_SABBREVDAYNAME1 + d);
   switch (charSet) {
-    case 128: case 129: case 134: case 136:
+    case kJapaneseCharSet: case kHangeulCharSet: case kSimplifiedChineseCharSet: case kTraditionalChineseCharSet:
       // The last character: the day's own sign (月, 一, 월).
       if (abbreviated && !name.isEmpty()) name = name.right(name.back().isLowSurrogate() ? 2 : 1);
       return name;
-    case 177:
+    case kHebrewCharSet:
       return name;  // the whole abbreviation, also for the short form
-    case 178:
+    case kArabicCharSet:
       if (abbreviated) name = name.startsWith(QStringLiteral(u"\u0627\u0644")) ? name.mid(2, 2) : name.left(2);
       return name;
     default:

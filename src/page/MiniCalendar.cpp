@@ -10,6 +10,7 @@
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
 #include "page/PageFonts.h"
+#include "platform/CharSets.h"
 
 namespace dw {
 
@@ -20,10 +21,10 @@ namespace {
 QString miniInitial(int column, int slot) {
   const QString t = DayInitial(column, true, slot);
   switch (doc().LanguageCharSet[std::size_t(slot)]) {
-    case 128:
-    case 129:
-    case 134:
-    case 136:
+    case kJapaneseCharSet:
+    case kHangeulCharSet:
+    case kSimplifiedChineseCharSet:
+    case kTraditionalChineseCharSet:
       return t;
     default:
       return t.left(1);

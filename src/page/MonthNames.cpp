@@ -7,6 +7,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageFile.h"
+#include "platform/CharSets.h"
 #include "platform/LocaleText.h"
 
 namespace dw {
@@ -20,9 +21,9 @@ bool isPlatformLanguage(int slot) {
 
 // Double-byte sets and Thai keep their names whole.
 bool isWholeNameScript(int charSet) {
-  return charSet == 128 || charSet == 129 || charSet == 134 || charSet == 136 || charSet == 222;
+  return charSet == kJapaneseCharSet || charSet == kHangeulCharSet || charSet == kSimplifiedChineseCharSet ||
+         charSet == kTraditionalChineseCharSet || charSet == kThaiCharSet;
 }
-bool isRightToLeft(int charSet) { return charSet == 177 || charSet == 178; }
 
 QString customMonth(int month, int slot) {
   return getLanguageText(doc().LanguageSection[std::size_t(slot)], QStringLiteral("M") + QString::number(month));
@@ -36,7 +37,7 @@ QString GetMonth(int month, int slot) {
   const int cs = doc().LanguageCharSet[std::size_t(slot)];
   if (!isPlatformLanguage(slot)) return customMonth(month, slot);
   QString name = getLocaleString(doc().LanguageLCID[std::size_t(slot)], 56 + month - 1);
-  if (isWholeNameScript(cs) || isRightToLeft(cs)) return name;
+  if (isWholeNameScript(cs) || isRightToLeftCharSet(cs)) return name;
   return doc().LanguageLCID[std::size_t(slot)] != 0 ? capitalise(name) : name;
 }
 
@@ -47,11 +48,11 @@ QString GetMonthAbbrev(int month, int slot, bool) {
   const int lcid = doc().LanguageLCID[std::size_t(slot)];
   if (!isPlatformLanguage(slot)) {
     const QString name = customMonth(month, slot);
-    return isRightToLeft(cs) ? name.left(3) : name;
+    return isRightToLeftCharSet(cs) ? name.left(3) : name;
   }
   QString name = getLocaleString(lcid, 68 + month - 1);
   if (isWholeNameScript(cs)) return name;
-  if (isRightToLeft(cs)) return name.left(3);
+  if (isRightToLeftCharSet(cs)) return name.left(3);
   return lcid != 0 ? capitalise(name.left(3)) : name;
 }
 

@@ -16,22 +16,22 @@ struct CharSetInfo {
   QFontDatabase::WritingSystem writingSystem;
 };
 constexpr CharSetInfo kCharSets[] = {
-    {0, "ANSI", 850, QFontDatabase::Latin},
-    {1, "Default", 0, QFontDatabase::Latin},
-    {128, "Japanese", 932, QFontDatabase::Japanese},
-    {129, "Korean (Hangeul)", 949, QFontDatabase::Korean},
-    {130, "Korean (Johab)", 1361, QFontDatabase::Korean},
-    {134, "Simplified Chinese (GB2312)", 936, QFontDatabase::SimplifiedChinese},
-    {136, "Chinese (Big 5)", 950, QFontDatabase::TraditionalChinese},
-    {161, "Greek", 737, QFontDatabase::Greek},
-    {162, "Turkish", 857, QFontDatabase::Latin},
-    {163, "Vietnamese", 1258, QFontDatabase::Vietnamese},
-    {177, "Hebrew", 862, QFontDatabase::Hebrew},
-    {178, "Arabic", 720, QFontDatabase::Arabic},
-    {186, "Baltic", 775, QFontDatabase::Latin},
-    {204, "Russian", 866, QFontDatabase::Cyrillic},
-    {222, "Thai", 874, QFontDatabase::Thai},
-    {238, "East European", 852, QFontDatabase::Latin},
+    {kAnsiCharSet, "ANSI", 850, QFontDatabase::Latin},
+    {kDefaultCharSet, "Default", 0, QFontDatabase::Latin},
+    {kJapaneseCharSet, "Japanese", 932, QFontDatabase::Japanese},
+    {kHangeulCharSet, "Korean (Hangeul)", 949, QFontDatabase::Korean},
+    {kJohabCharSet, "Korean (Johab)", 1361, QFontDatabase::Korean},
+    {kSimplifiedChineseCharSet, "Simplified Chinese (GB2312)", 936, QFontDatabase::SimplifiedChinese},
+    {kTraditionalChineseCharSet, "Chinese (Big 5)", 950, QFontDatabase::TraditionalChinese},
+    {kGreekCharSet, "Greek", 737, QFontDatabase::Greek},
+    {kTurkishCharSet, "Turkish", 857, QFontDatabase::Latin},
+    {kVietnameseCharSet, "Vietnamese", 1258, QFontDatabase::Vietnamese},
+    {kHebrewCharSet, "Hebrew", 862, QFontDatabase::Hebrew},
+    {kArabicCharSet, "Arabic", 720, QFontDatabase::Arabic},
+    {kBalticCharSet, "Baltic", 775, QFontDatabase::Latin},
+    {kRussianCharSet, "Russian", 866, QFontDatabase::Cyrillic},
+    {kThaiCharSet, "Thai", 874, QFontDatabase::Thai},
+    {kEastEuropeanCharSet, "East European", 852, QFontDatabase::Latin},
 };
 
 const CharSetInfo* info(int charSet) {
@@ -105,16 +105,19 @@ bool isDBCSCodePage(int codePage) {
 }
 
 bool isDBCSCharSet(int charSet) {
-  if (charSet < 128 || charSet > 222) return false;
   switch (charSet) {
-    case 128: case 129: case 130: case 134: case 136: case 222: return true;
-    default: return false;
+    case kJapaneseCharSet: case kHangeulCharSet: case kJohabCharSet: case kSimplifiedChineseCharSet:
+    case kTraditionalChineseCharSet: case kThaiCharSet:
+      return true;
+    default:
+      return false;
   }
 }
 
 float charSetFactorOf(int charSet) {
   switch (charSet) {
-    case 128: case 129: case 134: case 136: return 2.0f;
+    case kJapaneseCharSet: case kHangeulCharSet: case kSimplifiedChineseCharSet: case kTraditionalChineseCharSet:
+      return 2.0f;
     default: return 1.0f;
   }
 }

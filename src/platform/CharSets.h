@@ -7,6 +7,27 @@
 
 namespace dw {
 
+// The character-set numbers the files store.
+constexpr int kAnsiCharSet = 0;
+constexpr int kDefaultCharSet = 1;
+constexpr int kJapaneseCharSet = 128;
+constexpr int kHangeulCharSet = 129;
+constexpr int kJohabCharSet = 130;
+constexpr int kSimplifiedChineseCharSet = 134;
+constexpr int kTraditionalChineseCharSet = 136;
+constexpr int kGreekCharSet = 161;
+constexpr int kTurkishCharSet = 162;
+constexpr int kVietnameseCharSet = 163;
+constexpr int kHebrewCharSet = 177;
+constexpr int kArabicCharSet = 178;
+constexpr int kBalticCharSet = 186;
+constexpr int kRussianCharSet = 204;
+constexpr int kThaiCharSet = 222;
+constexpr int kEastEuropeanCharSet = 238;
+
+// Whether text of the character set is written right to left (Hebrew, Arabic).
+constexpr bool isRightToLeftCharSet(int charSet) { return charSet == kHebrewCharSet || charSet == kArabicCharSet; }
+
 // "ANSI", "Greek", ... ; "Unspecified" for numbers the program does not know.
 QString getCharSetName(int charSet);
 // OEM code page of the character set (850 for ANSI, 866 for Russian ...); 0

@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 
+#include "platform/CharSets.h"
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <mutex>
@@ -10,9 +11,11 @@ namespace dw {
 namespace {
 struct CharSetCp { int charSet; int codePage; };
 constexpr CharSetCp kTable[] = {
-    {0, 1252},   {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
-    {204, 1251}, {222, 874},  {238, 1250}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},
-    {136, 950},
+    {kAnsiCharSet, 1252},         {kGreekCharSet, 1253},    {kTurkishCharSet, 1254},
+    {kVietnameseCharSet, 1258},   {kHebrewCharSet, 1255},   {kArabicCharSet, 1256},
+    {kBalticCharSet, 1257},       {kRussianCharSet, 1251},  {kThaiCharSet, 874},
+    {kEastEuropeanCharSet, 1250}, {kJapaneseCharSet, 932},  {kHangeulCharSet, 949},
+    {kJohabCharSet, 1361},        {kSimplifiedChineseCharSet, 936}, {kTraditionalChineseCharSet, 950},
 };
 
 QByteArray codecName(int codePage) {

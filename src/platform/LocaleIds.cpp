@@ -1,5 +1,6 @@
 #include "platform/LocaleIds.h"
 
+#include "platform/CharSets.h"
 #include <algorithm>
 
 namespace dw {
@@ -9,19 +10,19 @@ namespace {
 // Character set of an ANSI code page, as the Windows font tables give it.
 constexpr int cs(int ansi) {
   switch (ansi) {
-    case 1250: return 238;
-    case 1251: return 204;
-    case 1253: return 161;
-    case 1254: return 162;
-    case 1255: return 177;
-    case 1256: return 178;
-    case 1257: return 186;
-    case 1258: return 163;
-    case 874: return 222;
-    case 932: return 128;
-    case 936: return 134;
-    case 949: return 129;
-    case 950: return 136;
+    case 1250: return kEastEuropeanCharSet;
+    case 1251: return kRussianCharSet;
+    case 1253: return kGreekCharSet;
+    case 1254: return kTurkishCharSet;
+    case 1255: return kHebrewCharSet;
+    case 1256: return kArabicCharSet;
+    case 1257: return kBalticCharSet;
+    case 1258: return kVietnameseCharSet;
+    case 874: return kThaiCharSet;
+    case 932: return kJapaneseCharSet;
+    case 936: return kSimplifiedChineseCharSet;
+    case 949: return kHangeulCharSet;
+    case 950: return kTraditionalChineseCharSet;
     default: return 0;
   }
 }

@@ -9,14 +9,14 @@
 using namespace dw;
 using dw::test::LanguageTest;
 
-TEST(CharSets, NamesCodePagesAndDoubleByteTests) {
-  struct Row { int cs; const char* name; int oem; bool dbcs; float factor; };
+TEST(CharSets, NamesCodePagesDoubleByteAndDirection) {
+  struct Row { int cs; const char* name; int oem; bool dbcs; float factor; bool rtl = false; };
   const Row rows[] = {
       {0, "ANSI", 850, false, 1}, {1, "Default", 0, false, 1}, {128, "Japanese", 932, true, 2},
       {129, "Korean (Hangeul)", 949, true, 2}, {130, "Korean (Johab)", 1361, true, 1},
       {134, "Simplified Chinese (GB2312)", 936, true, 2}, {136, "Chinese (Big 5)", 950, true, 2},
       {161, "Greek", 737, false, 1}, {162, "Turkish", 857, false, 1}, {163, "Vietnamese", 1258, false, 1},
-      {177, "Hebrew", 862, false, 1}, {178, "Arabic", 720, false, 1}, {186, "Baltic", 775, false, 1},
+      {177, "Hebrew", 862, false, 1, true}, {178, "Arabic", 720, false, 1, true}, {186, "Baltic", 775, false, 1},
       {204, "Russian", 866, false, 1}, {222, "Thai", 874, true, 1}, {238, "East European", 852, false, 1},
       {2, "Unspecified", 0, false, 1}, {255, "Unspecified", 0, false, 1}, {999, "Unspecified", 0, false, 1},
       {-1, "Unspecified", 0, false, 1},
@@ -26,6 +26,7 @@ TEST(CharSets, NamesCodePagesAndDoubleByteTests) {
     EXPECT_EQ(charSetToOEMCodePage(r.cs), r.oem) << r.cs;
     EXPECT_EQ(isDBCSCharSet(r.cs), r.dbcs) << r.cs;
     EXPECT_EQ(charSetFactorOf(r.cs), r.factor) << r.cs;
+    EXPECT_EQ(isRightToLeftCharSet(r.cs), r.rtl) << r.cs;
   }
   // Thai counts as double-byte although its code page is single-byte.
   EXPECT_FALSE(isDBCSCodePage(874));

@@ -141,7 +141,7 @@ void Language::OKButton_Click() {
       checkFontSubstitution();
       setCharSetFactor();
       const int cs = d.LanguageCharSet[0];
-      if ((cs == 136 || cs == 178 || cs == 134) && d.ElementFont[kFontHeadings].Size > 14)
+      if ((cs == kTraditionalChineseCharSet || cs == kArabicCharSet || cs == kSimplifiedChineseCharSet) && d.ElementFont[kFontHeadings].Size > 14)
         d.ElementFont[kFontHeadings].Size = 14;
     }
     d.DocumentChanged = true;
