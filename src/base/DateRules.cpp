@@ -1,5 +1,6 @@
 #include "base/DateRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dw {
@@ -139,6 +140,31 @@ bool yearHas53Weeks(int year, int sundayStart) {
   bool iso = sundayStart == 0;
   VbDate w1 = getWeek1(year, iso);
   return getWeekNumber(w1 + 378, iso) == 2;
+}
+
+VbDate weekPageStart(int year, int week, bool iso) { return getWeek1(year, iso) + 7.0 * (week - 1); }
+
+int lastWeekPage(int year, bool iso) {
+  if (year < 9999) return 53;
+  const VbDate end = dateSerial(9999, 12, 31);
+  int w = 53;
+  while (w > 1 && weekPageStart(year, w, iso) + 6 > end) --w;
+  return w;
+}
+
+int shownWeekPage(int year, int week, bool iso, bool twoWeeks) {
+  const int w = std::clamp(week, 1, lastWeekPage(year, iso));
+  return twoWeeks && w % 2 == 0 ? w - 1 : w;
+}
+
+WeekPage weekPageOf(int year, int week, bool iso) {
+  WeekPage p;
+  p.page = std::clamp(week, 1, 53);
+  p.firstDay = weekPageStart(year, p.page, iso);
+  p.drawn = p.page <= lastWeekPage(year, iso);
+  p.number = p.drawn ? getWeekNumber(p.firstDay, iso) : 0;
+  p.numberYear = p.number == 1 && p.page > 1 ? year + 1 : year;
+  return p;
 }
 
 }  // namespace dw

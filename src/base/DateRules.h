@@ -39,4 +39,29 @@ VbDate getWeek1(int year, bool iso);
 // Whether the year has 53 weeks in the chosen numbering (sundayStart nonzero: American).
 bool yearHas53Weeks(int year, int sundayStart);
 
+// The week pages of a year: page w shows the seven days from the first day of
+// week 1 plus 7(w - 1) days, for any w (the week labels walk past page 53).
+VbDate weekPageStart(int year, int week, bool iso);
+// The last week page of the year whose seven days all lie before year 10000:
+// 53, and 51 (ISO) or 52 (American) for 9999.
+int lastWeekPage(int year, bool iso);
+
+// The week page shown for a chosen week: brought into 1..lastWeekPage, and on
+// the two-week pages an even week becomes the odd week before it.
+int shownWeekPage(int year, int week, bool iso, bool twoWeeks);
+
+// One week page of the week planners.
+struct WeekPage {
+  int page = 1;       // 1..53
+  VbDate firstDay = 0;
+  int number = 1;     // week number of its first day
+  int numberYear = 0; // the year that number counts in: the next year for
+                      // a last page that is week 1 of the next year
+  bool drawn = true;  // false for the pages of 9999 that would run past its end
+  VbDate day(int i) const { return firstDay + i; }
+};
+// Week page w of the year, w brought into 1..53 first (a week outside them
+// shows the nearest page).
+WeekPage weekPageOf(int year, int week, bool iso);
+
 }  // namespace dw

@@ -13,11 +13,16 @@ void setWeekLabels(SetLabelTable& t, const LabelContext& ctx, int mode) {
   const VbDate jan1 = dateSerial(Y, 1, 1);
   const VbDate end = dateSerial(Y, 12, 31);
 
-  if (mode == 1) {
-    for (VbDate d = jan1 + (vbSunday - vbWeekday(jan1) + 7) % 7; d <= end; d += 7) {
-      int w = getWeekNumber(d, false);
-      t.append(0, d, w == 1 ? QStringLiteral("Week 1 ") : QStringLiteral("Week %1").arg(w));
+  // The first day of every week page that starts within the year.
+  auto eachWeekStart = [&](bool iso, auto label) {
+    for (int w = 1;; ++w) {
+      const VbDate d = weekPageStart(Y, w, iso);
+      if (d > end) break;
+      if (d >= jan1) t.append(0, d, label(getWeekNumber(d, iso)));
     }
+  };
+  if (mode == 1) {
+    eachWeekStart(false, [](int w) { return w == 1 ? QStringLiteral("Week 1 ") : QStringLiteral("Week %1").arg(w); });
     return;
   }
   if (mode == 2) {
@@ -27,8 +32,7 @@ void setWeekLabels(SetLabelTable& t, const LabelContext& ctx, int mode) {
       t.append(0, d, QStringLiteral("UKIR T%1").arg(int(n)));
     return;
   }
-  for (VbDate d = jan1 + (vbMonday - vbWeekday(jan1) + 7) % 7; d <= end; d += 7)
-    t.append(0, d, QStringLiteral("Week %1").arg(getWeekNumber(d, true), 2, 10, QLatin1Char('0')));
+  eachWeekStart(true, [](int w) { return QStringLiteral("Week %1").arg(w, 2, 10, QLatin1Char('0')); });
 }
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/DateRules.h"
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
@@ -33,7 +34,7 @@ void DocumentHost::mnuGTMonth_Click(int n) {
     v.CurrentWeek = std::clamp(v.CurrentWeek, 1, 52);
     if (n >= 1) {
       v.PageIndex = 1;
-      v.CurrentWeek = (type == 12 && n % 2 == 0 && n < 53) ? n - 1 : std::min(n, 53);
+      v.CurrentWeek = shownWeekPage(doc().Year, n, !menus().mnuAmerican.checked, type == 12);
     } else {
       v.PageIndex = 0;
     }

@@ -77,6 +77,43 @@ TEST(DateRules, WeekNumbers) {
   EXPECT_FALSE(yearHas53Weeks(2027, 0));
 }
 
+// The week pages of the week planners: first day, number and the year the
+// number counts in, under either rule; weeks outside 1..53 show the nearest page.
+TEST(DateRules, WeekPages) {
+  struct Case { int year, week; bool iso; const char* first; int number, numberYear; };
+  const Case cases[] = {
+      {2025, 1, true, "2024-12-30", 1, 2025},   {2025, 53, true, "2025-12-29", 1, 2026},
+      {2026, 53, true, "2026-12-28", 53, 2026}, {2026, 52, true, "2026-12-21", 52, 2026},
+      {2023, 1, false, "2023-01-01", 1, 2023},  {2023, 53, false, "2023-12-31", 1, 2024},
+      {2022, 1, false, "2021-12-26", 1, 2022},  {2022, 53, false, "2022-12-25", 53, 2022},
+      {2000, 53, false, "2000-12-24", 53, 2000}, {1582, 1, true, "1582-01-04", 1, 1582},
+      {2030, 0, true, "2029-12-31", 1, 2030},   {2030, -1, true, "2029-12-31", 1, 2030},
+      {2030, 54, true, "2030-12-30", 1, 2031},  {2030, 1000, true, "2030-12-30", 1, 2031},
+      {9999, 51, true, "9999-12-20", 51, 9999}, {9999, 52, false, "9999-12-19", 52, 9999},
+  };
+  for (const auto& c : cases) {
+    const WeekPage p = weekPageOf(c.year, c.week, c.iso);
+    const std::string what = std::to_string(c.year) + " week " + std::to_string(c.week) + (c.iso ? " iso" : " us");
+    EXPECT_EQ(iso(p.firstDay), QLatin1String(c.first)) << what;
+    EXPECT_EQ(p.number, c.number) << what;
+    EXPECT_EQ(p.numberYear, c.numberYear) << what;
+    EXPECT_TRUE(p.drawn) << what;
+  }
+  // 9999 ends in ISO week 51 (20-26 December) and American week 52.
+  EXPECT_EQ(lastWeekPage(9999, true), 51);
+  EXPECT_EQ(lastWeekPage(9999, false), 52);
+  EXPECT_FALSE(weekPageOf(9999, 52, true).drawn);
+  EXPECT_FALSE(weekPageOf(9999, 53, false).drawn);
+  // 31 December 2000 opens no page of 2000 (it is week page 1 of 2001).
+  EXPECT_EQ(iso(weekPageOf(2001, 1, false).firstDay), QStringLiteral("2000-12-31"));
+  struct Shown { int year, week; bool iso, twoWeeks; int want; };
+  const Shown shown[] = {{2030, 2, true, true, 1},   {2030, 53, true, true, 53}, {2030, 0, true, false, 1},
+                         {2030, 54, true, false, 53}, {9999, 53, true, false, 51}, {9999, 53, false, true, 51},
+                         {9999, 52, false, false, 52}};
+  for (const auto& c : shown)
+    EXPECT_EQ(shownWeekPage(c.year, c.week, c.iso, c.twoWeeks), c.want) << c.year << " " << c.week;
+}
+
 // Western and Orthodox Easter (Gregorian dates) as `ncal -e YEAR` and
 // `ncal -o YEAR` print them.
 TEST(DateRules, EasterAgainstNcal) {

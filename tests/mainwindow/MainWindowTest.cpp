@@ -270,6 +270,9 @@ TEST_F(MainWindow, NextAndPreviousCrossTheYearWithin1582To9999) {
       {12, 2030, 1, 1, false, 2029, 1, 53, true},
       {12, 2030, 1, 3, false, 2030, 1, 1, false},
       {11, 9999, 1, 53, true, 9999, 1, 1, false},
+      {11, 9999, 1, 50, true, 9999, 1, 51, false},  // 9999 ends in its week 51 (ISO)
+      {11, 9999, 1, 51, true, 9999, 1, 1, false},
+      {12, 9999, 1, 49, true, 9999, 1, 51, false},  // 51 alone, not 51 and 52
       {19, 2030, 12, 1, true, 2031, 12, 1, true},   // Advent: always page 12
       {19, 2030, 12, 1, false, 2029, 12, 1, true},
   };

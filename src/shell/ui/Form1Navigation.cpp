@@ -106,8 +106,7 @@ void Form1::CommandWeek_Click(int n) {
   action(QStringLiteral("mnuFrontPage"))->setVisible(n == 0);
   if (n >= 1) {
     v.PageIndex = 1;
-    v.CurrentWeek = n;
-    if (type == 12 && n < 53 && n % 2 == 0) v.CurrentWeek = n - 1;
+    v.CurrentWeek = shownWeekPage(doc().Year, n, !menus().mnuAmerican.checked, type == 12);
     drawCalendar(true);
   } else {
     v.PageIndex = 0;
@@ -134,11 +133,13 @@ void Form1::mnuNext_Click() {
   const int type = d.CalenderType;
   if (isWeekPlannerType(type)) {
     v.PageIndex = 1;
-    if (v.CurrentWeek >= 53) {
+    const int next = v.CurrentWeek + (type == 12 ? 2 : 1);
+    // Past the last week of the year (of 9999: its last whole week) to week 1.
+    if (next > lastWeekPage(d.Year, !menus().mnuAmerican.checked)) {
       yearStep(std::min(d.Year + 1, kLastYear));
       CommandWeek_Click(1);
     } else {
-      CommandWeek_Click(v.CurrentWeek + (type == 12 ? 2 : 1));
+      CommandWeek_Click(next);
     }
     action(QStringLiteral("mnuFrontPage"))->setVisible(v.PageIndex == 0);
   } else if (type == 19) {
