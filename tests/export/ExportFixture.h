@@ -7,7 +7,7 @@
 #include <QProcessEnvironment>
 #include <QSet>
 
-#include "../imaging/ImagingTestUtil.h"
+#include "../pictures/ImagingTestUtil.h"
 #include "TestEnv.h"
 #include "base/App.h"
 #include "document/Document.h"

@@ -2,7 +2,7 @@
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 
-#include "LanguageFixture.h"
+#include "../language/LanguageFixture.h"
 #include "ScriptedResponder.h"
 #include "platform/CharSets.h"
 

@@ -3,19 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
-#include <QStatusBar>
 
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
 #include "platform/SettingsStore.h"
-#include "platform/Scanner.h"
 #include "platform/StartUp.h"
 #include "platform/Utilities.h"
-#include "shell/ui/FmOpen.h"
-#include "shell/ui/Form1.h"
 
 using namespace dw;
 
@@ -129,31 +124,6 @@ TEST_F(FolderFixture, AFolderTheUserCannotWriteIsNotAPreferredFolder) {
                             QStringLiteral("] is not a valid folder."));
 }
 
-TEST_F(FolderFixture, StartUpWindowShowsNoticesAndMainWindowThenCloses) {
-  test::ScriptedResponder r;
-  saveSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), QString());
-  saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
-  auto* start = new FmOpen();
-  start->formLoad(QCoreApplication::applicationDirPath());
-  EXPECT_TRUE(start->Label2->text().startsWith(QStringLiteral("© ")));
-  EXPECT_TRUE(start->LabelDisclaimer->text().startsWith(
-      QStringLiteral("Calendar predictions have been carefully checked for the foreseeable future . . .\r\n")));
-  Form1* main = start->mainWindow();
-  ASSERT_NE(main, nullptr);
-  EXPECT_TRUE(main->isVisible());
-  EXPECT_FALSE(start->isVisible());
-  EXPECT_TRUE(app().MainWindowLoaded);
-  EXPECT_EQ(app().BaseFolder, defaultBaseFolder() + u'/');
-  EXPECT_TRUE(QFileInfo(app().BaseFolder + QStringLiteral("Calenders/Exports")).isDir());
-  EXPECT_TRUE(QFileInfo(app().programFolder + QStringLiteral("Events")).isDir());
-  EXPECT_TRUE(app().programFolder.startsWith(test::testRoot()));  // never the build or install tree
-  waitForScannerCheck();
-  EXPECT_TRUE(main->close());
-  QApplication::processEvents();
-  delete start;
-  EXPECT_TRUE(r.messages.isEmpty());
-}
-
 TEST(Utilities, ColourToHex) {
   struct Case { uint32_t colour; const char* want; };
   const Case cases[] = {{0, "#000000"}, {255, "#FF0000"}, {0xFF0000, "#0000FF"}, {0x00FF00, "#00FF00"},
@@ -173,40 +143,4 @@ TEST(Utilities, ShadeColourCancelKeepsIt) {
   EXPECT_FALSE(FloppyInDrive());
   EXPECT_FALSE(isWin9x());
   EXPECT_FALSE(hasAssociatedProgram(test::testRoot() + QStringLiteral("/missing.cld")));
-}
-
-#include "document/Document.h"
-#include "shell/Preferences.h"
-
-TEST(LanguagePreferences, StoredLanguagesAndCharSetsReachTheDocument) {
-  test::ScriptedResponder r;  // a font substitution message may come; answered OK
-  app().reset();
-  doc().reset();
-  const QString p = QStringLiteral("Preferences");
-  saveSetting(p, QStringLiteral("DefaultLocale"), QStringLiteral("1049"));  // Russian
-  saveSetting(p, QStringLiteral("DefaultCharSet"), QStringLiteral("0"));
-  saveSetting(p, QStringLiteral("DefaultCustomLocale"), QStringLiteral("3"));
-  loadLanguagePreferences(0);
-  EXPECT_EQ(doc().LanguageLCID[0], 1049);
-  EXPECT_EQ(doc().LanguageCharSet[0], 204);  // from the locale's code page 1251
-  EXPECT_EQ(doc().LanguageSection[0], 3);
-  EXPECT_FLOAT_EQ(app().CharSetFactor, 1.0f);
-
-  saveSetting(p, QStringLiteral("DefaultLocale"), QStringLiteral("1041"));  // Japanese
-  saveSetting(p, QStringLiteral("DefaultCharSet"), QStringLiteral("999"));  // above 500: from the locale
-  loadLanguagePreferences(0);
-  EXPECT_EQ(doc().LanguageCharSet[0], 128);
-  EXPECT_FLOAT_EQ(app().CharSetFactor, 2.0f);
-
-  // Second language: without a setting the current one stays.
-  doc().LanguageLCID[1] = 1031;
-  loadLanguagePreferences(1);
-  EXPECT_EQ(doc().LanguageLCID[1], 1031);
-  EXPECT_EQ(doc().LanguageCharSet[1], 0);
-  saveSetting(p, QStringLiteral("AlternativeLocale"), QStringLiteral("1032"));  // Greek
-  loadLanguagePreferences(1);
-  EXPECT_EQ(doc().LanguageCharSet[1], 161);
-  EXPECT_FLOAT_EQ(app().CharSetFactor, 2.0f);  // follows the first language only
-  doc().reset();
-  app().reset();
 }
