@@ -6,25 +6,91 @@
 namespace dw {
 
 namespace {
-bool oneOf(int type, std::initializer_list<int> list) {
-  for (int t : list)
-    if (t == type) return true;
-  return false;
-}
+using F = TypeFamily;
+using P = PageModel;
+using A = TitleAlignment;
+constexpr bool yes = true, no = false;
+
+// clang-format off
+constexpr CalendarTypeInfo kTypes[kCalendarTypes] = {
+    //  family         pages         pict bili shade title       landsc align name, caption
+    /* 0*/ {F::YearPlanner, P::YearPage,  no,  yes, yes, A::Never,      yes, 1, "Year Planner (0)", "1"},
+    /* 1*/ {F::Month,       P::Months,    yes, yes, no,  A::Unilingual, no,  1, "3 Month Calendar (1)", "3 Month"},
+    /* 2*/ {F::Month,       P::TwoMonths, yes, yes, no,  A::Unilingual, no,  1, "Strip Calendar (2)", "Strip"},
+    /* 3*/ {F::Month,       P::Months,    no,  yes, yes, A::Unilingual, no,  1, "Planner (3)", "Planner"},
+    /* 4*/ {F::Month,       P::Months,    yes, yes, yes, A::Unilingual, no,  1, "Illustrated Planner (4)", "Illustr. Planner"},
+    /* 5*/ {F::YearPlanner, P::YearPage,  no,  no,  no,  A::Never,      no,  1, "Open 4 Year Planner (5)", "4 year"},
+    /* 6*/ {F::YearPlanner, P::YearPage,  no,  no,  no,  A::Never,      no,  1, "Open Mini Year Planners (6)", "Pocket "},
+    /* 7*/ {F::YearPlanner, P::YearPage,  no,  yes, no,  A::Always,     no,  1, "Open Year Planner (7)", "2"},
+    /* 8*/ {F::Month,       P::Months,    yes, yes, yes, A::Unilingual, no,  1,
+            "Open Right to Left Illustrated Month Calendar (8)", "Right To Left"},
+    /* 9*/ {F::Month,       P::Months,    yes, yes, no,  A::Unilingual, yes, 2, "Open Picture Calendar (9)", "Picture"},
+    /*10*/ {F::YearPlanner, P::YearPage,  yes, yes, no,  A::Always,     no,  1, "Picture Year Planner (10)", "Illustrated"},
+    /*11*/ {F::WeekPlanner, P::Weeks,     yes, yes, no,  A::Unilingual, no,  1, "Week Planner (11)", "lllustrated Week"},
+    /*12*/ {F::WeekPlanner, P::TwoWeeks,  yes, yes, no,  A::Unilingual, no,  1, "Strip Week Planner (12)", "Strip Week"},
+    /*13*/ {F::YearPlanner, P::YearPage,  no,  no,  yes, A::Never,      no,  1, "Year by Saturday Weeks (13)", "Sat Week by Week"},
+    /*14*/ {F::YearPlanner, P::YearPage,  no,  no,  yes, A::Never,      no,  1, "Year organised in  Weeks (14)", "Week by Week"},
+    /*15*/ {F::Duplex,      P::Months,    yes, yes, yes, A::Unilingual, yes, 1,
+            "Drop Down Doublesided Calendar (15)", "Drop Down Doublesided"},
+    /*16*/ {F::Month,       P::Months,    yes, yes, no,  A::Unilingual, no,  1,
+            "Illustrated Planner with minicalendars (16)", "Illustr. with minicalendars"},
+    /*17*/ {F::Month,       P::Months,    no,  yes, no,  A::Unilingual, no,  1,
+            "Planner with minicalendars (17)", "Planner with minicalendars"},
+    /*18*/ {F::Special,     P::YearPage,  yes, no,  no,  A::Never,      no,  1, "Maternity Calendar (18)", "Maternity calendar"},
+    /*19*/ {F::Special,     P::December,  yes, yes, yes, A::Unilingual, no,  1, "Advent Calendar (19)", "Advent Calendar"},
+    /*20*/ {F::Month,       P::Months,    yes, yes, no,  A::Unilingual, no,  1,
+            "Itemised Month Organiser (20)", "Itemised Organiser"},
+    /*21*/ {F::Duplex,      P::Months,    yes, yes, yes, A::Unilingual, no,  1,
+            "Drop Down Doublesided Calendar with minicalendars (21)", "Drop Down Doublesided with Minicalendars"},
+    /*22*/ {F::YearPlanner, P::YearPage,  yes, yes, no,  A::Always,     no,  1, "Picture Year Planner (22)", "Illustrated 2"},
+    /*23*/ {F::YearPlanner, P::YearPage,  yes, yes, no,  A::Always,     no,  1, "2 x 6 Picture Year Planner (23)", "2 x 6"},
+    /*24*/ {F::Month,       P::Months,    yes, yes, no,  A::Never,      no,  1, "3 Month Calendar B  (24)", "3 Month B"},
+    /*25*/ {F::Month,       P::Months,    yes, yes, no,  A::Unilingual, yes, 0, "Illustr. Single Strip (25)", "Illustr. Single Strip"},
+    /*26*/ {F::YearPlanner, P::YearPage,  yes, yes, no,  A::Always,     yes, 2, "2 x 6 Picture Year Planner (26)", "2 x 6"},
+    /*27*/ {F::Month,       P::Months,    yes, yes, no,  A::Never,      yes, 2,
+            "Single Strip with Minicalendars (27)", "Single Strip with Minicalendars"},
+    /*28*/ {F::Month,       P::Months,    yes, yes, no,  A::Unilingual, yes, 1, "Line Calendar (28)", "Line Calendar"},
+    /*29*/ {F::WeekPlanner, P::Weeks,     yes, yes, no,  A::Never,      no,  1, "Week in Line (29)", "Line Week"},
+};
+// clang-format on
+
+// Any other number: drawn as type 0, but navigated, printed and offered as a
+// month calendar with pictures.
+constexpr CalendarTypeInfo kOtherType = {F::Month, P::Months, yes, yes, no, A::Unilingual, no, 1, "", ""};
 }  // namespace
 
-bool isSinglePageType(int type) { return oneOf(type, {0, 5, 6, 7, 10, 13, 14, 18, 22, 23, 26}); }
-bool hasPictures(int type) { return !oneOf(type, {0, 3, 5, 6, 7, 13, 14, 17}); }
-bool isDuplexType(int type) { return type == 15 || type == 21; }
+const CalendarTypeInfo& calendarTypeInfo(int type) {
+  return type >= 0 && type < kCalendarTypes ? kTypes[type] : kOtherType;
+}
+
+bool isSinglePageType(int type) { return calendarTypeInfo(type).pages == PageModel::YearPage; }
+bool hasPictures(int type) { return calendarTypeInfo(type).pictures; }
+bool isDuplexType(int type) { return calendarTypeInfo(type).family == TypeFamily::Duplex; }
 bool isDuplexType() { return isDuplexType(doc().CalenderType); }
-bool isWeekPlannerType(int type) { return oneOf(type, {11, 12, 29}); }
-bool isSpecialPlannerType(int type) { return type == 18 || type == 19; }
-bool offersCellShading(int type) { return oneOf(type, {0, 3, 4, 8, 13, 14, 15, 19, 21}); }
-bool supportsBilingual(int type) { return !oneOf(type, {5, 6, 13, 14, 18}); }
+bool isWeekPlannerType(int type) {
+  const PageModel p = calendarTypeInfo(type).pages;
+  return p == PageModel::Weeks || p == PageModel::TwoWeeks;
+}
+bool isSpecialPlannerType(int type) { return calendarTypeInfo(type).family == TypeFamily::Special; }
+bool offersCellShading(int type) { return calendarTypeInfo(type).shading; }
+bool supportsBilingual(int type) { return calendarTypeInfo(type).bilingual; }
+bool hasFrontPage(int type) { return calendarTypeInfo(type).pages != PageModel::YearPage; }
+bool isStripType(int type) {
+  const PageModel p = calendarTypeInfo(type).pages;
+  return p == PageModel::TwoMonths || p == PageModel::TwoWeeks;
+}
+bool printsShownPageOnly(int type) {
+  const PageModel p = calendarTypeInfo(type).pages;
+  return p == PageModel::YearPage || p == PageModel::December;
+}
 
 bool hasAlignableTitle(int type) {
-  if (oneOf(type, {7, 10, 22, 23, 26})) return true;
-  return !isSinglePageType(type) && !oneOf(type, {24, 27, 29}) && !IsBilingual();
+  switch (calendarTypeInfo(type).titleAlignment) {
+    case TitleAlignment::Always: return true;
+    case TitleAlignment::Unilingual: return !IsBilingual();
+    case TitleAlignment::Never: return false;
+  }
+  return false;
 }
 
 std::int16_t getPageSlot() {
@@ -40,41 +106,6 @@ std::int32_t gridCellIndex(int row, int col, int columns) {
   return std::int32_t(row) * std::int32_t(columns) + std::int32_t(col);
 }
 
-QString calendarTypeName(int type) {
-  static const char* const names[kCalendarTypes] = {
-      "Year Planner (0)",
-      "3 Month Calendar (1)",
-      "Strip Calendar (2)",
-      "Planner (3)",
-      "Illustrated Planner (4)",
-      "Open 4 Year Planner (5)",
-      "Open Mini Year Planners (6)",
-      "Open Year Planner (7)",
-      "Open Right to Left Illustrated Month Calendar (8)",
-      "Open Picture Calendar (9)",
-      "Picture Year Planner (10)",
-      "Week Planner (11)",
-      "Strip Week Planner (12)",
-      "Year by Saturday Weeks (13)",
-      "Year organised in  Weeks (14)",
-      "Drop Down Doublesided Calendar (15)",
-      "Illustrated Planner with minicalendars (16)",
-      "Planner with minicalendars (17)",
-      "Maternity Calendar (18)",
-      "Advent Calendar (19)",
-      "Itemised Month Organiser (20)",
-      "Drop Down Doublesided Calendar with minicalendars (21)",
-      "Picture Year Planner (22)",
-      "2 x 6 Picture Year Planner (23)",
-      "3 Month Calendar B  (24)",
-      "Illustr. Single Strip (25)",
-      "2 x 6 Picture Year Planner (26)",
-      "Single Strip with Minicalendars (27)",
-      "Line Calendar (28)",
-      "Week in Line (29)",
-  };
-  if (type < 0 || type >= kCalendarTypes) return {};
-  return QString::fromLatin1(names[type]);
-}
+QString calendarTypeName(int type) { return QString::fromLatin1(calendarTypeInfo(type).name); }
 
 }  // namespace dw

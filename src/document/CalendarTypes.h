@@ -1,11 +1,52 @@
 #pragma once
-// The calendar type number (0..29) and the families the program groups the
-// types into. Numbers outside 0..29 (a corrupt file) give what the formulas
-// give: no family, pictures and bilingual offered.
+// The calendar type number (0..29) and what the program knows of each type,
+// in one table: its family, its pages, its options and its gallery texts.
+// Numbers outside 0..29 (a corrupt file) are answered by a row of their own:
+// no family, month pages, pictures and bilingual offered.
 #include <QString>
 #include <cstdint>
 
 namespace dw {
+
+// The family of a type, as the template gallery sorts them (one tab each).
+enum class TypeFamily : std::uint8_t { Month, Duplex, YearPlanner, WeekPlanner, Special };
+
+// Which pages a calendar of the type has.
+enum class PageModel : std::uint8_t {
+  Months,     // the front page (0) and the month pages 1-12
+  TwoMonths,  // the front page and the odd pages 1, 3 ... 11, each showing two months
+  Weeks,      // the front page and page 1, which shows week CurrentWeek 1-53
+  TwoWeeks,   // as Weeks, two weeks a page: the odd weeks 1, 3 ... 53
+  YearPage,   // page 1 only, one page per year, no front page
+  December,   // the front page and page 12 only
+};
+
+// When the page title can be aligned.
+enum class TitleAlignment : std::uint8_t { Never, Unilingual, Always };
+
+struct CalendarTypeInfo {
+  TypeFamily family;
+  PageModel pages;
+  bool pictures;       // page pictures, their captions and borders
+  bool bilingual;      // a second language can be switched on
+  bool shading;        // the wizard's "Cell Shading" column
+  TitleAlignment titleAlignment;
+  bool landscape;      // a new calendar of the type is set up on landscape paper
+  int titleAlign;      // the title alignment of a new calendar: 0 left, 1 centre, 2 right
+  const char* name;    // the tool tip of the type's picture in the template gallery
+  const char* caption; // the caption under that picture
+};
+
+// The row of the type; numbers outside 0..29 give the row they all share.
+const CalendarTypeInfo& calendarTypeInfo(int type);
+
+// Whether a calendar of the type has a front page (page 0).
+bool hasFrontPage(int type);
+// Two months or two weeks a page: 2 and 12.
+bool isStripType(int type);
+// Print and export take the page shown only (one page per year, and the
+// Advent calendar, whose page is its December).
+bool printsShownPageOnly(int type);
 
 // One page per year, no front page: 0, 5, 6, 7, 10, 13, 14, 18, 22, 23, 26.
 bool isSinglePageType(int type);

@@ -14,46 +14,55 @@
 
 namespace dw {
 
-bool templateBuilt(int type) {
-  switch (type) {
-    case 0:
-    case 1:
-    case 3:
-    case 8:
-    case 9:
-    case 15:
-    case 17:
-    case 21:
-      return true;
-    default:
-      return false;
-  }
+namespace {
+
+using C = const TemplateCall&;
+
+// The registry: one row a built type, in type order. Types still without a
+// template are drawn as type 0:
+// TODO(T24month3) 24: bilingual, YearOffset, reload.
+// TODO(T02StripCal) 2, 25 (T25ColIllust), 27 (T27ColIllust), 28 (T28LineCal): bilingual, YearOffset, reload.
+// TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
+// TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
+// TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
+// TODO(T11WeekPlanner, T12WeekPlannerStrip, T29WP) 11, 12, 29: bilingual, reload.
+// TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19; TODO(T20MonthPlanner3) 20.
+const TemplateEntry kTemplates[] = {
+    {0, [](DrawTarget& t, C c) { T00YP1(t, c.bilingual); }},
+    {1, [](DrawTarget& t, C c) { T01month3(t, c.bilingual, c.yearOffset, c.reload); }},
+    {3, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); }},
+    {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset, c.reload); }},
+    // Its picture is always read afresh, on the screen as on paper.
+    {9, [](DrawTarget& t, C c) { T09MonthLandscape(t, c.bilingual, c.yearOffset, true); }},
+    {15, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); },
+     [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
+    {17, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); }},
+    {21, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); },
+     [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
+};
+
+const TemplateEntry* findTemplate(int type) {
+  for (const TemplateEntry& e : kTemplates)
+    if (e.type == type) return &e;
+  return nullptr;
 }
 
+}  // namespace
+
+std::span<const TemplateEntry> templateRegistry() { return kTemplates; }
+
+const TemplateEntry& templateFor(int type) {
+  const TemplateEntry* e = findTemplate(type);
+  return e ? *e : *findTemplate(0);
+}
+
+bool templateBuilt(int type) { return findTemplate(type) != nullptr; }
+
 void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
-  const int type = doc().CalenderType;
-  if ((type == 15 || type == 21) && pic2) T000MonthDuplex1(*pic2, true);
+  const TemplateEntry& entry = templateFor(doc().CalenderType);
+  if (entry.picturePage && pic2) entry.picturePage(*pic2, {false, view().YearOffset, reload});
   // Taken just before the calendar page is drawn (after the duplex picture page).
-  const bool bilingual = IsBilingual();
-  switch (type) {
-    case 1: T01month3(pic1, bilingual, view().YearOffset, reload); break;
-    case 8: T08R2L(pic1, bilingual, view().YearOffset, reload); break;
-    // Its picture is always read afresh, on the screen as on paper.
-    case 9: T09MonthLandscape(pic1, bilingual, view().YearOffset, true); break;
-    case 3:
-    case 15: T03MonthPlanner(pic1, bilingual, false, view().YearOffset); break;
-    case 17:
-    case 21: T03MonthPlanner(pic1, bilingual, true, view().YearOffset); break;
-    // Until their templates exist these types are drawn as type 0:
-    // TODO(T24month3) 24: bilingual, YearOffset, reload.
-    // TODO(T02StripCal) 2, 25 (T25ColIllust), 27 (T27ColIllust), 28 (T28LineCal): bilingual, YearOffset, reload.
-    // TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
-    // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
-    // TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
-    // TODO(T11WeekPlanner, T12WeekPlannerStrip, T29WP) 11, 12, 29: bilingual, reload.
-    // TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19; TODO(T20MonthPlanner3) 20.
-    default: T00YP1(pic1, bilingual); break;
-  }
+  entry.page(pic1, {IsBilingual(), view().YearOffset, reload});
 }
 
 void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 #include "document/CalendarTypes.h"
@@ -31,6 +32,11 @@ TEST(CalendarTypes, Families) {
   EXPECT_EQ(typesWhere(hasPictures), allBut({0, 3, 5, 6, 7, 13, 14, 17}));
   EXPECT_EQ(typesWhere(supportsBilingual), allBut({5, 6, 13, 14, 18}));
   EXPECT_EQ(typesWhere([](int t) { return isDuplexType(t); }), (std::set<int>{15, 21}));
+  EXPECT_EQ(typesWhere(isStripType), (std::set<int>{2, 12}));
+  EXPECT_EQ(typesWhere(hasFrontPage), allBut({0, 5, 6, 7, 10, 13, 14, 18, 22, 23, 26}));
+  EXPECT_EQ(typesWhere(printsShownPageOnly), (std::set<int>{0, 5, 6, 7, 10, 13, 14, 18, 19, 22, 23, 26}));
+  EXPECT_EQ(typesWhere([](int t) { return calendarTypeInfo(t).landscape; }),
+            (std::set<int>{0, 9, 15, 25, 26, 27, 28}));
   // 18 is single-page and special; 19 only special.
   EXPECT_TRUE(isSinglePageType(18) && isSpecialPlannerType(18));
   EXPECT_TRUE(!isSinglePageType(19) && isSpecialPlannerType(19));
@@ -45,6 +51,9 @@ TEST(CalendarTypes, NumbersOutsideTheRange) {
     EXPECT_FALSE(isSpecialPlannerType(t));
     EXPECT_FALSE(offersCellShading(t));
     EXPECT_FALSE(isDuplexType(t));
+    EXPECT_FALSE(isStripType(t));
+    EXPECT_FALSE(printsShownPageOnly(t));
+    EXPECT_TRUE(hasFrontPage(t));
     EXPECT_TRUE(hasPictures(t));
     EXPECT_TRUE(supportsBilingual(t));
     EXPECT_TRUE(hasAlignableTitle(t));
@@ -92,6 +101,24 @@ TEST(CalendarTypes, PageSlotAndGridCell) {
 TEST(CalendarTypes, GalleryNames) {
   EXPECT_EQ(calendarTypeName(14), QStringLiteral("Year organised in  Weeks (14)"));
   EXPECT_EQ(calendarTypeName(24), QStringLiteral("3 Month Calendar B  (24)"));
-  for (int t = 0; t < kCalendarTypes; ++t)
+  EXPECT_STREQ(calendarTypeInfo(6).caption, "Pocket ");
+  EXPECT_STREQ(calendarTypeInfo(11).caption, "lllustrated Week");
+  for (int t = 0; t < kCalendarTypes; ++t) {
     EXPECT_TRUE(calendarTypeName(t).endsWith(QStringLiteral("(%1)").arg(t)));
+    EXPECT_GT(std::strlen(calendarTypeInfo(t).caption), 0u) << t;
+  }
+}
+
+// The gallery's tab: duplex first, then special (18 is a year planner too),
+// year planners, week planners, and the month calendars.
+TEST(CalendarTypes, FamilyIsTheGalleryTab) {
+  for (int t = 0; t < kCalendarTypes; ++t) {
+    SCOPED_TRACE(t);
+    const TypeFamily expected = isDuplexType(t)             ? TypeFamily::Duplex
+                                : isSpecialPlannerType(t)   ? TypeFamily::Special
+                                : isSinglePageType(t)       ? TypeFamily::YearPlanner
+                                : isWeekPlannerType(t)      ? TypeFamily::WeekPlanner
+                                                            : TypeFamily::Month;
+    EXPECT_EQ(calendarTypeInfo(t).family, expected);
+  }
 }
