@@ -5,6 +5,7 @@
 
 #include "base/App.h"
 #include "platform/Scanner.h"
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/FmOpen.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   dw::setApplicationIdentity();
   dw::installQtDialogs();
+  dw::installHelpWindow();
   QPointer<dw::FmOpen> start = new dw::FmOpen();
   start->setAttribute(Qt::WA_DeleteOnClose);
   start->formLoad(QCoreApplication::applicationDirPath());

@@ -19,13 +19,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString versionText() {
-  // major.minor.revision; the build gives "major.minor" or all three.
-  QStringList parts = QStringLiteral(DAYWRIGHT_VERSION).split(u'.');
-  while (parts.size() < 3) parts << QStringLiteral("0");
-  return parts.mid(0, 3).join(u'.');
-}
-
 // A number with one decimal and no leading zero before the point
 // (0 -> ".0", 10 -> "10.0"); halves round away from zero.
 QString oneDecimal(double v) {
@@ -96,6 +89,13 @@ const char* const kYearHeadings[3] = {"Year - 1:", "Main Year:", "Year + 1:"};
 
 }  // namespace
 
+QString programVersionText() {
+  // major.minor.revision; the build gives "major.minor" or all three.
+  QStringList parts = QStringLiteral(DAYWRIGHT_VERSION).split(u'.');
+  while (parts.size() < 3) parts << QStringLiteral("0");
+  return parts.mid(0, 3).join(u'.');
+}
+
 QString promotionText() {
   return getSetting(QStringLiteral("Preferences"),
                     QStringLiteral("Company Promotion") + QString::number(doc().LanguageCharSet[0]),
@@ -107,7 +107,7 @@ QString getCalendarProperties(bool shortForm, bool withHeading) {
   const MenuState& m = menus();
   const PrinterModel& p = printer();
   QString s;
-  if (withHeading) s += QStringLiteral("Daywright Version: ") + versionText() + kCrLf;
+  if (withHeading) s += QStringLiteral("Daywright Version: ") + programVersionText() + kCrLf;
   if (!d.FilePath.isEmpty()) s += d.FilePath + kCrLf;
   s += QStringLiteral("Template: ") + QString::number(d.CalenderType) + kCrLf;
   s += languageLine(QStringLiteral("Language: "), d.LanguageSection[0], d.LanguageLCID[0]);

@@ -5,6 +5,9 @@
 
 namespace dw {
 
+// The program's version as major.minor.revision ("0.1.0").
+QString programVersionText();
+
 // The summary of the open calendar. shortForm ends it after the pictures;
 // withHeading starts it with the program's title and version.
 QString getCalendarProperties(bool shortForm, bool withHeading);

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
+#include <atomic>
 #include <thread>
 
 #include "base/App.h"
@@ -17,6 +18,18 @@ using SaneGetDevices = int (*)(const SaneDevice***, int);
 using SaneExit = void (*)();
 }  // namespace
 
+namespace {
+// The SANE version code of the last successful sane_init; 0 before it.
+std::atomic<int> saneVersionCode{0};
+}  // namespace
+
+QString saneVersionText() {
+  const int code = saneVersionCode.load();
+  if (code == 0) return QString();
+  // Major, minor and build number, as SANE packs them.
+  return QStringLiteral("%1.%2.%3").arg((code >> 24) & 0xff).arg((code >> 16) & 0xff).arg(code & 0xffff);
+}
+
 bool checkScannerAvailable() {
   void* lib = dlopen("libsane.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!lib) return false;
@@ -27,6 +40,7 @@ bool checkScannerAvailable() {
   if (init && list && quit) {
     int version = 0;
     if (init(&version, nullptr) == 0) {
+      saneVersionCode.store(version);
       const SaneDevice** devices = nullptr;
       if (list(&devices, 1 /* local only */) == 0 && devices && devices[0]) found = true;
       quit();

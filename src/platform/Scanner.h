@@ -1,6 +1,8 @@
 #pragma once
 // Whether a scanner can be offered: asked of SANE, lazily and for local
 // devices only. A missing SANE library or no device means no scanning.
+#include <QString>
+
 namespace dw {
 
 // Loads SANE, lists local devices and unloads it again. May take a while
@@ -11,5 +13,7 @@ void startScannerCheck();
 // Waits until a started check has finished (the main window does before the
 // program ends: the scanner libraries must not be probed while it tears down).
 void waitForScannerCheck();
+// The SANE version ("1.2.1") a check has seen; empty before one has loaded SANE.
+QString saneVersionText();
 
 }  // namespace dw

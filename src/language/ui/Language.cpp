@@ -14,6 +14,7 @@
 #include "language/LanguageFile.h"
 #include "language/LanguageServices.h"
 #include "language/ui/ModuleLanguage.h"
+#include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 
@@ -63,10 +64,7 @@ Language::Language(QWidget* mainWindow) : QDialog(mainWindow) {
     EditCharSet = languageSectionCharSet(item);
     runEditor();
   });
-  connect(HelpButton, &QPushButton::clicked, this, [] {
-    // TODO(showHelpTopic): the help page of context 2 once the help viewer exists.
-    log(QStringLiteral("Help: language chooser (context 2)"));
-  });
+  connect(HelpButton, &QPushButton::clicked, this, [] { showHelpTopic(kHelpLanguageChooser); });
 
   // Size: maximised on a small screen, else 96 % of the main window's inside.
   const QScreen* screen = mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();

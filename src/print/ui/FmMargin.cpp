@@ -13,6 +13,7 @@
 
 #include "base/VbConv.h"
 #include "document/Document.h"
+#include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "print/Margins.h"
@@ -100,7 +101,7 @@ FmMargin::FmMargin(QWidget* parent) : QDialog(parent) {
 
   connect(Command1, &QPushButton::clicked, this, &FmMargin::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Command3, &QPushButton::clicked, this, [] { PrintHooks::call(printHooks().showHelp); });
+  connect(Command3, &QPushButton::clicked, this, [] { showHelpTopic(kHelpMargins); });
   Marg[0]->setFocus();
 }
 

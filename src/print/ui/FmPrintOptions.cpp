@@ -24,6 +24,7 @@
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
 #include "platform/SettingsStore.h"
+#include "platform/Help.h"
 #include "print/PrintHooks.h"
 #include "print/PrintOptions.h"
 #include "print/PrinterSetup.h"
@@ -162,7 +163,7 @@ FmPrintOptions::FmPrintOptions(QWidget* parent) : QDialog(parent) {
   connect(cmdOK, &QPushButton::clicked, this, &FmPrintOptions::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &FmPrintOptions::cmdCancel_Click);
   connect(Command2, &QPushButton::clicked, this, &FmPrintOptions::Command2_Click);
-  connect(Command1, &QPushButton::clicked, this, [] { PrintHooks::call(printHooks().showHelp); });
+  connect(Command1, &QPushButton::clicked, this, [] { showHelpTopic(kHelpPrintOptions); });
   connect(CommandAll, &QPushButton::clicked, this, [this] { setAllMonths(true); });
   connect(CommandNone, &QPushButton::clicked, this, [this] { setAllMonths(false); });
   connect(CheckDuplex, &QCheckBox::clicked, this, &FmPrintOptions::CheckDuplex_Click);

@@ -351,9 +351,7 @@ void Form1::buildMenus() {
   pref->addSeparator();
   addItem(pref, QStringLiteral("mnuUseJulian"), QStringLiteral("Use Julian Calendar for Eastern Orthodox Events"),
           QString(), true);
-  QMenu* help = addMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-  Q_UNUSED(help);
-  actions_.value(QStringLiteral("mnuHelp"))->setVisible(false);
+  buildHelpMenu();
 }
 
 QPushButton* Form1::makeButton(QWidget* parent, const QString& name, const QString& caption, int heightPx) {

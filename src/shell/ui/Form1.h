@@ -134,6 +134,12 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void mnuDisplay_Click();
   void mnuDisplayFP_Click();
   void mnuDisplayOverview_Click();
+  // The Help menu.
+  void mnuHelpContents_Click();
+  void mnuHelpWWW_Click(int index);
+  void mnuHelpLicense_Click();
+  void mnuAcknowledge_Click();
+  void mnuHelpAbout_Click();
   void mnuNav_Click();
   void mnuMultiMonth_Click();
   void EnableMonthToolbar() override;
@@ -260,6 +266,8 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
                    bool checkable = false);
   QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);
   void buildMenus();
+  void buildHelpMenu();
+  void enableHelpWebPages();
   void buildFrame();
   void buildMarkerAreas();
   // Puts the marker areas where the last redraw placed the markers.

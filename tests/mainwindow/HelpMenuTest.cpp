@@ -1,0 +1,83 @@
+// The Help menu of the main window and the Help buttons of its windows.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ScriptedResponder.h"
+#include "WindowFixture.h"
+#include "language/ui/Language.h"
+#include "platform/Help.h"
+#include "print/ui/FmMargin.h"
+#include "print/ui/FmPrintOptions.h"
+
+namespace dw {
+namespace {
+
+class HelpMenuTest : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    setHelpViewer([this](const HelpPage& p) { shown.push_back(p.context); });
+  }
+  void TearDown() override {
+    setHelpViewer(nullptr);
+    WindowFixture::TearDown();
+  }
+  std::vector<int> shown;
+};
+
+QStringList captions(QMenu* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return out;
+}
+
+TEST_F(HelpMenuTest, TheMenuHoldsItsItemsInOrderAndContentsOpensTheHelp) {
+  QMenu* help = form->menu(QStringLiteral("mnuHelp"));
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(form->action(QStringLiteral("mnuHelp"))->isVisible());
+  EXPECT_EQ(captions(help), (QStringList{QStringLiteral("&Contents"), QStringLiteral("-"),
+                                         QStringLiteral("On Line Help"), QStringLiteral("-"),
+                                         QStringLiteral("&Licence"), QStringLiteral("-"),
+                                         QStringLiteral("Acknowlegements"), QStringLiteral("&About")}));
+  EXPECT_EQ(captions(form->menu(QStringLiteral("mnuHelpOnline"))),
+            (QStringList{QStringLiteral("Daywright (home)"), QStringLiteral("User Forum"), QStringLiteral("FAQ")}));
+  form->action(QStringLiteral("mnuHelpContents"))->trigger();
+  EXPECT_EQ(shown, std::vector<int>{kHelpContents});
+}
+
+TEST_F(HelpMenuTest, AWebPageWithoutAnAddressIsDisabled) {
+  QMenu* help = form->menu(QStringLiteral("mnuHelp"));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(form->action(QStringLiteral("mnuHelpWWW%1").arg(i))->isEnabled()) << i;
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("HomePageAddress"), QStringLiteral("https://example.org/"));
+  emit help->aboutToShow();
+  EXPECT_TRUE(form->action(QStringLiteral("mnuHelpWWW0"))->isEnabled());
+  EXPECT_FALSE(form->action(QStringLiteral("mnuHelpWWW1"))->isEnabled());
+}
+
+TEST_F(HelpMenuTest, AboutAndAcknowledgementsAreMessagesWithTheirTitles) {
+  test::ScriptedResponder responder;
+  form->action(QStringLiteral("mnuHelpAbout"))->trigger();
+  form->action(QStringLiteral("mnuAcknowledge"))->trigger();
+  ASSERT_EQ(responder.messages.size(), 2);
+  EXPECT_EQ(responder.messages[0].title, QStringLiteral("Daywright"));
+  EXPECT_TRUE(responder.messages[0].text.startsWith(QStringLiteral("Daywright Version: ")));
+  EXPECT_EQ(responder.messages[1].title, QStringLiteral("Sources"));
+  EXPECT_EQ(responder.messages[1].icon(), int(vbInformation));
+  EXPECT_TRUE(responder.messages[1].text.startsWith(QStringLiteral("Thanks to: \r\n")));
+}
+
+TEST_F(HelpMenuTest, EveryHelpButtonOpensThePageOfItsWindow) {
+  FmMargin margins(form.get());
+  QTest::mouseClick(margins.Command3, Qt::LeftButton);
+  FmPrintOptions options(form.get());
+  QTest::mouseClick(options.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  Language language(form.get());
+  QTest::mouseClick(language.HelpButton, Qt::LeftButton);
+  EXPECT_EQ(shown, (std::vector<int>{kHelpMargins, kHelpPrintOptions, kHelpLanguageChooser}));
+}
+
+}  // namespace
+}  // namespace dw
