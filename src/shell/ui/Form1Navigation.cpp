@@ -13,8 +13,10 @@
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/WaitCursor.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
+#include "wizard/ui/FrmOverview.h"
 
 namespace dw {
 
@@ -233,7 +235,15 @@ void Form1::mnuDisplayFP_Click() {
 void Form1::mnuDisplayOverview_Click() {
   const int t = doc().CalenderType;
   if (isSinglePageType(t) || t == 19 || isWeekPlannerType(t)) return;
-  // TODO(frmOverview): show the overview of all pages.
+  int page = 1;
+  {
+    FrmOverview overview(this, view().PageIndex, Pic1->image);
+    WaitCursor wait;
+    overview.exec();
+    page = overview.chosenPage();
+  }
+  // Back on the chosen page, or on the page shown before when it was closed.
+  mnuGTMonth_Click(page);
 }
 
 void Form1::mnuNav_Click() {
