@@ -9,7 +9,7 @@
 
 namespace dw {
 
-void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
+void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2, bool firstLanguageOnly) {
   const double w = printer().widthTwips(), h = printer().heightTwips();
   const QSize size = ImageTarget::imageSize(w, h, zoom);
   pic1 = newPageImage(size.width(), size.height());
@@ -31,10 +31,10 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2) {
     pic2 = newPageImage(size.width(), size.height());
     ImageTarget picturePage(&pic2, w, h, zoom);
     picturePage.clear();
-    drawShownPage(target, &picturePage, true);
+    drawShownPage(target, &picturePage, true, firstLanguageOnly);
     picturePage.finish();
   } else {
-    drawShownPage(target, nullptr, true);
+    drawShownPage(target, nullptr, true, firstLanguageOnly);
     pic2 = pic1;
   }
   target.finish();

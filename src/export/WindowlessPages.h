@@ -6,7 +6,8 @@
 namespace dw {
 
 // Draws a page of the open calendar for export at the zoom (Pic1, and Pic2
-// for the picture page of the duplex types).
-void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2);
+// for the picture page of the duplex types); firstLanguageOnly as for
+// drawShownPage.
+void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2, bool firstLanguageOnly = false);
 
 }  // namespace dw

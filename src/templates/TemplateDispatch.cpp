@@ -58,14 +58,14 @@ const TemplateEntry& templateFor(int type) {
 
 bool templateBuilt(int type) { return findTemplate(type) != nullptr; }
 
-void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
+void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly) {
   const TemplateEntry& entry = templateFor(doc().CalenderType);
   if (entry.picturePage && pic2) entry.picturePage(*pic2, {false, view().YearOffset, reload});
   // Taken just before the calendar page is drawn (after the duplex picture page).
-  entry.page(pic1, {IsBilingual(), view().YearOffset, reload});
+  entry.page(pic1, {IsBilingual() && !firstLanguageOnly, view().YearOffset, reload});
 }
 
-void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
+void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly) {
   const View& v = view();
   const int type = doc().CalenderType;
   if (v.PageIndex < 1) {
@@ -75,7 +75,7 @@ void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload) {
   view().WeekNumberRule = menus().mnuAmerican.checked ? 1 : 0;
   if (!isSinglePageType(type)) BuildAddLabels();
   if (menus().mnuDLMoon.checked) calcMoonPhases(v.YearOffset);
-  drawTemplatePage(pic1, pic2, reload);
+  drawTemplatePage(pic1, pic2, reload, firstLanguageOnly);
 }
 
 }  // namespace dw

@@ -34,12 +34,14 @@ const TemplateEntry& templateFor(int type);
 bool templateBuilt(int type);
 
 // Draws the calendar page of the open calendar's type on pic1; a picture page
-// (the duplex types) goes on pic2 first, when given.
-void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload);
+// (the duplex types) goes on pic2 first, when given. firstLanguageOnly draws a
+// bilingual calendar in its first language (the overview's thumbnails of some
+// types).
+void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly = false);
 
 // The drawing part of a redraw, with no window: the week rule, the day labels
 // and moon phases of the shown year, then the page's template (month pages)
 // or the front page (PageIndex 0). Export and the window share it.
-void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload);
+void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly = false);
 
 }  // namespace dw

@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/App.h"
 #include "document/CalendarTypes.h"
@@ -24,6 +26,13 @@ namespace dw {
 namespace {
 // The strip calendar shows two months a page.
 constexpr int kStripCalendarType = 2;
+// The month planners with pictures (4, 16) and the line calendar (28) show
+// their thumbnails in the first language only, however many the pages show.
+constexpr int kFirstLanguageThumbnails[] = {4, 16, 28};
+bool thumbnailInFirstLanguage(int type) {
+  return std::find(std::begin(kFirstLanguageThumbnails), std::end(kFirstLanguageThumbnails), type) !=
+         std::end(kFirstLanguageThumbnails);
+}
 
 QString monthCaption(int month) {
   return app().SystemCharSet == 0 ? getUserMonthName(month, false) : QStringLiteral("Month %1").arg(month);
@@ -146,7 +155,7 @@ void FrmOverview::drawThumbnail(int page) {
   QImage pic1, pic2;
   if (zoom > 0) {
     view().zoomFactor = zoom;
-    drawExportPage(page, zoom, pic1, pic2);
+    drawExportPage(page, zoom, pic1, pic2, thumbnailInFirstLanguage(doc().CalenderType));
   }
   const int yearOffset = view().YearOffset;
   view() = saved;

@@ -33,6 +33,8 @@ class FrmOverview : public QDialog {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
   void reject() override;  // the close box: back to the page shown at the start
 
  private:
