@@ -42,10 +42,10 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
 }
 
 void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
-                     const std::function<QRectF(double iw, double ih)>& fit) {
+                     const std::function<QRectF(double iw, double ih)>& fit, int marker) {
   const Document& d = doc();
   const double W = printer().widthTwips(), H = printer().heightTwips();
-  ElementMarker& pic = pageElements().PicLab[0];
+  ElementMarker& pic = pageElements().PicLab[marker == 1 ? 1 : 0];
   pic.Move(defaultBox.left(), defaultBox.top(), defaultBox.width(), defaultBox.height());
   const auto s = std::size_t(slot);
   if (const PictureHolder* picture = slotPicture(slot, reload)) {

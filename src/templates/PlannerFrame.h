@@ -25,11 +25,12 @@ const PictureHolder* slotPicture(int slot, bool reload);
 // when it would not fit there; nothing for an empty caption.
 void drawPictureCaption(DrawTarget& target, const QString& caption, const ElementMarker& box);
 
-// The page picture of the slot in PicLab(0), which starts on defaultBox: with
-// a picture that can be read, the stored box, else the box fit gives for the
-// picture's width and height; painted, framed, and its caption drawn under it.
+// The page picture of the slot in PicLab(marker), which starts on defaultBox:
+// with a picture that can be read, the stored box, else the box fit gives for
+// the picture's width and height; painted, framed, and its caption drawn under
+// it. The strip page shows its second month's picture in PicLab(1).
 void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
-                     const std::function<QRectF(double iw, double ih)>& fit);
+                     const std::function<QRectF(double iw, double ih)>& fit, int marker = 0);
 
 // The page picture of the slot in PicLab(0): the stored box, or a third of the
 // height between the margins at picTop, centred, with the picture's

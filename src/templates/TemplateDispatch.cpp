@@ -10,6 +10,7 @@
 #include "templates/MonthPages.h"
 #include "templates/MonthRightToLeft.h"
 #include "templates/PlannerMonth.h"
+#include "templates/StripCalendars.h"
 #include "templates/YearPlanner.h"
 
 namespace dw {
@@ -21,7 +22,7 @@ using C = const TemplateCall&;
 // The registry: one row a built type, in type order. Types still without a
 // template are drawn as type 0:
 // TODO(T24month3) 24: bilingual, YearOffset, reload.
-// TODO(T02StripCal) 2, 25 (T25ColIllust), 27 (T27ColIllust), 28 (T28LineCal): bilingual, YearOffset, reload.
+// TODO(T25ColIllust, T27ColIllust, T28LineCal) 25, 27, 28: bilingual, YearOffset, reload.
 // TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
 // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
 // TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
@@ -30,6 +31,7 @@ using C = const TemplateCall&;
 const TemplateEntry kTemplates[] = {
     {0, [](DrawTarget& t, C c) { T00YP1(t, c.bilingual); }},
     {1, [](DrawTarget& t, C c) { T01month3(t, c.bilingual, c.yearOffset, c.reload); }},
+    {2, [](DrawTarget& t, C c) { T02StripCal(t, c.bilingual, c.yearOffset, c.reload); }},
     {3, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); }},
     {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset, c.reload); }},
     // Its picture is always read afresh, on the screen as on paper.

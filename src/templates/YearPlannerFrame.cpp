@@ -39,7 +39,7 @@ void drawPromotionLine(DrawTarget& target, double centreX, double top) {
   APIPrint(target, text, true);
 }
 
-double drawPromotionBlock(DrawTarget& target) {
+double drawPromotionBlock(DrawTarget& target, double copyOffset) {
   ElementMarker& prom = pageElements().LabProm;
   if (!menus().mnuPromotionInclude.checked) {
     prom.Visible = false;
@@ -52,42 +52,51 @@ double drawPromotionBlock(DrawTarget& target) {
   const QString text = replaceBars(promotionText(), QStringLiteral("\r\n"));
   const double promH = target.TextHeight(text);
   const QStringList lines = textLines(text);
+  const double width = page.W - copyOffset;
   for (const QString& line : lines) {
     const double w = getTextWidthAPI(target, line);
-    if (w > page.W) target.Font.Size = float(target.Font.Size * page.W / w);
+    if (w > width) target.Font.Size = float(target.Font.Size * width / w);
   }
   double widest = 0;
   for (const QString& line : lines) widest = std::max(widest, getTextWidthAPI(target, line));
   target.CurrentY = page.PH - promH - m[3];
   auto leftFor = [&](double w) {
     if (align[0].checked) return double(m[0]);
-    if (align[2].checked) return m[0] + page.W - w;
-    return m[0] + page.W / 2.0 - w / 2;
+    if (align[2].checked) return m[0] + width - w;
+    return m[0] + width / 2.0 - w / 2;
   };
   prom.Move(leftFor(widest), target.CurrentY, widest, promH);
   for (const QString& line : lines) {
     const double w = getTextWidthAPI(target, line);
-    target.CurrentX = align[2].checked ? page.PW - m[2] - w : leftFor(w);
+    const double x = align[2].checked ? page.PW - m[2] - copyOffset - w : leftFor(w);
+    target.CurrentX = x;
     APIPrint(target, line, true);
+    if (copyOffset > 0) {
+      target.CurrentX = x + copyOffset;
+      APIPrint(target, line, true);
+    }
     target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
   }
   prom.Visible = true;
   return promH;
 }
 
-void drawExtraText(DrawTarget& target, int slot, double defaultTop) {
+void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, double halfWidth) {
   const Document& d = doc();
   if (slot < 1 || slot >= kPageSlots) return;
   const YearPlannerPage page = YearPlannerPage::current();
+  const bool strip = halfWidth > 0 && half == 1;
+  const double bandW = halfWidth > 0 ? halfWidth : page.W;
+  const double shift = strip ? page.PW / 2 : 0;
   SetElementFont(target, kFontExtraText);
   const QString& text = d.ExtraText[std::size_t(slot)];
-  ElementMarker& box = pageElements().LabText[0];
+  ElementMarker& box = pageElements().LabText[strip ? 1 : 0];
   const auto s = std::size_t(slot);
   if (d.TxTWidth[s] > 0 && d.TxTHeight[s] > 0) {
     box.Move(float(page.PW / 1000 * d.TxTLeft[s]), float(page.PH / 1000 * d.TxTTop[s]),
              float(page.PW / 1000 * d.TxTWidth[s]), float(page.PH / 1000 * d.TxTHeight[s]));
   } else {
-    box.Move(float(d.Margin[0] + 0.05 * page.W), float(defaultTop), float(0.9 * page.W),
+    box.Move(float(shift + d.Margin[0] + 0.05 * bandW), float(defaultTop), float(0.9 * bandW),
              float(target.TextHeight(text)));
   }
   if (text.isEmpty()) return;

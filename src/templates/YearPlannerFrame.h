@@ -22,13 +22,18 @@ struct YearPlannerPage {
 void drawPromotionLine(DrawTarget& target, double centreX, double top);
 // Form B: the promotion as a block ending on the bottom margin, every line
 // fitted to the printable width; LabProm covers it (its widest line). Returns
-// the block's height (0 when the promotion is off, LabProm hidden).
-double drawPromotionBlock(DrawTarget& target);
+// the block's height (0 when the promotion is off, LabProm hidden). With a
+// copyOffset the block is that much narrower, ends copyOffset left of the
+// right margin and is printed a second time copyOffset further right (the
+// strip page's two halves); LabProm covers the first copy.
+double drawPromotionBlock(DrawTarget& target, double copyOffset = 0);
 
 // The extra text of a page (slot 1..53) in element font 9, in its stored
 // rectangle or in the default one at defaultTop, 5 % in from each side of the
-// printable width; LabText(0) is moved onto the rectangle either way.
-void drawExtraText(DrawTarget& target, int slot, double defaultTop);
+// printable width; LabText(0) is moved onto the rectangle either way. On the
+// strip page (halfWidth > 0) the text of one half: LabText(half), and the
+// default rectangle 5 % in from each side of that half's halfWidth twips.
+void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half = 0, double halfWidth = 0);
 
 // Day and month of Easter Sunday and of the first day of Pesach in Year.
 void easterDayMonth(int* day, int* month);

@@ -1,0 +1,53 @@
+#include "templates/DayRows.h"
+
+#include "calendar/DayLabels.h"
+#include "calendar/FeastNames.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "page/PageFonts.h"
+
+namespace dw {
+
+int weekdayIndex(VbDate date) { return vbWeekday(date) - 2 + (menus().mnuAmerican.checked ? 1 : 0); }
+
+void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge) {
+  const bool easter = marks.easterOn && marks.easter == date;
+  const QString easterName = easter ? getEasterName(doc().LanguageLCID[0], false) : QString();
+  if (easter) {
+    target.CurrentX = rightEdge - getTextWidthAPI(target, easterName);
+    APIPrint(target, easterName, true);
+  }
+  if (marks.pesachOn && marks.pesach == date) {
+    const QString word = pesachMark();
+    target.CurrentX =
+        rightEdge - getTextWidthAPI(target, easter ? word + QStringLiteral(" ") + easterName : word);
+    target.Print(word + QStringLiteral(" "), true);
+  }
+}
+
+void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style) {
+  const Document& d = doc();
+  const QString& user = d.DayLabel(yearOffset, month, day);
+  const bool hidden = hidesSetLabels(user);
+  for (int slot = 0; slot < (style.secondLanguage ? 2 : 1); ++slot) {
+    const QString& label = SetLabel(slot, month, day);
+    if (label.isEmpty() || hidden) continue;
+    SetElementFont(target, kFontDayLabel);
+    if (slot == 1) target.Font.Charset = d.LanguageCharSet[1];
+    APIPrint(target, QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd, true);
+  }
+  if (user.isEmpty()) return;
+  SetElementFont(target, kFontDayLabel);
+  QString shown = shownUserLabel(user).replace(QStringLiteral("\r\n"), style.userLineBreak);
+  // A lone CR or LF (a label typed elsewhere) breaks the line just the same.
+  shown.replace(u'\n', style.userLineBreak).replace(u'\r', style.userLineBreak);
+  APIPrint(target, style.userLimit < 0 ? shown : shown.left(style.userLimit), true);
+}
+
+void drawRowLine(DrawTarget& target, double x1, double x2) {
+  if (menus().mnuLayoutNoGrid.checked) return;
+  const double y = target.CurrentY + target.TextHeight(QStringLiteral("1"));
+  target.Line(x1, y, x2, y, target.ForeColor);
+}
+
+}  // namespace dw

@@ -1,0 +1,39 @@
+#pragma once
+// What the day rows of the strip and column calendars share: one row per day,
+// the Easter and Pesach marks ending at the row's right edge, the day's labels
+// on one line, and the line under the row.
+#include <QString>
+
+#include "base/VbDate.h"
+#include "platform/DrawTarget.h"
+#include "templates/PlannerFrame.h"
+
+namespace dw {
+
+// The index DayInitial takes for the date's own weekday, whatever the week
+// start.
+int weekdayIndex(VbDate date);
+
+// The Easter name ending at rightEdge on Easter Sunday, and the Pesach word
+// and a blank on the first day of Pesach, ending where the Easter name begins
+// when the two fall on one day, else at rightEdge. In the current font.
+void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge);
+
+// How a row writes the labels of its day.
+struct RowLabelStyle {
+  bool secondLanguage = false;  // the second language's set labels follow the first's
+  QString setLabelEnd;          // printed after the set labels of a language
+  QString userLineBreak;        // stands for each line break of the user's label
+  int userLimit = -1;           // characters of the user's label shown; -1 all
+};
+
+// The day's labels on one line from CurrentX in element font 5: the set labels
+// (their parts joined by ". ") unless the user's label holds "--", then the
+// user's label without "--". Neither shrunk nor wrapped.
+void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style);
+
+// The line under a row, from x1 to x2 one "1" below CurrentY in the current
+// fore colour (the day's colour); none with "No Grid Lines".
+void drawRowLine(DrawTarget& target, double x1, double x2);
+
+}  // namespace dw

@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "base/DateRules.h"
+#include "base/VbConv.h"
+#include "calendar/MoonPhases.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/Printer.h"
+#include "templates/DayRows.h"
+#include "templates/MonthPages.h"
+#include "templates/PlannerFrame.h"
+#include "templates/StripCalendars.h"
+#include "templates/YearPlannerFrame.h"
+
+namespace dw {
+
+void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  // A page always starts on an odd month; an even one shows the page that holds it.
+  View& v = view();
+  if (v.PageIndex >= 2 && v.PageIndex <= 12 && v.PageIndex % 2 == 0) v.PageIndex -= 1;
+  const int month = v.PageIndex;
+  const int slot = getPageSlot();
+  const int year = d.Year + yearOffset;
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  // The usable width of one strip, unrounded and as a whole number.
+  const double half = W / 2 - M[0] - M[2];
+  const double halfWidth = vbRoundHalfEven(half);
+  double titleBlockH = 0, pictureTop = 0, pictureH = 0, promoH = 0;
+  double rowH = 0, dayColW = 0, secondColW = 0;
+  MonthMarks marks[2];
+  ElementMarker& cal = pageElements().LabCalArea;
+  auto stripLeft = [&](int i) { return M[0] + i * W / 2; };
+
+  std::vector<std::function<void()>> steps{
+      [&] {
+        for (int i = 0; i < 2; ++i) marks[i] = MonthMarks::of(year, month + i);
+      },
+      // The title band: one line and a half, or 1.8 lines and a half bilingual.
+      [&] {
+        SetElementFont(target, kFontTitle);
+        const double line = target.TextHeight(QStringLiteral("Wy"));
+        titleBlockH = vbRoundHalfEven(line * 0.5 + (bilingual ? vbRoundHalfEven(line * 1.8) : line));
+        pictureTop = M[1] + titleBlockH;
+      },
+      [&] { promoH = drawPromotionBlock(target, W / 2); },
+      [&] {
+        pictureH = vbRoundHalfEven((H - M[1] - M[3]) / 5);
+        templateDrawSetup(target);
+      },
+  };
+  // Each strip's picture a fifth of the page high, centred on the strip, or
+  // the strip's width from its left edge when it would be wider.
+  for (int i = 0; i < 2; ++i) {
+    steps.push_back([&, i] {
+      const double centre = vbRoundHalfEven(stripLeft(i) + half * 0.5);
+      drawSlotPicture(
+          target, slot + i, reloadPicture, QRectF(stripLeft(i), pictureTop, half, pictureH),
+          [&, i](double iw, double ih) {
+            const double width = iw * pictureH / ih;
+            if (float(half) < width) return QRectF(stripLeft(i), pictureTop, half, half * ih / iw);
+            return QRectF(centre - width / 2, pictureTop, width, pictureH);
+          },
+          i);
+    });
+  }
+  steps.insert(steps.end(), {
+    [&] {
+      drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
+      drawLogoGraphics(target, 1, kLogoBottomRight, reloadPicture);
+    },
+    // Each strip's month and year on the top margin, fitted to the strip and
+    // placed by the title alignment; LabTitle covers the left one.
+    [&] {
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = M[1];
+      auto place = [&](int i, const QString& text) {
+        int w = fitTextWidth(target, text, int(halfWidth));
+        if (w == 0) w = int(vbRoundHalfEven(getTextWidthAPI(target, text)));
+        target.CurrentX = alignedLeft(menus().mnuTitleAlignH, stripLeft(i), half, w);
+        if (i == 0) pageElements().LabTitle.Move(target.CurrentX, target.CurrentY, w, target.TextHeight(text));
+        APIPrint(target, text, true);
+      };
+      for (int i = 0; i < 2; ++i) {
+        if (i == 1) SetElementFont(target, kFontTitle);
+        place(i, GetMonth(month + i, 0) + QStringLiteral(" ") + formatYearText(year));
+      }
+      // Bilingual: the second language's month names on the next line at
+      // 0.8 of the title size; the title frame then ends over this line.
+      if (bilingual) {
+        target.CurrentY = M[1] + target.TextHeight(QStringLiteral("Wy"));
+        for (int i = 0; i < 2; ++i) {
+          SetElementFont(target, kFontTitle);
+          target.Font.Charset = d.LanguageCharSet[1];
+          target.Font.Size = target.Font.Size * 0.8;
+          place(i, GetMonth(month + i, 1));
+        }
+        SetElementFont(target, kFontTitle);
+      }
+      target.Print();
+    },
+    // The calendar block fills the left strip from a line below the pictures
+    // down to the promotion; the right strip's rows are the same block half a
+    // page to the right.
+    [&] {
+      const double top = M[1] + titleBlockH + pictureH + target.TextHeight(QStringLiteral("Wy"));
+      placeCalendarBlock(QRectF(M[0], top, W / 2 - M[0] - M[2], H - M[3] - top - promoH));
+      rowH = vbRoundHalfEven(cal.Height / 31);
+    },
+    // The day column: a two-digit number, four blanks and the widest weekday
+    // name; bilingual, a column of the second language's names after it.
+    [&] {
+      SetElementFont(target, kFontWeekday);
+      dayColW = 0;
+      for (int j = 0; j < 7; ++j)
+        dayColW = std::max(dayColW, getTextWidthAPI(target, QStringLiteral("33    ") + DayInitial(j, false, 0)));
+      secondColW = 0;
+      if (bilingual) {
+        target.Font.Charset = d.LanguageCharSet[1];
+        for (int j = 0; j < 7; ++j) secondColW = std::max(secondColW, getTextWidthAPI(target, DayInitial(j, false, 1)));
+      }
+      SetElementFont(target, kFontWeekday);
+    },
+  });
+  // 31 row positions in each strip, whatever the month's length.
+  for (int i = 0; i < 2; ++i) {
+    steps.push_back([&, i] {
+      const int m = month + i;
+      const double x0 = cal.Left + i * W / 2;
+      const double rightEdge = vbRoundHalfEven(i * W / 2 + cal.Left + cal.Width);
+      const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), 40};
+      for (int day = 1, n = daysInMonth(m, year); day <= n; ++day) {
+        const VbDate date = dateSerial(year, m, day);
+        const int k = weekdayIndex(date);
+        target.CurrentY = cal.Top + rowH * (day - 1);
+        target.CurrentX = x0;
+        setDayFont(target, date);
+        APIPrint(target, QString::number(day) + (day < 10 ? QStringLiteral("    ") : QStringLiteral("  ")) +
+                             DayInitial(k, false, 0), true);
+        if (bilingual) {
+          target.CurrentX = x0 + dayColW;
+          target.Font.Charset = d.LanguageCharSet[1];
+          APIPrint(target, DayInitial(k, false, 1), true);
+        }
+        setDayFont(target, date);
+        const double moonW = DoMoons(target, m, day);
+        setDayFont(target, date);
+        drawFeastMarksAtRight(target, date, marks[i], rightEdge);
+        SetElementFont(target, kFontDayLabel);
+        target.CurrentX = x0 + dayColW + secondColW + moonW + target.TextWidth(QStringLiteral("*"));
+        drawRowLabels(target, yearOffset, m, day, labels);
+        setDayFont(target, date);
+        drawRowLine(target, x0, rightEdge);
+      }
+    });
+  }
+  for (int i = 0; i < 2; ++i)
+    steps.push_back([&, i] { drawExtraText(target, slot + i, M[1] + titleBlockH, i, halfWidth); });
+  runPageSteps(target, pageErrorTitle(2), steps);
+}
+
+}  // namespace dw

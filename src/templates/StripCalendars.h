@@ -1,0 +1,14 @@
+#pragma once
+// The strip, line and column calendars: one page each of types 2, 28, 25 and
+// 27. Each draws the page the view shows (PageIndex of Year + yearOffset) on
+// the target; reloadPicture reads the page's pictures from their files again.
+#include "platform/DrawTarget.h"
+
+namespace dw {
+
+// Type 2: two months side by side, each a strip with its title, picture,
+// caption, extra text and one row per day; an odd month on the left and the
+// next month on the right. An even PageIndex becomes the odd one before it.
+void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+
+}  // namespace dw

@@ -1,0 +1,312 @@
+// The strip calendar (type 2), the line calendar (28) and the illustrated
+// column calendars (25, 27) on the recording target. Weekdays from ncal:
+// 1 January 2027 is a Friday, 1 February and 1 March Mondays, 1 December 2026
+// a Tuesday; Easter 2027 is 28 March, the first day of Pesach 22 April.
+#include <QImage>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "PageChecks.h"
+#include "ScriptedResponder.h"
+#include "calendar/FeastNames.h"
+#include "calendar/MoonPhases.h"
+#include "language/LanguageServices.h"
+#include "page/MonthNames.h"
+#include "templates/DayRows.h"
+#include "templates/StripCalendars.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+using Template = void (*)(DrawTarget&, bool, int, bool);
+
+struct TypeCase {
+  int type;
+  Template draw;
+};
+const TypeCase kTypes[] = {{2, T02StripCal}};
+
+RecordingTarget drawPage(int type, Template draw, int month, bool bilingual = false) {
+  setUpMonthPageOfType(type, month, false);
+  return drawMonthTemplate(draw, bilingual, 0);
+}
+
+// The strip page's day rows: "d" and blanks and the weekday name.
+struct StripRow {
+  int day;
+  QString weekday;
+  DrawRecord r;
+};
+QVector<StripRow> stripRows(const RecordingTarget& t) {
+  static const QRegularExpression re(QStringLiteral("^(\\d{1,2})( {2}| {4})(\\S+)$"));
+  QVector<StripRow> out;
+  for (const DrawRecord& r : t.texts()) {
+    const auto m = re.match(r.text);
+    if (m.hasMatch()) out.push_back({m.captured(1).toInt(), m.captured(3), r});
+  }
+  return out;
+}
+
+const DrawRecord* textStartingWith(const RecordingTarget& t, const QString& start) {
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Text && r.text.startsWith(start)) return &r;
+  return nullptr;
+}
+
+const DrawRecord* monthPicture(const RecordingTarget& t) {
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Picture && !r.text.startsWith("MoonPhasePic")) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(StripCalendar, FirstPageOf2027HoldsJanuaryAndFebruarySideBySide) {
+  // Asking for February draws the January-February page.
+  auto t = drawPage(2, T02StripCal, 2);
+  EXPECT_EQ(view().PageIndex, 1);
+  const double W = printer().widthTwips();
+  const ElementMarker& cal = pageElements().LabCalArea;
+  const double rowH = std::round(cal.Height / 31);
+  QVector<StripRow> left, right;
+  for (const StripRow& row : stripRows(t)) (row.r.x1 < W / 2 ? left : right).push_back(row);
+  ASSERT_EQ(left.size(), 31);
+  ASSERT_EQ(right.size(), 28);
+  for (const StripRow& row : left) {
+    EXPECT_DOUBLE_EQ(row.r.x1, cal.Left) << row.day;
+    EXPECT_DOUBLE_EQ(row.r.y1, cal.Top + rowH * (row.day - 1)) << row.day;
+    // Two blanks after the number, two more after a one-digit one.
+    EXPECT_EQ(row.r.text.indexOf(row.weekday), row.day < 10 ? 5 : 4) << row.day;
+  }
+  for (const StripRow& row : right) {
+    EXPECT_DOUBLE_EQ(row.r.x1, cal.Left + W / 2) << row.day;
+    EXPECT_DOUBLE_EQ(row.r.y1, cal.Top + rowH * (row.day - 1)) << row.day;
+  }
+  EXPECT_EQ(left[0].weekday, DayInitial(4, false, 0));   // Friday
+  EXPECT_EQ(right[0].weekday, DayInitial(0, false, 0));  // Monday
+  // Each strip's title on the top margin over its own half.
+  const DrawRecord* jan = textRecord(t, "January 2027");
+  const DrawRecord* feb = textRecord(t, "February 2027");
+  ASSERT_TRUE(jan && feb);
+  EXPECT_EQ(jan->y1, feb->y1);
+  EXPECT_LT(jan->x2, W / 2);
+  EXPECT_GT(feb->x1, W / 2);
+  EXPECT_EQ(pageElements().LabTitle.Left, jan->x1);
+  // A grid line under every row, each strip's from its left edge to its right.
+  int leftLines = 0, rightLines = 0;
+  for (const DrawRecord& r : t.records) {
+    if (r.type != DrawRecord::Line || r.y1 != r.y2) continue;
+    if (r.x1 == cal.Left && r.x2 == std::round(cal.Left + cal.Width)) ++leftLines;
+    if (r.x1 == cal.Left + W / 2 && r.x2 == std::round(W / 2 + cal.Left + cal.Width)) ++rightLines;
+  }
+  EXPECT_EQ(leftLines, 31);
+  EXPECT_EQ(rightLines, 28);
+  expectInsideMargins(t);
+}
+
+TEST(StripCalendar, EachHalfHasItsOwnSlotAndFrames) {
+  setUpMonthPageOfType(2, 5, false);
+  Document& d = doc();
+  d.Picture[5] = makePicture("may", 400, 1000);    // tall: full height, centred
+  d.Picture[6] = makePicture("june", 1600, 400);   // wide: the strip's width
+  d.PictureCaption[6] = "June caption";
+  d.ExtraText[5] = "May text";
+  d.ExtraText[6] = "June text";
+  // June's extra text placed by the user at the page's foot.
+  d.TxTLeft[6] = 600;
+  d.TxTTop[6] = 900;
+  d.TxTWidth[6] = 300;
+  d.TxTHeight[6] = 50;
+  menus().mnuPromotionInclude.checked = true;
+  menus().mnuGraphics.checked = true;
+  auto t = drawMonthTemplate(T02StripCal, false, 0);
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  const auto& M = d.Margin;
+  const double half = W / 2 - M[0] - M[2];
+  const ElementMarker &may = pageElements().PicLab[0], &june = pageElements().PicLab[1];
+  EXPECT_NEAR(may.Left + may.Width / 2, M[0] + half / 2, 1);
+  EXPECT_NEAR(may.Height, std::round((H - M[1] - M[3]) / 5), 1e-6);
+  EXPECT_DOUBLE_EQ(june.Left, W / 2 + M[0]);
+  EXPECT_DOUBLE_EQ(june.Width, half);
+  EXPECT_EQ(june.Top, may.Top);
+  int pictures = 0;
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Picture) ++pictures;
+  EXPECT_EQ(pictures, 2);
+  const DrawRecord* caption = textRecord(t, "June caption");
+  ASSERT_TRUE(caption);
+  EXPECT_GT(caption->x1, W / 2);
+  EXPECT_GT(caption->y1, june.Top + june.Height);
+  const DrawRecord* mayText = textRecord(t, "May text");
+  const DrawRecord* juneText = textRecord(t, "June text");
+  ASSERT_TRUE(mayText && juneText);
+  EXPECT_LT(mayText->x2, W / 2);
+  EXPECT_NEAR(pageElements().LabText[1].Top, H * 0.9, 1);
+  EXPECT_NEAR(juneText->y1, H * 0.9, 1);
+  // The promotion at the foot of both halves; LabProm covers the left one.
+  const QString promotion = QStringLiteral("Tollbrae Software Ltd");
+  QVector<DrawRecord> proms;
+  for (const DrawRecord& r : t.texts())
+    if (r.text == promotion) proms.push_back(r);
+  ASSERT_EQ(proms.size(), 2);
+  EXPECT_NEAR(proms[1].x1 - proms[0].x1, W / 2, 1e-6);
+  EXPECT_LT(pageElements().LabProm.Left + pageElements().LabProm.Width, W / 2);
+}
+
+TEST(StripCalendar, EasterAndPesachEndAtTheirStripsRightEdge) {
+  for (int charSet : {0, 177}) {
+    setUpMonthPageOfType(2, 3, false);
+    if (charSet == 177) doc().LanguageLCID = {1037, 1037};
+    doc().LanguageCharSet = {charSet, charSet};
+    menus().mnuEasterMark.checked = true;
+    menus().mnuPesachMark.checked = true;
+    ScriptedResponder answers;
+    auto t = drawMonthTemplate(T02StripCal, false, 0);
+    EXPECT_TRUE(answers.messages.isEmpty());
+    const ElementMarker& cal = pageElements().LabCalArea;
+    const double W = printer().widthTwips(), rowH = std::round(cal.Height / 31);
+    const DrawRecord* easter = textRecord(t, getEasterName(doc().LanguageLCID[0], false));
+    const DrawRecord* pesach = textRecord(t, pesachMark() + " ");
+    ASSERT_TRUE(easter && pesach) << charSet;
+    EXPECT_NEAR(easter->x2, std::round(cal.Left + cal.Width), 1) << charSet;
+    EXPECT_DOUBLE_EQ(easter->y1, cal.Top + rowH * 27);  // 28 March, left strip
+    // The word itself (not its trailing blank) ends at the right strip's edge.
+    auto measure = RecordingTarget::screen(W, printer().heightTwips(), 1.0);
+    measure.Font = pesach->font;
+    EXPECT_NEAR(pesach->x1 + measure.TextWidth(pesachMark()), std::round(W / 2 + cal.Left + cal.Width), 1)
+        << charSet;
+    EXPECT_DOUBLE_EQ(pesach->y1, cal.Top + rowH * 21);  // 22 April, right strip
+  }
+}
+
+// The user's label of a day as the rows show it: "--" hides the set labels,
+// the line breaks become ". " (type 25: a blank), and types 2 and 25 cut the
+// label to 40 characters, neither shrunk nor wrapped; type 27 shows it whole.
+TEST(StripCalendars, DayLabelsOnTheRows) {
+  const QString longLabel = QString(5000, u'x');
+  struct Case {
+    int type;
+    Template draw;
+    QString breakBy;
+    int limit;
+  } cases[] = {{2, T02StripCal, ". ", 40}};
+  for (const Case& c : cases) {
+    setUpMonthPageOfType(c.type, 1, false);
+    Document& d = doc();
+    d.DayLabel(0, 1, 5) = longLabel;
+    d.DayLabel(0, 1, 6) = "Dentist\r\n10 o'clock";
+    d.DayLabel(0, 1, 7) = "--Hidden";
+    setLabels().append(0, 1, 7, "Epiphany");
+    setLabels().append(0, 1, 8, "One");
+    setLabels().append(0, 1, 8, "Two");
+    setLabels().trim();
+    ScriptedResponder answers;
+    auto t = drawMonthTemplate(c.draw, false, 0);
+    const std::string what = "type " + std::to_string(c.type);
+    EXPECT_TRUE(answers.messages.isEmpty()) << what;
+    const DrawRecord* lng = textStartingWith(t, "xxxx");
+    ASSERT_TRUE(lng) << what;
+    EXPECT_EQ(lng->text.size(), c.limit < 0 ? 5000 : c.limit) << what;
+    EXPECT_EQ(lng->font.Size, d.ElementFont[kFontDayLabel].Size) << what;
+    EXPECT_TRUE(textRecord(t, "Dentist" + c.breakBy + "10 o'clock")) << what;
+    EXPECT_TRUE(textRecord(t, "Hidden")) << what;
+    EXPECT_FALSE(textStartingWith(t, "Epiphany")) << what;
+    EXPECT_TRUE(textStartingWith(t, "One. Two")) << what;
+  }
+}
+
+// Large and small paper, a right-to-left first language, two languages, and
+// frames the user stored off the page: every type draws its days with no
+// message, the frames where they were stored.
+TEST(StripCalendars, AwkwardPagesDrawWithoutError) {
+  struct Page {
+    const char* what;
+    int paper, orientation;
+    bool hebrew, bilingual, offPage;
+  } pages[] = {
+      {"A2 landscape", 66, kLandscape, false, false, false},
+      {"A6 portrait", 70, kPortrait, false, true, false},
+      {"Hebrew", kPaperA4, kPortrait, true, true, false},
+      {"frames off the page", kPaperA4, kPortrait, false, false, true},
+  };
+  for (const TypeCase& type : kTypes) {
+    for (const Page& p : pages) {
+      setUpMonthPageOfType(type.type, 3, false);
+      everyLabelOn();
+      printer().paperSize = p.paper;
+      printer().orientation = p.orientation;
+      Document& d = doc();
+      d.Picture[3] = makePicture("awkward", 1600, 1000);
+      d.DayLabel(0, 3, 2) = QString(5000, u'y');
+      d.DayLabel(0, 3, 3) = "First line\r\nsecond line";
+      if (p.hebrew) {
+        d.LanguageLCID = {1037, 1033};
+        d.LanguageCharSet = {177, 0};
+      }
+      if (p.bilingual) {
+        menus().mnuLanguageBilingual.checked = true;
+        menus().mnuLanguageBilingual.enabled = true;
+      }
+      if (p.offPage) {
+        d.CalLeft = 1200, d.CalTop = -300, d.CalWidth = 400, d.CalHeight = 500;
+        d.PicLeft[3] = -500, d.PicTop[3] = 1100, d.PicWidth[3] = 300, d.PicHeight[3] = 200;
+      }
+      const std::string what = "type " + std::to_string(type.type) + " " + p.what;
+      ScriptedResponder answers;
+      auto t = drawMonthTemplate(type.draw, p.bilingual, 0);
+      EXPECT_TRUE(answers.messages.isEmpty()) << what << " " << answers.log().join(" ").toStdString();
+      EXPECT_TRUE(textStartingWith(t, "yyyy")) << what;
+      const double W = printer().widthTwips(), H = printer().heightTwips();
+      if (p.paper == 66) EXPECT_GT(W, 32767) << what;
+      const ElementMarker& cal = pageElements().LabCalArea;
+      if (p.offPage) {
+        EXPECT_NEAR(cal.Left, 1.2 * W, 1) << what;
+        EXPECT_NEAR(cal.Top, -0.3 * H, 1) << what;
+        EXPECT_NEAR(pageElements().PicLab[0].Left, -0.5 * W, 1) << what;
+        EXPECT_NEAR(pageElements().PicLab[0].Top, 1.1 * H, 1) << what;
+      } else {
+        EXPECT_GE(cal.Left, doc().Margin[0] - 1) << what;
+        EXPECT_LE(cal.Left + cal.Width, W - doc().Margin[2] + 1) << what;
+      }
+    }
+  }
+}
+
+// Renderings of each type for people to look at (build/test-output).
+TEST(StripCalendars, RenderingsForPeople) {
+  for (const TypeCase& type : kTypes) {
+    for (bool bilingual : {false, true}) {
+      setUpMonthPageOfType(type.type, 3, false);
+      everyLabelOn();
+      Document& d = doc();
+      d.Picture[3] = makePicture("march", 1600, 1000);
+      d.Picture[4] = makePicture("april", 800, 1000);
+      d.PictureCaption[3] = "Spring in the hills";
+      d.PictureCaption[4] = "April showers";
+      d.PictureBorder[3] = true;
+      d.ExtraText[3] = "Club nights on Thursdays";
+      d.TxTWidth[1] = 0;
+      d.DayLabel(0, 3, 10) = "Dentist\r\n10 o'clock";
+      d.DayHighlight(0, 3, 8) = kHighlight1;
+      setLabels().append(0, 3, 17, "St Patrick");
+      setLabels().append(0, 4, 1, "April Fool");
+      setLabels().trim();
+      menus().mnuGraphics.checked = true;
+      if (bilingual) {
+        d.LanguageLCID = {1033, 1031};
+        menus().mnuLanguageBilingual.checked = true;
+        menus().mnuLanguageBilingual.enabled = true;
+      }
+      const double W = printer().widthTwips(), H = printer().heightTwips();
+      QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
+      ImageTarget t(&img, W, H, 1.0);
+      t.clear();
+      type.draw(t, bilingual, 0, true);
+      t.finish();
+      const QString name = QStringLiteral("/type%1-march-2027%2.png").arg(type.type).arg(bilingual ? "-bilingual" : "");
+      ASSERT_TRUE(img.save(outputFolder() + name));
+    }
+  }
+}
