@@ -72,13 +72,13 @@ void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop) {
   });
 }
 
-void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month) {
+void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, double lineBottom) {
   const Document& d = doc();
   const auto& M = d.Margin;
   const double W = printer().widthTwips();
   const double availW = W - M[0] - M[2];
   SetElementFont(target, kFontTitle);
-  target.CurrentY = M[1];
+  target.CurrentY = lineBottom > 0 ? lineBottom - target.TextHeight(QStringLiteral("Wy")) : M[1];
   if (!bilingual) {
     const QString title = GetMonth(month, 0) + QStringLiteral(" ") + formatYearText(year);
     fitTextWidth(target, title, int(availW));

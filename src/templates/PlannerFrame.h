@@ -41,7 +41,9 @@ void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop);
 // The month title at the top margin in element font 0: "Month Year" fitted to
 // the printable width and placed by the title alignment; bilingual, the year
 // centred and the two month names at either margin. Ends the title line.
-void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month);
+// With a lineBottom the title line ends there instead of starting at the top
+// margin.
+void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, double lineBottom = 0);
 
 // Grid of columns x rows cells from (left, top) in the border colour, unless
 // "No Grid Lines" is checked.

@@ -11,4 +11,8 @@ namespace dw {
 // next month on the right. An even PageIndex becomes the odd one before it.
 void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
 
+// Type 28: a large picture over one line that holds every day of the month,
+// each day's initial, number, moon and labels stacked in a narrow column.
+void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+
 }  // namespace dw

@@ -26,7 +26,7 @@ struct TypeCase {
   int type;
   Template draw;
 };
-const TypeCase kTypes[] = {{2, T02StripCal}};
+const TypeCase kTypes[] = {{2, T02StripCal}, {28, T28LineCal}};
 
 RecordingTarget drawPage(int type, Template draw, int month, bool bilingual = false) {
   setUpMonthPageOfType(type, month, false);
@@ -215,6 +215,67 @@ TEST(StripCalendars, DayLabelsOnTheRows) {
     EXPECT_FALSE(textStartingWith(t, "Epiphany")) << what;
     EXPECT_TRUE(textStartingWith(t, "One. Two")) << what;
   }
+}
+
+TEST(LineCalendar, EveryDayOfTheMonthOnOneLine) {
+  setUpMonthPageOfType(28, 3, false);
+  Document& d = doc();
+  menus().mnuDLMoon.checked = true;
+  calcMoonPhases(0);
+  d.DayLabel(0, 3, 10) = "Dentist\r\n10 o'clock";
+  setLabels().append(0, 3, 17, "St Patrick");
+  setLabels().append(0, 3, 17, "Holiday");
+  setLabels().trim();
+  auto t = drawMonthTemplate(T28LineCal, false, 0);
+  const ElementMarker& cal = pageElements().LabCalArea;
+  const double cellW = std::round(cal.Width / 32);
+  // Each day's initial, number and labels centred in its column, stacked in
+  // that order from the block's top.
+  auto centredAt = [&](const DrawRecord& r) { return (r.x1 + r.x2) / 2; };
+  double initialY = -1, numberY = -1;
+  int numbers = 0;
+  for (int day = 1; day <= 31; ++day) {
+    const double x = cal.Left + day * cellW;
+    const VbDate date = dateSerial(2027, 3, day);
+    const QString initial = DayInitial(weekdayIndex(date), true, 0);
+    const DrawRecord *ini = nullptr, *num = nullptr;
+    for (const DrawRecord& r : t.texts()) {
+      if (std::abs(centredAt(r) - x) > 1) continue;
+      if (!ini && r.text == initial) ini = &r;
+      if (!num && r.text == QString::number(day)) num = &r;
+    }
+    ASSERT_TRUE(ini && num) << day;
+    if (initialY < 0) initialY = ini->y1, numberY = num->y1;
+    EXPECT_EQ(ini->y1, cal.Top) << day;
+    EXPECT_EQ(num->y1, numberY) << day;
+    EXPECT_GT(numberY, initialY);
+    ++numbers;
+    // The moon symbol right after the number on its phase days.
+    if (MoonPhase(3, day) != 0) {
+      bool moon = false;
+      for (const DrawRecord& r : t.records)
+        if (r.type == DrawRecord::Picture && r.text.startsWith("MoonPhasePic") && std::abs(r.x1 - num->x2) < 1 &&
+            r.y1 == num->y1)
+          moon = true;
+      EXPECT_TRUE(moon) << day;
+    }
+  }
+  EXPECT_EQ(numbers, 31);
+  const DrawRecord* dentist = textRecord(t, "Dentist");
+  const DrawRecord* clock = textRecord(t, "10 o'clock");
+  const DrawRecord* patrick = textRecord(t, "St Patrick");
+  const DrawRecord* holiday = textRecord(t, "Holiday");
+  ASSERT_TRUE(dentist && clock && patrick && holiday);
+  EXPECT_NEAR(centredAt(*dentist), cal.Left + 10 * cellW, 1);
+  EXPECT_GT(dentist->y1, numberY);
+  EXPECT_GT(clock->y1, dentist->y1);
+  EXPECT_NEAR(centredAt(*holiday), cal.Left + 17 * cellW, 1);
+  EXPECT_GT(holiday->y1, patrick->y1);
+  // The title on the line above the block.
+  const DrawRecord* title = textRecord(t, "March 2027");
+  ASSERT_TRUE(title);
+  EXPECT_NEAR(title->y2, cal.Top, 1);
+  expectInsideMargins(t);
 }
 
 // Large and small paper, a right-to-left first language, two languages, and

@@ -1,0 +1,153 @@
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "base/DateRules.h"
+#include "base/VbConv.h"
+#include "calendar/DayLabels.h"
+#include "calendar/MoonPhases.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/Printer.h"
+#include "templates/DayRows.h"
+#include "templates/MonthPages.h"
+#include "templates/PlannerFrame.h"
+#include "templates/StripCalendars.h"
+#include "templates/YearPlannerFrame.h"
+
+namespace dw {
+
+void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  const int month = view().PageIndex;
+  const int slot = getPageSlot();
+  const int year = d.Year + yearOffset;
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  const double usableW = vbRoundHalfEven(W - M[0] - M[2]);
+  // The picture takes this share of the height, the line of days the rest.
+  const double pictureShare = bilingual ? 0.75 : 0.8, lineShare = bilingual ? 0.25 : 0.2;
+  double titleLineH = 0, captionLineH = 0, promoH = 0, availH = 0;
+  ElementMarker& cal = pageElements().LabCalArea;
+
+  runPageSteps(target, pageErrorTitle(28), {
+    [&] {
+      SetElementFont(target, kFontTitle);
+      titleLineH = target.TextHeight(QStringLiteral("Wy"));
+      SetElementFont(target, kFontCaption);
+      captionLineH = target.TextHeight(QStringLiteral("Wy"));
+    },
+    [&] { promoH = drawPromotionBlock(target); },
+    [&] {
+      availH = vbRoundHalfEven(H - M[1] - M[3] - promoH);
+      templateDrawSetup(target);
+    },
+    // The picture at full default height, centred; a wider one takes the
+    // usable width and is centred on the whole available height.
+    [&] {
+      const QRectF box(M[0], M[1], usableW, availH * pictureShare - 1.25 * captionLineH);
+      drawSlotPicture(target, slot, reloadPicture, box, [&](double iw, double ih) {
+        const double width = box.height() * iw / ih;
+        if (width > usableW) {
+          const double height = usableW * ih / iw;
+          return QRectF(M[0], M[1] + availH / 2 - height / 2, usableW, height);
+        }
+        return QRectF(M[0] + usableW / 2 - width / 2, M[1], width, box.height());
+      });
+    },
+    [&] { drawLogoGraphics(target, 0, kLogoTopLeft, reloadPicture); },
+    [&] {
+      placeCalendarBlock(
+          QRectF(M[0], M[1] + availH * pictureShare + titleLineH, usableW, availH * lineShare - titleLineH));
+    },
+    // The title on the line just above the block; bilingual, the first
+    // language's month at the left, the year in the middle and the second
+    // language's month at the right.
+    [&] {
+      if (!bilingual) {
+        drawPageTitle(target, false, year, month, cal.Top);
+        return;
+      }
+      target.CurrentY = cal.Top - titleLineH;
+      SetElementFont(target, kFontHeadings);
+      target.CurrentX = M[0];
+      APIPrint(target, GetMonth(month, 0), true);
+      SetElementFont(target, kFontTitle);
+      const QString yearText = formatYearText(year);
+      target.CurrentX = M[0] + usableW / 2 - getTextWidthAPI(target, yearText) / 2;
+      APIPrint(target, yearText, true);
+      SetElementFont(target, kFontHeadings);
+      target.Font.Charset = d.LanguageCharSet[1];
+      const QString second = GetMonth(month, 1);
+      target.CurrentX = W - M[2] - getTextWidthAPI(target, second);
+      APIPrint(target, second, true);
+      target.Font.Charset = d.LanguageCharSet[0];
+      target.Print();
+    },
+    // Every day on one line, day d centred d cells in from the block's left
+    // edge: its initial (bilingual, both), number and moon, then its labels
+    // one under the other, neither shrunk nor wrapped.
+    [&] {
+      const int days = daysInMonth(month, year);
+      const double cellW = vbRoundHalfEven(cal.Width / (days + 1));
+      SetElementFont(target, kFontWeekday);
+      fitTextWidth(target, DayInitial(5 + (menus().mnuAmerican.checked ? 1 : 0), true, 0) + QStringLiteral("**"),
+                   int(cellW));
+      const double initialsSize = target.Font.Size;
+      const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+      for (int day = 1; day <= days; ++day) {
+        const VbDate date = dateSerial(year, month, day);
+        const int k = weekdayIndex(date);
+        const double x = cal.Left + day * cellW;
+        auto centred = [&](const QString& text) {
+          target.CurrentX = x - getTextWidthAPI(target, text) / 2;
+          APIPrint(target, text, true);
+        };
+        target.CurrentY = cal.Top;
+        setDayFont(target, date);
+        target.Font.Size = initialsSize;
+        centred(DayInitial(k, true, 0));
+        if (bilingual) {
+          target.CurrentY = cal.Top + target.TextHeight(QStringLiteral("Wy"));
+          target.Font.Charset = d.LanguageCharSet[1];
+          target.Font.Size = initialsSize * 0.8;
+          centred(DayInitial(k, true, 1));
+          target.Font.Charset = d.LanguageCharSet[0];
+        }
+        target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+        setDayFont(target, date);
+        centred(QString::number(day));
+        DoMoons(target, month, day);
+        setDayFont(target, date);
+        target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+        auto lines = [&](const QStringList& parts) {
+          for (const QString& line : parts) {
+            centred(line);
+            target.CurrentY += target.TextHeight(QStringLiteral("W"));
+          }
+        };
+        const QString& user = d.DayLabel(yearOffset, month, day);
+        if (!user.isEmpty()) {
+          SetElementFont(target, kFontDayLabel);
+          lines(shownUserLabel(user).split(lineBreak));
+        }
+        for (int lang = 0; lang < (bilingual ? 2 : 1); ++lang) {
+          const QString& label = SetLabel(lang, month, day);
+          if (label.isEmpty() || hidesSetLabels(user)) continue;
+          SetElementFont(target, kFontDayLabel);
+          if (lang == 1) target.Font.Charset = d.LanguageCharSet[1];
+          lines(label.split(kLabelSeparator));
+        }
+      }
+    },
+    [&] { drawExtraText(target, slot, M[1] + titleLineH); },
+  });
+}
+
+}  // namespace dw
