@@ -59,7 +59,7 @@ static void BM_StripLineColumn_EveryLabelSet_Screen100(benchmark::State& state) 
   }
 }
 BENCHMARK(BM_StripLineColumn_EveryLabelSet_Screen100)
-    ->Arg(2)->Arg(28)
+    ->Arg(2)->Arg(28)->Arg(25)->Arg(27)
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 DAYWRIGHT_GUI_BENCHMARK_MAIN()

@@ -15,4 +15,12 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
 // each day's initial, number, moon and labels stacked in a narrow column.
 void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
 
+// Type 25: the days in a column down the left quarter, the picture in the
+// right three quarters.
+void T25ColIllust(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+
+// Type 27: the neighbouring months as small calendars and the year in the
+// left fifth, the picture in the middle half, the days in the right quarter.
+void T27ColIllust(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+
 }  // namespace dw

@@ -22,7 +22,6 @@ using C = const TemplateCall&;
 // The registry: one row a built type, in type order. Types still without a
 // template are drawn as type 0:
 // TODO(T24month3) 24: bilingual, YearOffset, reload.
-// TODO(T25ColIllust, T27ColIllust) 25, 27: bilingual, YearOffset, reload.
 // TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
 // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
 // TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
@@ -41,6 +40,8 @@ const TemplateEntry kTemplates[] = {
     {17, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); }},
     {21, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); },
      [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
+    {25, [](DrawTarget& t, C c) { T25ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
+    {27, [](DrawTarget& t, C c) { T27ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
     {28, [](DrawTarget& t, C c) { T28LineCal(t, c.bilingual, c.yearOffset, c.reload); }},
 };
 

@@ -26,7 +26,7 @@ struct TypeCase {
   int type;
   Template draw;
 };
-const TypeCase kTypes[] = {{2, T02StripCal}, {28, T28LineCal}};
+const TypeCase kTypes[] = {{2, T02StripCal}, {28, T28LineCal}, {25, T25ColIllust}, {27, T27ColIllust}};
 
 RecordingTarget drawPage(int type, Template draw, int month, bool bilingual = false) {
   setUpMonthPageOfType(type, month, false);
@@ -191,7 +191,7 @@ TEST(StripCalendars, DayLabelsOnTheRows) {
     Template draw;
     QString breakBy;
     int limit;
-  } cases[] = {{2, T02StripCal, ". ", 40}};
+  } cases[] = {{2, T02StripCal, ". ", 40}, {25, T25ColIllust, " ", 40}, {27, T27ColIllust, ". ", -1}};
   for (const Case& c : cases) {
     setUpMonthPageOfType(c.type, 1, false);
     Document& d = doc();
@@ -276,6 +276,93 @@ TEST(LineCalendar, EveryDayOfTheMonthOnOneLine) {
   ASSERT_TRUE(title);
   EXPECT_NEAR(title->y2, cal.Top, 1);
   expectInsideMargins(t);
+}
+
+TEST(ColumnCalendar, AdjacentMonthsAsSmallCalendarsAndTheYearAtTheFoot) {
+  // January 2027: December 2026 (31 days, from a Tuesday) above February (28).
+  auto t = drawPage(27, T27ColIllust, 1);
+  const ElementMarker& cal = pageElements().LabCalArea;
+  const auto& M = doc().Margin;
+  const double W = printer().widthTwips() - M[0] - M[2];
+  const DrawRecord* dec = textRecord(t, GetMonth(12, 0));
+  const DrawRecord* feb = textRecord(t, GetMonth(2, 0));
+  ASSERT_TRUE(dec && feb);
+  EXPECT_LT(dec->x2, M[0] + 0.2 * W);
+  EXPECT_GE(dec->y1, cal.Top + 0.25 * cal.Height);
+  EXPECT_LT(dec->y2, cal.Top + 0.5 * cal.Height);
+  EXPECT_GE(feb->y1, cal.Top + 0.5 * cal.Height);
+  EXPECT_LT(feb->y2, cal.Top + 0.75 * cal.Height);
+  int small = 0;
+  for (const DrawRecord& r : t.texts())
+    if (isDayNumber(r) && r.x2 < M[0] + 0.2 * W) ++small;
+  EXPECT_EQ(small, 31 + 28);
+  // The month name alone centred on the top margin; the year at the foot of
+  // the left quarter.
+  const DrawRecord* title = textRecord(t, GetMonth(1, 0));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->y1, M[1]);
+  EXPECT_NEAR((title->x1 + title->x2) / 2, M[0] + W / 2, 1);
+  const DrawRecord* year = textRecord(t, "2027");
+  ASSERT_TRUE(year);
+  EXPECT_NEAR((year->x1 + year->x2) / 2, M[0] + W / 8, 1);
+  EXPECT_NEAR(year->y2, printer().heightTwips() - M[3], 1);
+  // The day column in the right quarter, one row per day down the block.
+  const double rowH = std::round(cal.Height / 31);
+  const DrawRecord* first = textRecord(t, DayInitial(4, false, 0));  // Friday the 1st
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->x1, std::round(cal.Left + 0.76 * cal.Width));
+  EXPECT_EQ(first->y1, cal.Top);
+  const DrawRecord* last = nullptr;
+  for (const DrawRecord& r : t.texts())
+    if (r.text == "31" && r.x1 > first->x1) last = &r;
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->y1, cal.Top + 30 * rowH);
+}
+
+TEST(ColumnCalendar, EasterStandsOnItsOwnRowAtTheColumnsRightEdge) {
+  for (const TypeCase& c : {kTypes[2], kTypes[3]}) {
+    setUpMonthPageOfType(c.type, 3, false);
+    menus().mnuEasterMark.checked = true;
+    auto t = drawMonthTemplate(c.draw, false, 0);
+    const ElementMarker& cal = pageElements().LabCalArea;
+    const DrawRecord* easter = textRecord(t, "Easter");
+    ASSERT_TRUE(easter) << c.type;
+    EXPECT_EQ(easter->y1, cal.Top + 27 * std::round(cal.Height / 31)) << c.type;
+    EXPECT_NEAR(easter->x2, std::round(cal.Left + cal.Width), 1) << c.type;
+  }
+}
+
+TEST(ColumnCalendar, ThePictureFillsItsBand) {
+  // Type 25: the band is the right three quarters; type 27: the middle half.
+  struct Case {
+    int type;
+    Template draw;
+    double bandLeft, bandWidth;
+  } cases[] = {{25, T25ColIllust, 0.25, 0.75}, {27, T27ColIllust, 0.25, 0.5}};
+  for (const Case& c : cases) {
+    for (bool wide : {false, true}) {
+      setUpMonthPageOfType(c.type, 4, false);
+      doc().Picture[4] = wide ? makePicture("wide", 3000, 500) : makePicture("tall", 500, 1000);
+      menus().mnuGraphics.checked = true;
+      auto t = drawMonthTemplate(c.draw, false, 0);
+      const auto& M = doc().Margin;
+      const double W = std::round(printer().widthTwips() - M[0] - M[2]);
+      const DrawRecord* pic = monthPicture(t);
+      const std::string what = "type " + std::to_string(c.type) + (wide ? " wide" : " tall");
+      ASSERT_TRUE(pic) << what;
+      const ElementMarker& frame = pageElements().PicLab[0];
+      EXPECT_EQ(pic->x1, frame.Left) << what;
+      EXPECT_EQ(pic->y1, frame.Top) << what;
+      EXPECT_NEAR((pic->x1 + pic->x2) / 2, M[0] + (c.bandLeft + c.bandWidth / 2) * W, 1) << what;
+      if (wide) {
+        EXPECT_NEAR(pic->width(), c.bandWidth * W, 1) << what;
+        EXPECT_NEAR(pic->height(), c.bandWidth * W / 6, 1) << what;
+      } else {
+        EXPECT_NEAR(pic->width(), pic->height() / 2, 1) << what;
+        EXPECT_GT(pic->height(), 0.6 * (printer().heightTwips() - M[1] - M[3])) << what;
+      }
+    }
+  }
 }
 
 // Large and small paper, a right-to-left first language, two languages, and

@@ -1,0 +1,200 @@
+#include <algorithm>
+
+#include "base/DateRules.h"
+#include "base/VbConv.h"
+#include "calendar/MoonPhases.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MiniCalendar.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/Printer.h"
+#include "templates/DayRows.h"
+#include "templates/MonthPages.h"
+#include "templates/PlannerFrame.h"
+#include "templates/StripCalendars.h"
+#include "templates/YearPlannerFrame.h"
+
+namespace dw {
+
+namespace {
+
+// The illustrated column calendars. Without the neighbouring months (type 25)
+// the days run down the left quarter and the picture fills the right three
+// quarters under the title. With them (type 27) the left fifth holds the
+// previous and next month and the year, the picture the middle half and the
+// days the right quarter, under the month name.
+void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture, bool adjacent) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  const int month = view().PageIndex;
+  const int slot = getPageSlot();
+  const int year = d.Year + yearOffset;
+  const double pageW = printer().widthTwips(), pageH = printer().heightTwips();
+  const double W = vbRoundHalfEven(pageW - M[0] - M[2]), H = vbRoundHalfEven(pageH - M[1] - M[3]);
+  double titleH = 0, capH = 0, promH = 0, avail = 0, top0 = 0;
+  MonthMarks marks;
+  QString lastTitleName;
+  ElementMarker& cal = pageElements().LabCalArea;
+
+  std::vector<std::function<void()>> steps{
+    [&] { marks = MonthMarks::of(year, month); },
+    [&] {
+      SetElementFont(target, kFontTitle);
+      titleH = target.TextHeight(QStringLiteral("Wy"));
+      // Room for the month name in both languages, one under the other.
+      if (adjacent && bilingual) titleH = vbRoundHalfEven(1.8 * titleH);
+      SetElementFont(target, kFontCaption);
+      capH = target.TextHeight(QStringLiteral("Wy"));
+    },
+    [&] { promH = drawPromotionBlock(target); },
+    [&] {
+      templateDrawSetup(target);
+      if (adjacent) {
+        avail = vbRoundHalfEven(H - 1.25 * capH - titleH - promH);
+        top0 = M[1] + titleH;
+      } else {
+        avail = vbRoundHalfEven(H - 1.25 * capH - promH) - (bilingual ? titleH : 0);
+        top0 = M[1] + (bilingual ? titleH : 0);
+      }
+    },
+    // The picture at the band's full height, centred across it; a wider one
+    // takes the band's width and is centred down it.
+    [&] {
+      const double bandW = (adjacent ? 0.5 : 0.75) * W;
+      const QRectF band(M[0] + W / 4, top0, bandW, avail);
+      drawSlotPicture(target, slot, reloadPicture, band, [&](double iw, double ih) {
+        const double width = avail * iw / ih;
+        if (float(bandW) < width) {
+          const double height = bandW * ih / iw;
+          return QRectF(band.left(), top0 + avail / 2 - height / 2, bandW, height);
+        }
+        return QRectF(band.left() + bandW / 2 - width / 2, top0, width, avail);
+      });
+    },
+    [&] { drawLogoGraphics(target, 0, adjacent ? kLogoTopLeft : kLogoBottomRight, reloadPicture); },
+    // Type 27's title is the month name alone, centred (bilingual, the second
+    // language's name under it at 0.8 of the size).
+    [&] {
+      if (!adjacent) {
+        drawPageTitle(target, bilingual, year, month);
+        return;
+      }
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = M[1];
+      auto centred = [&](const QString& name) {
+        int w = fitTextWidth(target, name, int(vbRoundHalfEven(W / 2)));
+        if (w == 0) w = int(vbRoundHalfEven(getTextWidthAPI(target, name)));
+        target.CurrentX = M[0] + W / 2 - w / 2.0;
+        APIPrint(target, name, true);
+        target.Print();
+        lastTitleName = name;
+      };
+      centred(GetMonth(month, 0));
+      if (bilingual) {
+        SetElementFont(target, kFontTitle);
+        target.Font.Charset = d.LanguageCharSet[1];
+        target.Font.Size = target.Font.Size * 0.8;
+        centred(GetMonth(month, 1));
+      }
+    },
+    [&] {
+      if (adjacent)
+        placeCalendarBlock(QRectF(M[0], M[1], W, H));
+      else
+        placeCalendarBlock(QRectF(M[0], M[1] + 1.5 * titleH, 0.24 * W, H - 1.5 * titleH));
+    },
+    // One row per day filling the block: weekday name, number, moon, the
+    // second language's weekday name, the Easter and Pesach marks at the
+    // block's right edge, the labels, and a line under the row.
+    [&] {
+      const int days = daysInMonth(month, year);
+      const double rowH = vbRoundHalfEven(cal.Height / days);
+      const double right = vbRoundHalfEven(cal.Left + cal.Width);
+      const double lineLeft = adjacent ? cal.Left + 0.76 * cal.Width : cal.Left;
+      const double colX = adjacent ? vbRoundHalfEven(lineLeft) : cal.Left;
+      SetElementFont(target, kFontWeekday);
+      double dayNameW = 0, dayNameW2 = 0;
+      for (int j = 0; j < 7; ++j)
+        dayNameW = std::max(dayNameW, getTextWidthAPI(target, QStringLiteral("*") + DayInitial(j, false, 0)));
+      if (bilingual) {
+        for (int j = 0; j < 7; ++j) {
+          if (!adjacent) target.Font.Charset = d.LanguageCharSet[1];
+          dayNameW2 = std::max(dayNameW2, getTextWidthAPI(target, QStringLiteral("*") + DayInitial(j, false, 1)));
+        }
+      }
+      const QString secondGap = adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88 ");
+      const QString labelGap = adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88  ");
+      const RowLabelStyle labels = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1}
+                                            : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40};
+      for (int day = 1; day <= days; ++day) {
+        const VbDate date = dateSerial(year, month, day);
+        const int k = weekdayIndex(date);
+        target.CurrentY = cal.Top + rowH * (day - 1);
+        target.CurrentX = colX;
+        setDayFont(target, date);
+        APIPrint(target, DayInitial(k, false, 0), true);
+        target.CurrentX = colX + dayNameW;
+        APIPrint(target, QString::number(day), true);
+        DoMoons(target, month, day);
+        setDayFont(target, date);
+        if (bilingual) {
+          target.CurrentX = colX + dayNameW + getTextWidthAPI(target, secondGap);
+          target.Font.Charset = d.LanguageCharSet[1];
+          APIPrint(target, DayInitial(k, false, 1) + QStringLiteral(" "), true);
+          setDayFont(target, date);
+        }
+        // On the day's own row on both pages (after the line under the row
+        // they would stand a line lower, over the next day).
+        drawFeastMarksAtRight(target, date, marks, right);
+        const double rowTop = target.CurrentY;
+        target.CurrentX = colX + dayNameW + getTextWidthAPI(target, labelGap) + dayNameW2;
+        drawRowLabels(target, yearOffset, month, day, labels);
+        target.CurrentY = rowTop;
+        setDayFont(target, date);
+        drawRowLine(target, lineLeft, right);
+      }
+    },
+  };
+  if (adjacent) {
+    steps.insert(steps.end(), {
+      // The previous month in the second quarter of the block's height and
+      // the next in the third, at its left edge.
+      [&] {
+        const double left = vbRoundHalfEven(cal.Left), width = vbRoundHalfEven(0.2 * cal.Width), height = vbRoundHalfEven(cal.Height / 4);
+        MiniCal(target, bilingual, false, 0.8, left, vbRoundHalfEven(cal.Top + 0.25 * cal.Height), width, height, yearOffset);
+        MiniCal(target, bilingual, true, 0.8, left, vbRoundHalfEven(cal.Top + 0.5 * cal.Height), width, height, yearOffset);
+      },
+      // The year one title line above the block's foot, centred in the left
+      // quarter.
+      [&] {
+        SetElementFont(target, kFontTitle);
+        target.CurrentY = cal.Top + cal.Height - target.TextHeight(lastTitleName);
+        const QString yearText = formatYearText(year);
+        int w = fitTextWidth(target, yearText, int(vbRoundHalfEven(W / 4)));
+        if (w == 0) w = int(vbRoundHalfEven(getTextWidthAPI(target, yearText)));
+        target.CurrentX = cal.Left + W / 8 - w / 2.0;
+        APIPrint(target, yearText, true);
+      },
+    });
+  }
+  steps.push_back([&] { drawExtraText(target, slot, M[1] + titleH); });
+  runPageSteps(target, pageErrorTitle(adjacent ? 27 : 25), steps);
+}
+
+}  // namespace
+
+void T25ColIllust(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+  drawColumnPage(target, bilingual, yearOffset, reloadPicture, false);
+}
+
+void T27ColIllust(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+  drawColumnPage(target, bilingual, yearOffset, reloadPicture, true);
+}
+
+}  // namespace dw
