@@ -1,14 +1,13 @@
 #include "document/DocumentHost.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "base/DateRules.h"
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/FileCommands.h"
 #include "document/MenuState.h"
+#include "document/PageNavigation.h"
 #include "pictures/PictureCache.h"
 #include "platform/Printer.h"
 
@@ -26,22 +25,11 @@ void DocumentHost::updateTemplateMenus() {
 
 void DocumentHost::mnuGTMonth_Click(int n) {
   // TODO(mnuGTMonth_Click): the main window also redraws; here only the page state.
-  const int type = doc().CalenderType;
   View& v = view();
-  if (isSinglePageType(type)) {
-    v.PageIndex = 1;
-  } else if (isWeekPlannerType(type)) {
-    v.CurrentWeek = std::clamp(v.CurrentWeek, 1, 52);
-    if (n >= 1) {
-      v.PageIndex = 1;
-      v.CurrentWeek = shownWeekPage(doc().Year, n, !menus().mnuAmerican.checked, type == 12);
-    } else {
-      v.PageIndex = 0;
-    }
-  } else {
-    v.PageIndex = std::clamp(n, 0, 12);
-    if (type == 2 && v.PageIndex >= 2 && v.PageIndex % 2 == 0) v.PageIndex -= 1;
-  }
+  const PagePosition to =
+      goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, n, !menus().mnuAmerican.checked);
+  v.PageIndex = to.page;
+  v.CurrentWeek = to.week;
 }
 
 bool DocumentHost::checkMargins() {

@@ -10,6 +10,7 @@
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageNavigation.h"
 #include "export/ExportHost.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
@@ -247,9 +248,9 @@ QList<ExportStep> multipageSequence(const ExportHost& host, int type) {
   const bool ext = host.multiMonthToolbarVisible();
   if (ext ? !host.pageLeftOutExt(0) : !host.pageLeftOut(0)) steps.append({0, 0, true});
   if (!ext) {
-    const int step = (type == 2 || type == 12) ? 2 : 1;
-    const int count = isWeekPlannerType(type) ? 53 : 12;
-    for (int i = 1; i <= count; i += step)
+    // Weeks past 12 have no button that could leave them out.
+    const PageRun run = pageRun(type);
+    for (int i = run.first; i <= run.last; i += run.step)
       if (i > 12 || !host.pageLeftOut(i)) steps.append({i, 0, false});
   } else {
     for (int i = 1; i <= 38; ++i) {
@@ -324,7 +325,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
   bool written = false;
   int missing = 0;  // pages left out after a failure (Ignore)
 
-  if (isSinglePageType(type) || isSpecialPlannerType(type)) {
+  if (printsShownPageOnly(type)) {
     aborted = !steps.step([&] {
       // The page is drawn afresh, so that a drawing that fails is seen.
       const int before = host.drawFailures();

@@ -1,6 +1,8 @@
 #include "export/WindowlessPages.h"
 
 #include "document/Document.h"
+#include "document/MenuState.h"
+#include "document/PageNavigation.h"
 #include "platform/DrawTarget.h"
 #include "platform/PageImage.h"
 #include "platform/Printer.h"
@@ -16,17 +18,12 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2, bool first
   if (pic1.isNull()) return;
   ImageTarget target(&pic1, w, h, zoom);
   target.clear();
-  // The page as the window's navigation sets it: single-page types have
-  // page 1, week planners page 1 with the week.
-  const int type = doc().CalenderType;
-  if (isSinglePageType(type)) {
-    view().PageIndex = 1;
-  } else if (isWeekPlannerType(type)) {
-    view().PageIndex = 1;
-    if (page >= 1) view().CurrentWeek = page;
-  } else {
-    view().PageIndex = page;
-  }
+  // The page as the window's navigation sets it.
+  View& v = view();
+  const PagePosition to =
+      goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, page, !menus().mnuAmerican.checked);
+  v.PageIndex = to.page;
+  v.CurrentWeek = to.week;
   if (isDuplexType()) {
     pic2 = newPageImage(size.width(), size.height());
     ImageTarget picturePage(&pic2, w, h, zoom);

@@ -14,6 +14,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
+#include "document/PageNavigation.h"
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
 #include "page/FrontPage.h"
@@ -290,7 +291,7 @@ PrintResult Run::exec() {
   host_.openProgress();
   app().PrintingInProgress = true;
 
-  const bool yearPlanner = isSinglePageType(type) || type == 19;
+  const bool yearPlanner = printsShownPageOnly(type);
   const bool weekPlanner = isWeekPlannerType(type);
   const bool duplexType = isDuplexType(type);
   const bool threeYear = menus().mnuMultiMonth.checked && menus().mnuMultiMonth.enabled;
@@ -302,8 +303,9 @@ PrintResult Run::exec() {
   }
   const int yStep = o.ReverseOrder ? -1 : 1;
   int pFirst = 1, pLast = 12, pStep = 1;
-  if (type == 2) pStep = 2, pLast = 11;
+  // The week planners print weeks 1-53 one by one.
   if (weekPlanner) pLast = 53;
+  else pStep = pageRun(type).step, pLast = pageRun(type).last;
   if (o.ReverseOrder) {
     std::swap(pFirst, pLast);
     pStep = -pStep;

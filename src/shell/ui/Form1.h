@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "document/DocumentHost.h"
+#include "document/PageNavigation.h"
 #include "document/Redraw.h"
 #include "document/Zoom.h"
 #include "page/ElementDrag.h"
@@ -289,6 +290,10 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void yearStep(int year);
   // Go to page n; false when the request was ignored (the page is shown already).
   bool gtMonth(int n);
+  // Shows the week position (n the week asked for, 0 the front page) and draws it.
+  void showWeek(const PagePosition& to, int n);
+  // Next and Previous: shows the position and draws it.
+  void moveTo(const PagePosition& to);
   void afterMonthStep();
   void setYearBox(int year);
   void optionDone(bool markChanged = true);

@@ -10,6 +10,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/PageNavigation.h"
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -21,11 +22,6 @@
 namespace dw {
 
 namespace {
-constexpr int kFirstYear = 1582;
-constexpr int kLastYear = 9999;
-
-bool isStrip(int type) { return type == 2; }
-
 // Leading decimal digits of the year box (an empty text gives 0).
 int leadingNumber(const QString& text) {
   int v = 0, n = 0;
@@ -66,34 +62,34 @@ void Form1::mnuGTMonth_Click(int n) {
   gtMonth(n);
 }
 
+namespace {
+PagePosition shownPosition() { return {doc().Year, view().PageIndex, view().CurrentWeek}; }
+bool isoWeeks() { return !menus().mnuAmerican.checked; }
+}  // namespace
+
 bool Form1::gtMonth(int n) {
   const int type = doc().CalenderType;
   View& v = view();
-  action(QStringLiteral("mnuPromotion"))->setVisible(type != 18 && type != 19);
+  action(QStringLiteral("mnuPromotion"))->setVisible(!isSpecialPlannerType(type));
   action(QStringLiteral("mnuDayLabels"))->setVisible(n >= 1);
   action(QStringLiteral("mnuFrontPage"))->setVisible(n == 0);
   if (isSinglePageType(type)) {
-    v.PageIndex = 1;
+    v.PageIndex = goToPage(type, shownPosition(), n, isoWeeks()).page;
     action(QStringLiteral("mnuFrontPage"))->setVisible(false);
     drawCalendar(true);
     return true;
   }
   if (isWeekPlannerType(type)) {
-    // The week button shows week n (the front page for 0) and draws it once;
-    // PageIndex stays 1 on a week, the week itself is CurrentWeek.
-    v.PageIndex = 1;
-    v.CurrentWeek = std::clamp(v.CurrentWeek, 1, 52);
-    CommandWeek_Click(n);
+    // Week n (the front page for 0) is shown and drawn once; PageIndex stays
+    // 1 on a week, the week itself is CurrentWeek.
+    showWeek(goToPage(type, shownPosition(), n, isoWeeks()), n);
     Pic1->setFocus();
     return true;
   }
-  if (v.PageIndex >= 1 && ToolPicMonthExt->isHidden()) {
-    if (n == v.PageIndex || (isStrip(type) && n == v.PageIndex + 1)) return false;
-  }
-  v.PageIndex = n;
-  if (isStrip(type) && n >= 2 && n <= 12 && n % 2 == 0) v.PageIndex = n - 1;
+  if (v.PageIndex >= 1 && ToolPicMonthExt->isHidden() && showsPage(type, v.PageIndex, n)) return false;
+  v.PageIndex = goToPage(type, shownPosition(), n, isoWeeks()).page;
   showMonthLabel();
-  action(QStringLiteral("mnuPromotion"))->setVisible(type != 18 && type != 19);
+  action(QStringLiteral("mnuPromotion"))->setVisible(!isSpecialPlannerType(type));
   drawCalendar(true);
   DragEnd();
   Pic1->setFocus();
@@ -103,17 +99,16 @@ bool Form1::gtMonth(int n) {
 void Form1::CommandWeek_Click(int n) {
   const int type = doc().CalenderType;
   if (!isWeekPlannerType(type)) return;
+  showWeek(goToWeek(type, shownPosition(), n, isoWeeks()), n);
+}
+
+void Form1::showWeek(const PagePosition& to, int n) {
   View& v = view();
   action(QStringLiteral("mnuDayLabels"))->setVisible(n >= 1);
   action(QStringLiteral("mnuFrontPage"))->setVisible(n == 0);
-  if (n >= 1) {
-    v.PageIndex = 1;
-    v.CurrentWeek = shownWeekPage(doc().Year, n, !menus().mnuAmerican.checked, type == 12);
-    drawCalendar(true);
-  } else {
-    v.PageIndex = 0;
-    drawCalendar(true);
-  }
+  v.PageIndex = to.page;
+  v.CurrentWeek = to.week;
+  drawCalendar(true);
   showMonthLabel();
   DragEnd();
 }
@@ -124,76 +119,43 @@ void Form1::afterMonthStep() {
   showMonthLabel();
   action(QStringLiteral("mnuDayLabels"))->setVisible(page >= 1);
   action(QStringLiteral("mnuFrontPage"))->setVisible(page == 0);
-  action(QStringLiteral("mnuPromotion"))->setVisible(type != 18 && type != 19);
+  action(QStringLiteral("mnuPromotion"))->setVisible(!isSpecialPlannerType(type));
   drawCalendar(true);
   DragEnd();
 }
 
-void Form1::mnuNext_Click() {
-  Document& d = doc();
-  View& v = view();
-  const int type = d.CalenderType;
-  if (isWeekPlannerType(type)) {
-    v.PageIndex = 1;
-    const int next = v.CurrentWeek + (type == 12 ? 2 : 1);
-    // Past the last week of the year (of 9999: its last whole week) to week 1.
-    if (next > lastWeekPage(d.Year, !menus().mnuAmerican.checked)) {
-      yearStep(std::min(d.Year + 1, kLastYear));
-      CommandWeek_Click(1);
-    } else {
-      CommandWeek_Click(next);
-    }
-    action(QStringLiteral("mnuFrontPage"))->setVisible(v.PageIndex == 0);
-  } else if (type == 19) {
-    yearStep(d.Year < kLastYear ? d.Year + 1 : kLastYear);
-    v.PageIndex = 12;
-    // Page 12 is already the page index: draw the new year's page all the same.
-    if (!gtMonth(12)) drawCalendar(true);
-  } else if (isSinglePageType(type)) {
-    yearStep(d.Year < kLastYear ? d.Year + 1 : kLastYear);
-    drawCalendar(true);
-  } else {
-    if (v.PageIndex < (isStrip(type) ? 11 : 12)) {
-      v.PageIndex += 1;
-    } else if (d.Year + 1 <= kLastYear) {
-      yearStep(d.Year + 1);
-      v.PageIndex = 1;
-    }
-    if (isStrip(type) && v.PageIndex % 2 == 0) v.PageIndex = v.PageIndex < 12 ? v.PageIndex + 1 : 11;
-    afterMonthStep();
-  }
-}
+void Form1::mnuNext_Click() { moveTo(nextPage(doc().CalenderType, shownPosition(), isoWeeks())); }
 
-void Form1::mnuPrev_Click() {
+void Form1::mnuPrev_Click() { moveTo(previousPage(doc().CalenderType, shownPosition(), isoWeeks())); }
+
+void Form1::moveTo(const PagePosition& to) {
   Document& d = doc();
   View& v = view();
-  const int type = d.CalenderType;
-  if (isWeekPlannerType(type)) {
-    v.PageIndex = 1;
-    if (v.CurrentWeek < 2) {
-      yearStep(std::max(d.Year - 1, kFirstYear));
-      CommandWeek_Click(53);
-    } else {
-      CommandWeek_Click(v.CurrentWeek - 1);
-    }
-    action(QStringLiteral("mnuFrontPage"))->setVisible(v.PageIndex == 0);
-  } else if (isSinglePageType(type)) {
-    v.PageIndex = 1;
-    yearStep(d.Year >= kFirstYear + 2 ? d.Year - 1 : kFirstYear + 1);
-    drawCalendar(true);
-  } else if (type == 19) {
-    v.PageIndex = 12;
-    yearStep(d.Year >= kFirstYear + 2 ? d.Year - 1 : kFirstYear + 1);
-    if (!gtMonth(12)) drawCalendar(true);
-  } else {
-    if (v.PageIndex >= (isStrip(type) ? 3 : 2)) {
-      v.PageIndex -= 1;
-    } else if (d.Year - 1 >= kFirstYear) {
-      yearStep(d.Year - 1);
-      v.PageIndex = 12;
-    }
-    if (isStrip(type) && v.PageIndex % 2 == 0) v.PageIndex -= 1;
-    afterMonthStep();
+  switch (calendarTypeInfo(d.CalenderType).pages) {
+    case PageModel::Weeks:
+    case PageModel::TwoWeeks:
+      if (to.year != d.Year) yearStep(to.year);
+      v.PageIndex = 1;
+      showWeek(to, to.week);
+      action(QStringLiteral("mnuFrontPage"))->setVisible(v.PageIndex == 0);
+      break;
+    case PageModel::December:
+      yearStep(to.year);
+      v.PageIndex = to.page;
+      // Page 12 is already the page index: draw the new year's page all the same.
+      if (!gtMonth(to.page)) drawCalendar(true);
+      break;
+    case PageModel::YearPage:
+      yearStep(to.year);
+      v.PageIndex = to.page;
+      drawCalendar(true);
+      break;
+    case PageModel::Months:
+    case PageModel::TwoMonths:
+      if (to.year != d.Year) yearStep(to.year);
+      v.PageIndex = to.page;
+      afterMonthStep();
+      break;
   }
 }
 
@@ -207,7 +169,7 @@ void Form1::cmdMonthExt_Click(int i) {
   if (i < 0 || i >= cmdMonthExt.size() || !isPrinted(cmdMonthExt[i])) return;
   View& v = view();
   v.YearOffset = i / 13 - 1;
-  if (doc().Year == kLastYear && v.YearOffset == 1) {
+  if (doc().Year == kLastNavigableYear && v.YearOffset == 1) {
     msgBox(QStringLiteral("Sorry, Daywright does not support years past 9999!"));
     v.YearOffset = 0;
   }
@@ -223,7 +185,8 @@ void Form1::mnuDisplay_Click() {
   action(QStringLiteral("mnuDisplayOverview"))
       ->setEnabled(!single && !isWeekPlannerType(t) && !isDuplexType(t) && ToolPicMonthExt->isHidden());
   menus().mnuPerCent[0].enabled = printer().paperSize != 8;
-  for (int i = 1; i <= 11; ++i) mnuGTMonth[i]->setVisible(t != 19);
+  const bool months = calendarTypeInfo(t).pages != PageModel::December;
+  for (int i = 1; i <= 11; ++i) mnuGTMonth[i]->setVisible(months);
   syncMenus();
   DragEnd();
 }
@@ -233,8 +196,8 @@ void Form1::mnuDisplayFP_Click() {
 }
 
 void Form1::mnuDisplayOverview_Click() {
-  const int t = doc().CalenderType;
-  if (isSinglePageType(t) || t == 19 || isWeekPlannerType(t)) return;
+  const PageModel pages = calendarTypeInfo(doc().CalenderType).pages;
+  if (pages != PageModel::Months && pages != PageModel::TwoMonths) return;
   int page = 1;
   {
     FrmOverview overview(this, view().PageIndex, Pic1->image);
@@ -261,7 +224,7 @@ void Form1::mnuMultiMonth_Click() {
 }
 
 void Form1::EnableMonthToolbar() {
-  const bool on = doc().CalenderType != 19;
+  const bool on = calendarTypeInfo(doc().CalenderType).pages != PageModel::December;
   for (int i = 1; i <= 11 && i < cmdMonth.size(); ++i) cmdMonth[i]->setEnabled(on);
 }
 
@@ -269,14 +232,14 @@ void Form1::Text1_Change() {
   Document& d = doc();
   const QString text = Text1->text();
   const int v = leadingNumber(text);
-  if (v != d.Year && v > kFirstYear - 1 && v <= kLastYear) {
+  if (v != d.Year && v > kFirstNavigableYear - 1 && v <= kLastNavigableYear) {
     d.Year = v;
     d.DocumentChanged = true;
-    if (v == kLastYear - 1) view().YearOffset = 0;
+    if (v == kLastNavigableYear - 1) view().YearOffset = 0;
     d.EasterDate = getEaster(d.Year);
     d.PesachDate = getPesach(d.Year);
     drawCalendar(true);
-  } else if (text.size() == 4 && v != d.Year && v <= kFirstYear - 1) {
+  } else if (text.size() == 4 && v != d.Year && v <= kFirstNavigableYear - 1) {
     msgBox(QStringLiteral("Sorry the Gregorian Calendar only came into being in 1582"), vbOKOnly | vbInformation,
            QStringLiteral("Gregorian Calendar"));
     setYearBox(d.Year);
@@ -289,7 +252,7 @@ void Form1::UpDown1_DownClick() { setYearBox(leadingNumber(Text1->text()) - 1); 
 
 void Form1::UpDown1_UpClick() {
   const int v = leadingNumber(Text1->text());
-  if (v != kLastYear) setYearBox(v + 1);
+  if (v != kLastNavigableYear) setYearBox(v + 1);
 }
 
 }  // namespace dw
