@@ -56,10 +56,22 @@ bool isWeekendDay(VbDate date) {
   return wd == 1 || wd == 7;
 }
 
-int dayHighlightOf(VbDate date) {
+namespace {
+// The year slot of the date in the user's tables (-1, 0, 1), or 2 outside them.
+int yearSlotOf(VbDate date) {
   const int slot = vbYear(date) - doc().Year;
-  if (slot < -1 || slot > 1) return 0;
-  return doc().DayHighlight(slot, vbMonth(date), vbDay(date));
+  return slot < -1 || slot > 1 ? 2 : slot;
+}
+}  // namespace
+
+int dayHighlightOf(VbDate date) {
+  const int slot = yearSlotOf(date);
+  return slot == 2 ? 0 : doc().DayHighlight(slot, vbMonth(date), vbDay(date));
+}
+
+QString userDayLabelOf(VbDate date) {
+  const int slot = yearSlotOf(date);
+  return slot == 2 ? QString() : doc().DayLabel(slot, vbMonth(date), vbDay(date));
 }
 
 void setDayFont(DrawTarget& target, VbDate date, bool keepSize) {

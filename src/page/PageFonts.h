@@ -34,6 +34,8 @@ bool isWeekendDay(VbDate date);
 void setDayFont(DrawTarget& target, VbDate date, bool keepSize = false);
 // The date's highlight flags (0 outside Year - 1 .. Year + 1).
 int dayHighlightOf(VbDate date);
+// The user's label of the date in its own year (empty outside Year - 1 .. Year + 1).
+QString userDayLabelOf(VbDate date);
 
 // Fills the cell in the shade colour (nothing when it is white).
 void addShading(DrawTarget& target, double x, double y, double width, double height);

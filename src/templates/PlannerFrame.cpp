@@ -42,13 +42,14 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
 }
 
 void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
-                     const std::function<QRectF(double iw, double ih)>& fit, int marker) {
+                     const std::function<QRectF(double iw, double ih)>& fit, int marker, bool captionAlone) {
   const Document& d = doc();
   const double W = printer().widthTwips(), H = printer().heightTwips();
   ElementMarker& pic = pageElements().PicLab[marker == 1 ? 1 : 0];
   pic.Move(defaultBox.left(), defaultBox.top(), defaultBox.width(), defaultBox.height());
   const auto s = std::size_t(slot);
-  if (const PictureHolder* picture = slotPicture(slot, reload)) {
+  const PictureHolder* picture = slotPicture(slot, reload);
+  if (picture) {
     QRectF r;
     if (!storedRectTwips(d.PicLeft[s], d.PicTop[s], d.PicWidth[s], d.PicHeight[s], W, H, &r))
       r = fit(picture->Width(), picture->Height());
@@ -57,7 +58,7 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
     if (d.PictureBorder[s]) drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);
   }
   pic.Visible = true;
-  drawPictureCaption(target, d.PictureCaption[s], pic);
+  if (picture || captionAlone) drawPictureCaption(target, d.PictureCaption[s], pic);
 }
 
 void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop) {

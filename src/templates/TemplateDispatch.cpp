@@ -11,6 +11,7 @@
 #include "templates/MonthRightToLeft.h"
 #include "templates/PlannerMonth.h"
 #include "templates/StripCalendars.h"
+#include "templates/WeekPlanners.h"
 #include "templates/YearPlanner.h"
 
 namespace dw {
@@ -25,7 +26,6 @@ using C = const TemplateCall&;
 // TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
 // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
 // TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
-// TODO(T11WeekPlanner, T12WeekPlannerStrip, T29WP) 11, 12, 29: bilingual, reload.
 // TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19; TODO(T20MonthPlanner3) 20.
 const TemplateEntry kTemplates[] = {
     {0, [](DrawTarget& t, C c) { T00YP1(t, c.bilingual); }},
@@ -35,6 +35,8 @@ const TemplateEntry kTemplates[] = {
     {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset, c.reload); }},
     // Its picture is always read afresh, on the screen as on paper.
     {9, [](DrawTarget& t, C c) { T09MonthLandscape(t, c.bilingual, c.yearOffset, true); }},
+    {11, [](DrawTarget& t, C c) { T11WeekPlanner(t, c.bilingual, c.reload); }},
+    {12, [](DrawTarget& t, C c) { T12WeekPlannerStrip(t, c.bilingual, c.reload); }},
     {15, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); },
      [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
     {17, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); }},
@@ -43,6 +45,7 @@ const TemplateEntry kTemplates[] = {
     {25, [](DrawTarget& t, C c) { T25ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
     {27, [](DrawTarget& t, C c) { T27ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
     {28, [](DrawTarget& t, C c) { T28LineCal(t, c.bilingual, c.yearOffset, c.reload); }},
+    {29, [](DrawTarget& t, C c) { T29WP(t, c.bilingual, c.reload); }},
 };
 
 const TemplateEntry* findTemplate(int type) {

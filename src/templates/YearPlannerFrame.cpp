@@ -39,7 +39,7 @@ void drawPromotionLine(DrawTarget& target, double centreX, double top) {
   APIPrint(target, text, true);
 }
 
-double drawPromotionBlock(DrawTarget& target, double copyOffset) {
+double drawPromotionBlock(DrawTarget& target, double copyOffset, bool secondCopy) {
   ElementMarker& prom = pageElements().LabProm;
   if (!menus().mnuPromotionInclude.checked) {
     prom.Visible = false;
@@ -71,7 +71,7 @@ double drawPromotionBlock(DrawTarget& target, double copyOffset) {
     const double x = align[2].checked ? page.PW - m[2] - copyOffset - w : leftFor(w);
     target.CurrentX = x;
     APIPrint(target, line, true);
-    if (copyOffset > 0) {
+    if (copyOffset > 0 && secondCopy) {
       target.CurrentX = x + copyOffset;
       APIPrint(target, line, true);
     }

@@ -25,8 +25,9 @@ void drawPromotionLine(DrawTarget& target, double centreX, double top);
 // the block's height (0 when the promotion is off, LabProm hidden). With a
 // copyOffset the block is that much narrower, ends copyOffset left of the
 // right margin and is printed a second time copyOffset further right (the
-// strip page's two halves); LabProm covers the first copy.
-double drawPromotionBlock(DrawTarget& target, double copyOffset = 0);
+// strip page's two halves; without secondCopy only the first, as on the
+// last page of a two-week planner); LabProm covers the first copy.
+double drawPromotionBlock(DrawTarget& target, double copyOffset = 0, bool secondCopy = true);
 
 // The extra text of a page (slot 1..53) in element font 9, in its stored
 // rectangle or in the default one at defaultTop, 5 % in from each side of the

@@ -9,6 +9,7 @@
 
 #include "TemplateFixture.h"
 #include "calendar/DayLabels.h"
+#include "templates/TemplateDispatch.h"
 #include "TestEnv.h"
 
 namespace dw::test {
@@ -57,6 +58,18 @@ inline void expectInsideMargins(const RecordingTarget& t) {
     EXPECT_GE(r.y1, M[1] - 1) << r.text.toStdString();
     EXPECT_LE(r.y2, H - M[3] + 1) << r.text.toStdString();
   }
+}
+
+// The shown page drawn by its type's template on a page picture at 100 %,
+// saved under name in the test output folder for people to look at.
+inline void saveTemplateRendering(const QString& name) {
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
+  ImageTarget t(&img, W, H, 1.0);
+  t.clear();
+  drawTemplatePage(t, nullptr, true);
+  t.finish();
+  ASSERT_TRUE(img.save(outputFolder() + "/" + name));
 }
 
 }  // namespace dw::test

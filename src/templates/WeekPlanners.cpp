@@ -1,0 +1,519 @@
+#include "templates/WeekPlanners.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "base/DateRules.h"
+#include "base/VbConv.h"
+#include "calendar/DayLabels.h"
+#include "calendar/FeastNames.h"
+#include "calendar/MoonPhases.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/Printer.h"
+#include "templates/PlannerFrame.h"
+#include "templates/YearPlannerFrame.h"
+
+namespace dw {
+
+namespace {
+
+bool isoWeeks() { return !menus().mnuAmerican.checked; }
+
+// The page's week: CurrentWeek brought into 1..53 (on the two-week page to
+// its odd week) and kept so, so that the page's markers belong to the week shown.
+WeekPage shownWeek(bool twoWeeks) {
+  View& v = view();
+  int w = std::clamp(v.CurrentWeek, 1, 53);
+  if (twoWeeks && w % 2 == 0) --w;
+  v.CurrentWeek = w;
+  return weekPageOf(doc().Year, w, isoWeeks());
+}
+
+// The abbreviated name of the date's own weekday in a language.
+QString weekdayName(VbDate date, int lang) { return DayInitial(vbWeekday(date) - 2 + (isoWeeks() ? 0 : 1), false, lang); }
+
+// Second-language text: its character set at 0.8 of the current size.
+void secondLanguageFont(DrawTarget& target) {
+  target.Font.Charset = doc().LanguageCharSet[1];
+  target.Font.Size = target.Font.Size * 0.8;
+}
+
+// LabCalArea on the stored calendar block, kept within the margins (and
+// within width of the left margin), or on the default block.
+void placeCalendarBlock(const QRectF& fallback, double width) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  const double PW = printer().widthTwips(), PH = printer().heightTwips();
+  QRectF r = fallback;
+  if (storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, PW, PH, &r)) {
+    const QRectF inside(M[0], M[1], std::max(0.0, width), std::max(0.0, PH - M[1] - M[3]));
+    r.setWidth(std::min(r.width(), inside.width()));
+    r.setHeight(std::min(r.height(), inside.height()));
+    r.moveLeft(std::clamp(r.left(), inside.left(), inside.right() - r.width()));
+    r.moveTop(std::clamp(r.top(), inside.top(), inside.bottom() - r.height()));
+  }
+  pageElements().LabCalArea.Move(r.left(), r.top(), r.width(), r.height());
+}
+
+// The height of a day row: a seventh of the block, rounded, but never so
+// that the seventh row would end below the block.
+double dayRowHeight(double blockHeight) {
+  const double h = vbRoundHalfEven(blockHeight / 7);
+  return 7 * h > blockHeight ? std::floor(blockHeight / 7) : h;
+}
+
+// A line under each of the seven day rows of the block, again dx further
+// right when dx is not 0; none with "No Grid Lines".
+void drawDayRowLines(DrawTarget& target, double rowH, double dx) {
+  const ElementMarker& cal = pageElements().LabCalArea;
+  const uint32_t colour = uint32_t(doc().BorderColor) & 0xFFFFFF;
+  target.DrawStyle = 0;
+  target.ForeColor = colour;
+  if (menus().mnuLayoutNoGrid.checked) return;
+  const double width = vbRoundHalfEven(cal.Width);
+  for (int r = 1; r <= 7; ++r) {
+    const double y = cal.Top + r * rowH;
+    target.Line(cal.Left, y, cal.Left + width, y, colour);
+    if (dx != 0) target.Line(cal.Left + dx, y, cal.Left + dx + width, y, colour);
+  }
+}
+
+// The widest abbreviated day name of the first language in the current font.
+double widestDayName(DrawTarget& target) {
+  double w = 0;
+  for (int k = 0; k < 7; ++k) w = std::max(w, getTextWidthAPI(target, DayInitial(k, false, 0)));
+  return w;
+}
+
+struct CornerWidths {
+  double number = 0, rule = 0;
+};
+
+// The week number right-aligned at right on line y in element font 1, and
+// the name of the week rule one line under it in 6-point type.
+CornerWidths drawWeekCorner(DrawTarget& target, double right, double y, int number) {
+  CornerWidths w;
+  const QString text = QString::number(number);
+  const QString rule = isoWeeks() ? QStringLiteral(" (ISO 8601)") : QStringLiteral(" (American)");
+  SetElementFont(target, kFontHeadings);
+  w.number = getTextWidthAPI(target, text);
+  target.CurrentY = y;
+  target.CurrentX = right - w.number;
+  APIPrint(target, text, true);
+  target.Print();
+  // 6 points on paper; on the screen at the zoom, as every other size.
+  target.Font.Size = 6 * target.fontZoom();
+  w.rule = getTextWidthAPI(target, rule);
+  target.CurrentX = right - w.rule;
+  APIPrint(target, rule, true);
+  return w;
+}
+
+enum class DayLayout {
+  Column,    // type 29: every text centred on x, labels one under the other
+  Row,       // type 11: labels from the second line, or right of the month names
+  StripRow,  // type 12: month names fitted, labels under the names
+};
+
+struct WeekDayStyle {
+  DayLayout layout = DayLayout::Row;
+  double dayColumn = 0;         // rows: width of the day-name column
+  double labelColumn = 0;       // Row, bilingual: left edge of the labels
+  double monthFit = 0;          // StripRow: width the month names are fitted to
+  bool dotAfterSecond = false;  // StripRow: ". " after the second language's labels
+  double markRight = 0;         // rows: right edge of the Easter and Pesach marks
+};
+
+// One day of a week page at x (a column's centre line, or a row's left edge)
+// from top: its day name in one or both languages, its number, the moon
+// symbol, the set labels and the user's label. The set labels and moons are
+// those of the calendar year, so a day of the year before or after shows its
+// year (columns) or its own year's user label (rows) instead.
+void drawWeekDay(DrawTarget& target, const WeekDayStyle& st, VbDate date, double x, double top, bool bilingual) {
+  const Document& d = doc();
+  const int m = vbMonth(date), day = vbDay(date), year = vbYear(date);
+  const bool mainYear = year == d.Year;
+  const bool column = st.layout == DayLayout::Column;
+  const QString user = userDayLabelOf(date);
+  auto setLabel = [&](int lang) { return mainYear && !hidesSetLabels(user) ? SetLabel(lang, m, day) : QString(); };
+  auto put = [&](const QString& text, double left) {
+    target.CurrentX = column ? x - getTextWidthAPI(target, text) / 2 : left;
+    APIPrint(target, text, true);
+  };
+  const QString blank = column ? QString() : QStringLiteral(" ");
+
+  setDayFont(target, date);
+  target.CurrentY = top;
+  put(weekdayName(date, 0) + blank, x);
+  if (column) {
+    target.CurrentY = top + target.TextHeight(QStringLiteral("Wy"));
+    if (bilingual) {
+      secondLanguageFont(target);
+      put(weekdayName(date, 1), x);
+      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    }
+    setDayFont(target, date);
+    put(QString::number(day), x);
+    if (!mainYear) {
+      target.Print();
+      SetElementFont(target, kFontDayLabel);
+      put(QString::number(year), x);
+      return;
+    }
+    DoMoons(target, m, day);
+    setDayFont(target, date);
+    target.Print();
+    for (int lang = 0; lang <= (bilingual ? 1 : 0); ++lang) {
+      const QString label = setLabel(lang);
+      if (label.isEmpty()) continue;
+      SetElementFont(target, kFontDayLabel);
+      if (lang == 1) target.Font.Charset = d.LanguageCharSet[1];
+      for (const QString& piece : label.split(QStringLiteral(" / "))) {
+        put(piece, x);
+        target.CurrentY += target.TextHeight(QStringLiteral("W"));
+      }
+    }
+    if (!user.isEmpty()) {
+      SetElementFont(target, kFontDayLabel);
+      for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
+        put(line, x);
+        target.CurrentY += target.TextHeight(QStringLiteral("W"));
+      }
+    }
+    return;
+  }
+
+  const bool strip = st.layout == DayLayout::StripRow;
+  if (bilingual) {
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    secondLanguageFont(target);
+    put(weekdayName(date, 1) + blank, x);
+    setDayFont(target, date);
+    target.CurrentY = top;
+  }
+  put(QString::number(day), x + st.dayColumn);
+  if (mainYear) {
+    DoMoons(target, m, day);
+    setDayFont(target, date);
+  }
+  const double monthX =
+      x + st.dayColumn + getTextWidthAPI(target, strip ? QStringLiteral("88 *") : QStringLiteral("88  "));
+  const int fit = int(vbRoundHalfEven(st.monthFit));
+  QString month = GetMonth(m, 0);
+  if (!mainYear) month += QStringLiteral(" %1").arg(year, 4, 10, QLatin1Char('0'));
+  if (strip) fitTextWidth(target, month, fit);
+  put(month, monthX);
+  double labelX = x;
+  if (strip) {
+    setDayFont(target, date);
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    if (bilingual) {
+      secondLanguageFont(target);
+      const QString month1 = GetMonth(m, 1);
+      fitTextWidth(target, month1, fit);
+      put(month1, monthX);
+      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    }
+  } else {
+    if (bilingual) {
+      setDayFont(target, date);
+      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+      secondLanguageFont(target);
+      put(GetMonth(m, 1), monthX);
+    }
+    SetElementFont(target, kFontWeekend);
+    target.CurrentY = bilingual ? top : top + target.TextHeight(QStringLiteral("W"));
+    labelX = bilingual ? st.labelColumn : x;
+    if (!mainYear) labelX += getTextWidthAPI(target, QStringLiteral(" 2004"));
+  }
+
+  // Both languages' set labels on one line, the user's label (one line) under them.
+  auto joined = [](QString t, bool dot) { return t.replace(QStringLiteral(" / "), QStringLiteral(". ")) + (dot ? ". " : ""); };
+  const QString label0 = setLabel(0);
+  if (!label0.isEmpty()) {
+    SetElementFont(target, kFontDayLabel);
+    target.CurrentX = labelX;
+    APIPrint(target, joined(label0, true), true);
+    if (bilingual) {
+      target.Font.Charset = d.LanguageCharSet[1];
+      const QString label1 = setLabel(1);
+      if (strip || !label1.isEmpty()) APIPrint(target, joined(label1, !strip || st.dotAfterSecond), true);
+      target.Font.Charset = d.LanguageCharSet[0];
+    }
+    target.CurrentY += target.TextHeight(strip ? QStringLiteral("W") : QStringLiteral("Wy"));
+  }
+  if (!user.isEmpty()) {
+    SetElementFont(target, kFontDayLabel);
+    target.CurrentX = labelX;
+    QString text = shownUserLabel(user).replace(QStringLiteral("\r\n"), QStringLiteral(". "));
+    if (strip) text += QStringLiteral(". ");
+    APIPrint(target, text, true);
+  }
+
+  setDayFont(target, date);
+  target.CurrentY = top;
+  if (menus().mnuEasterMark.checked && date == getEaster(d.Year)) {
+    const QString e = getEasterName(d.LanguageLCID[0], false);
+    target.CurrentX = st.markRight - getTextWidthAPI(target, e);
+    APIPrint(target, e, true);
+  }
+  if (menus().mnuPesachMark.checked && date == getPesach(d.Year)) {
+    const QString p = pesachMark();
+    target.CurrentX = st.markRight - getTextWidthAPI(target, p);
+    target.Print(p, true);
+  }
+}
+
+// The month of the week's first day, and " / " and that of its last day when
+// the week spans two months.
+QString weekMonths(const WeekPage& wk, int lang) {
+  const int m0 = vbMonth(wk.day(0)), m6 = vbMonth(wk.day(6));
+  QString text = GetMonth(m0, lang);
+  if (m6 != m0) text += QStringLiteral(" / ") + GetMonth(m6, lang);
+  return text;
+}
+
+// The height of a title line ("Wy" in element font 0).
+double titleLineHeight(DrawTarget& target) {
+  SetElementFont(target, kFontTitle);
+  return vbRoundHalfEven(target.TextHeight(QStringLiteral("Wy")));
+}
+
+// The height of the week's caption in element font 4 (0 without a caption).
+double captionHeight(DrawTarget& target, int slot, const QString& sample = QString()) {
+  const QString& caption = doc().PictureCaption[std::size_t(slot)];
+  if (caption.isEmpty()) return 0;
+  SetElementFont(target, kFontCaption);
+  return vbRoundHalfEven(target.TextHeight(sample.isEmpty() ? caption : sample));
+}
+
+}  // namespace
+
+void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
+  const auto& M = doc().Margin;
+  const WeekPage wk = shownWeek(false);
+  if (!wk.drawn) return;
+  const YearPlannerPage page = YearPlannerPage::current();
+  const double PW = page.PW, W = page.W, contentH = vbRoundHalfEven(page.PH - M[1] - M[3]);
+  ElementMarker& cal = pageElements().LabCalArea;
+  double headerH = 0, promH = 0, capH = 0, picH = 0, bandTop = 0;
+
+  runPageSteps(target, pageErrorTitle(29), {
+    [&] {
+      headerH = titleLineHeight(target);
+      if (bilingual) {
+        SetElementFont(target, kFontHeadings);
+        headerH = std::max(headerH, vbRoundHalfEven(1.8 * target.TextHeight(QStringLiteral("Wy"))));
+      }
+    },
+    [&] { promH = drawPromotionBlock(target); },
+    [&] { capH = captionHeight(target, wk.page); },
+    [&] {
+      templateDrawSetup(target);
+      picH = vbRoundHalfEven(0.8 * contentH - capH - promH - headerH);
+      bandTop = M[1] + headerH + 0.2 * contentH;
+    },
+    // The picture band under the day band: the picture at the band's height,
+    // centred across the page, or at the full width, centred in the band.
+    [&] {
+      drawSlotPicture(
+          target, wk.page, reloadPicture, QRectF(M[0], bandTop, W, picH),
+          [&](double iw, double ih) {
+            const double width = picH * iw / ih;
+            if (width <= W) return QRectF(M[0] + W / 2 - width / 2, bandTop, width, picH);
+            const double height = W * ih / iw;
+            return QRectF(M[0], bandTop + picH / 2 - height / 2, W, height);
+          },
+          0, false);
+    },
+    [&] { drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture); },
+    // The header line: week number, month names centred, year at the right.
+    [&] {
+      SetElementFont(target, kFontTitle);
+      const int titleLimit = int(vbRoundHalfEven(W - 2 * getTextWidthAPI(target, QStringLiteral("2004*"))));
+      target.CurrentY = M[1];
+      target.CurrentX = M[0];
+      APIPrint(target, QString::number(wk.number), true);
+      const QString yearText = formatYearText(wk.numberYear);
+      target.CurrentX = PW - M[2] - getTextWidthAPI(target, yearText);
+      APIPrint(target, yearText, true);
+      SetElementFont(target, kFontHeadings);
+      auto centred = [&](const QString& text) {
+        fitTextWidth(target, text, titleLimit);
+        target.CurrentX = M[0] + W / 2 - getTextWidthAPI(target, text) / 2;
+        APIPrint(target, text, true);
+      };
+      centred(weekMonths(wk, 0));
+      if (bilingual) {
+        target.Print();
+        secondLanguageFont(target);
+        centred(weekMonths(wk, 1));
+      }
+    },
+    [&] { placeCalendarBlock(QRectF(M[0], M[1] + headerH, W, 0.2 * contentH), W); },
+    [&] {
+      const double colW = vbRoundHalfEven(cal.Width / 8);
+      const WeekDayStyle st{DayLayout::Column};
+      for (int i = 1; i <= 7; ++i) drawWeekDay(target, st, wk.day(i - 1), cal.Left + i * colW, cal.Top, bilingual);
+    },
+    [&] { drawExtraText(target, wk.page, M[1] + headerH); },
+  });
+}
+
+void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
+  const auto& M = doc().Margin;
+  const WeekPage wk = shownWeek(false);
+  if (!wk.drawn) return;
+  const YearPlannerPage page = YearPlannerPage::current();
+  const double PH = page.PH, usableW = page.W, pictureH = vbRoundHalfEven(PH - M[1] - M[3]) / 3;
+  ElementMarker& cal = pageElements().LabCalArea;
+  double titleH = 0, promH = 0, capH = 0, pictureTop = 0, rowH = 0;
+
+  runPageSteps(target, pageErrorTitle(11), {
+    [&] { titleH = titleLineHeight(target); },
+    [&] { promH = drawPromotionBlock(target); },
+    [&] { capH = captionHeight(target, wk.page); },
+    [&] {
+      templateDrawSetup(target);
+      pictureTop = M[1] + 1.5 * titleH;
+    },
+    [&] { drawPagePicture(target, wk.page, reloadPicture, pictureTop); },
+    [&] { drawLogoGraphics(target, 0, kLogoTopRight, reloadPicture); },
+    // The year; the next year on a last page that is week 1 of the next year.
+    [&] {
+      target.CurrentY = M[1];
+      SetElementFont(target, kFontTitle);
+      const QString title = formatYearText(wk.numberYear);
+      drawTitle(target, title);
+      APIPrint(target, title, true);
+      target.Print();
+    },
+    [&] {
+      const double top = pictureTop + pictureH + 2 * capH;
+      placeCalendarBlock(QRectF(M[0], top, usableW, PH - M[3] - top - promH), usableW);
+      rowH = dayRowHeight(cal.Height);
+      drawDayRowLines(target, rowH, 0);
+    },
+    [&] {
+      SetElementFont(target, kFontWeekend);
+      setDayFont(target, wk.day(0));
+      WeekDayStyle st{DayLayout::Row};
+      st.dayColumn = widestDayName(target) + getTextWidthAPI(target, QStringLiteral(" "));
+      double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
+      // The labels of a bilingual row start right of the longer of the week's month names.
+      QString name = GetMonth(vbMonth(wk.day(0)), 0);
+      const QString later = GetMonth(vbMonth(wk.day(7)), 0);
+      if (later.size() > name.size()) name = later;
+      st.labelColumn = vbRoundHalfEven(cal.Left + st.dayColumn +
+                                       getTextWidthAPI(target, QStringLiteral("88 *") + name + QStringLiteral(" ")));
+      const CornerWidths corner = drawWeekCorner(target, cal.Left + cal.Width, rowY, wk.number);
+      for (int r = 0; r < 7; ++r) {
+        st.markRight = cal.Left + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.rule : 0);
+        drawWeekDay(target, st, wk.day(r), cal.Left, rowY, bilingual);
+        rowY += rowH;
+      }
+    },
+    [&] { drawExtraText(target, wk.page, M[1] + titleH); },
+  });
+}
+
+void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  const WeekPage weeks[2] = {shownWeek(true), weekPageOf(d.Year, view().CurrentWeek + 1, isoWeeks())};
+  if (!weeks[0].drawn) return;
+  // Week 53 alone, and in 9999 a last week whose next one would run past the year's end.
+  const int halves = weeks[0].page < 53 && weeks[1].drawn ? 2 : 1;
+  const YearPlannerPage page = YearPlannerPage::current();
+  const double PH = page.PH, dxRight = page.PW / 2, halfW = vbRoundHalfEven(dxRight - M[0] - M[2]);
+  const double pictureH = vbRoundHalfEven(vbRoundHalfEven(PH - M[1] - M[3]) / 5);
+  ElementMarker& cal = pageElements().LabCalArea;
+  double titleH = 0, promH = 0, capH = 0, pictureTop = 0, rowH = 0;
+
+  runPageSteps(target, pageErrorTitle(12), {
+    [&] { titleH = titleLineHeight(target); },
+    [&] { promH = drawPromotionBlock(target, dxRight, halves == 2); },
+    [&] {
+      capH = captionHeight(target, weeks[0].page, QStringLiteral("Wy"));
+      if (capH == 0 && halves == 2) capH = captionHeight(target, weeks[1].page, QStringLiteral("Wy"));
+    },
+    [&] {
+      templateDrawSetup(target);
+      pictureTop = M[1] + 1.5 * titleH;
+    },
+    // Each half's picture at the band's height centred in its half, or at the
+    // half's width at the top of the band.
+    [&] {
+      for (int i = 0; i < halves; ++i) {
+        const double left = M[0] + i * dxRight, centre = left + halfW / 2;
+        drawSlotPicture(
+            target, weeks[i].page, reloadPicture, QRectF(left, pictureTop, halfW, pictureH),
+            [&](double iw, double ih) {
+              const double width = iw * pictureH / ih;
+              if (width <= halfW) return QRectF(centre - width / 2, pictureTop, width, pictureH);
+              return QRectF(left, pictureTop, halfW, halfW * ih / iw);
+            },
+            i);
+      }
+    },
+    [&] {
+      drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
+      if (halves == 2) drawLogoGraphics(target, 1, kLogoBottomRight, reloadPicture);
+    },
+    // The year over each half, placed by the title alignment within the left half.
+    [&] {
+      SetElementFont(target, kFontTitle);
+      const QString title = formatYearText(weeks[0].numberYear);
+      const double w = getTextWidthAPI(target, title);
+      const double x = alignedLeft(menus().mnuTitleAlignH, M[0], halfW, w);
+      pageElements().LabTitle.Move(x, M[1], w, target.TextHeight(title));
+      target.CurrentY = M[1];
+      for (int i = 0; i < halves; ++i) {
+        target.CurrentX = x + i * dxRight;
+        APIPrint(target, title, true);
+      }
+    },
+    [&] {
+      const double top = pictureTop + pictureH + 2 * capH;
+      placeCalendarBlock(QRectF(M[0], top, halfW, PH - M[3] - top - promH), halfW);
+      rowH = dayRowHeight(cal.Height);
+      drawDayRowLines(target, rowH, halves == 2 ? dxRight : 0);
+    },
+    [&] {
+      SetElementFont(target, kFontWeekend);
+      WeekDayStyle st{DayLayout::StripRow};
+      st.dayColumn = widestDayName(target);
+      st.monthFit = 0.6 * cal.Width;
+      for (int i = 0; i < halves; ++i) {
+        const double x0 = cal.Left + i * dxRight;
+        SetElementFont(target, kFontWeekend);
+        double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
+        const CornerWidths corner = drawWeekCorner(target, x0 + cal.Width, rowY, weeks[i].number);
+        if (i == 0) {
+          // Measured in the rule's 6-point type, as the left week's rows start.
+          st.dayColumn += getTextWidthAPI(target, QStringLiteral(" "));
+          rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
+        }
+        st.dotAfterSecond = i == 1;
+        for (int r = 0; r < 7; ++r) {
+          st.markRight = x0 + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.number : 0);
+          drawWeekDay(target, st, weeks[i].day(r), x0, rowY, bilingual);
+          rowY += rowH;
+        }
+      }
+    },
+    [&] {
+      for (int i = 0; i < halves; ++i) drawExtraText(target, weeks[i].page, M[1] + titleH, i, halfW);
+    },
+  });
+}
+
+}  // namespace dw
