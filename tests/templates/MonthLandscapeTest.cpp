@@ -388,11 +388,5 @@ TEST(MonthLandscape, RenderingForPeople) {
   d.DayHighlight(0, 3, 8) = kHighlight1;
   menus().mnuPromotionInclude.checked = true;
   menus().mnuEasterMark.checked = true;
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-  ImageTarget t(&img, W, H, 1.0);
-  t.clear();
-  drawTemplatePage(t, nullptr, true);
-  t.finish();
-  ASSERT_TRUE(img.save(outputFolder() + "/type9-march-2027.png"));
+  saveTemplateRendering("type9-march-2027.png");
 }

@@ -367,11 +367,5 @@ TEST(RightToLeftPage, DrawnThroughTheDispatcherOnThePrinterAndRendered) {
   EXPECT_EQ(columnOf(days.first()), 6);
   expectInsideMargins(paper);
 
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-  ImageTarget screen(&img, W, H, 1.0);
-  screen.clear();
-  drawTemplatePage(screen, nullptr, true);
-  screen.finish();
-  ASSERT_TRUE(img.save(outputFolder() + "/type8-march-2027.png"));
+  saveTemplateRendering("type8-march-2027.png");
 }
