@@ -86,6 +86,30 @@ std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthP
   };
 }
 
+void pictureGridSteps(DrawTarget& target, const MonthPageHead& head, bool bilingual, bool rightToLeft, double& colW,
+                      double& rowH, std::vector<std::function<void()>>& steps) {
+  const MonthPageHead& h = head;
+  steps.insert(steps.end(), {
+    // A heading row and six week rows of seven columns, under the picture's
+    // default third whatever picture the page has.
+    [&h, &colW, &rowH] {
+      const auto& M = doc().Margin;
+      const double top = M[1] + 1.5 * h.titleH + h.availH / 3;
+      const ElementMarker& cal = placeCalendarBlock(QRectF(M[0], top, h.availW, (h.H - M[3]) - top - h.promH));
+      colW = vbRoundHalfEven(cal.Width / 7);
+      rowH = vbRoundHalfEven(cal.Height / 7);
+    },
+    // The weekday headings at the foot of the heading row.
+    [&target, bilingual, rightToLeft, &colW, &rowH] {
+      const ElementMarker& cal = pageElements().LabCalArea;
+      SetElementFont(target, kFontHeadings);
+      const double headH = (bilingual ? 2.2 : 1.2) * target.TextHeight(QStringLiteral("M"));
+      target.CurrentY = (cal.Top + rowH) - headH;
+      weekdayHeadings(target, {cal.Left}, colW, bilingual, 0.8, rightToLeft);
+    },
+  });
+}
+
 ElementMarker& placeCalendarBlock(const QRectF& fallback) {
   const Document& d = doc();
   QRectF r = fallback;
@@ -93,6 +117,59 @@ ElementMarker& placeCalendarBlock(const QRectF& fallback) {
   ElementMarker& cal = pageElements().LabCalArea;
   cal.Move(r.left(), r.top(), r.width(), r.height());
   return cal;
+}
+
+void drawCentredMonthDays(DrawTarget& target, double left, double rowTop, double colW, double rowH, int year,
+                          int month, int yearOffset, const MonthMarks& marks, bool easterInitial) {
+  const Document& d = doc();
+  const int off = monthWeekOffset(year, month);
+  const int days = daysInMonth(month, year);
+  for (int day = 1; day <= days; ++day) {
+    const VbDate date = dateSerial(year, month, day);
+    target.CurrentY = rowTop;
+    const double x = left + colW * dayColumn(off, day);
+    setDayFont(target, date);
+    const QString num = QString::number(day);
+    target.CurrentX = x + (colW - target.TextWidth(num)) / 2;
+    target.Print(num, true);
+    if (marks.easterOn && day == vbDay(marks.easter))
+      APIPrint(target, getEasterName(d.LanguageLCID[0], easterInitial), true);
+    if (marks.pesachOn && day == vbDay(marks.pesach))
+      target.Print(d.LanguageCharSet[0] == 177 ? QStringLiteral("\u05E4") : QStringLiteral("P"), true);
+    DoMoons(target, month, day);
+    setDayFont(target, date);
+    const QString& user = d.DayLabel(yearOffset, month, day);
+    const QString& builtIn = SetLabel(0, month, day);
+    bool drewBuiltIn = false;
+    if (!builtIn.isEmpty() && !hidesSetLabels(user)) {
+      target.CurrentY += target.TextHeight(QStringLiteral("8"));
+      SetElementFont(target, kFontDayLabel);
+      const QStringList parts = builtIn.split(QStringLiteral(" / "));
+      QStringList lines{parts.first()};
+      for (int i = 1; i < parts.size(); ++i) {
+        const QString joined = lines.last() + QStringLiteral(" / ") + parts[i];
+        if (getTextWidthAPI(target, joined) <= colW)
+          lines.last() = joined;
+        else
+          lines.push_back(parts[i]);
+      }
+      for (const QString& line : lines) {
+        target.CurrentX = x + (colW - getTextWidthAPI(target, line)) / 2;
+        APIPrint(target, line, true);
+        target.CurrentY += target.TextHeight(QStringLiteral("W"));
+      }
+      drewBuiltIn = true;
+    }
+    if (!user.isEmpty()) {
+      if (!drewBuiltIn) target.CurrentY = rowTop + target.TextHeight(QStringLiteral("Wy"));
+      SetElementFont(target, kFontDayLabel);
+      const QString text = shownUserLabel(user).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).left(20);
+      target.CurrentX = x + (colW - getTextWidthAPI(target, text)) / 2;
+      APIPrint(target, text, true);
+    }
+    target.CurrentY = rowTop;
+    if ((off + day) % 7 == 0) rowTop += rowH;
+  }
 }
 
 void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
@@ -125,55 +202,9 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
     },
     // The days of the month.
     [&] {
-      const int off = monthWeekOffset(year, month);
       target.Print();
-      double rowTop = whole(target.CurrentY);
-      const int days = daysInMonth(month, year);
-      for (int day = 1; day <= days; ++day) {
-        const VbDate date = dateSerial(year, month, day);
-        target.CurrentY = rowTop;
-        const double left = cal.Left + colW + colW * dayColumn(off, day);
-        setDayFont(target, date);
-        const QString num = QString::number(day);
-        target.CurrentX = left + (colW - target.TextWidth(num)) / 2;
-        target.Print(num, true);
-        if (marks.easterOn && day == vbDay(marks.easter)) APIPrint(target, getEasterName(d.LanguageLCID[0], true), true);
-        if (marks.pesachOn && day == vbDay(marks.pesach))
-          target.Print(d.LanguageCharSet[0] == 177 ? QStringLiteral("\u05E4") : QStringLiteral("P"), true);
-        DoMoons(target, month, day);
-        setDayFont(target, date);
-        const QString& user = d.DayLabel(yearOffset, month, day);
-        const QString& builtIn = SetLabel(0, month, day);
-        bool drewBuiltIn = false;
-        if (!builtIn.isEmpty() && !hidesSetLabels(user)) {
-          target.CurrentY += target.TextHeight(QStringLiteral("8"));
-          SetElementFont(target, kFontDayLabel);
-          const QStringList parts = builtIn.split(QStringLiteral(" / "));
-          QStringList lines{parts.first()};
-          for (int i = 1; i < parts.size(); ++i) {
-            const QString joined = lines.last() + QStringLiteral(" / ") + parts[i];
-            if (getTextWidthAPI(target, joined) <= colW)
-              lines.last() = joined;
-            else
-              lines.push_back(parts[i]);
-          }
-          for (const QString& line : lines) {
-            target.CurrentX = left + (colW - getTextWidthAPI(target, line)) / 2;
-            APIPrint(target, line, true);
-            target.CurrentY += target.TextHeight(QStringLiteral("W"));
-          }
-          drewBuiltIn = true;
-        }
-        if (!user.isEmpty()) {
-          if (!drewBuiltIn) target.CurrentY = rowTop + target.TextHeight(QStringLiteral("Wy"));
-          SetElementFont(target, kFontDayLabel);
-          const QString text = shownUserLabel(user).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).left(20);
-          target.CurrentX = left + (colW - getTextWidthAPI(target, text)) / 2;
-          APIPrint(target, text, true);
-        }
-        target.CurrentY = rowTop;
-        if ((off + day) % 7 == 0) rowTop += rowH;
-      }
+      drawCentredMonthDays(target, cal.Left + colW, whole(target.CurrentY), colW, rowH, year, month, yearOffset, marks,
+                           true);
     },
     // The neighbouring months' names under the grid.
     [&] {

@@ -34,6 +34,14 @@ struct MonthPageHead {
 std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
                                                       int yearOffset, int logoPlacement, bool reloadPicture);
 
+// The two steps that follow the head on the month planners with a picture:
+// LabCalArea under the picture's default third down to the promotion (unless
+// stored), colW and rowH for seven columns and seven rows of it, and the
+// weekday headings at the foot of the first row (the first day on the right
+// with rightToLeft). Appended to steps; head, colW and rowH must outlive them.
+void pictureGridSteps(DrawTarget& target, const MonthPageHead& head, bool bilingual, bool rightToLeft, double& colW,
+                      double& rowH, std::vector<std::function<void()>>& steps);
+
 // Moves LabCalArea onto the calendar block the user stored for all pages, or
 // onto the given rectangle in page twips when none is stored.
 ElementMarker& placeCalendarBlock(const QRectF& fallback);
@@ -44,6 +52,15 @@ ElementMarker& placeCalendarBlock(const QRectF& fallback);
 // in the second language at secondSize of the size.
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
                      double secondSize, bool rightToLeft = false);
+
+// The days of a month in seven columns of colW from left, a week to a row of
+// rowH from rowTop: each number centred at the top of its cell, right behind
+// it the Easter name (its initial with easterInitial) and the Pesach letter,
+// then its moon; under it the first language's set labels, joined by " / "
+// as far as the column allows, centred, and the first 20 characters of the
+// user's label on one line. The neighbouring months' days stay empty.
+void drawCentredMonthDays(DrawTarget& target, double left, double rowTop, double colW, double rowH, int year,
+                          int month, int yearOffset, const MonthMarks& marks, bool easterInitial);
 
 // Calendar type 1: the month's picture at the top, its day grid below, the
 // previous and next month as two small calendars under the grid, the title,

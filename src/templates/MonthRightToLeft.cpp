@@ -90,22 +90,10 @@ void T08R2L(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPictu
       monthPageHeadSteps(target, h, bilingual, yearOffset, kLogoBottomLeft, reloadPicture);
   ElementMarker& cal = pageElements().LabCalArea;
   double colW = 0, rowH = 0;
+  // The first day of the week on the right.
+  pictureGridSteps(target, h, bilingual, true, colW, rowH, steps);
 
   steps.insert(steps.end(), {
-    // A heading row and six week rows of seven columns.
-    [&] {
-      const double top = M[1] + 1.5 * h.titleH + h.availH / 3;
-      placeCalendarBlock(QRectF(M[0], top, h.availW, (h.H - M[3]) - top - h.promH));
-      colW = vbRoundHalfEven(cal.Width / 7);
-      rowH = vbRoundHalfEven(cal.Height / 7);
-    },
-    // Weekday headings at the foot of the heading row, the first day on the right.
-    [&] {
-      SetElementFont(target, kFontHeadings);
-      const double headH = (bilingual ? 2.2 : 1.2) * target.TextHeight(QStringLiteral("M"));
-      target.CurrentY = (cal.Top + rowH) - headH;
-      weekdayHeadings(target, {cal.Left}, colW, bilingual, 0.8, true);
-    },
     // The days, each week filling its row from the right.
     [&] {
       const int off = monthWeekOffset(h.year, h.month);

@@ -54,6 +54,12 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
     if (!storedRectTwips(d.PicLeft[s], d.PicTop[s], d.PicWidth[s], d.PicHeight[s], W, H, &r))
       r = fit(picture->Width(), picture->Height());
     pic.Move(r.left(), r.top(), r.width(), r.height());
+    // A box of no or negative size (margins that leave no room) is not painted.
+    if (pic.Width <= 0 || pic.Height <= 0) {
+      pic.Visible = true;
+      drawPictureCaption(target, d.PictureCaption[s], pic);
+      return;
+    }
     if (showPictures()) paintCachedPicture(target, *picture, pic.Left, pic.Top, pic.Width, pic.Height);
     if (d.PictureBorder[s]) drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);
   }
@@ -61,11 +67,11 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
   if (picture || captionAlone) drawPictureCaption(target, d.PictureCaption[s], pic);
 }
 
-void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop) {
+void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop, std::optional<double> boxHeight) {
   const auto& M = doc().Margin;
   const double W = printer().widthTwips(), H = printer().heightTwips();
   const double availW = W - M[0] - M[2];
-  const double height = (H - M[1] - M[3]) / 3;
+  const double height = boxHeight.value_or((H - M[1] - M[3]) / 3);
   drawSlotPicture(target, slot, reload, QRectF(M[0], picTop, availW, height), [&](double iw, double ih) {
     const double width = height * iw / ih;
     if (width > availW) return QRectF(M[0], picTop, availW, availW * ih / iw);
@@ -134,8 +140,21 @@ int monthWeekOffset(int year, int month) {
   return vbWeekday(dateSerial(year, month, 1), vbMonday) - 1 + (menus().mnuAmerican.checked ? 1 : 0);
 }
 
+void drawMonthDayCells(DrawTarget& target, double left, double gridTop, double colW, double rowH, int year,
+                       int month, int yearOffset, bool bilingual, const MonthMarks& marks, int numberDivisor) {
+  const int off = monthWeekOffset(year, month);
+  SetElementFont(target, kFontWeekday);
+  double rowTop = gridTop;
+  for (int day = 1, n = daysInMonth(month, year); day <= n; ++day) {
+    drawDayCell(target, left + colW * dayColumn(off, day), rowTop, colW, rowH, year, month, day, yearOffset,
+                bilingual, marks, numberDivisor);
+    target.CurrentY = rowTop;
+    if ((off + day) % 7 == 0) rowTop += rowH;
+  }
+}
+
 void drawDayCell(DrawTarget& target, double left, double rowTop, double colW, double rowH, int year, int month,
-                 int day, int yearOffset, bool bilingual, const MonthMarks& marks) {
+                 int day, int yearOffset, bool bilingual, const MonthMarks& marks, int numberDivisor) {
   const Document& d = doc();
   const VbDate date = dateSerial(year, month, day);
   const double x = vbRoundHalfEven(left);
@@ -144,7 +163,7 @@ void drawDayCell(DrawTarget& target, double left, double rowTop, double colW, do
   if (d.DayHighlight(yearOffset, month, day) & kHighlightShaded) addShading(target, x, rowTop, colW, rowH);
   setDayFont(target, date);
   const QString num = QString::number(day);
-  target.CurrentY = rowTop + target.TextHeight(QStringLiteral("M")) / 5;
+  target.CurrentY = rowTop + target.TextHeight(QStringLiteral("M")) / numberDivisor;
   target.CurrentX = x + (colW / 2 - target.TextWidth(num)) / 2;
   target.Print(num, true);
   DoMoons(target, month, day);

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "base/VbDate.h"
 #include "pictures/PictureLoader.h"
@@ -34,11 +35,12 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
                      const std::function<QRectF(double iw, double ih)>& fit, int marker = 0,
                      bool captionAlone = true);
 
-// The page picture of the slot in PicLab(0): the stored box, or a third of the
-// height between the margins at picTop, centred, with the picture's
-// proportions, full width when it would be wider; painted, framed, and its
-// caption drawn under it.
-void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop);
+// The page picture of the slot in PicLab(0): the stored box, or a box of the
+// height (by default a third of the height between the margins) at picTop,
+// centred, with the picture's proportions, full width when it would be wider;
+// painted, framed, and its caption drawn under it.
+void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop,
+                     std::optional<double> height = std::nullopt);
 
 // The month title at the top margin in element font 0: "Month Year" fitted to
 // the printable width and placed by the title alignment; bilingual, the year
@@ -67,9 +69,15 @@ QString pesachMark();
 // One day cell of a month planner: shading, the day number in the left half,
 // its moon, the Easter and Pesach marks, the set labels of one or both
 // languages and up to five lines of the user's label; CurrentY ends at
-// rowTop.
+// rowTop. The number stands 1/numberDivisor of the height of "M" below rowTop.
 void drawDayCell(DrawTarget& target, double left, double rowTop, double colW, double rowH, int year, int month,
-                 int day, int yearOffset, bool bilingual, const MonthMarks& marks);
+                 int day, int yearOffset, bool bilingual, const MonthMarks& marks, int numberDivisor = 5);
+
+// The day cells of a month in seven columns of colW from left, a week to a
+// row of rowH from gridTop, in the day font; the neighbouring months' days
+// stay empty.
+void drawMonthDayCells(DrawTarget& target, double left, double gridTop, double colW, double rowH, int year,
+                       int month, int yearOffset, bool bilingual, const MonthMarks& marks, int numberDivisor = 5);
 
 // Week offset of a month: weekday of its 1st from Monday = 0, plus 1 with
 // Sunday-first weeks (7 stands for column 0). Day d sits in column

@@ -70,15 +70,7 @@ void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
     },
     [&] {
       rowH = vbRoundHalfEven((cal.Height - (gridTop - cal.Top)) / 6);
-      const int off = monthWeekOffset(year, month);
-      SetElementFont(target, kFontWeekday);
-      double rowTop = gridTop;
-      for (int day = 1, n = daysInMonth(month, year); day <= n; ++day) {
-        const double left = cal.Left + colW * ((off + day + 6) % 7);
-        drawDayCell(target, left, rowTop, colW, rowH, year, month, day, yearOffset, bilingual, marks);
-        target.CurrentY = rowTop;
-        if ((off + day) % 7 == 0) rowTop += rowH;
-      }
+      drawMonthDayCells(target, cal.Left, gridTop, colW, rowH, year, month, yearOffset, bilingual, marks);
     },
     [&] { drawExtraText(target, getPageSlot(), M[1] + TLH); },
     [&] { drawGridLines(target, cal.Left, gridTop, colW, rowH, 7, 6); },

@@ -8,6 +8,7 @@
 #include "page/FrontPage.h"
 #include "templates/MonthLandscape.h"
 #include "templates/MonthPages.h"
+#include "templates/MonthPlanners.h"
 #include "templates/MonthRightToLeft.h"
 #include "templates/PlannerMonth.h"
 #include "templates/StripCalendars.h"
@@ -22,16 +23,15 @@ using C = const TemplateCall&;
 
 // The registry: one row a built type, in type order. Types still without a
 // template are drawn as type 0:
-// TODO(T24month3) 24: bilingual, YearOffset, reload.
-// TODO(T04MonthPlanner) 4, 16: bilingual, mini calendars, YearOffset, reload.
 // TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
 // TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
-// TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19; TODO(T20MonthPlanner3) 20.
+// TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19.
 const TemplateEntry kTemplates[] = {
     {0, [](DrawTarget& t, C c) { T00YP1(t, c.bilingual); }},
     {1, [](DrawTarget& t, C c) { T01month3(t, c.bilingual, c.yearOffset, c.reload); }},
     {2, [](DrawTarget& t, C c) { T02StripCal(t, c.bilingual, c.yearOffset, c.reload); }},
     {3, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); }},
+    {4, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, false, c.yearOffset, c.reload); }},
     {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset, c.reload); }},
     // Its picture is always read afresh, on the screen as on paper.
     {9, [](DrawTarget& t, C c) { T09MonthLandscape(t, c.bilingual, c.yearOffset, true); }},
@@ -39,9 +39,13 @@ const TemplateEntry kTemplates[] = {
     {12, [](DrawTarget& t, C c) { T12WeekPlannerStrip(t, c.bilingual, c.reload); }},
     {15, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); },
      [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
+    {16, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, true, c.yearOffset, c.reload); }},
     {17, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); }},
+    // Its picture is always read afresh (unchanged files come from the cache).
+    {20, [](DrawTarget& t, C c) { T20MonthPlanner3(t, c.bilingual, c.yearOffset, true); }},
     {21, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); },
      [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
+    {24, [](DrawTarget& t, C c) { T24month3(t, c.bilingual, c.yearOffset, c.reload); }},
     {25, [](DrawTarget& t, C c) { T25ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
     {27, [](DrawTarget& t, C c) { T27ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
     {28, [](DrawTarget& t, C c) { T28LineCal(t, c.bilingual, c.yearOffset, c.reload); }},

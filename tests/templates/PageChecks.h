@@ -48,15 +48,16 @@ inline const DrawRecord* textRecord(const RecordingTarget& t, const QString& tex
   return nullptr;
 }
 
-// Everything drawn lies between the margins.
-inline void expectInsideMargins(const RecordingTarget& t) {
+// Everything drawn lies between the margins, give or take slack twips (the
+// rounding of seven column widths or rows).
+inline void expectInsideMargins(const RecordingTarget& t, double slack = 1) {
   const auto& M = doc().Margin;
   const double W = printer().widthTwips(), H = printer().heightTwips();
   for (const DrawRecord& r : t.records) {
-    EXPECT_GE(r.x1, M[0] - 1) << r.text.toStdString();
-    EXPECT_LE(r.x2, W - M[2] + 1) << r.text.toStdString();
-    EXPECT_GE(r.y1, M[1] - 1) << r.text.toStdString();
-    EXPECT_LE(r.y2, H - M[3] + 1) << r.text.toStdString();
+    EXPECT_GE(r.x1, M[0] - slack) << r.text.toStdString();
+    EXPECT_LE(r.x2, W - M[2] + slack) << r.text.toStdString();
+    EXPECT_GE(r.y1, M[1] - slack) << r.text.toStdString();
+    EXPECT_LE(r.y2, H - M[3] + slack) << r.text.toStdString();
   }
 }
 

@@ -1,0 +1,347 @@
+#include "templates/MonthPlanners.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "base/DateRules.h"
+#include "base/VbConv.h"
+#include "calendar/DayLabels.h"
+#include "calendar/FeastNames.h"
+#include "calendar/MoonPhases.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MiniCalendar.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
+#include "templates/MonthPages.h"
+#include "templates/PlannerFrame.h"
+#include "templates/YearPlannerFrame.h"
+
+namespace dw {
+
+namespace {
+
+int whole(double v) { return int(vbRoundHalfEven(v)); }
+
+// The longest start of text no wider than width in the current font.
+QString clippedToWidth(DrawTarget& target, const QString& text, double width) {
+  if (getTextWidthAPI(target, text) <= width) return text;
+  qsizetype lo = 0, hi = text.size();
+  while (lo < hi) {
+    const qsizetype mid = (lo + hi + 1) / 2;
+    if (getTextWidthAPI(target, text.left(mid)) <= width)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return text.left(lo);
+}
+
+const QString& insufficientSpaceText() {
+  static const QString text = QStringList{
+      QStringLiteral("There is insufficient space to draw calendar."),
+      QString(),
+      QStringLiteral("1. Reduce font size for Day Labels "),
+      QStringLiteral("2. Reduce font size for weekdays/weekends "),
+      QStringLiteral("3. Increase size of calendar block"),
+      QStringLiteral("or"),
+      QStringLiteral("4. remove some of the Day Labels."),
+  }.join(QStringLiteral("\r\n"));
+  return text;
+}
+
+}  // namespace
+
+void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset, bool reloadPicture) {
+  const auto& M = doc().Margin;
+  MonthPageHead h;
+  std::vector<std::function<void()>> steps = monthPageHeadSteps(
+      target, h, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, reloadPicture);
+  ElementMarker& cal = pageElements().LabCalArea;
+  double colW = 0, rowH = 0;
+  pictureGridSteps(target, h, bilingual, false, colW, rowH, steps);
+
+  steps.insert(steps.end(), {
+    [&] {
+      if (colW <= 0 || rowH <= 0) return;
+      drawMonthDayCells(target, cal.Left, whole(cal.Top + rowH), colW, rowH, h.year, h.month, yearOffset, bilingual,
+                        h.marks, 4);
+    },
+    [&] { drawExtraText(target, h.slot, M[1] + h.titleH); },
+    [&] {
+      if (colW > 0 && rowH > 0) drawGridLines(target, cal.Left, cal.Top + rowH, colW, rowH, 7, 6);
+    },
+    [&] {
+      if (!withMiniCals || colW <= 0 || rowH <= 0) return;
+      const double y = whole(cal.Top + 6 * rowH);
+      MiniCal(target, bilingual, false, 0.25, whole(cal.Left + 5 * colW), y, colW, rowH, yearOffset);
+      MiniCal(target, bilingual, true, 0.25, whole(cal.Left + 6 * colW), y, colW, rowH, yearOffset);
+    },
+  });
+  runPageSteps(target, pageErrorTitle(4), steps);
+}
+
+void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+  Document& d = doc();
+  const auto& M = d.Margin;
+  const int month = view().PageIndex;
+  const int year = d.Year + yearOffset;
+  const int slot = getPageSlot();
+  const double PW = printer().widthTwips(), PH = printer().heightTwips();
+  const double W = PW - M[0] - M[2];
+  const int dayCount = daysInMonth(month, year);
+  const int sundayStart = menus().mnuAmerican.checked ? 1 : 0;
+  ElementMarker& cal = pageElements().LabCalArea;
+  MonthMarks marks;
+  double TLH = 0, titleBottom = 0, rowHeight = 0, nameWidth = 0, nameWidth2 = 0, columnsLeft = 0, columnWidth = 0;
+  QStringList headings;
+  // Writing columns are drawn only while each has a width.
+  auto columnsDrawn = [&] { return columnWidth > 0 ? d.NumCols : 0; };
+
+  runPageSteps(target, pageErrorTitle(20), {
+    [&] { marks = MonthMarks::of(year, month); },
+    [&] {
+      SetElementFont(target, kFontTitle);
+      TLH = whole(target.TextHeight(QStringLiteral("Wy")));
+      templateDrawSetup(target);
+      titleBottom = whole(M[1] + TLH * (bilingual ? 2.25 : 1.25));
+    },
+    // By default the picture may take the whole page below the title.
+    [&] { drawPagePicture(target, slot, reloadPicture, titleBottom, PH - titleBottom - M[3]); },
+    [&] { drawLogoGraphics(target, 0, kLogoTopRight, reloadPicture); },
+    // "Month Year" placed by the title alignment, bilingual the second
+    // language's month name on a line of its own.
+    [&] {
+      drawPageTitle(target, false, year, month);
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = M[1];
+      target.Print();
+      if (!bilingual) return;
+      target.Font.Size = target.Font.Size * 0.8;
+      target.Font.Charset = d.LanguageCharSet[1];
+      const QString name = GetMonth(month, 1);
+      fitTextWidth(target, name, int(W));
+      drawTitle(target, name);
+      APIPrint(target, name, true);
+      SetElementFont(target, kFontTitle);
+      target.Print();
+    },
+    [&] { placeCalendarBlock(QRectF(M[0], titleBottom, W, (PH - M[3]) - titleBottom)); },
+    // Rows shrink by the height the labels are expected to need beyond them.
+    [&] {
+      SetElementFont(target, kFontDayLabel);
+      rowHeight = whole(cal.Height / (dayCount + 1));
+      double growth = 0;
+      for (int day = 1; day <= dayCount; ++day) {
+        double need = 0;
+        const QString& user = d.DayLabel(yearOffset, month, day);
+        if (!user.isEmpty()) need = whole(target.TextHeight(user));
+        const QString& builtIn = SetLabel(0, month, day);
+        if (!builtIn.isEmpty())
+          need += whole(target.TextHeight(QString(builtIn).replace(QStringLiteral(" / "), QStringLiteral("\r\n"))));
+        if (need > rowHeight) growth += need - rowHeight;
+        rowHeight = whole((cal.Height - growth) / (dayCount + 1));
+      }
+      rowHeight = whole((cal.Height - growth) / (dayCount + 1));
+    },
+    [&] {
+      SetElementFont(target, kFontWeekday);
+      if (rowHeight < 0.7 * target.TextHeight(QStringLiteral("Wy")))
+        msgBox(insufficientSpaceText(), vbOKOnly | vbInformation, QStringLiteral("Insufficient Space"));
+    },
+    // The zones of the weekday names, measured in the heading font.
+    [&] {
+      SetElementFont(target, kFontHeadings);
+      auto widest = [&](int lang) {
+        double w = 0;
+        for (int i = 0; i < 7; ++i) w = std::max<double>(w, whole(getTextWidthAPI(target, DayInitial(i, false, lang))));
+        return w;
+      };
+      nameWidth = widest(0);
+      if (bilingual) {
+        target.Font.Charset = d.LanguageCharSet[1];
+        nameWidth2 = widest(1);
+        SetElementFont(target, kFontHeadings);
+      }
+    },
+    [&] {
+      if (d.NumCols <= 0) d.NumCols = 5;
+      columnsLeft = whole(cal.Left + nameWidth + target.TextWidth(QStringLiteral(" 88 ")));
+      if (bilingual) columnsLeft = whole(columnsLeft + nameWidth2 + getTextWidthAPI(target, QStringLiteral("*")));
+      columnWidth = whole((cal.Left + cal.Width - columnsLeft) / d.NumCols);
+      if (!d.ColHeaders.isEmpty()) headings = d.ColHeaders.split(QLatin1Char(';'));
+    },
+    // The header row: a shaded box over each column, its heading cut to the box.
+    [&] {
+      if (rowHeight <= 0) return;
+      const double boxH = whole(0.9 * rowHeight);
+      for (int c = 0; c < columnsDrawn(); ++c) {
+        const double x = columnsLeft + c * columnWidth + 0.05 * columnWidth;
+        addShading(target, whole(x), whole(cal.Top + rowHeight) - boxH, whole(0.9 * columnWidth), boxH);
+        target.CurrentX = x;
+        target.CurrentY = cal.Top + 0.1 * rowHeight;
+        if (c < headings.size()) APIPrint(target, clippedToWidth(target, headings[c], 0.9 * columnWidth), true);
+      }
+    },
+    [&] {
+      if (rowHeight <= 0) return;
+      double overflow = 0;
+      SetElementFont(target, kFontWeekday);
+      const uint32_t lineColour = uint32_t(d.BorderColor) & 0xFFFFFF;
+      for (int day = 1; day <= dayCount; ++day) {
+        const VbDate date = dateSerial(year, month, day);
+        const int weekday = vbWeekday(date, vbMonday) - 1 + sundayStart;
+        const double rowTop = cal.Top + day * rowHeight + overflow;
+        target.CurrentX = cal.Left;
+        target.CurrentY = rowTop;
+        setDayFont(target, date);
+        APIPrint(target, DayInitial(weekday, false, 0), true);
+        target.CurrentX = cal.Left + nameWidth;
+        if (day < 10) target.Print(QStringLiteral(" "), true);
+        target.Print(QStringLiteral(" ") + QString::number(day), true);
+        DoMoons(target, month, day);
+        setDayFont(target, date);
+        if (bilingual) {
+          target.Font.Charset = d.LanguageCharSet[1];
+          target.CurrentX = columnsLeft - nameWidth2;
+          APIPrint(target, DayInitial(weekday, false, 1), true);
+          setDayFont(target, date);
+        }
+        // The marks end at 95 % of the first writing column.
+        auto mark = [&](const QString& text) {
+          target.CurrentX = columnsLeft + 0.95 * columnWidth - getTextWidthAPI(target, text);
+          APIPrint(target, text, true);
+        };
+        if (marks.easterOn && vbDay(marks.easter) == day) mark(getEasterName(d.LanguageLCID[0], false));
+        if (marks.pesachOn && vbDay(marks.pesach) == day) mark(pesachMark());
+        const QString& user = d.DayLabel(yearOffset, month, day);
+        if (!user.isEmpty()) {
+          SetElementFont(target, kFontDayLabel);
+          for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
+            const QStringList parts = line.split(QLatin1Char(';'));
+            for (int c = 0; c < columnsDrawn() && c < parts.size(); ++c) {
+              target.CurrentX = columnsLeft + 0.05 * columnWidth + c * columnWidth;
+              APIPrint(target, parts[c], true);
+            }
+            target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+          }
+        }
+        const QString& builtIn = SetLabel(0, month, day);
+        if (!builtIn.isEmpty() && !hidesSetLabels(user)) {
+          SetElementFont(target, kFontDayLabel);
+          const QStringList first = builtIn.split(kLabelSeparator);
+          const QString& label2 = SetLabel(1, month, day);
+          const QStringList second = bilingual && !label2.isEmpty() ? label2.split(kLabelSeparator) : QStringList();
+          for (qsizetype k = 0; k < first.size(); ++k) {
+            target.CurrentX = columnsLeft + 0.05 * columnWidth;
+            const QString piece = first[k].trimmed();
+            APIPrint(target, piece, true);
+            if (bilingual) {
+              target.Font.Charset = d.LanguageCharSet[1];
+              if (k < second.size()) {
+                if (!piece.isEmpty()) APIPrint(target, QStringLiteral(". "), true);
+                APIPrint(target, second[k].trimmed(), true);
+              }
+              SetElementFont(target, kFontDayLabel);
+            }
+            target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+          }
+        }
+        // A row whose texts ran below it pushes the later rows down.
+        const double bottom = cal.Top + (day + 1) * rowHeight + overflow;
+        if (target.CurrentY > bottom) overflow += whole(target.CurrentY - bottom);
+        for (int c = 0; c < columnsDrawn(); ++c) {
+          const double x = columnsLeft + c * columnWidth + 0.05 * columnWidth;
+          const double y = cal.Top + (day + 1) * rowHeight + overflow;
+          target.Line(x, y, x + 0.9 * columnWidth, y, lineColour);
+        }
+      }
+    },
+    [&] { drawExtraText(target, slot, M[1] + TLH); },
+  });
+}
+
+void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  const int month = view().PageIndex;
+  const int year = d.Year + yearOffset;
+  const int slot = getPageSlot();
+  const double PW = printer().widthTwips(), PH = printer().heightTwips();
+  const double W = PW - M[0] - M[2], H = PH - M[1] - M[3];
+  ElementMarker& cal = pageElements().LabCalArea;
+  MonthMarks marks;
+  double CLH = 0, P = 0, L = 0, T = 0, CW = 0, CH = 0, cw = 0;
+
+  runPageSteps(target, pageErrorTitle(24), {
+    [&] { marks = MonthMarks::of(year, month); },
+    [&] {
+      SetElementFont(target, kFontCaption);
+      CLH = whole(target.TextHeight(QStringLiteral("Wy")));
+    },
+    [&] { P = drawPromotionBlock(target); },
+    [&] { templateDrawSetup(target); },
+    // By default the picture takes the upper half less a caption line.
+    [&] { drawPagePicture(target, slot, reloadPicture, M[1], H / 2 - CLH); },
+    [&] {
+      drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
+      target.DrawStyle = 0;
+    },
+    // The lower half, one promotion height clear of the promotion lines.
+    [&] {
+      placeCalendarBlock(QRectF(M[0], (PH - M[3]) - H / 2 - P, W, H / 2 - P));
+      L = cal.Left;
+      T = cal.Top;
+      CW = cal.Width;
+      CH = cal.Height;
+      cw = whole(CW / 7);
+    },
+    [&] {
+      MiniCal(target, bilingual, false, 0.25, whole(L), whole(T), whole(CW / 4), whole(0.3 * CH), yearOffset);
+      MiniCal(target, bilingual, true, 0.25, whole(L + 0.75 * CW), whole(T), whole(CW / 4), whole(0.3 * CH),
+              yearOffset);
+    },
+    // The month name (fitted to half the block) and the year, centred.
+    [&] {
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = T;
+      auto centred = [&](const QString& text, bool fit) {
+        if (fit) fitTextWidth(target, text, whole(CW / 2));
+        target.CurrentX = L + CW / 2 - getTextWidthAPI(target, text) / 2;
+        APIPrint(target, text, true);
+        target.Print();
+      };
+      centred(GetMonth(month, 0), true);
+      if (bilingual) {
+        target.Font.Charset = d.LanguageCharSet[1];
+        target.Font.Size = target.Font.Size * 0.8;
+        centred(GetMonth(month, 1), true);
+      }
+      SetElementFont(target, kFontTitle);
+      centred(formatYearText(year), false);
+      // The initials never start above the small calendars' band.
+      target.CurrentY = std::max(target.CurrentY, T + 0.3 * CH);
+    },
+    [&] {
+      SetElementFont(target, kFontHeadings);
+      weekdayHeadings(target, {L}, cw, bilingual, 0.8);
+      target.Print();
+      if (bilingual) SetElementFont(target, kFontHeadings);
+    },
+    [&] {
+      const double rh = whole((CH - (target.CurrentY - T)) / 6);
+      if (cw <= 0 || rh <= 0) return;
+      drawCentredMonthDays(target, L, whole(target.CurrentY), cw, rh, year, month, yearOffset, marks, false);
+    },
+    [&] { drawExtraText(target, slot, M[1]); },
+  });
+}
+
+}  // namespace dw

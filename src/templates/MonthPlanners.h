@@ -1,0 +1,29 @@
+#pragma once
+// The month planners with a month picture (types 4, 16 and 20) and the month
+// page with two small calendars beside its heading (type 24).
+#include "platform/DrawTarget.h"
+
+namespace dw {
+
+// Types 4 and 16: the title, the month picture with its caption in the upper
+// third, below it a heading row of day initials and six week rows of large
+// day cells with grid lines; withMiniCals (type 16) adds the previous and next
+// month in the last two cells of the sixth row. The month is the page shown in
+// Year + yearOffset; reloadPicture reads the page's picture and logo afresh.
+void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset, bool reloadPicture);
+
+// Type 20: the month as a list under its picture, one row a day with the
+// weekday, the day number and its moon, then NumCols writing columns headed
+// by ColHeaders; the user's label spread over the columns at its ";", the
+// set labels in the first column. Rows shrink to make room for long labels
+// ("Insufficient Space" when even that is not enough) and grow downwards.
+// NumCols 0 (or less) becomes 5 in the document.
+void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+
+// Type 24: the month picture in the upper half; in the lower half the previous
+// and the next month as small calendars either side of the month name and
+// year, then the day initials and the days in seven columns, without grid
+// lines or shading.
+void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+
+}  // namespace dw
