@@ -16,6 +16,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "page/MonthNames.h"
 #include "page/PageSteps.h"
 #include "platform/DrawTarget.h"
 #include "platform/Printer.h"
@@ -151,6 +152,21 @@ TEST_F(PrintRunTest, MonthCalendarPrintsFrontPageAndTwelveMonthsOfItsPaper) {
   EXPECT_EQ(host.labels.first(), QLocale::system().monthName(1, QLocale::LongFormat));
   expectViewRestored();
   EXPECT_TRUE(responder.messages.isEmpty());
+}
+
+TEST_F(PrintRunTest, MonthPlannersPrintTheirOwnPagesWithTheMonthNames) {
+  setPrintPageServices({});  // the real templates
+  host.options = [] { allPages(); };
+  for (int type : {4, 16, 20, 24}) {
+    doc().CalenderType = type;
+    ASSERT_EQ(printCalendar(host), PrintResult::Printed) << type;
+    const QStringList pages = printed();
+    ASSERT_EQ(pages.size(), 13) << type;
+    for (int m = 1; m <= 12; ++m) EXPECT_TRUE(pages[m].contains(GetMonth(m, 0) + " 2026") ||
+                                              (type == 24 && pages[m].contains(GetMonth(m, 0))))
+        << type << " " << pages[m].toStdString();
+  }
+  EXPECT_TRUE(responder.messages.isEmpty()) << responder.log().join("; ").toStdString();
 }
 
 TEST_F(PrintRunTest, CollatedCopiesReverseOrderAndUnselectedPages) {
