@@ -28,7 +28,7 @@ void drawCandle(DrawTarget& target, double x, double y, double cellWidth, double
   target.FillColor = fillColor;
 }
 
-void drawAdventGrid(DrawTarget& target, double areaWidth) {
+AdventLayout placeAdventGrid(DrawTarget& target, double areaWidth, int headingLines) {
   const Document& d = doc();
   const auto& M = d.Margin;
   const double W = printer().widthTwips(), H = printer().heightTwips();
@@ -42,17 +42,27 @@ void drawAdventGrid(DrawTarget& target, double areaWidth) {
     const double t = target.TextHeight(QStringLiteral("Wy"));
     cal.Move(M[0], float(M[1] + t), areaWidth, float(0.9 * ((H - M[3] - M[1]) - t)));
   }
-  const double colW = vbRoundHalfEven(cal.Width / 7);
+  AdventLayout a;
+  a.colW = vbRoundHalfEven(cal.Width / 7);
 
   SetElementFont(target, kFontHeadings);
-  const double band = vbRoundHalfEven((IsBilingual() ? 3 : 2) * target.TextHeight(QStringLiteral("Wy")));
-  const double gridTop = vbRoundHalfEven(cal.Top + band);
-  const double gridH = vbRoundHalfEven(cal.Height - band);
+  const double band = vbRoundHalfEven(headingLines * target.TextHeight(QStringLiteral("Wy")));
+  a.gridTop = vbRoundHalfEven(cal.Top + band);
+  a.gridH = vbRoundHalfEven(cal.Height - band);
 
-  const VbDate christmas = dateSerial(d.Year, 12, 25);
-  const int weeks = vbWeekday(christmas, vbMonday) == 7 ? 5 : 4;
-  const double rowH = vbRoundHalfEven(gridH / weeks);
-  const VbDate start = adventStart(d.Year);
+  a.christmas = dateSerial(d.Year, 12, 25);
+  a.rows = vbWeekday(a.christmas, vbMonday) == 7 ? 5 : 4;
+  a.rowH = vbRoundHalfEven(a.gridH / a.rows);
+  a.start = adventStart(d.Year);
+  return a;
+}
+
+void drawAdventGrid(DrawTarget& target, double areaWidth) {
+  const AdventLayout a = placeAdventGrid(target, areaWidth, IsBilingual() ? 3 : 2);
+  const ElementMarker& cal = pageElements().LabCalArea;
+  const double colW = a.colW, gridTop = a.gridTop, rowH = a.rowH;
+  const int weeks = a.rows;
+  const VbDate start = a.start;
   target.DrawStyle = 0;
   target.FillStyle = 1;
   const uint32_t grey = 0x7F7F7F;

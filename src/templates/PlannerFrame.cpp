@@ -42,7 +42,8 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
 }
 
 void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
-                     const std::function<QRectF(double iw, double ih)>& fit, int marker, bool captionAlone) {
+                     const std::function<QRectF(double iw, double ih)>& fit, int marker, bool captionAlone,
+                     int frameSlot, bool caption) {
   const Document& d = doc();
   const double W = printer().widthTwips(), H = printer().heightTwips();
   ElementMarker& pic = pageElements().PicLab[marker == 1 ? 1 : 0];
@@ -61,10 +62,11 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
       return;
     }
     if (showPictures()) paintCachedPicture(target, *picture, pic.Left, pic.Top, pic.Width, pic.Height);
-    if (d.PictureBorder[s]) drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);
+    if (d.PictureBorder[frameSlot >= 0 && frameSlot < kPageSlots ? std::size_t(frameSlot) : s])
+      drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);
   }
   pic.Visible = true;
-  if (picture || captionAlone) drawPictureCaption(target, d.PictureCaption[s], pic);
+  if (caption && (picture || captionAlone)) drawPictureCaption(target, d.PictureCaption[s], pic);
 }
 
 void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop, std::optional<double> boxHeight) {

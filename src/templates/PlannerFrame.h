@@ -28,12 +28,13 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
 
 // The page picture of the slot in PicLab(marker), which starts on defaultBox:
 // with a picture that can be read, the stored box, else the box fit gives for
-// the picture's width and height; painted, framed, and its caption drawn under
-// it (without a picture only when captionAlone). The strip page shows its
-// second month's picture in PicLab(1).
+// the picture's width and height; painted, framed by the frame switch of
+// frameSlot (-1: the picture's own slot), and, with caption, its caption drawn
+// under it (without a picture only when captionAlone). The strip page shows
+// its second month's picture in PicLab(1).
 void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
                      const std::function<QRectF(double iw, double ih)>& fit, int marker = 0,
-                     bool captionAlone = true);
+                     bool captionAlone = true, int frameSlot = -1, bool caption = true);
 
 // The page picture of the slot in PicLab(0): the stored box, or a box of the
 // height (by default a third of the height between the margins) at picTop,

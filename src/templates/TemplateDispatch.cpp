@@ -14,6 +14,7 @@
 #include "templates/StripCalendars.h"
 #include "templates/WeekPlanners.h"
 #include "templates/YearPlanner.h"
+#include "templates/YearPlanners.h"
 
 namespace dw {
 
@@ -23,24 +24,29 @@ using C = const TemplateCall&;
 
 // The registry: one row a built type, in type order. Types still without a
 // template are drawn as type 0:
-// TODO(T05PYP4, T06PYP) 5, 6; TODO(T07YP2) 7: bilingual; TODO(T13YPWeek) 13, 14: Saturday weeks.
 // TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
-// TODO(T18YPObstetric) 18; TODO(T19YPAdvent) 19.
 const TemplateEntry kTemplates[] = {
     {0, [](DrawTarget& t, C c) { T00YP1(t, c.bilingual); }},
     {1, [](DrawTarget& t, C c) { T01month3(t, c.bilingual, c.yearOffset, c.reload); }},
     {2, [](DrawTarget& t, C c) { T02StripCal(t, c.bilingual, c.yearOffset, c.reload); }},
     {3, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); }},
     {4, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, false, c.yearOffset, c.reload); }},
+    {5, [](DrawTarget& t, C) { T05PYP4(t); }},
+    {6, [](DrawTarget& t, C) { T06PYP(t); }},
+    {7, [](DrawTarget& t, C c) { T07YP2(t, c.bilingual); }},
     {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset, c.reload); }},
     // Its picture is always read afresh, on the screen as on paper.
     {9, [](DrawTarget& t, C c) { T09MonthLandscape(t, c.bilingual, c.yearOffset, true); }},
     {11, [](DrawTarget& t, C c) { T11WeekPlanner(t, c.bilingual, c.reload); }},
     {12, [](DrawTarget& t, C c) { T12WeekPlannerStrip(t, c.bilingual, c.reload); }},
+    {13, [](DrawTarget& t, C) { T13YPWeek(t, true); }},
+    {14, [](DrawTarget& t, C) { T13YPWeek(t, false); }},
     {15, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset); },
      [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
     {16, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, true, c.yearOffset, c.reload); }},
     {17, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); }},
+    {18, [](DrawTarget& t, C c) { T18YPObstetric(t, c.reload); }},
+    {19, [](DrawTarget& t, C c) { T19YPAdvent(t, c.bilingual, c.reload); }},
     // Its picture is always read afresh (unchanged files come from the cache).
     {20, [](DrawTarget& t, C c) { T20MonthPlanner3(t, c.bilingual, c.yearOffset, true); }},
     {21, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); },

@@ -30,12 +30,12 @@ YearPlannerPage YearPlannerPage::current() {
   return p;
 }
 
-void drawPromotionLine(DrawTarget& target, double centreX, double top) {
+void drawPromotionLine(DrawTarget& target, double centreX, double top, double minLeft) {
   if (!menus().mnuPromotionInclude.checked) return;
   const QString text = replaceBars(promotionText(), QStringLiteral(" "));
   target.CurrentY = top;
   SetElementFont(target, kFontPromotion);
-  target.CurrentX = centreX - target.TextWidth(text) / 2;
+  target.CurrentX = std::max(centreX - target.TextWidth(text) / 2, minLeft);
   APIPrint(target, text, true);
 }
 
@@ -81,7 +81,8 @@ double drawPromotionBlock(DrawTarget& target, double copyOffset, bool secondCopy
   return promH;
 }
 
-void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, double halfWidth) {
+void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, double halfWidth,
+                   double leftShare, double widthShare) {
   const Document& d = doc();
   if (slot < 1 || slot >= kPageSlots) return;
   const YearPlannerPage page = YearPlannerPage::current();
@@ -96,7 +97,7 @@ void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, do
     box.Move(float(page.PW / 1000 * d.TxTLeft[s]), float(page.PH / 1000 * d.TxTTop[s]),
              float(page.PW / 1000 * d.TxTWidth[s]), float(page.PH / 1000 * d.TxTHeight[s]));
   } else {
-    box.Move(float(shift + d.Margin[0] + 0.05 * bandW), float(defaultTop), float(0.9 * bandW),
+    box.Move(float(shift + d.Margin[0] + leftShare * bandW), float(defaultTop), float(widthShare * bandW),
              float(target.TextHeight(text)));
   }
   if (text.isEmpty()) return;

@@ -18,8 +18,9 @@ struct YearPlannerPage {
 };
 
 // Form A: the promotion as one line centred on centreX at CurrentY = top,
-// measured with the target's TextWidth. Only when the promotion is included.
-void drawPromotionLine(DrawTarget& target, double centreX, double top);
+// measured with the target's TextWidth, but starting no further left than
+// minLeft. Only when the promotion is included.
+void drawPromotionLine(DrawTarget& target, double centreX, double top, double minLeft = -1e9);
 // Form B: the promotion as a block ending on the bottom margin, every line
 // fitted to the printable width; LabProm covers it (its widest line). Returns
 // the block's height (0 when the promotion is off, LabProm hidden). With a
@@ -30,11 +31,13 @@ void drawPromotionLine(DrawTarget& target, double centreX, double top);
 double drawPromotionBlock(DrawTarget& target, double copyOffset = 0, bool secondCopy = true);
 
 // The extra text of a page (slot 1..53) in element font 9, in its stored
-// rectangle or in the default one at defaultTop, 5 % in from each side of the
-// printable width; LabText(0) is moved onto the rectangle either way. On the
-// strip page (halfWidth > 0) the text of one half: LabText(half), and the
-// default rectangle 5 % in from each side of that half's halfWidth twips.
-void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half = 0, double halfWidth = 0);
+// rectangle or in the default one at defaultTop, leftShare of the printable
+// width in from the left margin and widthShare of it wide (5 % in from each
+// side); LabText(0) is moved onto the rectangle either way. On the strip page
+// (halfWidth > 0) the text of one half: LabText(half), and the default
+// rectangle measured in that half's halfWidth twips.
+void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half = 0, double halfWidth = 0,
+                   double leftShare = 0.05, double widthShare = 0.9);
 
 // Day and month of Easter Sunday and of the first day of Pesach in Year.
 void easterDayMonth(int* day, int* month);

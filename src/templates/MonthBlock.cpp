@@ -1,0 +1,98 @@
+#include "templates/MonthBlock.h"
+
+#include "base/DateRules.h"
+#include "calendar/MoonPhases.h"
+#include "document/Document.h"
+#include "document/LanguageTexts.h"
+#include "language/LanguageServices.h"
+#include "page/MonthNames.h"
+#include "page/PageFonts.h"
+
+namespace dw {
+
+int yearPlannerAbbrevLen() {
+  const QString allow = getLanguageText(doc().LanguageSection[0], QStringLiteral("AllowDNAbbrev"));
+  return allow.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0 ? 127 : 1;
+}
+
+QString yearPlannerDayInitial(int column, int slot, int abbrevLen) {
+  const QString s = DayInitial(column, true, slot);
+  switch (doc().LanguageCharSet[std::size_t(slot)]) {
+    case 128: case 129: case 134: case 136:
+      return s;
+    default:
+      // Right-to-left initials are in logical order: their first characters.
+      return s.left(abbrevLen);
+  }
+}
+
+void drawMonthBlock(DrawTarget& target, double left, double top, double width, double weekRowH, int year,
+                    int month, const MonthBlockStyle& style, const MonthMarks& marks) {
+  const Document& d = doc();
+  const double pitch = width / 9;
+  const QString jan = QStringLiteral("Jan");
+  auto centredName = [&](int slot) {
+    const QString name = style.fullName ? GetMonth(month, slot) : GetMonthAbbrev(month, slot, true);
+    fitTextWidth(target, name, style.nameFitWidth);
+    target.CurrentX = left + width / 2 - getTextWidthAPI(target, name) / 2;
+    APIPrint(target, name, true);
+  };
+  auto initialsRow = [&](int slot) {
+    for (int c = 0; c <= 6; ++c) {
+      const QString s = yearPlannerDayInitial(c, slot, style.abbrevLen);
+      target.CurrentX = left + 1.5 * pitch + c * pitch - getTextWidthAPI(target, s) / 2;
+      APIPrint(target, s, true);
+    }
+    target.Print();
+  };
+  auto secondLanguage = [&] {
+    target.Font.Charset = d.LanguageCharSet[1];
+    target.Font.Size = target.Font.Size * 0.8;
+  };
+
+  SetElementFont(target, kFontHeadings);
+  const int firstCol = monthWeekOffset(year, month);
+  target.CurrentY = top;
+  centredName(0);
+  if (style.bilingual) {
+    target.CurrentY += target.TextHeight(jan);
+    SetElementFont(target, kFontHeadings);
+    secondLanguage();
+    centredName(1);
+  }
+  SetElementFont(target, kFontHeadings);
+  target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan) * (style.bilingual ? 1 : 1.2);
+  initialsRow(0);
+  if (style.bilingual) {
+    secondLanguage();
+    initialsRow(1);
+  }
+
+  double rowY = target.CurrentY;
+  const int days = daysInMonth(month, year);
+  for (int day = 1; day <= days; ++day) {
+    const QString t = QString::number(day);
+    setDayFont(target, dateSerial(year, month, day));
+    target.CurrentY = rowY;
+    const double x = left + 1.5 * pitch + dayColumn(firstCol, day) * pitch;
+    const double tw = target.TextWidth(t);
+    target.CurrentX = x - tw / 2;
+    if (marks.easterOn && vbDay(marks.easter) == day) {
+      const double th = target.TextHeight(t);
+      target.FillStyle = 1;
+      target.Circle(target.CurrentX + tw / 2, target.CurrentY + th / 2, 0.7 * th, target.ForeColor);
+      target.CurrentX = x - tw / 2;
+    }
+    if (marks.pesachOn && vbDay(marks.pesach) == day) {
+      const double y = rowY + target.TextHeight(t);
+      target.Line(x - tw / 2, y, x + tw / 2, y, target.ForeColor);
+      target.CurrentX = x - tw / 2;
+    }
+    target.CurrentY = rowY;
+    target.Print(t, true);
+    if (style.moons) DoMoons(target, month, day);
+    if ((firstCol + day) % 7 == 0) rowY += weekRowH;
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,41 @@
+#pragma once
+// The small month calendar of the year planners: the month's name, a row of
+// weekday initials and the day numbers in week rows, each weekday in its own
+// column. The block is nine equal columns wide; the seven weekday columns are
+// the second to the eighth. No grid lines, labels or shading: highlighted days
+// take their highlight colour, Easter Sunday's number is ringed and the first
+// day of Pesach underlined.
+#include <QString>
+
+#include "platform/DrawTarget.h"
+#include "templates/PlannerFrame.h"
+
+namespace dw {
+
+// How a planner draws its month blocks.
+struct MonthBlockStyle {
+  bool fullName = true;       // GetMonth; false: GetMonthAbbrev
+  int nameFitWidth = 0;       // the name is shrunk to fit this width (below 100: not fitted)
+  double nameStep = 0;        // from the name line to the initials; 0: 1.2 x the height of "Jan"
+  bool bilingual = false;     // a second name line and initials row in the second language, at 80 %
+  bool moons = true;          // the moon symbol after the day number
+  int abbrevLen = 1;          // characters kept of a weekday initial (yearPlannerAbbrevLen)
+};
+
+// Characters the year planners keep of a weekday initial: 127 when the first
+// language's section of "Languages.ini" says "AllowDNAbbrev" = "0", else 1.
+int yearPlannerAbbrevLen();
+
+// The initial of weekday column c (0..6 from the week's first day) in a
+// language slot, cut to abbrevLen characters; the double-byte character sets
+// keep it whole.
+QString yearPlannerDayInitial(int column, int slot, int abbrevLen);
+
+// Draws the block of month of year with its top-left corner at (left, top),
+// width wide, its week rows weekRowH apart, in the "Headers" font for the
+// name and initials and the day fonts for the numbers. marks says which day
+// is ringed (Easter) and underlined (Pesach).
+void drawMonthBlock(DrawTarget& target, double left, double top, double width, double weekRowH, int year,
+                    int month, const MonthBlockStyle& style, const MonthMarks& marks);
+
+}  // namespace dw

@@ -1,0 +1,314 @@
+// The obstetric planner (type 18) and the Advent planner (type 19).
+#include <QStringList>
+
+#include "base/VbConv.h"
+#include "calendar/DateInformation.h"
+#include "calendar/FeastNames.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/AdventGrid.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageSteps.h"
+#include "pictures/PictureCache.h"
+#include "platform/Printer.h"
+#include "templates/PictureBlock.h"
+#include "templates/PlannerFrame.h"
+#include "templates/YearPlannerFrame.h"
+#include "templates/YearPlanners.h"
+
+namespace dw {
+
+namespace {
+
+int rounded(double v) { return int(vbRoundHalfEven(v)); }
+
+// A user label of a cell of any year: the table of the date's own year when
+// it is Year - 1 .. Year + 1, none for the others.
+QString userLabelOf(VbDate date) {
+  const int s = vbYear(date) - doc().Year;
+  if (s < -1 || s > 1) return QString();
+  return doc().DayLabel(s, vbMonth(date), vbDay(date));
+}
+
+// The calendar block: the stored rectangle, else the default one.
+void placeCalArea(const QRectF& fallback) {
+  const Document& d = doc();
+  QRectF r;
+  if (!storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, printer().widthTwips(), printer().heightTwips(),
+                       &r))
+    r = fallback;
+  pageElements().LabCalArea.Move(r.left(), r.top(), r.width(), r.height());
+}
+
+}  // namespace
+
+void T18YPObstetric(DrawTarget& target, bool reload) {
+  Document& d = doc();
+  const auto& M = d.Margin;
+  YearPlannerPage page;
+  VbDate start = 0;
+  double areaTop = 0, areaH = 0;
+  int colW = 0, rowH = 0;
+  const ElementMarker& cal = pageElements().LabCalArea;
+
+  runPageSteps(target, pageErrorTitle(18), {
+    // A delivery date the planner cannot lay out is taken as unset.
+    [&] {
+      if (d.EDD == 0 || !isDeliveryDateInRange(d.EDD)) {
+        d.EDD = dateSerial(2004, 9, 1);
+        d.DocumentChanged = true;
+      }
+      start = d.EDD - 281;
+    },
+    [&] {
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = M[1];
+      target.CurrentX = M[0];
+      APIPrint(target,
+               QStringLiteral("EDD: %1 %2 %3").arg(vbDay(d.EDD)).arg(GetMonth(vbMonth(d.EDD), 0)).arg(vbYear(d.EDD)),
+               true);
+      target.Print();
+      areaTop = rounded(target.CurrentY);
+    },
+    [&] {
+      page = YearPlannerPage::current();
+      areaH = page.PH - areaTop - M[3];
+      templateDrawSetup(target);
+    },
+    [&] {
+      drawPictureBlock(target, 1, reload, QRectF(M[0], areaTop, page.W, areaH),
+                       PictureFit{M[0] + page.W / 2.0, double(page.W), double(M[0]), false});
+    },
+    [&] {
+      placeCalArea(QRectF(M[0], areaTop, page.W, areaH));
+      colW = rounded(cal.Width / 8);
+      rowH = rounded(cal.Height / 41);
+      target.CurrentY = cal.Top;
+    },
+    // "Gest." and the weekdays of the columns, the first the EDD's.
+    [&] {
+      SetElementFont(target, kFontHeadings);
+      target.CurrentX = cal.Left;
+      APIPrint(target, QStringLiteral("Gest."), true);
+      const int american = menus().mnuAmerican.checked ? 1 : 0;
+      for (int i = 0; i <= 6; ++i) {
+        const int weekday = vbWeekday(start + i + 1, vbMonday) - 1;  // Monday 0
+        target.CurrentX = cal.Left + double(colW) * (i + 1);
+        target.CurrentY = cal.Top;
+        APIPrint(target, QStringLiteral(" ") + DayInitial(weekday + american, false, 0), true);
+      }
+    },
+    [&] {
+      if (rowH <= 0 || colW <= 0) return;
+      static const int marked[] = {16, 22, 28, 32, 36, 38, 40, 41};
+      const VbDate lastDay = dateSerial(9999, 12, 31);
+      int shownMonth = 0;
+      for (int n = 2; n <= 41; ++n) {
+        if (start + 7 * n + 1 > lastDay) break;
+        const double y = rounded(cal.Top + rowH + double(n - 2) * rowH);
+        const QString digits = QString::number(n);
+        SetElementFont(target, kFontHeadings);
+        if (std::find(std::begin(marked), std::end(marked), n) != std::end(marked))
+          addShading(target, rounded(cal.Left + target.TextWidth(QStringLiteral(" "))), y,
+                     rounded(target.TextWidth(digits)), rounded(target.TextHeight(digits)));
+        target.CurrentY = y;
+        target.CurrentX = cal.Left;
+        target.Print(QStringLiteral(" ") + digits + QStringLiteral(" "), true);
+        SetElementFont(target, kFontWeekday);
+        const int m = vbMonth(start + 7 * n);
+        if (m != shownMonth) {
+          const QString a = GetMonthAbbrev(m, 0, true);
+          target.CurrentX = cal.Left + colW - getTextWidthAPI(target, a + QStringLiteral(" "));
+          target.CurrentY = y;
+          target.Print(a, true);
+          shownMonth = m;
+        }
+        for (int c = 1; c <= 7; ++c) {
+          const VbDate date = start + 7 * n + c;
+          if (date > lastDay) break;  // the cells past 31 December 9999 stay empty
+          const double x = cal.Left + double(colW) * c;
+          // The last row's shade ends on the block's bottom, whatever the rounding of rowH.
+          if (vbMonth(date) % 2 == 0) addShading(target, x, y, colW, std::min(double(rowH), cal.Top + cal.Height - y));
+          setDayFont(target, date);
+          target.CurrentY = y;
+          target.CurrentX = x;
+          target.Print(QStringLiteral(" ") + QString::number(vbDay(date)) + QStringLiteral(" "), true);
+          QString label = userLabelOf(date);
+          if (label.isEmpty()) continue;
+          SetElementFont(target, kFontDayLabel);
+          label.remove(QStringLiteral("--"));
+          label.replace(QStringLiteral("\r\n"), QStringLiteral(". "));
+          APIPrint(target, label.left(12), true);
+        }
+      }
+    },
+    [&] { drawExtraText(target, 1, M[1], 0, 0, 0.5, 0.5); },
+    [&] {
+      target.DrawStyle = 0;
+      target.FillStyle = 1;
+      if (menus().mnuLayoutNoGrid.checked) return;
+      const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
+      const double left = cal.Left + colW, right = cal.Left + cal.Width;
+      const double top = cal.Top + rowH, bottom = cal.Top + cal.Height;
+      target.Line(left, top, right, bottom, colour, LineMode::Box);
+      for (int i = 1; i <= 6; ++i) target.Line(cal.Left + double(colW) * (i + 1), top, cal.Left + double(colW) * (i + 1), bottom, colour);
+      for (int i = 1; i <= 39; ++i) target.Line(left, cal.Top + double(rowH) * (i + 1), right, cal.Top + double(rowH) * (i + 1), colour);
+    },
+  });
+}
+
+void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  // The page shown, also while printing: the Advent planner's page is 12.
+  const int shown = view().PageIndex;
+  const int slot = shown >= 1 && shown < kPageSlots ? shown : 12;
+  YearPlannerPage page;
+  QString title;
+  double titleH = 0;
+  AdventLayout a;
+  const ElementMarker& cal = pageElements().LabCalArea;
+
+  runPageSteps(target, pageErrorTitle(19), {
+    [&] {
+      page = YearPlannerPage::current();
+      SetElementFont(target, kFontTitle);
+      title = getAdventSundayName(d.LanguageLCID[0], 0) + QStringLiteral(" ") + formatYearText(d.Year).trimmed();
+      titleH = target.TextHeight(title);
+    },
+    [&] {
+      drawPictureBlock(target, 26, reload, QRectF(M[0], M[1] + titleH, page.W, page.PH - M[3] - M[1] - titleH),
+                       PictureFit{M[0] + page.W / 2.0, double(page.W), double(M[0]), false}, slot, false);
+    },
+    [&] {
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = M[1];
+      if (!bilingual) {
+        drawTitle(target, title);
+        APIPrint(target, title, true);
+        return;
+      }
+      target.CurrentX = M[0];
+      APIPrint(target, getAdventSundayName(d.LanguageLCID[0], 0), true);
+      const QString year = formatYearText(d.Year).trimmed();
+      target.CurrentX = M[0] + page.W / 2.0 - getTextWidthAPI(target, year) / 2;
+      APIPrint(target, year, true);
+      target.Font.Charset = d.LanguageCharSet[1];
+      const QString second = getAdventSundayName(d.LanguageLCID[1], 0);
+      target.CurrentX = page.PW - M[2] - getTextWidthAPI(target, second);
+      APIPrint(target, second, true);
+    },
+    [&] { a = placeAdventGrid(target, page.W, bilingual ? 3 : 2); },
+    // The weekday headings from Sunday, under one empty line.
+    [&] {
+      const int weekRule = menus().mnuAmerican.checked ? 1 : 0;
+      SetElementFont(target, kFontHeadings);
+      const double th = target.TextHeight(QStringLiteral("Wy"));
+      target.CurrentY = cal.Top + th;
+      for (int lang = 0; lang <= (bilingual ? 1 : 0); ++lang) {
+        if (lang == 1) {
+          target.CurrentY += th;
+          target.Font.Charset = d.LanguageCharSet[1];
+        }
+        for (int i = 0; i <= 6; ++i) {
+          target.CurrentX = cal.Left + i * a.colW;
+          APIPrint(target, QStringLiteral(" ") + DayInitial((i + 6 + weekRule) % 7, false, lang), true);
+        }
+      }
+      SetElementFont(target, kFontHeadings);
+      target.CurrentY = a.gridTop;
+      templateDrawSetup(target);
+    },
+    [&] {
+      if (a.rowH <= 0 || a.colW <= 0) return;
+      for (int r = 0; r < a.rows; ++r) {
+        for (int c = 0; c <= 6; ++c) {
+          const VbDate date = a.start + 7 * r + c;
+          if (date > a.christmas) break;
+          const int m = vbMonth(date), day = vbDay(date);
+          const double x = cal.Left + c * a.colW, y = a.gridTop + r * a.rowH;
+          if (d.DayHighlight(0, m, day) & kHighlightShaded) addShading(target, vbRoundHalfEven(x), y, a.colW, a.rowH);
+          // The day's own picture in the lower part of the cell.
+          if (const PictureHolder* pic = slotPicture(day, reload)) {
+            ElementMarker& box = pageElements().PicLab[1];
+            const double p = double(pic->Width()) / pic->Height();
+            double h = 0.4 * a.rowH, w = h * p;
+            box.Move(x + a.colW / 2 - w / 2, y + 0.55 * a.rowH, w, h);
+            if (0.8 * a.colW < w) {
+              w = 0.8 * a.colW;
+              h = w / p;
+              box.Move(x + 0.1 * a.colW, y + a.rowH / 2 + a.rowH / 4 - h / 2, w, h);
+            }
+            if (showPictures()) paintCachedPicture(target, *pic, box.Left, box.Top, box.Width, box.Height);
+          }
+          target.CurrentY = y;
+          setDayFont(target, date);
+          target.CurrentX = x;
+          if (day == 25) {
+            target.Font.Bold = true;
+            target.Font.Size = target.Font.Size * 2;
+            target.ForeColor = uint32_t(d.ElementFont[kFontWeekend].Color) & 0xFFFFFF;
+          }
+          target.Print(QStringLiteral(" ") + QString::number(day), true);
+          if (c == 0 && r < 4) {
+            target.Print(QStringLiteral(" "), true);
+            const double lh = target.lineHeight(), cw = 0.6 * lh, cx = target.CurrentX;
+            for (int k = 0; k <= r; ++k) drawCandle(target, cx + k * cw, y, cw, lh);
+            target.CurrentX = cx + (r + 1) * cw;
+            target.CurrentY = y;
+          }
+          target.Print();
+          const QString& label = d.DayLabel(0, m, day);
+          auto line = [&](const QString& text) {
+            target.CurrentX = x;
+            APIPrint(target, QStringLiteral(" ") + text, true);
+            target.Print();
+          };
+          if (!label.contains(QStringLiteral("--"))) {
+            SetElementFont(target, kFontDayLabel);
+            if (c == 0 && r < 4) {
+              const QStringList name = getAdventSundayName(d.LanguageLCID[0], r + 1).split(QStringLiteral("\r\n"));
+              line(name.value(0).trimmed());
+              if (name.size() > 1) {
+                target.CurrentX = x;
+                APIPrint(target, QStringLiteral(" ") + name[1].trimmed(), true);
+              }
+              target.Print();
+            }
+            if (day == 25) line(getChristmasName(d.LanguageLCID[0]));
+            if (day == 24)
+              for (const QString& part : getChristmasEveName(d.LanguageLCID[0]).split(QStringLiteral("\r\n")))
+                line(part);
+          }
+          if (!label.isEmpty()) {
+            SetElementFont(target, kFontDayLabel);
+            QString shown = label;
+            shown.remove(QStringLiteral("--"));
+            for (const QString& part : shown.split(QStringLiteral("\r\n"))) {
+              target.CurrentX = x;
+              APIPrint(target, QStringLiteral(" ") + part, true);
+              target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+            }
+          }
+        }
+      }
+    },
+    [&] { drawExtraText(target, slot, M[1] + titleH); },
+    [&] {
+      target.DrawStyle = 0;
+      target.FillStyle = 1;
+      if (menus().mnuLayoutNoGrid.checked) return;
+      const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
+      const double G = a.gridTop, height = cal.Top + cal.Height - G;
+      target.Line(cal.Left, G, cal.Left + cal.Width, G + height, colour, LineMode::Box);
+      for (int i = 1; i <= 6; ++i) target.Line(cal.Left + i * a.colW, G, cal.Left + i * a.colW, G + height, colour);
+      for (int i = 1; i <= a.rows; ++i)
+        target.Line(cal.Left, G + i * a.rowH, cal.Left + cal.Width, G + i * a.rowH, colour);
+    },
+  });
+}
+
+}  // namespace dw
