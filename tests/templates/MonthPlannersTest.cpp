@@ -1,6 +1,5 @@
 // The month planners with a picture (types 4, 16, 20) and the month page with
 // two small calendars (type 24) on the recording target. Dates from ncal.
-#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
@@ -310,22 +309,23 @@ TEST(MonthPlanners, BadInputDrawsInsideTheMarginsWithoutAnErrorBox) {
 }
 
 TEST(MonthPlanners, RenderingsForPeople) {
-  for (int type : {4, 16, 20, 24}) {
+  for (int type : {4, 16, 20, 24}) for (bool bilingual : {false, true}) {
     setUpMonthPageOfType(type, 4, false);
     everyLabelOn();
     Document& d = doc();
+    // Bilingual with a right-to-left second language.
+    if (bilingual) {
+      d.LanguageLCID = {1033, 1037};
+      d.LanguageCharSet = {0, 177};
+      menus().mnuLanguageBilingual.checked = true;
+      menus().mnuLanguageBilingual.enabled = true;
+    }
     d.Picture[4] = makePicture("april", 640, 400);
     d.PictureCaption[4] = "Blossom in the orchard";
     d.NumCols = 4;
     d.ColHeaders = "Work;Home;Sport;Notes";
     d.DayLabel(0, 4, 12) = "Dentist;Shopping;;Call Anna";
     d.DayHighlight(0, 4, 5) = kHighlight1 | kHighlightShaded;
-    const double W = printer().widthTwips(), H = printer().heightTwips();
-    QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-    ImageTarget t(&img, W, H, 1.0);
-    t.clear();
-    drawShownPage(t, nullptr, true);
-    t.finish();
-    ASSERT_TRUE(img.save(outputFolder() + QString("/type%1-month-page.png").arg(type)));
+    saveTemplateRendering(QString("type%1-month-page%2.png").arg(type).arg(bilingual ? "-bilingual" : ""));
   }
 }
