@@ -1,5 +1,6 @@
 // The month planners with a picture (types 4, 16, 20) and the month page with
 // two small calendars (type 24) on the recording target. Dates from ncal.
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
@@ -327,5 +328,32 @@ TEST(MonthPlanners, RenderingsForPeople) {
     d.DayLabel(0, 4, 12) = "Dentist;Shopping;;Call Anna";
     d.DayHighlight(0, 4, 5) = kHighlight1 | kHighlightShaded;
     saveTemplateRendering(QString("type%1-month-page%2.png").arg(type).arg(bilingual ? "-bilingual" : ""));
+  }
+}
+
+// A picture that cannot be read leaves its page without one, whatever page
+// was drawn before; it is told once, not on every redraw.
+TEST(MonthPlanners, ADamagedPictureLeavesNoPictureOfAnotherPage) {
+  for (int type : {4, 16, 20, 24}) {
+    setUpMonthPageOfType(type, 5, false);
+    Document& d = doc();
+    d.Picture[5] = makePicture("may", 400, 300);
+    const QString damaged = freshFolder("damaged") + "/june.png";
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(fileBytes(d.Picture[5]).left(60));
+    f.close();
+    d.Picture[6] = damaged;
+    ScriptedResponder box;
+    auto pictures = [](const RecordingTarget& t) {
+      int n = 0;
+      for (const DrawRecord& r : t.records) n += r.type == DrawRecord::Picture;
+      return n;
+    };
+    EXPECT_EQ(pictures(redraw()), 1) << type;
+    view().PageIndex = 6;
+    EXPECT_EQ(pictures(redraw()), 0) << type;
+    EXPECT_EQ(pictures(redraw()), 0) << type;
+    EXPECT_EQ(box.messages.size(), 1) << type;
   }
 }
