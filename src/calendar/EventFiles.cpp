@@ -58,10 +58,7 @@ std::optional<EventRecord> readEventRecord(const QString& line) {
   return r;
 }
 
-QString decodeEventFile(const QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  return decodeCodePage(bytes, charSetCodePage(doc().LanguageCharSet[0]));
-}
+QString decodeEventFile(const QByteArray& bytes) { return decodeMarkedText(bytes, doc().LanguageCharSet[0]); }
 
 void mergeDayLabel(int k, int month, int day, const QString& text) {
   // Appended in place: the day's text grows, never copied whole per label.
@@ -127,6 +124,8 @@ bool quickEntryLabels(const QString& lines) {
   int n = 0;
   for (const QString& line : lines.split(kCrLf)) {
     ++n;
+    // An empty line (an imported text's last break, a blank line typed) is no entry.
+    if (line.isEmpty()) continue;
     const QString quoted = u'"' + line + u'"';
     const QString ignored = QStringLiteral("Line ") + QString::number(n) + QStringLiteral(" was ignored.");
     if (line.size() < 7 || !format.match(line).hasMatch()) {
@@ -159,11 +158,10 @@ bool quickEntryLabels(const QString& lines) {
 }
 
 void mnuDLQuick_Click() {
-  // TODO(CharMapFontName): the character map starts with the day-label font.
-  // TODO(getMultiLineText): the multi-line text window; an input box stands in.
-  const auto answer = inputBox(QStringLiteral("Enter lines in format MM DD Text") + kCrLf +
-                                   QStringLiteral("eg 02 19 Mum's Birthday"),
-                               QStringLiteral("Add New User Defined Day Labels"), QString());
+  const auto answer = editDocumentText(QString(), QStringLiteral("Add New User Defined Day Labels"),
+                                       QStringLiteral("Enter lines in format MM DD Text") + kCrLf +
+                                           QStringLiteral("eg 02 19 Mum's Birthday"),
+                                       kFontDayLabel);
   if (!answer || answer->isEmpty()) return;
   if (quickEntryLabels(*answer)) redrawDayLabelPage();
 }

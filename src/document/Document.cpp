@@ -1,6 +1,7 @@
 #include "document/Document.h"
 
 #include "document/MenuState.h"
+#include "platform/MsgBox.h"
 
 namespace dw {
 
@@ -29,6 +30,14 @@ View& view() {
 MenuState& menus() {
   static MenuState m;
   return m;
+}
+
+std::optional<QString> editDocumentText(const QString& text, const QString& caption, const QString& prompt,
+                                        int fontIndex) {
+  const Document& d = doc();
+  const QString font = fontIndex >= 0 && fontIndex < kFontElements ? d.ElementFont[std::size_t(fontIndex)].Name
+                                                                   : QString();
+  return showTextEntry({text, caption, prompt, d.LanguageCharSet[0], font});
 }
 
 }  // namespace dw

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "base/VbDate.h"
@@ -148,5 +149,11 @@ struct View {
 
 Document& doc();
 View& view();
+
+// The multi-line text entry for a text of the calendar, in the first
+// language's character set, its character map showing page element font
+// fontIndex: the text confirmed with OK, nothing after Cancel.
+std::optional<QString> editDocumentText(const QString& text, const QString& caption, const QString& prompt,
+                                        int fontIndex);
 
 }  // namespace dw

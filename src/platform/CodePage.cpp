@@ -75,6 +75,11 @@ QString decodeCodePage(const QByteArray& bytes, int codePage) {
   return dec.decode(bytes);
 }
 
+QString decodeMarkedText(const QByteArray& bytes, int charSet) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  return decodeCodePage(bytes, charSetCodePage(charSet));
+}
+
 QByteArray encodeCodePage(const QString& text, int codePage, bool* fits) {
   QStringEncoder& enc = converterFor<QStringEncoder>(codePage, QStringConverter::Flag::Stateless);
   bool ok = true;

@@ -2,6 +2,7 @@
 
 #include "base/App.h"
 #include "base/Log.h"
+#include "platform/TextEntry.h"
 
 namespace dw {
 
@@ -16,6 +17,11 @@ int buttonAt(int buttons, int index) {
   };
   if (buttons < 0 || buttons > 5) buttons = 0;
   return table[buttons][index];
+}
+
+// A text on one log line.
+QString flatText(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
 }
 }  // namespace
 
@@ -44,9 +50,7 @@ int msgBox(const QString& text, int style, const QString& title) {
   MessageRequest req{text, style, title.isEmpty() ? QStringLiteral("Daywright") : title};
   if (app().requestMode()) {
     int answer = defaultAnswer(style);
-    QString flat = text;
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
-    log(QStringLiteral("*** ") + req.title + QStringLiteral(": ") + flat + QStringLiteral(" [") +
+    log(QStringLiteral("*** ") + req.title + QStringLiteral(": ") + flatText(text) + QStringLiteral(" [") +
         answerName(answer) + u']');
     return answer;
   }
@@ -54,14 +58,29 @@ int msgBox(const QString& text, int style, const QString& title) {
   return g_responder->answerMessage(req);
 }
 
+namespace {
+// In request mode an input is cancelled, and the log says which.
+bool cancelledUnattended(const QString& title, const QString& prompt) {
+  if (!app().requestMode()) return false;
+  log(QStringLiteral("*** ") + title + QStringLiteral(": ") + flatText(prompt) + QStringLiteral(" [Cancel]"));
+  return true;
+}
+}  // namespace
+
 std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   InputRequest req{prompt, title.isEmpty() ? QStringLiteral("Daywright") : title, defaultText};
-  if (app().requestMode()) {
-    log(QStringLiteral("*** ") + req.title + QStringLiteral(": ") + prompt + QStringLiteral(" [Cancel]"));
+  if (cancelledUnattended(req.title, prompt) || !g_responder) return std::nullopt;
+  return g_responder->answerInput(req);
+}
+
+std::optional<QString> showTextEntry(const TextEntryRequest& request) {
+  if (cancelledUnattended(request.caption, request.prompt) || !g_responder) return std::nullopt;
+  // A text longer than the dialog takes (from a file) is not opened: it stays as it is.
+  if (const auto refusal = entryTextRefusal(request.text)) {
+    msgBox(*refusal + QStringLiteral("\r\nIt is kept as it is."), vbExclamation, request.caption);
     return std::nullopt;
   }
-  if (!g_responder) return std::nullopt;
-  return g_responder->answerInput(req);
+  return g_responder->answerTextEntry(request);
 }
 
 }  // namespace dw

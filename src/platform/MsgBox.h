@@ -31,12 +31,26 @@ struct InputRequest {
   QString defaultText;
 };
 
+// The multi-line text entry (FrmMultiLine): the text to edit, the window's
+// caption and the prompt above the text box (lines joined by CR LF), the
+// character set of the first calendar language (the import's code page and the
+// character map's set) and the font the character map shows its characters in.
+struct TextEntryRequest {
+  QString text;
+  QString caption;
+  QString prompt;
+  int charSet = 0;
+  QString charMapFont;
+};
+
 class MessageResponder {
  public:
   virtual ~MessageResponder() = default;
   virtual int answerMessage(const MessageRequest& request) = 0;
   // nullopt: the user cancelled.
   virtual std::optional<QString> answerInput(const InputRequest& request) = 0;
+  // The confirmed text (lines joined by CR LF); nullopt: the user cancelled.
+  virtual std::optional<QString> answerTextEntry(const TextEntryRequest&) { return std::nullopt; }
 };
 
 // Installs the responder (not owned); nullptr restores the default, which
@@ -50,6 +64,11 @@ int defaultAnswer(int style);
 int msgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 std::optional<QString> inputBox(const QString& prompt, const QString& title = QString(),
                                 const QString& defaultText = QString());
+
+// The multi-line text entry: the text confirmed with OK, or nullopt when the
+// user cancelled (the caller then keeps its own text). A text the user typed
+// is never taken for a cancel, whatever it reads.
+std::optional<QString> showTextEntry(const TextEntryRequest& request);
 
 // Name of an answer for logs: "OK", "Cancel", ...
 QString answerName(int answer);

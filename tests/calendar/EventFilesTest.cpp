@@ -106,7 +106,8 @@ TEST_F(EventFixture, PreferredEventsGoIntoTheShownYearAndAreAddedToLabels) {
 }
 
 TEST_F(EventFixture, QuickEntryTakesGoodLinesAndReportsTheOthers) {
-  EXPECT_TRUE(quickEntryLabels(QStringLiteral("02 19 Mum\r\n02 29 Leap\r\n13 01 No month\r\n2 19 Short")));
+  // The empty last line (an imported text's break) is passed over in silence.
+  EXPECT_TRUE(quickEntryLabels(QStringLiteral("02 19 Mum\r\n02 29 Leap\r\n13 01 No month\r\n2 19 Short\r\n")));
   EXPECT_EQ(doc().DayLabel(0, 2, 19), QStringLiteral("Mum"));
   EXPECT_TRUE(doc().DayLabel(0, 2, 28).isEmpty());
   EXPECT_TRUE(doc().DocumentChanged);
@@ -130,13 +131,13 @@ TEST_F(EventFixture, QuickEntryTakesGoodLinesAndReportsTheOthers) {
 }
 
 TEST_F(EventFixture, QuickEntryCommandAsksAndRedrawsOnlyAfterAnAnswer) {
-  responder.input(std::nullopt);
+  responder.textEntry(std::nullopt);
   mnuDLQuick_Click();
   EXPECT_EQ(redraws, 0);
-  ASSERT_EQ(responder.inputs.size(), 1);
-  EXPECT_EQ(responder.inputs[0].title, QStringLiteral("Add New User Defined Day Labels"));
-  EXPECT_EQ(responder.inputs[0].prompt, QStringLiteral("Enter lines in format MM DD Text\r\neg 02 19 Mum's Birthday"));
-  responder.input(QStringLiteral("12 25 Turkey"));
+  ASSERT_EQ(responder.textEntries.size(), 1);
+  EXPECT_EQ(responder.textEntries[0].caption, QStringLiteral("Add New User Defined Day Labels"));
+  EXPECT_EQ(responder.textEntries[0].prompt, QStringLiteral("Enter lines in format MM DD Text\r\neg 02 19 Mum's Birthday"));
+  responder.textEntry(QStringLiteral("12 25 Turkey"));
   mnuDLQuick_Click();
   EXPECT_EQ(doc().DayLabel(0, 12, 25), QStringLiteral("Turkey"));
   EXPECT_EQ(redraws, 1);

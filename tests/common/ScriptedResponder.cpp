@@ -4,6 +4,14 @@
 
 namespace dw::test {
 
+template <typename T>
+static std::optional<T> take(std::deque<std::optional<T>>& q) {
+  if (q.empty()) return std::nullopt;
+  auto v = q.front();
+  q.pop_front();
+  return v;
+}
+
 ScriptedResponder::ScriptedResponder() : previous_(messageResponder()) { setMessageResponder(this); }
 ScriptedResponder::~ScriptedResponder() { setMessageResponder(previous_); }
 
@@ -17,10 +25,12 @@ int ScriptedResponder::answerMessage(const MessageRequest& r) {
 
 std::optional<QString> ScriptedResponder::answerInput(const InputRequest& r) {
   inputs << r;
-  if (inputs_.empty()) return std::nullopt;
-  auto a = inputs_.front();
-  inputs_.pop_front();
-  return a;
+  return take(inputs_);
+}
+
+std::optional<QString> ScriptedResponder::answerTextEntry(const TextEntryRequest& r) {
+  textEntries << r;
+  return take(textEntries_);
 }
 
 QStringList ScriptedResponder::log() const {
@@ -31,14 +41,6 @@ QStringList ScriptedResponder::log() const {
 
 ScriptedDialogs::ScriptedDialogs() : previous_(dialogProvider()) { setDialogProvider(this); }
 ScriptedDialogs::~ScriptedDialogs() { setDialogProvider(previous_); }
-
-template <typename T>
-static std::optional<T> take(std::deque<std::optional<T>>& q) {
-  if (q.empty()) return std::nullopt;
-  auto v = q.front();
-  q.pop_front();
-  return v;
-}
 
 std::optional<uint32_t> ScriptedDialogs::pickColour(uint32_t) { return take(colours); }
 std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest& r) {

@@ -18,12 +18,16 @@ class ScriptedResponder : public MessageResponder {
   // gets its default button.
   void answer(int a) { answers_.push_back(a); }
   void input(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+  // Answers of the multi-line text entries (nullopt: Cancel); once used up, Cancel.
+  void textEntry(std::optional<QString> text) { textEntries_.push_back(std::move(text)); }
 
   int answerMessage(const MessageRequest& r) override;
   std::optional<QString> answerInput(const InputRequest& r) override;
+  std::optional<QString> answerTextEntry(const TextEntryRequest& r) override;
 
   QList<MessageRequest> messages;
   QList<InputRequest> inputs;
+  QList<TextEntryRequest> textEntries;
   // "title|text" of each message, for compact assertions.
   QStringList log() const;
 
@@ -31,6 +35,7 @@ class ScriptedResponder : public MessageResponder {
   MessageResponder* previous_;
   std::deque<int> answers_;
   std::deque<std::optional<QString>> inputs_;
+  std::deque<std::optional<QString>> textEntries_;
 };
 
 // Common dialogs answered from a script; an empty queue cancels.

@@ -110,7 +110,7 @@ TEST_F(DayLabelMenuWindow, EveryItemDoesItsCommand) {
   EXPECT_EQ(r.messages[0].title, QStringLiteral("Imported Day Labels"));
 
   // Quick entry asks for lines.
-  r.input(QStringLiteral("07 04 Picnic"));
+  r.textEntry(QStringLiteral("07 04 Picnic"));
   int before = form->redrawCount();
   form->action(QStringLiteral("mnuDLQuick"))->trigger();
   EXPECT_EQ(doc().DayLabel(0, 7, 4), QStringLiteral("Picnic"));

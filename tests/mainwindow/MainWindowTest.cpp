@@ -408,7 +408,7 @@ TEST_F(MainWindow, EveryOptionCommandMarksTheCalendarChangedAndRedraws) {
       {"mnuYearFormat2", [&] { r.input(QStringLiteral("AD")); }},
       {"mnuSetValue", [&] {
          r.input(QStringLiteral("3.5"));
-         r.input(QStringLiteral("A;B;C;D"));
+         r.textEntry(QStringLiteral("A;B;C;D"));
        }},
       {"mnuLanguageBilingual", nullptr},
       {"mnuLang", nullptr},
@@ -471,7 +471,6 @@ TEST_F(MainWindow, EveryOptionCommandMarksTheCalendarChangedAndRedraws) {
   struct Cols { const char* answer; int want; };
   for (const Cols& c : {Cols{"12", 8}, Cols{"1", 2}, Cols{"2.6", 2}, Cols{"4.5", 4}, Cols{"abc", 2}, Cols{"", 2}}) {
     r.input(QString::fromLatin1(c.answer));
-    r.input(std::nullopt);
     f.mnuSetValue_Click();
     EXPECT_EQ(doc().NumCols, c.want) << c.answer;
   }

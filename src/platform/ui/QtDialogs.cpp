@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ui/FrmMultiLine.h"
+
 namespace dw {
 
 namespace {
@@ -61,6 +63,11 @@ std::optional<QString> QtMessageResponder::answerInput(const InputRequest& r) {
   QString text = QInputDialog::getText(parentWindow(), r.title, r.prompt, QLineEdit::Normal, r.defaultText, &ok);
   if (!ok) return std::nullopt;
   return text;
+}
+
+std::optional<QString> QtMessageResponder::answerTextEntry(const TextEntryRequest& r) {
+  FrmMultiLine dialog(r, parentWindow());
+  return dialog.run();
 }
 
 std::optional<uint32_t> QtDialogProvider::pickColour(uint32_t initial) {

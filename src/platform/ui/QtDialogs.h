@@ -11,6 +11,7 @@ class QtMessageResponder : public MessageResponder {
  public:
   int answerMessage(const MessageRequest& request) override;
   std::optional<QString> answerInput(const InputRequest& request) override;
+  std::optional<QString> answerTextEntry(const TextEntryRequest& request) override;
 };
 
 class QtDialogProvider : public DialogProvider {

@@ -133,11 +133,10 @@ void Form1::mnuSetValue_Click() {
     const auto answer = inputBox(QStringLiteral("Enter No of Columns (2 - 8)"), QStringLiteral("Number of Columns"),
                                  QString::number(proposed));
     if (answer) d.NumCols = columnCountFromAnswer(*answer, d.NumCols);
-    // TODO(CharMapFontName): the character map takes page element font 1.
-    // TODO(showTextEntry): the multi-line text window; an input box stands in.
-    const auto headers = inputBox(QStringLiteral("Enter ") + QString::number(d.NumCols) +
-                                      QStringLiteral(" column headers separated by semicolons eg Alan;Barbara;Carolyn:"),
-                                  QStringLiteral("Column Headers"), d.ColHeaders);
+    const auto headers = editDocumentText(d.ColHeaders, QStringLiteral("Column Headers"),
+                                          QStringLiteral("Enter ") + QString::number(d.NumCols) +
+                                              QStringLiteral(" column headers separated by semicolons eg Alan;Barbara;Carolyn:"),
+                                          kFontHeadings);
     if (headers) d.ColHeaders = *headers;
   } else {
     return;
