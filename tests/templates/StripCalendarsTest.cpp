@@ -234,12 +234,13 @@ TEST(LineCalendar, EveryDayOfTheMonthOnOneLine) {
   auto centredAt = [&](const DrawRecord& r) { return (r.x1 + r.x2) / 2; };
   double initialY = -1, numberY = -1;
   int numbers = 0;
+  const QVector<DrawRecord> texts = t.texts();
   for (int day = 1; day <= 31; ++day) {
     const double x = cal.Left + day * cellW;
     const VbDate date = dateSerial(2027, 3, day);
     const QString initial = DayInitial(weekdayIndex(date), true, 0);
     const DrawRecord *ini = nullptr, *num = nullptr;
-    for (const DrawRecord& r : t.texts()) {
+    for (const DrawRecord& r : texts) {
       if (std::abs(centredAt(r) - x) > 1) continue;
       if (!ini && r.text == initial) ini = &r;
       if (!num && r.text == QString::number(day)) num = &r;
@@ -313,8 +314,8 @@ TEST(ColumnCalendar, AdjacentMonthsAsSmallCalendarsAndTheYearAtTheFoot) {
   EXPECT_EQ(first->x1, std::round(cal.Left + 0.76 * cal.Width));
   EXPECT_EQ(first->y1, cal.Top);
   const DrawRecord* last = nullptr;
-  for (const DrawRecord& r : t.texts())
-    if (r.text == "31" && r.x1 > first->x1) last = &r;
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Text && r.text == "31" && r.x1 > first->x1) last = &r;
   ASSERT_TRUE(last);
   EXPECT_EQ(last->y1, cal.Top + 30 * rowH);
 }
