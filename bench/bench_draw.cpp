@@ -53,10 +53,8 @@ static void everyDayLabelSetOn(int type, int page) {
   dw::view().PageIndex = page;
 }
 
-// The strip, line and column calendars as the redraw draws them: the March
-// page, no picture.
-static void BM_StripLineColumn_EveryLabelSet_Screen100(benchmark::State& state) {
-  everyDayLabelSetOn(int(state.range(0)), 3);
+// The shown page redrawn at 100 % on the screen image, as the redraw draws it.
+static void redrawShownPage(benchmark::State& state) {
   const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
   QImage img(dw::ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
   for (auto _ : state) {
@@ -67,8 +65,25 @@ static void BM_StripLineColumn_EveryLabelSet_Screen100(benchmark::State& state) 
     benchmark::DoNotOptimize(img.constBits());
   }
 }
+
+// The strip, line and column calendars as the redraw draws them: the March
+// page, no picture.
+static void BM_StripLineColumn_EveryLabelSet_Screen100(benchmark::State& state) {
+  everyDayLabelSetOn(int(state.range(0)), 3);
+  redrawShownPage(state);
+}
 BENCHMARK(BM_StripLineColumn_EveryLabelSet_Screen100)
     ->Arg(2)->Arg(28)->Arg(25)->Arg(27)
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The week planners: week 14 (the turn of March and April), no picture.
+static void BM_WeekPlanners_EveryLabelSet_Screen100(benchmark::State& state) {
+  everyDayLabelSetOn(int(state.range(0)), 1);
+  dw::view().CurrentWeek = 14;
+  redrawShownPage(state);
+}
+BENCHMARK(BM_WeekPlanners_EveryLabelSet_Screen100)
+    ->Arg(11)->Arg(12)->Arg(29)
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A photograph-like JPEG of 3:2 shape and about the megapixels, written once.

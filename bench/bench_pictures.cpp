@@ -1,7 +1,8 @@
 // Pages with a large photograph: the month page redrawn with a 12-megapixel
 // picture (the full redraw after a change of zoom decodes it; the drag redraw
 // takes it from the picture cache), and whole PDF documents of 13 and 53 such
-// pages drawn by the month template, coded and written page by page. The
+// pages drawn by the month template (and by the week planner), coded and
+// written page by page. The
 // document cases report the process's peak memory: run each in a process of
 // its own (--benchmark_filter) for that figure, as bench/export-side-by-side.sh does.
 #include <benchmark/benchmark.h>
@@ -17,7 +18,8 @@
 #include "document/MenuState.h"
 #include "pictures/Imaging.h"
 #include "pictures/PictureCache.h"
-#include "templates/MonthPages.h"
+#include "document/CalendarTypes.h"
+#include "templates/TemplateDispatch.h"
 #include "GuiBenchMain.h"
 
 namespace {
@@ -70,14 +72,17 @@ double peakRssMiB() {
   return double(u.ru_maxrss) / 1024.0;
 }
 
-void drawMonth(QImage& img, int month, float zoom, bool reload) {
+// Page `page` of the calendar's type: a month page, or the week of a week planner.
+void drawPage(QImage& img, int page, float zoom, bool reload) {
   const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
   // A page still being coded keeps its pixels; the next page takes fresh memory.
   if (img.isNull() || !img.isDetached()) img = QImage(dw::ImageTarget::imageSize(W, H, zoom), QImage::Format_RGB32);
-  dw::view().PageIndex = month;
+  const bool week = dw::isWeekPlannerType(dw::doc().CalenderType);
+  dw::view().PageIndex = week ? 1 : page;
+  dw::view().CurrentWeek = week ? page : 1;
   dw::ImageTarget t(&img, W, H, zoom);
   t.clear();
-  dw::T01month3(t, false, 0, reload);
+  dw::drawTemplatePage(t, nullptr, reload);
   t.finish();
 }
 
@@ -88,7 +93,7 @@ void BM_MonthPage12MP_FirstDraw_100(benchmark::State& state) {
   QImage img;
   for (auto _ : state) {
     dw::pictureCache().clear();
-    drawMonth(img, 1, 1.0f, true);
+    drawPage(img, 1, 1.0f, true);
     benchmark::DoNotOptimize(img.constBits());
   }
 }
@@ -103,9 +108,9 @@ void BM_MonthPage12MP_FullRedraw_AfterZoomChange_100(benchmark::State& state) {
   QImage img;
   for (auto _ : state) {
     state.PauseTiming();
-    drawMonth(img, 1, 1.5f, true);
+    drawPage(img, 1, 1.5f, true);
     state.ResumeTiming();
-    drawMonth(img, 1, 1.0f, true);
+    drawPage(img, 1, 1.0f, true);
     benchmark::DoNotOptimize(img.constBits());
   }
   dw::pictureCache().setLimits(dw::PictureCache::kDefaultMemoryLimit, dw::PictureCache::kDefaultPictureLimit);
@@ -116,19 +121,20 @@ void BM_MonthPage12MP_DragRedraw_100(benchmark::State& state) {
   monthCalendar();
   dw::doc().Picture[1] = photograph();
   QImage img;
-  drawMonth(img, 1, 1.0f, true);
+  drawPage(img, 1, 1.0f, true);
   for (auto _ : state) {
-    drawMonth(img, 1, 1.0f, false);
+    drawPage(img, 1, 1.0f, false);
     benchmark::DoNotOptimize(img.constBits());
   }
 }
 BENCHMARK(BM_MonthPage12MP_DragRedraw_100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The document of the given number of pages at 150 %, each page a month page
-// with its own 12-megapixel picture.
-void BM_PdfPages12MP_150(benchmark::State& state) {
+// (or a week of the week planner of type 11) with its own 12-megapixel picture.
+void pdfPages12MP(benchmark::State& state, int type) {
   const int pages = int(state.range(0));
   monthCalendar();
+  dw::doc().CalenderType = type;
   const QStringList files = photographs(pages);
   const QString target = folder().path() + QStringLiteral("/out.pdf");
   QElapsedTimer clock;
@@ -141,9 +147,9 @@ void BM_PdfPages12MP_150(benchmark::State& state) {
     if (dw::TWAIN_BeginMultipageFile(target)) state.SkipWithError("cannot begin the document");
     QImage img;
     for (int p = 0; p < pages; ++p) {
-      const int month = p % 12 + 1;
-      dw::doc().Picture[std::size_t(month)] = files[p];
-      drawMonth(img, month, 1.5f, true);
+      const int page = type == 1 ? p % 12 + 1 : p + 1;
+      dw::doc().Picture[std::size_t(page)] = files[p];
+      drawPage(img, page, 1.5f, true);
       if (dw::TWAIN_ImageWritePage(img)) state.SkipWithError("page not written");
     }
     if (dw::TWAIN_EndMultipageFile()) state.SkipWithError("document not written");
@@ -153,7 +159,10 @@ void BM_PdfPages12MP_150(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = peakRssMiB();
   state.counters["pdf_MiB"] = double(QFile(target).size()) / 1048576.0;
 }
+void BM_PdfPages12MP_150(benchmark::State& state) { pdfPages12MP(state, 1); }
 BENCHMARK(BM_PdfPages12MP_150)->Arg(13)->Arg(53)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_WeekPdf12MP_150(benchmark::State& state) { pdfPages12MP(state, 11); }
+BENCHMARK(BM_WeekPdf12MP_150)->Arg(13)->Arg(53)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

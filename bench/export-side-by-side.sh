@@ -47,4 +47,6 @@ if [ -x "$BUILD/bench/bench_pictures" ]; then
   "$BUILD/bench/bench_pictures" --benchmark_filter=MonthPage 2>/dev/null | grep BM_
   echo "== documents of 12-megapixel pages at 150 %"
   for n in 13 53; do "$BUILD/bench/bench_pictures" --benchmark_filter="PdfPages12MP_150/$n/" 2>/dev/null | grep BM_; done
+  echo "== week planners of 12-megapixel pages at 150 %"
+  for n in 13 53; do "$BUILD/bench/bench_pictures" --benchmark_filter="WeekPdf12MP_150/$n/" 2>/dev/null | grep BM_; done
 fi
