@@ -75,19 +75,17 @@ void redrawDayLabelPage() {
 void setDayLabelMenuStates(MenuState& m, int T, int year) {
   const bool special = isSpecialPlannerType(T);
   const bool ordinary = !isSinglePageType(T) && !special;
-  m.mnuAmerican.enabled = T != 19;
-  const bool userItems = T == 0 || T == 13 || T == 14 || ordinary;
-  m.mnuDLUserPref.enabled = m.mnuDLView.enabled = m.mnuDLQuick.enabled = userItems;
-  const bool weekNos = T == 0 || (ordinary && !isWeekPlannerType(T));
-  for (auto& i : m.mnuDLWeekNos) i.enabled = weekNos;
+  m.mnuAmerican.enabled = offers(T, kLabelsWeekStartOption);
+  m.mnuDLUserPref.enabled = m.mnuDLView.enabled = m.mnuDLQuick.enabled = offers(T, kUserLabelsOption);
+  for (auto& i : m.mnuDLWeekNos) i.enabled = offers(T, kWeekNumbersOption);
   for (auto& i : m.mnuDLChristian) i.enabled = ordinary;
   m.mnuDLJewish.enabled = m.mnuDLIslamic.enabled = ordinary && year < 9901;
   m.mnuDLOrthodox.enabled = m.mnuDLNational.enabled = ordinary;
   for (auto& i : m.mnuDLNationalEvents) i.enabled = ordinary;
   for (auto& i : m.mnuDLdaylightsaving) i.enabled = ordinary;
-  m.mnuDLMoon.enabled = T != 5 && T != 6 && !special;
-  m.mnuPesachMark.enabled = T != 5 && T != 6 && T != 28 && !special;
-  m.mnuEasterMark.enabled = !special && T != 28;
+  m.mnuDLMoon.enabled = offers(T, kMoonOption);
+  m.mnuPesachMark.enabled = offers(T, kPesachMarkOption);
+  m.mnuEasterMark.enabled = offers(T, kEasterMarkOption);
   m.mnuDLOrthodox.caption = m.mnuUseJulian.checked
                                 ? QStringLiteral("+ Eastern &Orthodox Events (Julian Calendar)")
                                 : QStringLiteral("+ Eastern &Orthodox Events (New Calendar)");

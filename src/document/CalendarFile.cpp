@@ -122,7 +122,8 @@ const int kFontOrder[kFontElements] = {0, 1, 2, 3, 4, 5, 8, 9, 6, 7};
 // Last slot of the picture range (pictures, captions, borders).
 int pictureRangeEnd(int type) {
   if (isWeekPlannerType(type)) return 53;
-  if (type == 19) return 30;
+  // The Advent calendar's December page keeps its door pictures up to slot 30.
+  if (calendarTypeInfo(type).pages == PageModel::December) return 30;
   return 36;
 }
 
@@ -319,11 +320,12 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
   const bool singlePage = isSinglePageType(type);
 
   w.blankSigned("Year", d.Year);
-  if (type == 20) {
+  const TypeValue value = calendarTypeInfo(type).value;
+  if (value == TypeValue::Columns) {
     w.blankSigned("NumCols", d.NumCols);
     w.line("ColHeaders", d.ColHeaders);
   }
-  if (type == 18) w.text("EDD", formatIsoDate(d.EDD));
+  if (value == TypeValue::DeliveryDate) w.text("EDD", formatIsoDate(d.EDD));
   for (int n : kFontOrder) {
     if (singlePage && (n == 6 || n == 7)) continue;
     const ElementFontRecord& f = d.ElementFont[n];
@@ -344,7 +346,7 @@ IniFile buildCalendarFile(const Document& d, const MenuState& m, const PageSetup
       w.boolean(slotKey("Picture Border ", n), d.PictureBorder[n]);
     }
   }
-  const int logoEnd = (isWeekPlannerType(type) || type == 19) ? 53 : 36;
+  const int logoEnd = (isWeekPlannerType(type) || calendarTypeInfo(type).pages == PageModel::December) ? 53 : 36;
   for (int n = 0; n <= logoEnd; ++n)
     if (!d.LogoPicture[n].isEmpty()) w.line(slotKey("LogoPicture ", n), d.LogoPicture[n]);
   for (int n = 0; n < 4; ++n) w.plain(slotKey("Margin", n), d.Margin[n]);

@@ -21,24 +21,57 @@ enum class PageModel : std::uint8_t {
   December,   // the front page and page 12 only
 };
 
+// The front page of the type: none, or how it lays out its picture and texts.
+enum class FrontPageLayout : std::uint8_t {
+  None,           // one page per year, no front page
+  Standard,       // title, picture, caption and text one below the other
+  PictureBeside,  // the picture in the left half, title and text in the right
+  AdventDoors,    // the standard page with the Advent calendar's doors
+};
+
 // When the page title can be aligned.
 enum class TitleAlignment : std::uint8_t { Never, Unilingual, Always };
+
+// What the "Set Value" command of the Layout menu sets for the type.
+enum class TypeValue : std::uint8_t { None, DeliveryDate, Columns };
+
+// Menu items a type offers (flags of CalendarTypeInfo::options).
+enum TypeOption : std::uint16_t {
+  kUserLabelsOption = 1 << 0,        // the user's own day labels (view, quick entry, preferences)
+  kWeekNumbersOption = 1 << 1,       // week numbers as day labels
+  kMoonOption = 1 << 2,              // moon phases
+  kEasterMarkOption = 1 << 3,        // the Easter mark
+  kPesachMarkOption = 1 << 4,        // the Pesach mark
+  kLabelsWeekStartOption = 1 << 5,   // the Sunday week start, as the day labels set it
+  kLayoutWeekStartOption = 1 << 6,   // the Sunday week start, in the Layout menu
+  kExtraTextOption = 1 << 7,         // the page's extra text
+  kPictureToGridOption = 1 << 8,     // a picture fitted to the grid
+  kShadeColourOption = 1 << 9,       // the shade colour of cells
+};
 
 struct CalendarTypeInfo {
   TypeFamily family;
   PageModel pages;
+  FrontPageLayout frontPage;
   bool pictures;       // page pictures, their captions and borders
   bool bilingual;      // a second language can be switched on
   bool shading;        // the wizard's "Cell Shading" column
   TitleAlignment titleAlignment;
   bool landscape;      // a new calendar of the type is set up on landscape paper
   int titleAlign;      // the title alignment of a new calendar: 0 left, 1 centre, 2 right
+  TypeValue value;
+  std::uint16_t options;  // TypeOption flags
   const char* name;    // the tool tip of the type's picture in the template gallery
   const char* caption; // the caption under that picture
 };
 
+// The slot of the picture of the December page (PageModel::December).
+constexpr int kDecemberPictureSlot = 26;
+
 // The row of the type; numbers outside 0..29 give the row they all share.
 const CalendarTypeInfo& calendarTypeInfo(int type);
+// Whether the type offers the option (a TypeOption).
+bool offers(int type, TypeOption option);
 
 // Whether a calendar of the type has a front page (page 0).
 bool hasFrontPage(int type);

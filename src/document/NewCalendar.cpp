@@ -79,6 +79,9 @@ int colourSetting(const QString& key, int defaultValue) {
 
 }  // namespace
 
+// The one type with a landscape column of its own in the size table.
+bool hasLandscapeFontSizes(int type) { return type == 23; }
+
 void setDefaultFontSizes() {
   Document& d = doc();
   double factor = 1.0;
@@ -93,7 +96,8 @@ void setDefaultFontSizes() {
   if (type >= 0 && type < kCalendarTypes) {
     for (int n = 0; n < kFontElements; ++n) {
       int v = kDefaultSizes[type][n];
-      if (type == 23 && n >= 1 && n <= 3 && printer().orientation != kPortrait) v = kType23Landscape[n - 1];
+      if (hasLandscapeFontSizes(type) && n >= 1 && n <= 3 && printer().orientation != kPortrait)
+        v = kType23Landscape[n - 1];
       if (v > 0) d.ElementFont[n].Size = int(vbRoundHalfEven(v * factor));
     }
   }
@@ -110,7 +114,7 @@ void OpenTemplate(int& type, bool retainColours) {
   auto add = [&steps](StepRunner::Step s) { steps.push_back(std::move(s)); };
 
   add([&] {
-    if (type > 29) type = 1;
+    if (type >= kCalendarTypes) type = 1;
     d.CalenderType = type;
     view().YearOffset = 0;
     d.FilePath.clear();
@@ -136,14 +140,14 @@ void OpenTemplate(int& type, bool retainColours) {
     }
     checkOnly(m.mnuPromAlignH, 1);
     host.updateTemplateMenus();
-    m.mnuTitleAlignH[0].checked = type == 25;
-    m.mnuTitleAlignH[2].checked = type == 9 || type == 26 || type == 27;
-    m.mnuTitleAlignH[1].checked = !m.mnuTitleAlignH[0].checked && !m.mnuTitleAlignH[2].checked;
-    const bool landscape = type == 0 || type == 9 || type == 15 || (type >= 25 && type <= 28);
+    const CalendarTypeInfo& info = calendarTypeInfo(type);
+    for (int i = 0; i < 3; ++i) m.mnuTitleAlignH[i].checked = info.titleAlign == i;
+    const bool landscape = info.landscape;
     if (landscape && printer().orientation == kPortrait) setOrientation(kLandscape);
     if (!landscape && printer().orientation == kLandscape) setOrientation(kPortrait);
     setDefaultFontSizes();
-    if (type == 19) {
+    // The December page (the Advent calendar) starts without Saturdays.
+    if (info.pages == PageModel::December) {
       m.mnuNoSaturday.checked = true;
       m.mnuNoSunday.checked = false;
     }
@@ -184,7 +188,8 @@ void OpenTemplate(int& type, bool retainColours) {
     if (isDuplexType(type)) host.mnuPageHeight_Click();
     // The start page.
     const QDate today = QDate::currentDate();
-    if (m.mnuCurrent.checked && !isSinglePageType(type) && type != 19) {
+    const PageModel pages = calendarTypeInfo(type).pages;
+    if (m.mnuCurrent.checked && pages != PageModel::YearPage && pages != PageModel::December) {
       if (isWeekPlannerType(type)) {
         host.mnuGTMonth_Click(getWeekNumber(fromQDate(today), view().WeekNumberRule != 1));
       } else {
@@ -192,7 +197,7 @@ void OpenTemplate(int& type, bool retainColours) {
         view().CurrentWeek = 1;
       }
     } else {
-      host.mnuGTMonth_Click(type == 19 ? 12 : 1);
+      host.mnuGTMonth_Click(pages == PageModel::December ? 12 : 1);
       if (!isWeekPlannerType(type)) view().CurrentWeek = 1;
     }
   });

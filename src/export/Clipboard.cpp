@@ -15,7 +15,6 @@ namespace dw {
 
 namespace {
 
-bool isStripCal(int type) { return type == 2 || type == 12; }
 
 void clearClipboard() {
   if (QClipboard* clip = QGuiApplication::clipboard()) clip->clear();
@@ -28,8 +27,8 @@ void MnuEdit_Click() {
   const bool front = view().PageIndex == 0;
   auto& items = menus().mnuEditSelect;
   items[0].enabled = hasPictures(type) || front;
-  items[1].enabled = isStripCal(type) && !front;
-  items[7].enabled = isStripCal(type) && !front;
+  items[1].enabled = isStripType(type) && !front;
+  items[7].enabled = isStripType(type) && !front;
   items[2].enabled = (!isSinglePageType(type) || hasPictures(type)) && !front;
   items[4].enabled = items[1].enabled;
   items[5].enabled = front;
@@ -40,7 +39,7 @@ EditPress mnuEditSelect_Click(int index) {
   const bool front = view().PageIndex == 0;
   switch (index) {
     case 0: return isDuplexType(type) ? EditPress::DuplexPicLab : EditPress::PicLab0;
-    case 1: return isStripCal(type) ? EditPress::PicLab1 : EditPress::None;
+    case 1: return isStripType(type) ? EditPress::PicLab1 : EditPress::None;
     case 3: return EditPress::LabText0;
     case 4: return EditPress::LabText1;
     case 5: return front ? EditPress::LabTitle : EditPress::None;

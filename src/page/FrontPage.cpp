@@ -6,6 +6,7 @@
 
 #include "base/App.h"
 #include "base/VbConv.h"
+#include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/AdventGrid.h"
@@ -46,7 +47,8 @@ void drawFrontPage(DrawTarget& target, bool reload) {
   const auto& M = d.Margin;
   const double W = printer().widthTwips(), H = printer().heightTwips();
   const bool strip = IsStripCal();
-  const int type = d.CalenderType;
+  const FrontPageLayout layout = calendarTypeInfo(d.CalenderType).frontPage;
+  const bool beside = layout == FrontPageLayout::PictureBeside;
   PageElements& el = pageElements();
   ElementMarker& pic = el.PicLab[0];
   double top = 0, captionH = 0, textH = 0, aW = 0, aH = 0;
@@ -71,7 +73,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
     [&] {
       SetElementFont(target, kFontFrontTitle);
       const double titleH = vbRoundHalfEven(target.TextHeight(d.CalendarTitle));
-      top = type == 9 ? M[1] : M[1] + titleH;
+      top = beside ? M[1] : M[1] + titleH;
       captionH = 0;
       textH = 0;
       if (!caption.isEmpty()) {
@@ -88,7 +90,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
       if (strip) {
         aW = vbRoundHalfEven(W / 2 - M[2] - M[0]);
         aH = H - top - M[3] - captionH - textH;
-      } else if (type == 9) {
+      } else if (beside) {
         aW = vbRoundHalfEven((W - M[2] - M[0]) / 2);
         aH = H - top - captionH - M[3];
       } else {
@@ -144,14 +146,14 @@ void drawFrontPage(DrawTarget& target, bool reload) {
       const double t = target.TextHeight(d.CalendarTitle);
       if (storedRectTwips(d.CalTitleLeft, d.CalTitleTop, d.CalTitleWidth, d.CalTitleHeight, W, H, &r))
         el.LabTitle.Move(r.left(), r.top(), r.width(), r.height());
-      else if (type != 9)
+      else if (!beside)
         el.LabTitle.Move(M[0], M[1], aW, t);
       else
         el.LabTitle.Move(M[0] + aW, M[1] + (aH - t + captionH) / 2, aW, t);
       if (!d.CalendarTitle.isEmpty()) drawLineBlock(target, d.CalendarTitle, el.LabTitle, mn.mnuFPTitleAlign, strip, W);
     },
     [&] {
-      if (type == 19) drawAdventGrid(target, aW);
+      if (layout == FrontPageLayout::AdventDoors) drawAdventGrid(target, aW);
     },
     [&] {
       SetElementFont(target, kFontFrontText);
@@ -160,7 +162,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
       if (storedRectTwips(d.TxTLeft[0], d.TxTTop[0], d.TxTWidth[0], d.TxTHeight[0], W, H, &r))
         el.LabText[0].Move(r.left(), r.top(), r.width(), r.height());
       else
-        el.LabText[0].Move(type == 9 ? M[0] + aW : M[0], H - M[3] - t, aW, t);
+        el.LabText[0].Move(beside ? M[0] + aW : M[0], H - M[3] - t, aW, t);
       if (!d.FPText.isEmpty()) drawLineBlock(target, d.FPText, el.LabText[0], mn.mnuFPTextAlign, strip, W);
     },
     [&] {

@@ -82,8 +82,8 @@ bool storeFor(ElementKind kind, int i, RectRef* ref) {
         const int s = v.CurrentWeek + i;
         if (s < kPageSlots && !d.Picture[s].isEmpty()) return slotRef(d.PicLeft, d.PicTop, d.PicWidth, d.PicHeight, s);
       }
-      if (type == 19) {
-        const int s = v.PageIndex != 0 ? 26 : 0;
+      if (calendarTypeInfo(type).pages == PageModel::December) {
+        const int s = v.PageIndex != 0 ? kDecemberPictureSlot : 0;
         if (d.Picture[s].isEmpty()) return false;
         return slotRef(d.PicLeft, d.PicTop, d.PicWidth, d.PicHeight, s);
       }

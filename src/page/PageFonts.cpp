@@ -4,6 +4,7 @@
 
 #include "base/App.h"
 #include "base/VbConv.h"
+#include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/PageElements.h"
@@ -116,6 +117,6 @@ void drawTitle(DrawTarget& target, const QString& text) {
   pageElements().LabTitle.Move(target.CurrentX, target.CurrentY, getTextWidthAPI(target, text), target.TextHeight(text));
 }
 
-bool IsStripCal() { return doc().CalenderType == 2 || doc().CalenderType == 12; }
+bool IsStripCal() { return isStripType(doc().CalenderType); }
 
 }  // namespace dw

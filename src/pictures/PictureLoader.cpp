@@ -131,10 +131,10 @@ bool getTiffDimensions(const QString& fileName, long long& width, long long& hei
   const QByteArray entries = f.read(qint64(count) * 12);
   for (int i = 0; i + 1 <= count && (i + 1) * 12 <= entries.size(); ++i) {
     const int o = i * 12;
-    const uint32_t tag = u16(entries, o), type = u16(entries, o + 2);
+    const uint32_t tag = u16(entries, o), fieldType = u16(entries, o + 2);
     if (tag != 256 && tag != 257) continue;
     // SHORT values stand in the first two bytes of the value field, LONG in all four.
-    const long long v = type == 3 ? u16(entries, o + 8) : type == 4 ? u32(entries, o + 8) : 0;
+    const long long v = fieldType == 3 ? u16(entries, o + 8) : fieldType == 4 ? u32(entries, o + 8) : 0;
     (tag == 256 ? width : height) = v;
   }
   return width != 0 && height != 0;

@@ -122,3 +122,28 @@ TEST(CalendarTypes, FamilyIsTheGalleryTab) {
     EXPECT_EQ(calendarTypeInfo(t).family, expected);
   }
 }
+
+TEST(CalendarTypes, FrontPagesValuesAndMenuOptions) {
+  for (int t = 0; t < kCalendarTypes; ++t) {
+    const FrontPageLayout front = calendarTypeInfo(t).frontPage;
+    EXPECT_EQ(front == FrontPageLayout::None, isSinglePageType(t)) << t;
+    EXPECT_EQ(front == FrontPageLayout::PictureBeside, t == 9) << t;
+    EXPECT_EQ(front == FrontPageLayout::AdventDoors, t == 19) << t;
+  }
+  EXPECT_EQ(calendarTypeInfo(18).value, TypeValue::DeliveryDate);
+  EXPECT_EQ(calendarTypeInfo(20).value, TypeValue::Columns);
+  EXPECT_EQ(calendarTypeInfo(99).value, TypeValue::None);
+  struct Row { int type; bool extraText, toGrid, shadeColour, layoutWeekStart; };
+  const Row rows[] = {
+      {5, false, false, false, true},  {6, false, false, false, true}, {4, true, true, true, true},
+      {18, true, true, true, true},    {20, true, true, true, true},   {1, true, false, false, true},
+      {13, true, false, true, false},  {28, true, false, false, false}, {99, true, false, false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    EXPECT_EQ(offers(r.type, kExtraTextOption), r.extraText);
+    EXPECT_EQ(offers(r.type, kPictureToGridOption), r.toGrid);
+    EXPECT_EQ(offers(r.type, kShadeColourOption), r.shadeColour);
+    EXPECT_EQ(offers(r.type, kLayoutWeekStartOption), r.layoutWeekStart);
+  }
+}

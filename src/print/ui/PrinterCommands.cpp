@@ -7,6 +7,7 @@
 
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/NewCalendar.h"
 #include "document/PrinterServices.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -97,7 +98,7 @@ void mnuLandscape_Click() {
   // The check follows the printer's real orientation; a refused turn marks nothing.
   menus().mnuLandscape.checked = printer().orientation != kPortrait;
   if (printer().orientation == before) return;
-  if (doc().CalenderType == 23 &&
+  if (hasLandscapeFontSizes(doc().CalenderType) &&
       msgBox(QStringLiteral("Do you want to use default font sizes for new orientation?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
     PrintHooks::call(printHooks().useDefaultFontSizes);

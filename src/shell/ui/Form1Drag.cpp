@@ -244,18 +244,20 @@ void Form1::PicLab_MouseDown(int index, Qt::MouseButton button) {
       const ElementRef pic{ElementKind::Picture, i};
       if (hasFile(d.Picture, getPageSlot() + i)) startDrag(pic);
       else if (week && hasFile(d.Picture, v.CurrentWeek + i)) startDrag(pic);
-      else if (type == 19) {
-        if (hasFile(d.Picture, 26) && v.PageIndex != 0) startDrag(pic);
+      else if (calendarTypeInfo(type).pages == PageModel::December) {
+        if (hasFile(d.Picture, kDecemberPictureSlot) && v.PageIndex != 0) startDrag(pic);
       } else {
         DragEnd();
       }
     } else if (button == Qt::RightButton) {
       DragEnd();
       // The second half of a strip page: the menu acts on its period.
-      if (i == 1) (type == 12 ? v.CurrentWeek : v.PageIndex) += 1;
+      const PageModel pages = calendarTypeInfo(type).pages;
+      if (i == 1) (pages == PageModel::TwoWeeks ? v.CurrentWeek : v.PageIndex) += 1;
       popupMenu(QStringLiteral("mnuPictureS"));
-      if (type == 2 && v.PageIndex >= 2 && v.PageIndex <= 12 && v.PageIndex % 2 == 0) --v.PageIndex;
-      if (type == 12 && v.CurrentWeek >= 2 && v.CurrentWeek % 2 == 0) --v.CurrentWeek;
+      if (pages == PageModel::TwoMonths && v.PageIndex >= 2 && v.PageIndex <= 12 && v.PageIndex % 2 == 0)
+        --v.PageIndex;
+      if (pages == PageModel::TwoWeeks && v.CurrentWeek >= 2 && v.CurrentWeek % 2 == 0) --v.CurrentWeek;
     }
   } catch (const VbError& e) {
     msgBox(QStringLiteral("Error Number: ") + QString::number(e.number) + QStringLiteral("\r\n") + e.description,

@@ -126,9 +126,10 @@ int columnCountFromAnswer(const QString& answer, int current) {
 
 void Form1::mnuSetValue_Click() {
   Document& d = doc();
-  if (d.CalenderType == 18) {
+  const TypeValue value = calendarTypeInfo(d.CalenderType).value;
+  if (value == TypeValue::DeliveryDate) {
     showFrmEDD(this);
-  } else if (d.CalenderType == 20) {
+  } else if (value == TypeValue::Columns) {
     const int proposed = d.NumCols >= 2 && d.NumCols <= 8 ? d.NumCols : 5;
     const auto answer = inputBox(QStringLiteral("Enter No of Columns (2 - 8)"), QStringLiteral("Number of Columns"),
                                  QString::number(proposed));
@@ -176,11 +177,14 @@ void Form1::mnuLayout_Click() {
   m.mnuNoSunday.enabled = monthPage;
   m.mnuNoSaturday.enabled = monthPage;
   action(QStringLiteral("mnuYear"))->setEnabled(monthPage);
-  m.mnuAmerican.enabled = monthPage && t != 13 && t != 28;
+  m.mnuAmerican.enabled = monthPage && offers(t, kLayoutWeekStartOption);
   action(QStringLiteral("mnuTitleAlign"))->setEnabled(monthPage && hasAlignableTitle(t));
   QAction* setValue = action(QStringLiteral("mnuSetValue"));
-  setValue->setEnabled(t == 18 || t == 20);
-  setValue->setText(t == 18 ? QStringLiteral("Set EDD") : t == 20 ? QStringLiteral("Columns") : QStringLiteral("*"));
+  const TypeValue value = calendarTypeInfo(t).value;
+  setValue->setEnabled(value != TypeValue::None);
+  setValue->setText(value == TypeValue::DeliveryDate ? QStringLiteral("Set EDD")
+                    : value == TypeValue::Columns    ? QStringLiteral("Columns")
+                                                     : QStringLiteral("*"));
   syncMenus();
   DragEnd();
 }
@@ -189,7 +193,7 @@ void Form1::mnuFonts_Click() {
   const int t = doc().CalenderType;
   const bool shading = offersCellShading(t);
   action(QStringLiteral("mnuFontCellShading"))->setEnabled(shading);
-  action(QStringLiteral("mnuFontShadeColour"))->setEnabled(t == 18 || t == 20 || shading);
+  action(QStringLiteral("mnuFontShadeColour"))->setEnabled(offers(t, kShadeColourOption));
   DragEnd();
 }
 

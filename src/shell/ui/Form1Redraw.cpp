@@ -114,7 +114,7 @@ void Form1::drawCalendar(bool fullRedraw) {
         Pic2->clearImage();
       },
       [&] {
-        if (type == 18 && d.EDD == 0) {
+        if (calendarTypeInfo(type).value == TypeValue::DeliveryDate && d.EDD == 0) {
           showFrmEDD(this);
           if (d.EDD != 0) d.DocumentChanged = true;
         }
@@ -163,10 +163,10 @@ void Form1::drawCalendar(bool fullRedraw) {
         if (v.PageIndex >= 1) {
           action(QStringLiteral("mnuPictureS"))->setVisible(hasPictures(type));
           e.LabText[0].Visible = true;
-          e.PicLab[1].Visible = type == 2 || type == 12;
+          e.PicLab[1].Visible = isStripType(type);
           e.PicLab[0].Visible = hasPictures(type) && !isDuplexType(type);
-          e.LabCalArea.Enabled = !isSinglePageType(type) || type == 10 || type == 18 || type == 22 || type == 23 ||
-                                 type == 26;
+          // The year planners with pictures let the calendar block be placed.
+          e.LabCalArea.Enabled = !isSinglePageType(type) || hasPictures(type);
           drawShownPage(*t1, t2.get(), fullRedraw);
           if (m.mnuDisable.checked) {
             const double w = t1->ScaleWidth(), h = t1->ScaleHeight();
@@ -178,7 +178,9 @@ void Form1::drawCalendar(bool fullRedraw) {
           if (t2) t2->finish();
           Pic1->update();
           if (isDuplexType()) Pic2->update();
-          PicYearBox->setVisible(action(QStringLiteral("mnuNav"))->isChecked() && type != 18);
+          // A calendar that runs from its delivery date has no year to step.
+          PicYearBox->setVisible(action(QStringLiteral("mnuNav"))->isChecked() &&
+                                 calendarTypeInfo(type).value != TypeValue::DeliveryDate);
           e.PicLab[1].Visible = true;
           e.LabText[1].Visible = true;
         } else {
@@ -215,7 +217,7 @@ void Form1::updateTemplateMenus() {
   action(QStringLiteral("mnuGoTo"))->setEnabled(!single);
   for (int i = 1; i <= 12; ++i) mnuGTMonth[i]->setEnabled(!week);
   PageElements& e = pageElements();
-  const bool strip = t == 2 || t == 12;
+  const bool strip = isStripType(t);
   e.PicLab[1].Enabled = e.LogoPicLab[1].Enabled = e.LabText[1].Enabled = strip;
   // Read before the bilingual item's enabled state changes below.
   e.LabTitle.Enabled = hasAlignableTitle(t);
@@ -226,12 +228,11 @@ void Form1::updateTemplateMenus() {
   PicToolWeek->setVisible(week);
   ToolPicMonth->setVisible(!single && !ext && !week);
   LabelMonth->setEnabled(!single);
-  const bool setValue = t == 18 || t == 20;
+  const bool setValue = calendarTypeInfo(t).value != TypeValue::None;
   action(QStringLiteral("mnuSetValue"))->setVisible(setValue);
   action(QStringLiteral("L2"))->setVisible(setValue);
-  action(QStringLiteral("mnuExtraText"))->setVisible(t != 5 && t != 6);
-  action(QStringLiteral("mnuPictureFit2Grid"))
-      ->setVisible(t == 4 || t == 8 || t == 16 || t == 18 || t == 19 || t == 20);
+  action(QStringLiteral("mnuExtraText"))->setVisible(offers(t, kExtraTextOption));
+  action(QStringLiteral("mnuPictureFit2Grid"))->setVisible(offers(t, kPictureToGridOption));
   syncMenus();
 }
 
