@@ -145,15 +145,7 @@ static void BM_YearPlanners_EveryLabelSet_Screen100(benchmark::State& state) {
   const int type = int(state.range(0));
   everyDayLabelSetOn(type, type == 19 ? 12 : 1);
   dw::doc().EDD = dw::dateSerial(2004, 9, 1);
-  const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
-  QImage img(dw::ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-  for (auto _ : state) {
-    dw::ImageTarget t(&img, W, H, 1.0);
-    t.clear();
-    dw::drawShownPage(t, nullptr, false);
-    t.finish();
-    benchmark::DoNotOptimize(img.constBits());
-  }
+  redrawShownPage(state);
 }
 BENCHMARK(BM_YearPlanners_EveryLabelSet_Screen100)
     ->Arg(5)->Arg(6)->Arg(7)->Arg(13)->Arg(14)->Arg(18)->Arg(19)

@@ -1,6 +1,5 @@
 // The year planners of types 5, 6, 7, 13, 14, 18 and 19 and their picture
 // block, drawn on the recording target. Dates are checked against ncal.
-#include <QImage>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -86,14 +85,10 @@ int distinctTops(const QVector<DrawRecord>& rs) {
   return int(tops.size());
 }
 
-void savePng(const QString& name, const Draw& draw) {
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-  ImageTarget t(&img, W, H, 1.0);
-  t.clear();
-  draw(t);
-  t.finish();
-  ASSERT_TRUE(img.save(outputFolder() + "/" + name));
+// The page of a calendar type as the redraw draws it, saved for people to look at.
+void savePng(const QString& name, int type) {
+  doc().CalenderType = type;
+  saveTemplateRendering(name);
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ TEST(MonthBlockPlanner, TwelveBlocksThreeAcrossWithTheirWeekRows) {
   EXPECT_EQ(lefts.size(), 3);
   EXPECT_EQ(tops.size(), 4);
   const auto months = monthsOf(dayNumbers(t), 2027);
-  savePng("year-planner-type7-2027.png", [](DrawTarget& t) { T07YP2(t, false); });
+  savePng("year-planner-type7-2027.png", 7);
   // 1 May 2027 is a Saturday: six week rows; February begins on a Monday: four.
   EXPECT_EQ(distinctTops(months[4]), 6);
   EXPECT_EQ(distinctTops(months[1]), 4);
@@ -231,8 +226,8 @@ TEST(WeekRowPlanner, CellsOfTheNeighbouringYearsCarryTheirOwnLabels) {
   EXPECT_NE(textRecord(t, " This year"), nullptr);  // 27 December 2027, last row
   EXPECT_NE(textRecord(t, " Easter"), nullptr);
   EXPECT_NE(textRecord(t, " Pesach"), nullptr);
-  savePng("year-planner-type13-2027.png", [](DrawTarget& t) { T13YPWeek(t, true); });
-  savePng("year-planner-type14-2027.png", [](DrawTarget& t) { T13YPWeek(t, false); });
+  savePng("year-planner-type13-2027.png", 13);
+  savePng("year-planner-type14-2027.png", 14);
 }
 
 TEST(FourYearPlanner, EachYearWithItsOwnEasterAndHighlights) {
@@ -267,8 +262,8 @@ TEST(FourYearPlanner, EachYearWithItsOwnEasterAndHighlights) {
   EXPECT_EQ(dayNumbers(six).size(), 4 * 365);
   // The quarters want small fonts: a week row is a sixth of what a month leaves under its two header lines.
   for (int e : {kFontHeadings, kFontWeekend, kFontWeekday}) doc().ElementFont[e].Size = 6;
-  savePng("year-planner-type5-2025.png", [](DrawTarget& t) { T05PYP4(t); });
-  savePng("year-planner-type6-2025.png", [](DrawTarget& t) { T06PYP(t); });
+  savePng("year-planner-type5-2025.png", 5);
+  savePng("year-planner-type6-2025.png", 6);
 }
 
 TEST(FourYearPlanner, YearsPast9999AreLeftOut) {
@@ -306,7 +301,7 @@ TEST(ObstetricPlanner, WeeksCountedBackFromTheDeliveryDate) {
   EXPECT_EQ(week(40), (QStringList{" 40 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 "}));  // from the EDD
   EXPECT_EQ(week(41), (QStringList{" 41 ", "Sep", " 8 ", " 9 ", " 10 ", " 11 ", " 12 ", " 13 ", " 14 "}));
   EXPECT_EQ(textsAtHeight(t, found(t, "Gest.").y1).value(1), " Wed");
-  savePng("obstetric-planner-2004.png", [](DrawTarget& t) { T18YPObstetric(t, false); });
+  savePng("obstetric-planner-2004.png", 18);
 }
 
 TEST(ObstetricPlanner, AnUnsetOrUnusableDateBecomesTheFirstOfSeptember2004) {
@@ -368,7 +363,7 @@ TEST(AdventPlanner, FromTheFirstSundayOfAdventToChristmas) {
   EXPECT_EQ(ofType(t, DrawRecord::Box).size(), 1 + 2 + 3 + 4 + 1);  // and the grid's outline
   EXPECT_NE(textRecord(t, " 1st Sunday"), nullptr);
   EXPECT_NE(textRecord(t, " of Advent"), nullptr);
-  savePng("advent-planner-2011.png", [](DrawTarget& t) { T19YPAdvent(t, false, false); });
+  savePng("advent-planner-2011.png", 19);
 }
 
 TEST(AdventPlanner, ChristmasOnAMondayAndLabelsThatReplaceTheNames) {
@@ -490,7 +485,7 @@ TEST(YearPlanners, OtherPapersInsideTheMarginsWithoutMessages) {
       EXPECT_TRUE(answers.messages.isEmpty()) << type;
       SCOPED_TRACE("type " + std::to_string(type) + " paper " + std::to_string(paper));
       expectInsideMargins(t);
-      if (paper == 8) savePng(QStringLiteral("year-planner-type%1-a3-landscape.png").arg(type), draw);
+      if (paper == 8) savePng(QStringLiteral("year-planner-type%1-a3-landscape.png").arg(type), type);
     }
   }
 }
