@@ -28,20 +28,25 @@ void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& ma
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style) {
   const Document& d = doc();
   const QString& user = d.DayLabel(yearOffset, month, day);
-  const bool hidden = hidesSetLabels(user);
+  const bool hidden = hidesSetLabels(user) || !style.setLabels;
+  const double left = target.CurrentX;
+  bool drawn = false;
   for (int slot = 0; slot < (style.secondLanguage ? 2 : 1); ++slot) {
     const QString& label = SetLabel(slot, month, day);
     if (label.isEmpty() || hidden) continue;
     SetElementFont(target, kFontDayLabel);
     if (slot == 1) target.Font.Charset = d.LanguageCharSet[1];
     APIPrint(target, QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd, true);
+    drawn = true;
   }
+  if (drawn && style.userBelow) target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
   if (user.isEmpty()) return;
   SetElementFont(target, kFontDayLabel);
+  if (style.userBelow) target.CurrentX = left;
   QString shown = shownUserLabel(user).replace(QStringLiteral("\r\n"), style.userLineBreak);
   // A lone CR or LF (a label typed elsewhere) breaks the line just the same.
   shown.replace(u'\n', style.userLineBreak).replace(u'\r', style.userLineBreak);
-  APIPrint(target, style.userLimit < 0 ? shown : shown.left(style.userLimit), true);
+  APIPrint(target, (style.userLimit < 0 ? shown : shown.left(style.userLimit)) + style.userEnd, true);
 }
 
 void drawRowLine(DrawTarget& target, double x1, double x2) {

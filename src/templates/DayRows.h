@@ -25,11 +25,15 @@ struct RowLabelStyle {
   QString setLabelEnd;          // printed after the set labels of a language
   QString userLineBreak;        // stands for each line break of the user's label
   int userLimit = -1;           // characters of the user's label shown; -1 all
+  bool setLabels = true;        // false: the user's label alone (a day of another year than the set labels')
+  bool userBelow = false;       // the user's label one line under the set labels, where they began
+  QString userEnd;              // printed after the user's label
 };
 
 // The day's labels on one line from CurrentX in element font 5: the set labels
 // (their parts joined by ". ") unless the user's label holds "--", then the
-// user's label without "--". Neither shrunk nor wrapped.
+// user's label without "--" (on the next line with userBelow). Neither shrunk
+// nor wrapped.
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style);
 
 // The line under a row, from x1 to x2 one "1" below CurrentY in the current

@@ -7,7 +7,6 @@
 #include "base/DateRules.h"
 #include "base/VbConv.h"
 #include "calendar/DayLabels.h"
-#include "calendar/FeastNames.h"
 #include "calendar/MoonPhases.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -18,6 +17,7 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
+#include "templates/DayRows.h"
 #include "templates/PlannerFrame.h"
 #include "templates/YearPlannerFrame.h"
 
@@ -38,7 +38,16 @@ WeekPage shownWeek(bool twoWeeks) {
 }
 
 // The abbreviated name of the date's own weekday in a language.
-QString weekdayName(VbDate date, int lang) { return DayInitial(vbWeekday(date) - 2 + (isoWeeks() ? 0 : 1), false, lang); }
+QString weekdayName(VbDate date, int lang) { return DayInitial(weekdayIndex(date), false, lang); }
+
+// The Easter and Pesach marks of the week: of the months its days lie in.
+MonthMarks weekMarks(const WeekPage& wk) {
+  MonthMarks marks = MonthMarks::of(doc().Year, vbMonth(wk.day(0)));
+  const MonthMarks last = MonthMarks::of(doc().Year, vbMonth(wk.day(6)));
+  marks.easterOn = marks.easterOn || last.easterOn;
+  marks.pesachOn = marks.pesachOn || last.pesachOn;
+  return marks;
+}
 
 // Second-language text: its character set at 0.8 of the current size.
 void secondLanguageFont(DrawTarget& target) {
@@ -128,7 +137,7 @@ struct WeekDayStyle {
   double dayColumn = 0;         // rows: width of the day-name column
   double labelColumn = 0;       // Row, bilingual: left edge of the labels
   double monthFit = 0;          // StripRow: width the month names are fitted to
-  bool dotAfterSecond = false;  // StripRow: ". " after the second language's labels
+  MonthMarks marks;             // rows: the Easter and Pesach days to mark
   double markRight = 0;         // rows: right edge of the Easter and Pesach marks
 };
 
@@ -236,40 +245,13 @@ void drawWeekDay(DrawTarget& target, const WeekDayStyle& st, VbDate date, double
   }
 
   // Both languages' set labels on one line, the user's label (one line) under them.
-  auto joined = [](QString t, bool dot) { return t.replace(QStringLiteral(" / "), QStringLiteral(". ")) + (dot ? ". " : ""); };
-  const QString label0 = setLabel(0);
-  if (!label0.isEmpty()) {
-    SetElementFont(target, kFontDayLabel);
-    target.CurrentX = labelX;
-    APIPrint(target, joined(label0, true), true);
-    if (bilingual) {
-      target.Font.Charset = d.LanguageCharSet[1];
-      const QString label1 = setLabel(1);
-      if (strip || !label1.isEmpty()) APIPrint(target, joined(label1, !strip || st.dotAfterSecond), true);
-      target.Font.Charset = d.LanguageCharSet[0];
-    }
-    target.CurrentY += target.TextHeight(strip ? QStringLiteral("W") : QStringLiteral("Wy"));
-  }
-  if (!user.isEmpty()) {
-    SetElementFont(target, kFontDayLabel);
-    target.CurrentX = labelX;
-    QString text = shownUserLabel(user).replace(QStringLiteral("\r\n"), QStringLiteral(". "));
-    if (strip) text += QStringLiteral(". ");
-    APIPrint(target, text, true);
-  }
-
+  target.CurrentX = labelX;
+  const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), -1,
+                             mainYear, true, strip ? QStringLiteral(". ") : QString()};
+  drawRowLabels(target, year - d.Year, m, day, labels);
   setDayFont(target, date);
   target.CurrentY = top;
-  if (menus().mnuEasterMark.checked && date == getEaster(d.Year)) {
-    const QString e = getEasterName(d.LanguageLCID[0], false);
-    target.CurrentX = st.markRight - getTextWidthAPI(target, e);
-    APIPrint(target, e, true);
-  }
-  if (menus().mnuPesachMark.checked && date == getPesach(d.Year)) {
-    const QString p = pesachMark();
-    target.CurrentX = st.markRight - getTextWidthAPI(target, p);
-    target.Print(p, true);
-  }
+  drawFeastMarksAtRight(target, date, st.marks, st.markRight);
 }
 
 // The month of the week's first day, and " / " and that of its last day when
@@ -407,6 +389,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
       setDayFont(target, wk.day(0));
       WeekDayStyle st{DayLayout::Row};
       st.dayColumn = widestDayName(target) + getTextWidthAPI(target, QStringLiteral(" "));
+      st.marks = weekMarks(wk);
       double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
       // The labels of a bilingual row start right of the longer of the week's month names.
       QString name = GetMonth(vbMonth(wk.day(0)), 0);
@@ -494,6 +477,7 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
       st.monthFit = 0.6 * cal.Width;
       for (int i = 0; i < halves; ++i) {
         const double x0 = cal.Left + i * dxRight;
+        st.marks = weekMarks(weeks[i]);
         SetElementFont(target, kFontWeekend);
         double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         const CornerWidths corner = drawWeekCorner(target, x0 + cal.Width, rowY, weeks[i].number);
@@ -502,7 +486,6 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
           st.dayColumn += getTextWidthAPI(target, QStringLiteral(" "));
           rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         }
-        st.dotAfterSecond = i == 1;
         for (int r = 0; r < 7; ++r) {
           st.markRight = x0 + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.number : 0);
           drawWeekDay(target, st, weeks[i].day(r), x0, rowY, bilingual);

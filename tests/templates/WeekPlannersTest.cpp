@@ -267,6 +267,28 @@ TEST(WeekPlanners, BlocksOffThePageStayInsideTheMargins) {
   }
 }
 
+// Easter Sunday (28 March 2027) ends at the block's right edge on the last
+// row of an ISO week, and on the first row of an American week short of the
+// week number's corner (on the two-week page both weeks are the right half).
+TEST(WeekPlanners, EasterEndsClearOfTheWeekNumber) {
+  for (int type : {11, 12}) {
+    for (bool american : {false, true}) {
+      setUpWeekPlanner(type, 2027, american, american ? 14 : 12);
+      menus().mnuEasterMark.checked = true;
+      const auto t = drawWeek(type);
+      const std::string what = "type " + std::to_string(type) + (american ? " American" : " ISO");
+      const DrawRecord* easter = textRecord(t, "Easter");
+      ASSERT_TRUE(easter) << what;
+      const ElementMarker& cal = pageElements().LabCalArea;
+      const double right = cal.Left + std::round(cal.Width) + (type == 12 ? printer().widthTwips() / 2 : 0);
+      if (american)
+        EXPECT_LT(easter->x2, right - 50) << what;
+      else
+        EXPECT_NEAR(easter->x2, right, 1) << what;
+    }
+  }
+}
+
 TEST(WeekPlanners, RenderingsForPeople) {
   for (int type : {11, 12, 29}) {
     setUpWeekPlanner(type, 2025, false, 1);
