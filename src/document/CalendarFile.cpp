@@ -119,14 +119,6 @@ constexpr RectKeys kCalTitleRect{"CalTitleLeft", "CalTitleTop", "CalTitleWidth",
 // The font elements in the order the file stores them.
 const int kFontOrder[kFontElements] = {0, 1, 2, 3, 4, 5, 8, 9, 6, 7};
 
-// Last slot of the picture range (pictures, captions, borders).
-int pictureRangeEnd(int type) {
-  if (isWeekPlannerType(type)) return 53;
-  // The Advent calendar's December page keeps its door pictures up to slot 30.
-  if (calendarTypeInfo(type).pages == PageModel::December) return 30;
-  return 36;
-}
-
 QString singleLine(QString s) {
   s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   s.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -308,6 +300,13 @@ class Reader {
 };
 
 }  // namespace
+
+int pictureRangeEnd(int type) {
+  if (isWeekPlannerType(type)) return 53;
+  // The Advent calendar's December page keeps its door pictures up to slot 30.
+  if (calendarTypeInfo(type).pages == PageModel::December) return 30;
+  return 36;
+}
 
 bool isAcceptedPaperSize(int code) {
   return (code >= 1 && code <= 18) || code == 24 || code == 25 || code == 26 || code == 39 || code == 40 ||

@@ -20,6 +20,8 @@ struct PageSetup {
 
 // Paper codes a file may give the printer: 1-18, 24, 25, 26, 39, 40, 41.
 bool isAcceptedPaperSize(int code);
+// Last slot of the picture range (pictures, captions, borders) the file holds for the type.
+int pictureRangeEnd(int type);
 
 // The whole file for the document, menu state and page set-up, in the order
 // and forms of the calendar file.

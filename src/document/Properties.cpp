@@ -96,11 +96,15 @@ QString programVersionText() {
   return parts.mid(0, 3).join(u'.');
 }
 
+namespace {
+QString promotionKey() { return QStringLiteral("Company Promotion") + QString::number(doc().LanguageCharSet[0]); }
+}  // namespace
+
 QString promotionText() {
-  return getSetting(QStringLiteral("Preferences"),
-                    QStringLiteral("Company Promotion") + QString::number(doc().LanguageCharSet[0]),
-                    QStringLiteral("Tollbrae Software Ltd"));
+  return getSetting(QStringLiteral("Preferences"), promotionKey(), QStringLiteral("Tollbrae Software Ltd"));
 }
+
+void savePromotionText(const QString& text) { saveSetting(QStringLiteral("Preferences"), promotionKey(), text); }
 
 QString getCalendarProperties(bool shortForm, bool withHeading) {
   const Document& d = doc();

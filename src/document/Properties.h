@@ -22,6 +22,8 @@ QString getOtherPaperSizeString(int number);
 // The company promotion of the first language's character set, from the
 // settings ("||" between lines).
 QString promotionText();
+// Stores the promotion text of the first language's character set ("||" for line breaks).
+void savePromotionText(const QString& text);
 
 // The File menu's "Calendar Properties": the short summary in a message box.
 void mnuFileProperties_Click();

@@ -117,7 +117,15 @@ QList<QPair<QAction*, MenuItem*>> Form1::modelActions() {
       {action(QStringLiteral("mnuWizard")), &m.mnuWizard},
       {action(QStringLiteral("mnuDisable")), &m.mnuDisable},
       {action(QStringLiteral("mnuUPArea")), &m.mnuUPArea},
+      {action(QStringLiteral("mnuGraphics")), &m.mnuGraphics},
+      {action(QStringLiteral("mnuFPBorder")), &m.mnuFPBorder},
   };
+  const std::pair<const char*, MenuGroup<3>*> alignments[] = {
+      {"mnuTitleAlignH", &m.mnuTitleAlignH},   {"mnuPromAlignH", &m.mnuPromAlignH},
+      {"mnuExtraTextJustifyH", &m.mnuExtraTextJustifyH}, {"mnuFPTitleAlign", &m.mnuFPTitleAlign},
+      {"mnuFPTextAlign", &m.mnuFPTextAlign}};
+  for (const auto& [stem, group] : alignments)
+    for (int i = 0; i < 3; ++i) list.append({action(QLatin1String(stem) + QString::number(i)), &(*group)[std::size_t(i)]});
   for (int i = 0; i < 6; ++i) list.append({mnuYearFormat[i], &m.mnuYearFormat[i]});
   for (int i = 0; i < 3; ++i) {
     list.append({action(QStringLiteral("mnuDLWeekNos%1").arg(i)), &m.mnuDLWeekNos[i]});
@@ -227,6 +235,7 @@ void Form1::buildMenus() {
   zoom->addSeparator();
   addItem(zoom, QStringLiteral("mnuPageHeight"), QStringLiteral("View Page &Height"), QStringLiteral("Ctrl+H"), true);
   addItem(zoom, QStringLiteral("mnuPageWidth"), QStringLiteral("View Page &Width"), QStringLiteral("Ctrl+W"), true);
+  addItem(display, QStringLiteral("mnuGraphics"), QStringLiteral("View &Graphics"), QString(), true);
   addItem(display, QStringLiteral("mnuUPArea"), QStringLiteral("Mark &Unprintable Area"), QString(), true);
   display->addSeparator();
   addItem(display, QStringLiteral("mnuRefresh"), QStringLiteral("Refresh"));
@@ -244,7 +253,10 @@ void Form1::buildMenus() {
   addItem(layout, QStringLiteral("mnuNoSunday"), QStringLiteral("Weekend Saturday Only"), QString(), true);
   addItem(layout, QStringLiteral("mnuNoSaturday"), QStringLiteral("Weekend Sunday Only"), QString(), true);
   layout->addSeparator();
-  addItem(layout, QStringLiteral("mnuTitleAlign"), QStringLiteral("&Align Title"));
+  QMenu* titleAlign = addMenu(layout, QStringLiteral("mnuTitleAlign"), QStringLiteral("&Align Title"));
+  for (int i = 0; i < 3; ++i)
+    addItem(titleAlign, QStringLiteral("mnuTitleAlignH%1").arg(i),
+            QString::fromLatin1(i == 0 ? "&Left" : i == 1 ? "&Centre" : "&Right"), QString(), true);
   QMenu* year = addMenu(layout, QStringLiteral("mnuYear"), QStringLiteral("&Year"));
   const char* formats[6] = {"Common &Era (CE) Only", "&Roman Numerals (CE)", "CE + User Defined Suffix",
                             "CE + &Hebrew",          "CE + &Islamic (Hijri)", "NONE"};
@@ -326,16 +338,7 @@ void Form1::buildMenus() {
   const char* dst[3] = {"&Daylight Saving (European)", "Da&ylight Saving (N American)", "Daylight Saving (Au&stralia)"};
   for (int i = 0; i < 3; ++i)
     addItem(dayLabels, QStringLiteral("mnuDLdaylightsaving%1").arg(i), QString::fromLatin1(dst[i]), QString(), true);
-  QMenu* pictures = addMenu(nullptr, QStringLiteral("mnuPictureS"), QStringLiteral("&Pictures"));
-  addItem(pictures, QStringLiteral("mnuPictureFit2Grid"), QStringLiteral("Match Picture Size to Calendar Block"));
-  QMenu* extra = addMenu(nullptr, QStringLiteral("mnuExtraText"), QStringLiteral("Extra &Text"));
-  Q_UNUSED(extra);
-  QMenu* prom = addMenu(nullptr, QStringLiteral("mnuPromotion"), QStringLiteral("Pro&motion"));
-  addItem(prom, QStringLiteral("mnuPromotionInclude"), QStringLiteral("&Include Promotional Message"), QString(),
-          true);
-  QMenu* front = addMenu(nullptr, QStringLiteral("mnuFrontPage"), QStringLiteral("Front Page"));
-  Q_UNUSED(front);
-  actions_.value(QStringLiteral("mnuFrontPage"))->setVisible(false);
+  buildPageCommandMenus();
   QMenu* exp = addMenu(nullptr, QStringLiteral("mnuExport"), QStringLiteral("E&xport"));
   addItem(exp, QStringLiteral("mnuExportPageAs"), QStringLiteral("Export &Page As . . ."));
   addItem(exp, QStringLiteral("mnuExportMultipage"), QStringLiteral("Export &Calendar As . . ."));
@@ -556,6 +559,7 @@ void Form1::connectMenus() {
   connect(menu(QStringLiteral("mnuFonts")), &QMenu::aboutToShow, this, [this] { mnuFonts_Click(); });
   connect(menu(QStringLiteral("mnuLangTop")), &QMenu::aboutToShow, this, [this] { mnuLangTop_Click(); });
 
+  connectPageCommandMenus();
   connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
   connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
   connect(UpDown1Up, &QToolButton::clicked, this, [this] { UpDown1_UpClick(); });

@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "document/DocumentHost.h"
+#include "document/MenuState.h"
 #include "document/PageNavigation.h"
 #include "document/Redraw.h"
 #include "document/Zoom.h"
 #include "page/ElementDrag.h"
+#include "page/PageCommands.h"
 #include "print/PrintHooks.h"
 #include "shell/CommandLine.h"
 
@@ -35,7 +37,11 @@ class PagePicture;
 
 struct MenuItem;
 
-class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public PrintCommandHost {
+class Form1 : public QMainWindow,
+              public RedrawHost,
+              public DocumentHost,
+              public PrintCommandHost,
+              public PictureEditorHost {
   Q_OBJECT
  public:
   explicit Form1(QWidget* parent = nullptr);
@@ -241,6 +247,49 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void LogoPicLab_MouseDown(int index, Qt::MouseButton button);
   // Edit > Select: the element's press replayed, then the release.
   void mnuEditSelect_Click(int index);
+  // A strip page shown at its second (even) period goes back to its first;
+  // true when it did.
+  bool backToOddPeriod();
+  void LabTitle_DblClick();
+  void LabText_DblClick(int index);
+  void LogoPicLab_DblClick(int index);
+
+  // ---- page element commands: extra texts, promotion, front page, pictures and logos
+  void mnuExtraText_Click();
+  void mnuExtraTextEdit_Click(int index);
+  void mnuExtraTextQE_Click();
+  void mnuExtraTextRemove_Click();
+  void mnuExtraTextJustifyH_Click(int index);
+  void mnuPromotion_Click();
+  void mnuPromotionEdit_Click();
+  void mnuPromotionInclude_Click();
+  void mnuPromAlignH_Click(int index);
+  void mnuTitleAlignH_Click(int index);
+  void mnuFPTitleEdit_Click();
+  void mnuFPTextEdit_Click();
+  void mnuFPTitleAlign_Click(int index);
+  void mnuFPTextAlign_Click(int index);
+  // Background (false) or border colour (true) of the front page.
+  void mnuFPColour_Click(bool border);
+  void mnuFPBorder_Click();
+  void mnuPictureS_Click();
+  void mnuPopup2_Click();
+  void mnuPicture_Click();
+  void mnuPicAlignH_Click(int index);
+  void mnuLogoAlign_Click(int index);
+  void mnuPicReset_Click();
+  void mnuPromPicReset_Click();
+  void mnuPicturesApplyAll_Click();
+  void mnuPopup2ApplyAll_Click();
+  void mnuPictureFit2Grid_Click();
+  void mnuClear_Click();
+  void mnuPromAll_Click();
+  void mnuCompose_Click();
+  void mnuGraphics_Click();
+  // The picture windows of the page shown, shown modally.
+  void showPictureChooser();
+  void showLogoWindow();
+  void showPictureEditor(QString& file) override;
 
   // Printing status of a month button: true when its page is printed.
   static bool isPrinted(const QPushButton* button);
@@ -271,6 +320,11 @@ class Form1 : public QMainWindow, public RedrawHost, public DocumentHost, public
   void enableHelpWebPages();
   void buildFrame();
   void buildMarkerAreas();
+  // The Pictures, Extra Text, Promotion and Front Page menus and the logo popup.
+  void buildPageCommandMenus();
+  void connectPageCommandMenus();
+  // Checks one item of an alignment group, marks the calendar and redraws.
+  void checkAlignment(MenuGroup<3>& group, int index, bool fullRedraw);
   // Puts the marker areas where the last redraw placed the markers.
   void placeMarkerAreas();
   // Shows the drag state: handles, band and mouse capture.

@@ -54,10 +54,15 @@ void Form1::buildMarkerAreas() {
             [this](QMouseEvent* ev) { Form_MouseMove(ev->globalPosition().toPoint(), ev->modifiers()); });
     connect(area, &PageMouseArea::released, this, [this](QMouseEvent* ev) { Form_MouseUp(ev->button()); });
     connect(area, &PageMouseArea::doubleClicked, this, [this, e](QMouseEvent*) {
-      if (e.kind == ElementKind::Picture) PicLab_DblClick(e.index);
-      else if (e.kind == ElementKind::DuplexPicture) PicLab_DblClick(0);
-      // TODO(mnuFPTitleEdit_Click, mnuExtraTextEdit_Click, mnuFPTextEdit_Click, frmLogoPics): the
-      // double clicks of the title, text and logo blocks open their editors.
+      switch (e.kind) {
+        case ElementKind::Picture: PicLab_DblClick(e.index); break;
+        case ElementKind::DuplexPicture: PicLab_DblClick(0); break;
+        case ElementKind::Title: LabTitle_DblClick(); break;
+        case ElementKind::Text: LabText_DblClick(e.index); break;
+        case ElementKind::Logo: LogoPicLab_DblClick(e.index); break;
+        case ElementKind::CalArea:
+        case ElementKind::Promotion: break;
+      }
     });
     markerAreas_.append({e, area});
   }
@@ -255,9 +260,7 @@ void Form1::PicLab_MouseDown(int index, Qt::MouseButton button) {
       const PageModel pages = calendarTypeInfo(type).pages;
       if (i == 1) (pages == PageModel::TwoWeeks ? v.CurrentWeek : v.PageIndex) += 1;
       popupMenu(QStringLiteral("mnuPictureS"));
-      if (pages == PageModel::TwoMonths && v.PageIndex >= 2 && v.PageIndex <= 12 && v.PageIndex % 2 == 0)
-        --v.PageIndex;
-      if (pages == PageModel::TwoWeeks && v.CurrentWeek >= 2 && v.CurrentWeek % 2 == 0) --v.CurrentWeek;
+      backToOddPeriod();
     }
   } catch (const VbError& e) {
     msgBox(QStringLiteral("Error Number: ") + QString::number(e.number) + QStringLiteral("\r\n") + e.description,
@@ -265,11 +268,26 @@ void Form1::PicLab_MouseDown(int index, Qt::MouseButton button) {
   }
 }
 
+bool Form1::backToOddPeriod() {
+  View& v = view();
+  const PageModel pages = calendarTypeInfo(doc().CalenderType).pages;
+  if (pages == PageModel::TwoMonths && v.PageIndex >= 2 && v.PageIndex <= 12 && v.PageIndex % 2 == 0) {
+    --v.PageIndex;
+    return true;
+  }
+  if (pages == PageModel::TwoWeeks && v.CurrentWeek >= 2 && v.CurrentWeek % 2 == 0) {
+    --v.CurrentWeek;
+    return true;
+  }
+  return false;
+}
+
 void Form1::PicLab_DblClick(int index) {
   DragEnd();
   if (index == 1 && weekPlanner() && view().CurrentWeek >= 53) return;
-  // TODO(mnuPicture_Click): the picture chooser for the marker's period (the
-  // page index steps to the strip page's second period while it is open).
+  // The chooser of the second marker acts on the strip page's second period.
+  if (index == 1) (calendarTypeInfo(doc().CalenderType).pages == PageModel::TwoWeeks ? view().CurrentWeek : view().PageIndex) += 1;
+  mnuPicture_Click();
 }
 
 void Form1::DuplexPicLab_MouseDown(Qt::MouseButton button) {
@@ -291,7 +309,7 @@ void Form1::LabTitle_MouseDown(Qt::MouseButton button) {
     if (front) startDrag({ElementKind::Title, 0});
   } else if (button == Qt::RightButton) {
     DragEnd();
-    // TODO(mnuFPTitle, mnuTitleAlign): the title popups, the front page's or the month page's.
+    popupMenu(front || view().PageIndex < 1 ? QStringLiteral("mnuFPTitle") : QStringLiteral("mnuTitleAlign"));
   }
 }
 
@@ -302,15 +320,14 @@ void Form1::LabText_MouseDown(int index, Qt::MouseButton button) {
     startDrag({ElementKind::Text, i});
   } else if (button == Qt::RightButton) {
     DragEnd();
-    if (view().PageIndex != 0) popupMenu(QStringLiteral("mnuExtraText"));
-    // TODO(mnuFPText): the front page's text popup.
+    popupMenu(view().PageIndex != 0 ? QStringLiteral("mnuExtraText") : QStringLiteral("mnuFPText"));
   }
 }
 
 void Form1::LabProm_MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
   DragEnd();
-  // TODO(mnuPromAlign): the promotion's justification popup.
+  popupMenu(QStringLiteral("mnuPromAlign"));
 }
 
 void Form1::LogoPicLab_MouseDown(int index, Qt::MouseButton button) {
@@ -326,13 +343,31 @@ void Form1::LogoPicLab_MouseDown(int index, Qt::MouseButton button) {
         DragEnd();
     } else if (button == Qt::RightButton) {
       DragEnd();
-      // TODO(mnuPopup2): the logo popup, for the half of a strip page that was clicked.
+      // The popup acts on the half of a strip page that was clicked; then the
+      // page shown is again the one that starts with the odd period.
+      const PageModel pages = calendarTypeInfo(d.CalenderType).pages;
+      View& v = view();
+      if (pages == PageModel::TwoMonths) v.PageIndex += i;
+      else if (pages == PageModel::TwoWeeks) v.CurrentWeek += i;
+      popupMenu(QStringLiteral("mnuPopup2"));
+      if (backToOddPeriod()) drawCalendar(true);
     }
   } catch (const VbError& e) {
     msgBox(QStringLiteral("Error Number: ") + QString::number(e.number) + QStringLiteral("\r\n") + e.description,
            vbExclamation, QStringLiteral("Error clicking picture"));
   }
 }
+
+void Form1::LabTitle_DblClick() {
+  if (view().PageIndex == 0) mnuFPTitleEdit_Click();
+}
+
+void Form1::LabText_DblClick(int index) {
+  if (view().PageIndex != 0) mnuExtraTextEdit_Click(index);
+  else mnuFPTextEdit_Click();
+}
+
+void Form1::LogoPicLab_DblClick(int) { showLogoWindow(); }
 
 void Form1::mnuEditSelect_Click(int index) {
   switch (dw::mnuEditSelect_Click(index)) {
