@@ -20,6 +20,13 @@ inline void appendInYear(SetLabelTable& t, int slot, int year, VbDate date, cons
 void setChristianFeasts(SetLabelTable& t, const LabelContext& ctx, int slot, bool full);
 // Week labels on slot 0: mode 0 ISO, 1 American, 2 UK tax weeks (others: 0).
 void setWeekLabels(SetLabelTable& t, const LabelContext& ctx, int mode);
+// The number of the UK tax week of year's tax years (from 6 April) that
+// starts on date, or 0 when none starts on it.
+int taxWeekStarting(VbDate date, int year);
+// The short week label of a day cell: "w01".."w53" on ISO Mondays (mode 0),
+// "w1".."w53" on American Sundays (1), "T01".. on UK tax-week starts (2), or
+// "" on other days. centredAs: the text whose width the label is centred by.
+QString shortWeekLabel(VbDate date, int year, int mode, QString* centredAs = nullptr);
 // Clock changes.
 void setDSTEurope(SetLabelTable& t, const LabelContext& ctx, int slot);
 void setDSTNorthAmerica(SetLabelTable& t, const LabelContext& ctx);

@@ -15,7 +15,7 @@
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "pictures/PictureCache.h"
-#include "templates/PlannerFrame.h"
+#include "templates/TemplateKit.h"
 #include "pictures/JpegFile.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"

@@ -16,9 +16,9 @@
 #include "platform/Printer.h"
 #include "templates/DayRows.h"
 #include "templates/MonthPages.h"
-#include "templates/PlannerFrame.h"
+#include "templates/TemplateKit.h"
 #include "templates/StripCalendars.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/PageFrame.h"
 
 namespace dw {
 

@@ -6,7 +6,7 @@
 
 #include "base/VbDate.h"
 #include "platform/DrawTarget.h"
-#include "templates/PlannerFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 

@@ -51,7 +51,8 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   };
 
   SetElementFont(target, kFontHeadings);
-  const int firstCol = monthWeekOffset(year, month);
+  // The rows are moved on week by week from where the initials end.
+  const MonthGrid grid = MonthGrid::of(year, month, left + 1.5 * pitch, 0, pitch, weekRowH);
   target.CurrentY = top;
   centredName(0);
   if (style.bilingual) {
@@ -74,7 +75,7 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
     const QString t = QString::number(day);
     setDayFont(target, dateSerial(year, month, day));
     target.CurrentY = rowY;
-    const double x = left + 1.5 * pitch + dayColumn(firstCol, day) * pitch;
+    const double x = grid.cellLeft(day);
     const double tw = target.TextWidth(t);
     target.CurrentX = x - tw / 2;
     if (marks.easterOn && vbDay(marks.easter) == day) {
@@ -91,7 +92,7 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
     target.CurrentY = rowY;
     target.Print(t, true);
     if (style.moons) DoMoons(target, month, day);
-    if ((firstCol + day) % 7 == 0) rowY += weekRowH;
+    if (grid.endsWeek(day)) rowY += weekRowH;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "platform/DrawTarget.h"
-#include "templates/PlannerFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 

@@ -19,9 +19,8 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
-#include "templates/MonthPages.h"
-#include "templates/PlannerFrame.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/PageFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 
@@ -30,26 +29,6 @@ namespace {
 // Whole twips, halves to even. Kept as doubles: a page of any paper size
 // lays out without overflowing.
 double whole(double v) { return vbRoundHalfEven(v); }
-
-// The promotion as one line ("||" read as a blank) on the bottom margin,
-// shrunk to the printable width and placed by the promotion alignment.
-void drawPromotionOneLine(DrawTarget& target, double availW) {
-  ElementMarker& prom = pageElements().LabProm;
-  if (!menus().mnuPromotionInclude.checked) {
-    prom.Visible = false;
-    return;
-  }
-  const auto& M = doc().Margin;
-  SetElementFont(target, kFontPromotion);
-  const QString text = promotionText().replace(QStringLiteral("||"), QStringLiteral(" "));
-  const int fitted = fitTextWidth(target, text, int(availW));
-  const double w = fitted > 0 ? fitted : whole(getTextWidthAPI(target, text));
-  target.CurrentY = printer().heightTwips() - M[3] - target.TextHeight(text);
-  target.CurrentX = alignedLeft(menus().mnuPromAlignH, M[0], availW, w);
-  prom.Move(target.CurrentX, target.CurrentY, getTextWidthAPI(target, text), whole(target.TextHeight(text)));
-  prom.Visible = true;
-  APIPrint(target, text, true);
-}
 
 // The page picture on the left three fifths between the margins: fitted to
 // the picture's shape, centred down, at full height when it would be taller.
@@ -63,14 +42,15 @@ void drawLandscapePicture(DrawTarget& target, int slot, bool reload, double avai
   });
 }
 
-// The lines of a day's label in element font 5, each centred in the column
-// from CurrentY down.
-void drawLabelLines(DrawTarget& target, const QStringList& lines, double colX, double colW, const QString& lead) {
-  for (const QString& line : lines) {
-    target.CurrentX = colX + (colW - getTextWidthAPI(target, line)) / 2;
-    APIPrint(target, lead + line, true);
-    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-  }
+// The day cell of a week column: the number centred at the cell top with
+// the marks after it, the set labels and up to three lines of the user's
+// label centred under it.
+DayCellStyle weekColumnCell() {
+  DayCellStyle s = DayCellStyle::centredInline();
+  s.wholeTop = true;
+  s.userLead = QStringLiteral(" ");
+  s.userLines = 3;
+  return s;
 }
 
 }  // namespace
@@ -171,56 +151,20 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
     // Vertical lines only: a heavier one after the headings in the colour of
     // the month heading, then one between each two week columns.
     [&] {
-      if (mn.mnuLayoutNoGrid.checked) return;
-      const double top = cal.Top + 2 * monthH;
-      const double x0 = cal.Left + initW + colW / 2;
-      target.DrawWidth = 2 * d.BorderStyle;
-      target.CurrentX = x0;
-      target.CurrentY = top;
-      target.Line(0, 0, 0, 7 * rowH, uint32_t(d.ElementFont[kFontHeadings].Color) & 0xFFFFFF, LineMode::Line, true,
-                  true);
-      templateDrawSetup(target);
-      const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
-      for (int i = 1; i < weeks; ++i) {
-        target.CurrentX = x0 + i * colW;
-        target.CurrentY = top;
-        target.Line(0, 0, 0, 7 * rowH, colour, LineMode::Line, true, true);
-      }
+      GridLines lines{cal.Left + initW + colW / 2, cal.Top + 2 * monthH, colW, rowH, weeks, 7};
+      lines.outline = false;
+      lines.horizontals = false;
+      lines.headingRule = true;
+      drawGridLines(target, lines);
     },
     // The days down the rows of their week column.
     [&] {
-      double colX = whole(cal.Left + initW + colW / 2);
-      for (int day = 1; day <= days; ++day) {
-        const VbDate date = dateSerial(year, month, day);
-        setDayFont(target, date);
-        const QString num = QString::number(day);
-        target.CurrentX = colX + (colW - getTextWidthAPI(target, num)) / 2;
-        target.CurrentY = cal.Top + 2 * monthH + rowH * dayColumn(off, day);
-        const double cellTop = whole(target.CurrentY);
-        target.Print(num, true);
-        DoMoons(target, month, day);
-        setDayFont(target, date);
-        target.CurrentY = cellTop;
-        if (marks.easterOn && day == vbDay(marks.easter)) APIPrint(target, getEasterName(d.LanguageLCID[0], true), true);
-        if (marks.pesachOn && day == vbDay(marks.pesach))
-          target.Print(d.LanguageCharSet[0] == 177 ? QStringLiteral("\u05E4") : QStringLiteral("P"), true);
-        target.CurrentY = cellTop + target.TextHeight(QStringLiteral("W"));
-        const QString& user = d.DayLabel(yearOffset, month, day);
-        for (int lang = 0; lang < (bilingual ? 2 : 1); ++lang) {
-          const QString& builtIn = SetLabel(lang, month, day);
-          if (builtIn.isEmpty() || hidesSetLabels(user)) continue;
-          SetElementFont(target, kFontDayLabel);
-          target.Font.Charset = d.LanguageCharSet[std::size_t(lang)];
-          drawLabelLines(target, builtIn.split(QStringLiteral(" / ")), colX, colW, QString());
-        }
-        if (!user.isEmpty()) {
-          SetElementFont(target, kFontDayLabel);
-          drawLabelLines(target, shownUserLabel(user).split(QStringLiteral("\r\n")).mid(0, 3), colX, colW,
-                         QStringLiteral(" "));
-        }
-        target.CurrentY = cellTop;
-        if ((off + day) % 7 == 0) colX += colW;
-      }
+      const MonthGrid grid = MonthGrid::of(year, month, whole(cal.Left + initW + colW / 2), cal.Top + 2 * monthH, colW,
+                                           rowH, WeekLayout::Columns);
+      const DayCellStyle style = weekColumnCell();
+      for (int day = 1; day <= days; ++day)
+        drawDayCell(target, style, grid.cellLeft(day), grid.cellTop(day), colW, rowH, year, month, day, yearOffset,
+                    bilingual, marks);
     },
     [&] { drawExtraText(target, slot, M[1]); },
   });

@@ -20,9 +20,8 @@
 #include "page/PageSteps.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
-#include "templates/MonthPages.h"
-#include "templates/PlannerFrame.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/PageFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 
@@ -71,8 +70,10 @@ void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
   steps.insert(steps.end(), {
     [&] {
       if (colW <= 0 || rowH <= 0) return;
-      drawMonthDayCells(target, cal.Left, whole(cal.Top + rowH), colW, rowH, h.year, h.month, yearOffset, bilingual,
-                        h.marks, 4);
+      DayCellStyle style;
+      style.numberDrop = 4;
+      drawMonthDays(target, style, MonthGrid::of(h.year, h.month, cal.Left, whole(cal.Top + rowH), colW, rowH), h.year,
+                    h.month, yearOffset, bilingual, h.marks);
     },
     [&] { drawExtraText(target, h.slot, M[1] + h.titleH); },
     [&] {
@@ -338,7 +339,10 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
     [&] {
       const double rh = whole((CH - (target.CurrentY - T)) / 6);
       if (cw <= 0 || rh <= 0) return;
-      drawCentredMonthDays(target, L, whole(target.CurrentY), cw, rh, year, month, yearOffset, marks, false);
+      DayCellStyle style = DayCellStyle::monthPage();
+      style.easterInitial = false;
+      drawMonthDays(target, style, MonthGrid::of(year, month, L, whole(target.CurrentY), cw, rh), year, month,
+                    yearOffset, bilingual, marks);
     },
     [&] { drawExtraText(target, slot, M[1]); },
   });

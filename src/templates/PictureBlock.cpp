@@ -1,6 +1,6 @@
 #include "templates/PictureBlock.h"
 
-#include "templates/PlannerFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 

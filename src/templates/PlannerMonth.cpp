@@ -12,8 +12,8 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
-#include "templates/PlannerFrame.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/PageFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 
@@ -39,38 +39,21 @@ void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
     [&] { templateDrawSetup(target); },
     [&] { drawPageTitle(target, bilingual, year, month); },
     [&] {
-      QRectF r;
-      if (storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, PW, PH, &r))
-        cal.Move(r.left(), r.top(), r.width(), r.height());
-      else
-        cal.Move(M[0], M[1] + 1.2 * TLH, W, PH - M[3] - M[1] - 1.2 * TLH - promH);
+      placeCalendarBlock(QRectF(M[0], M[1] + 1.2 * TLH, W, PH - M[3] - M[1] - 1.2 * TLH - promH));
       colW = vbRoundHalfEven(cal.Width / 7);
     },
     // Day-name headings, a second row in the second language.
     [&] {
       target.CurrentY = cal.Top + target.TextHeight(QStringLiteral("M")) / 5;
       SetElementFont(target, kFontHeadings);
-      auto row = [&](int lang) {
-        for (int i = 0; i < 7; ++i) {
-          const QString t = DayInitial(i, false, lang);
-          target.CurrentX = cal.Left + colW * i + (colW - getTextWidthAPI(target, t)) / 2;
-          APIPrint(target, t, true);
-        }
-      };
-      row(0);
-      if (bilingual) {
-        target.CurrentY += target.TextHeight(QStringLiteral("M"));
-        target.Font.Charset = d.LanguageCharSet[1];
-        target.Font.Size = target.Font.Size * 0.8;
-        row(1);
-        target.Font.Charset = d.LanguageCharSet[0];
-      }
+      weekdayHeadings(target, {cal.Left}, colW, bilingual, 0.8);
       target.Print();
       gridTop = vbRoundHalfEven(target.CurrentY);
     },
     [&] {
       rowH = vbRoundHalfEven((cal.Height - (gridTop - cal.Top)) / 6);
-      drawMonthDayCells(target, cal.Left, gridTop, colW, rowH, year, month, yearOffset, bilingual, marks);
+      drawMonthDays(target, DayCellStyle{}, MonthGrid::of(year, month, cal.Left, gridTop, colW, rowH), year, month,
+                    yearOffset, bilingual, marks);
     },
     [&] { drawExtraText(target, getPageSlot(), M[1] + TLH); },
     [&] { drawGridLines(target, cal.Left, gridTop, colW, rowH, 7, 6); },

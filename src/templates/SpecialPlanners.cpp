@@ -15,8 +15,8 @@
 #include "pictures/PictureCache.h"
 #include "platform/Printer.h"
 #include "templates/PictureBlock.h"
-#include "templates/PlannerFrame.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/TemplateKit.h"
+#include "templates/PageFrame.h"
 #include "templates/YearPlanners.h"
 
 namespace dw {

@@ -18,8 +18,8 @@
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
 #include "templates/DayRows.h"
-#include "templates/PlannerFrame.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/PageFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 

@@ -17,7 +17,7 @@
 #include "page/PageSteps.h"
 #include "platform/LocaleIds.h"
 #include "templates/MonthBlock.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/PageFrame.h"
 
 namespace dw {
 

@@ -5,7 +5,7 @@
 #include "TemplateFixture.h"
 #include "document/Properties.h"
 #include "platform/SettingsStore.h"
-#include "templates/YearPlannerFrame.h"
+#include "templates/PageFrame.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -21,7 +21,7 @@ struct PromotionSettings {
 RecordingTarget screen() { return RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0); }
 }  // namespace
 
-TEST(YearPlannerFrame, PromotionTextFollowsTheFirstLanguagesCharacterSet) {
+TEST(PageFrame, PromotionTextFollowsTheFirstLanguagesCharacterSet) {
   setUpCalendar(2027);
   PromotionSettings restore;
   saveSetting("Preferences", "Company Promotion0", "Latin promotion");
@@ -33,7 +33,7 @@ TEST(YearPlannerFrame, PromotionTextFollowsTheFirstLanguagesCharacterSet) {
   EXPECT_EQ(promotionText(), "Tollbrae Software Ltd");  // nothing stored for Cyrillic
 }
 
-TEST(YearPlannerFrame, PromotionAsALineAndAsABlock) {
+TEST(PageFrame, PromotionAsALineAndAsABlock) {
   setUpCalendar(2027);
   PromotionSettings restore;
   saveSetting("Preferences", "Company Promotion0", "Short line||A second line that is far too long for the page "
@@ -71,7 +71,7 @@ TEST(YearPlannerFrame, PromotionAsALineAndAsABlock) {
   EXPECT_FALSE(pageElements().LabProm.Visible);
 }
 
-TEST(YearPlannerFrame, ExtraTextInItsDefaultOrStoredBox) {
+TEST(PageFrame, ExtraTextInItsDefaultOrStoredBox) {
   setUpCalendar(2027);
   const YearPlannerPage page = YearPlannerPage::current();
   auto t = screen();

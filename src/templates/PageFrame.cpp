@@ -1,0 +1,224 @@
+#include "templates/PageFrame.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "base/DateRules.h"
+#include "base/VbConv.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "document/Properties.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "platform/Printer.h"
+
+namespace dw {
+
+namespace {
+QStringList textLines(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t.split(u'\n');
+}
+QString replaceBars(QString text, const QString& by) { return text.replace(QStringLiteral("||"), by); }
+}  // namespace
+
+YearPlannerPage YearPlannerPage::current() {
+  YearPlannerPage p;
+  p.PW = printer().widthTwips();
+  p.PH = printer().heightTwips();
+  p.W = int(p.PW) - doc().Margin[0] - doc().Margin[2];
+  return p;
+}
+
+void drawPromotionLine(DrawTarget& target, double centreX, double top, double minLeft) {
+  if (!menus().mnuPromotionInclude.checked) return;
+  const QString text = replaceBars(promotionText(), QStringLiteral(" "));
+  target.CurrentY = top;
+  SetElementFont(target, kFontPromotion);
+  target.CurrentX = std::max(centreX - target.TextWidth(text) / 2, minLeft);
+  APIPrint(target, text, true);
+}
+
+double drawPromotionBlock(DrawTarget& target, double copyOffset, bool secondCopy) {
+  ElementMarker& prom = pageElements().LabProm;
+  if (!menus().mnuPromotionInclude.checked) {
+    prom.Visible = false;
+    return 0;
+  }
+  const YearPlannerPage page = YearPlannerPage::current();
+  const auto& m = doc().Margin;
+  const auto& align = menus().mnuPromAlignH;
+  SetElementFont(target, kFontPromotion);
+  const QString text = replaceBars(promotionText(), QStringLiteral("\r\n"));
+  const double promH = target.TextHeight(text);
+  const QStringList lines = textLines(text);
+  const double width = page.W - copyOffset;
+  for (const QString& line : lines) {
+    const double w = getTextWidthAPI(target, line);
+    if (w > width) target.Font.Size = float(target.Font.Size * width / w);
+  }
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, getTextWidthAPI(target, line));
+  target.CurrentY = page.PH - promH - m[3];
+  prom.Move(alignedLeft(align, m[0], width, widest), target.CurrentY, widest, promH);
+  for (const QString& line : lines) {
+    const double w = getTextWidthAPI(target, line);
+    const double x = align[2].checked ? page.PW - m[2] - copyOffset - w : alignedLeft(align, m[0], width, w);
+    target.CurrentX = x;
+    APIPrint(target, line, true);
+    if (copyOffset > 0 && secondCopy) {
+      target.CurrentX = x + copyOffset;
+      APIPrint(target, line, true);
+    }
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+  }
+  prom.Visible = true;
+  return promH;
+}
+
+void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, double halfWidth,
+                   double leftShare, double widthShare) {
+  const Document& d = doc();
+  if (slot < 1 || slot >= kPageSlots) return;
+  const YearPlannerPage page = YearPlannerPage::current();
+  const bool strip = halfWidth > 0 && half == 1;
+  const double bandW = halfWidth > 0 ? halfWidth : page.W;
+  const double shift = strip ? page.PW / 2 : 0;
+  SetElementFont(target, kFontExtraText);
+  const QString& text = d.ExtraText[std::size_t(slot)];
+  ElementMarker& box = pageElements().LabText[strip ? 1 : 0];
+  const auto s = std::size_t(slot);
+  if (d.TxTWidth[s] > 0 && d.TxTHeight[s] > 0) {
+    box.Move(float(page.PW / 1000 * d.TxTLeft[s]), float(page.PH / 1000 * d.TxTTop[s]),
+             float(page.PW / 1000 * d.TxTWidth[s]), float(page.PH / 1000 * d.TxTHeight[s]));
+  } else {
+    box.Move(float(shift + d.Margin[0] + leftShare * bandW), float(defaultTop), float(widthShare * bandW),
+             float(target.TextHeight(text)));
+  }
+  if (text.isEmpty()) return;
+  const auto& justify = menus().mnuExtraTextJustifyH;
+  target.CurrentY = box.Top;
+  for (const QString& line : textLines(text)) {
+    const double w = getTextWidthAPI(target, line);
+    target.CurrentX = alignedLeft(justify, box.Left, box.Width, w);
+    APIPrint(target, line, true);
+    target.Print();
+  }
+}
+
+void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, double lineBottom) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  const double W = printer().widthTwips();
+  const double availW = W - M[0] - M[2];
+  SetElementFont(target, kFontTitle);
+  target.CurrentY = lineBottom > 0 ? lineBottom - target.TextHeight(QStringLiteral("Wy")) : M[1];
+  if (!bilingual) {
+    const QString title = GetMonth(month, 0) + QStringLiteral(" ") + formatYearText(year);
+    fitTextWidth(target, title, int(availW));
+    drawTitle(target, title);
+    APIPrint(target, title, true);
+  } else {
+    const QString yt = formatYearText(year);
+    const double yw = getTextWidthAPI(target, yt);
+    target.CurrentX = M[0] + availW / 2 - yw / 2;
+    APIPrint(target, yt, true);
+    const int each = int(vbRoundHalfEven((availW - (yw + getTextWidthAPI(target, QStringLiteral("**")))) / 2));
+    const QString n0 = GetMonth(month, 0);
+    fitTextWidth(target, n0, each);
+    target.CurrentX = M[0];
+    APIPrint(target, n0, true);
+    SetElementFont(target, kFontTitle);
+    target.Font.Charset = d.LanguageCharSet[1];
+    const QString n1 = GetMonth(month, 1);
+    fitTextWidth(target, n1, each);
+    target.CurrentX = (W - M[2]) - getTextWidthAPI(target, n1);
+    APIPrint(target, n1, true);
+    target.Font.Charset = d.LanguageCharSet[0];
+  }
+  target.Print();
+}
+
+void drawPromotionOneLine(DrawTarget& target, double availW) {
+  ElementMarker& prom = pageElements().LabProm;
+  if (!menus().mnuPromotionInclude.checked) {
+    prom.Visible = false;
+    return;
+  }
+  const auto& M = doc().Margin;
+  SetElementFont(target, kFontPromotion);
+  const QString text = replaceBars(promotionText(), QStringLiteral(" "));
+  const int fitted = fitTextWidth(target, text, int(availW));
+  const double w = fitted > 0 ? fitted : vbRoundHalfEven(getTextWidthAPI(target, text));
+  target.CurrentY = printer().heightTwips() - M[3] - target.TextHeight(text);
+  target.CurrentX = alignedLeft(menus().mnuPromAlignH, M[0], availW, w);
+  prom.Move(target.CurrentX, target.CurrentY, getTextWidthAPI(target, text), vbRoundHalfEven(target.TextHeight(text)));
+  prom.Visible = true;
+  APIPrint(target, text, true);
+}
+
+std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
+                                                      int yearOffset, int logoPlacement, bool reloadPicture) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  head.month = view().PageIndex;
+  head.slot = getPageSlot();
+  head.year = d.Year + yearOffset;
+  head.W = printer().widthTwips();
+  head.H = printer().heightTwips();
+  head.availW = head.W - M[0] - M[2];
+  head.availH = head.H - M[1] - M[3];
+  MonthPageHead& h = head;
+  return {
+      [&h] { h.marks = MonthMarks::of(h.year, h.month); },
+      [&target, &h] {
+        SetElementFont(target, kFontTitle);
+        h.titleH = target.TextHeight(QStringLiteral("Wy"));
+      },
+      [&target, &h] { h.promH = drawPromotionBlock(target); },
+      [&target, &h] {
+        templateDrawSetup(target);
+        h.picTop = vbRoundHalfEven(doc().Margin[1] + 1.5 * h.titleH);
+      },
+      [&target, &h, reloadPicture] { drawPagePicture(target, h.slot, reloadPicture, h.picTop); },
+      [&target, logoPlacement, reloadPicture] {
+        drawLogoGraphics(target, 0, logoPlacement, reloadPicture);
+        target.DrawStyle = 0;
+      },
+      [&target, &h, bilingual] { drawPageTitle(target, bilingual, h.year, h.month); },
+  };
+}
+
+void pictureGridSteps(DrawTarget& target, const MonthPageHead& head, bool bilingual, bool rightToLeft, double& colW,
+                      double& rowH, std::vector<std::function<void()>>& steps) {
+  const MonthPageHead& h = head;
+  steps.insert(steps.end(), {
+    // A heading row and six week rows of seven columns, under the picture's
+    // default third whatever picture the page has.
+    [&h, &colW, &rowH] {
+      const auto& M = doc().Margin;
+      const double top = M[1] + 1.5 * h.titleH + h.availH / 3;
+      const ElementMarker& cal = placeCalendarBlock(QRectF(M[0], top, h.availW, (h.H - M[3]) - top - h.promH));
+      colW = vbRoundHalfEven(cal.Width / 7);
+      rowH = vbRoundHalfEven(cal.Height / 7);
+    },
+    // The weekday headings at the foot of the heading row.
+    [&target, bilingual, rightToLeft, &colW, &rowH] {
+      const ElementMarker& cal = pageElements().LabCalArea;
+      SetElementFont(target, kFontHeadings);
+      const double headH = (bilingual ? 2.2 : 1.2) * target.TextHeight(QStringLiteral("M"));
+      target.CurrentY = (cal.Top + rowH) - headH;
+      weekdayHeadings(target, {cal.Left}, colW, bilingual, 0.8, rightToLeft);
+    },
+  });
+}
+
+QString pageErrorTitle(int styleNumber) {
+  return QStringLiteral("Error during drawing of Calendar [Style %1]").arg(styleNumber);
+}
+
+}  // namespace dw

@@ -1,0 +1,374 @@
+#include "templates/TemplateKit.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "base/App.h"
+#include "base/DateRules.h"
+#include "base/VbConv.h"
+#include "calendar/DayLabels.h"
+#include "calendar/FeastNames.h"
+#include "calendar/LabelSets.h"
+#include "calendar/MoonPhases.h"
+#include "document/Document.h"
+#include "document/MenuState.h"
+#include "language/LanguageServices.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "pictures/PictureCache.h"
+#include "platform/CharSets.h"
+#include "platform/Printer.h"
+
+namespace dw {
+
+// ---- Grid walk ----
+
+int monthWeekOffset(int year, int month) {
+  return vbWeekday(dateSerial(year, month, 1), vbMonday) - 1 + (menus().mnuAmerican.checked ? 1 : 0);
+}
+
+MonthGrid MonthGrid::of(int year, int month, double left, double top, double colW, double rowH, WeekLayout layout,
+                        bool mirrored) {
+  return MonthGrid{monthWeekOffset(year, month), left, top, colW, rowH, layout, mirrored};
+}
+
+int MonthGrid::column(int d) const {
+  switch (layout) {
+    case WeekLayout::Columns: return week(d);
+    case WeekLayout::Strip: return offset % 7 + d - 1;
+    case WeekLayout::Rows: break;
+  }
+  return mirrored ? 6 - weekday(d) : weekday(d);
+}
+
+int MonthGrid::row(int d) const {
+  switch (layout) {
+    case WeekLayout::Columns: return weekday(d);
+    case WeekLayout::Strip: return 0;
+    case WeekLayout::Rows: break;
+  }
+  return week(d);
+}
+
+namespace {
+
+// start moved on by step n times, one addition at a time.
+double stepped(double start, double step, int n) {
+  for (int i = 0; i < n; ++i) start += step;
+  return start;
+}
+
+}  // namespace
+
+double MonthGrid::cellLeft(int d) const {
+  return layout == WeekLayout::Columns ? stepped(left, colW, week(d)) : left + colW * column(d);
+}
+
+double MonthGrid::cellTop(int d) const {
+  return layout == WeekLayout::Rows ? stepped(top, rowH, week(d)) : top + rowH * row(d);
+}
+
+// ---- Day cell ----
+
+namespace {
+
+MonthMarks marksOf(VbDate easter, VbDate pesach, int month) {
+  MonthMarks m;
+  m.easter = easter;
+  m.pesach = pesach;
+  m.easterOn = menus().mnuEasterMark.checked && m.easter != 0 && vbMonth(m.easter) == month;
+  m.pesachOn = menus().mnuPesachMark.checked && m.pesach != 0 && vbMonth(m.pesach) == month;
+  return m;
+}
+
+// The set-label pieces of a day (" / " between them), joined while the joined
+// line fits width when join is set.
+QStringList labelLines(DrawTarget& target, const QString& label, bool join, double width) {
+  const QStringList parts = label.split(QStringLiteral(" / "));
+  if (!join) return parts;
+  QStringList lines{parts.first()};
+  for (int i = 1; i < parts.size(); ++i) {
+    const QString joined = lines.last() + QStringLiteral(" / ") + parts[i];
+    if (getTextWidthAPI(target, joined) <= width)
+      lines.last() = joined;
+    else
+      lines.push_back(parts[i]);
+  }
+  return lines;
+}
+
+// The week-number item checked first (0 ISO, 1 American, 2 UK tax), or -1.
+int checkedWeekLabels() {
+  const auto& wk = menus().mnuDLWeekNos;
+  for (int i = 0; i < 3; ++i)
+    if (wk[std::size_t(i)].checked) return i;
+  return -1;
+}
+
+}  // namespace
+
+MonthMarks MonthMarks::of(int year, int month) { return marksOf(getEaster(year), getPesach(year), month); }
+
+MonthMarks MonthMarks::stored(int month) {
+  const Document& d = doc();
+  return marksOf(d.EasterDate != 0 ? d.EasterDate : getEaster(d.Year),
+                 d.PesachDate != 0 ? d.PesachDate : getPesach(d.Year), month);
+}
+
+QString pesachMark(bool letter) {
+  const bool hebrew = doc().LanguageCharSet[0] == kHebrewCharSet;
+  if (letter) return hebrew ? QStringLiteral("\u05E4") : QStringLiteral("P");
+  return hebrew ? QStringLiteral("\u05E4\u05E1\u05D7") : QStringLiteral("Pesach");
+}
+
+void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double top, double colW, double rowH,
+                 int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks) {
+  using Number = DayCellStyle::Number;
+  using Marks = DayCellStyle::Marks;
+  using Align = DayCellStyle::Align;
+  const Document& d = doc();
+  const VbDate date = dateSerial(year, month, day);
+  const double x = s.wholeLeft ? vbRoundHalfEven(left) : left;
+  const double right = left + colW;
+  target.CurrentY = top;
+  target.CurrentX = x;
+  if (s.shading && (d.DayHighlight(yearOffset, month, day) & kHighlightShaded)) addShading(target, x, top, colW, rowH);
+
+  // The number and its moon.
+  setDayFont(target, date);
+  const QString num = QString::number(day);
+  const double drop = s.numberDrop > 0 ? target.TextHeight(QStringLiteral("M")) / s.numberDrop : 0;
+  double numX = 0;
+  switch (s.number) {
+    case Number::LeftHalf: numX = x + (colW / 2 - target.TextWidth(num)) / 2; break;
+    case Number::Centred: numX = x + (colW - target.TextWidth(num)) / 2; break;
+    case Number::RightEdge: numX = right - target.TextWidth(QStringLiteral(" ") + num); break;
+  }
+  target.CurrentY = top + drop;
+  target.CurrentX = numX;
+  target.Print(num, true);
+  const double base = s.wholeTop ? vbRoundHalfEven(top) : top;
+  auto moon = [&] {
+    if (s.number == Number::RightEdge) target.CurrentX = numX - target.TextWidth(QStringLiteral("0"));
+    DoMoons(target, month, day);
+    setDayFont(target, date);
+  };
+  const bool inlineMarks = s.marks == Marks::Inline;
+  if (!(inlineMarks && s.moonAfterMarks)) moon();
+
+  // The Easter and Pesach marks.
+  const bool easter = marks.easterOn && vbDay(marks.easter) == day;
+  const bool pesach = marks.pesachOn && vbDay(marks.pesach) == day;
+  if (inlineMarks) {
+    target.CurrentY = base;
+    if (easter) APIPrint(target, getEasterName(d.LanguageLCID[0], s.easterInitial), true);
+    if (pesach) target.Print(pesachMark(true), true);
+    if (s.moonAfterMarks) moon();
+    target.CurrentY = base + target.TextHeight(QStringLiteral("W"));
+  } else {
+    const bool under = s.marks == Marks::UnderLine;
+    target.CurrentY = under ? base + target.TextHeight(QStringLiteral("Wy")) : base + 1.25 * target.TextHeight(num);
+    if (easter) {
+      if (under) target.CurrentY = base + target.TextHeight(num) + drop;
+      const QString e = getEasterName(d.LanguageLCID[0], false);
+      target.CurrentX = left + (colW - getTextWidthAPI(target, e)) / 2;
+      APIPrint(target, e, true);
+      target.CurrentY += target.TextHeight(QStringLiteral("Easter"));
+    }
+    if (pesach) {
+      if (under) target.CurrentY = base + target.TextHeight(num) + drop;
+      const QString p = pesachMark(s.pesachLetter);
+      target.CurrentX = left + (colW - target.TextWidth(p)) / 2;
+      target.Print(p);
+    }
+  }
+
+  // Lines of label text placed by the alignment, each a line below the last.
+  auto lines = [&](const QStringList& texts, const QString& gap, const QString& lead) {
+    for (const QString& line : texts) {
+      switch (s.align) {
+        case Align::Indent: target.CurrentX = left + target.TextWidth(QStringLiteral("W")); break;
+        case Align::Right: target.CurrentX = right - target.TextWidth(line + gap); break;
+        case Align::Centre: target.CurrentX = left + (colW - getTextWidthAPI(target, line)) / 2; break;
+      }
+      APIPrint(target, lead + line, true);
+      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    }
+  };
+
+  // The set labels of one or both languages.
+  const QString& user = d.DayLabel(yearOffset, month, day);
+  if (!hidesSetLabels(user)) {
+    const int languages = s.labelLanguages >= 2 && bilingual ? 2 : s.labelLanguages > 0 ? 1 : 0;
+    for (int slot = 0; slot < languages; ++slot) {
+      const QString& label = SetLabel(slot, month, day);
+      if (label.isEmpty()) continue;
+      SetElementFont(target, kFontDayLabel);
+      target.Font.Charset = d.LanguageCharSet[std::size_t(slot)];
+      lines(labelLines(target, label, s.joinLabels, colW), s.labelGap, QString());
+    }
+    target.Font.Charset = d.LanguageCharSet[0];
+  }
+
+  // The week label.
+  if (s.weekLabel) {
+    SetElementFont(target, kFontDayLabel);
+    QString centredAs;
+    const QString week = shortWeekLabel(date, year, checkedWeekLabels(), &centredAs);
+    if (!week.isEmpty()) {
+      target.CurrentX = x + (colW - target.TextWidth(centredAs)) / 2;
+      APIPrint(target, week, true);
+      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    }
+  }
+
+  // The user's label.
+  if (!user.isEmpty()) {
+    SetElementFont(target, kFontDayLabel);
+    QString shown = shownUserLabel(user);
+    QStringList texts;
+    if (s.joinUser) {
+      texts.push_back(shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).left(s.userChars));
+    } else {
+      texts = shown.split(QStringLiteral("\r\n")).mid(0, s.userLines);
+      if (s.userChars > 0)
+        for (QString& t : texts) t = t.left(s.userChars);
+    }
+    lines(texts, s.userGap, s.userLead);
+  }
+  target.CurrentY = base;
+}
+
+void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGrid& grid, int year, int month,
+                   int yearOffset, bool bilingual, const MonthMarks& marks) {
+  for (int day = 1, days = daysInMonth(month, year); day <= days; ++day)
+    drawDayCell(target, style, grid.cellLeft(day), grid.cellTop(day), grid.colW, grid.rowH, year, month, day,
+                yearOffset, bilingual, marks);
+}
+
+// ---- Headings, block, grid lines ----
+
+void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
+                     double secondSize, bool rightToLeft) {
+  const Document& d = doc();
+  auto row = [&](int lang) {
+    for (double x : lefts) {
+      for (int i = 0; i < 7; ++i) {
+        const QString t = DayInitial(i, false, lang);
+        const int column = rightToLeft ? 6 - i : i;
+        target.CurrentX = x + column * colW + (colW - getTextWidthAPI(target, t)) / 2;
+        APIPrint(target, t, true);
+      }
+    }
+  };
+  row(0);
+  if (bilingual) {
+    target.Print();
+    target.Font.Charset = d.LanguageCharSet[1];
+    target.Font.Size = target.Font.Size * secondSize;
+    row(1);
+    target.Font.Charset = d.LanguageCharSet[0];
+  }
+}
+
+ElementMarker& placeCalendarBlock(const QRectF& fallback) {
+  const Document& d = doc();
+  QRectF r = fallback;
+  storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, printer().widthTwips(), printer().heightTwips(), &r);
+  ElementMarker& cal = pageElements().LabCalArea;
+  cal.Move(r.left(), r.top(), r.width(), r.height());
+  return cal;
+}
+
+void drawGridLines(DrawTarget& target, const GridLines& g) {
+  const MenuState& mn = menus();
+  if (mn.mnuLayoutNoGrid.checked) return;
+  const Document& d = doc();
+  const double right = g.right >= 0 ? g.right : g.left + g.columns * g.colW;
+  const double bottom = g.bottom >= 0 ? g.bottom : g.top + g.rows * g.rowH;
+  if (g.headingRule) {
+    target.DrawWidth = 2 * d.BorderStyle;
+    target.Line(g.left, g.top, g.left, g.top + g.rows * g.rowH,
+                uint32_t(d.ElementFont[kFontHeadings].Color) & 0xFFFFFF);
+    templateDrawSetup(target);
+  }
+  const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
+  target.DrawStyle = 0;
+  target.ForeColor = colour;
+  target.FillStyle = 1;
+  if (g.outline) target.Line(g.left, g.top, right, bottom, colour, LineMode::Box);
+  for (int i = 1; i < g.columns; ++i) target.Line(g.left + i * g.colW, g.top, g.left + i * g.colW, bottom, colour);
+  if (g.horizontals)
+    for (int i = 1; i < g.rows; ++i) target.Line(g.left, g.top + i * g.rowH, right, g.top + i * g.rowH, colour);
+}
+
+// ---- Pictures ----
+
+bool showPictures() { return menus().mnuGraphics.checked || app().PrintingInProgress; }
+
+const PictureHolder* slotPicture(int slot, bool reload) {
+  const QString& path = doc().Picture[std::size_t(slot)];
+  // A missing file is no picture here; the redraw tells the user about it.
+  if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return nullptr;
+  const PictureHolder* p = pictureCache().picture(path, reload);
+  if (!p || p->isEmpty() || p->Width() <= 0 || p->Height() <= 0) return nullptr;
+  return p;
+}
+
+void drawPictureCaption(DrawTarget& target, const QString& caption, const ElementMarker& box) {
+  if (caption.isEmpty()) return;
+  SetElementFont(target, kFontCaption);
+  const double bottom = box.Top + box.Height;
+  const double th = target.TextHeight(QStringLiteral("W"));
+  const double limit = printer().heightTwips() - doc().Margin[3];
+  target.CurrentY = bottom + 1.25 * th < limit ? bottom + th / 4 : limit - 1.25 * th;
+  target.CurrentX = box.Left + (box.Width - getTextWidthAPI(target, caption)) / 2;
+  APIPrint(target, caption, true);
+}
+
+void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
+                     const std::function<QRectF(double iw, double ih)>& fit, int marker, bool captionAlone,
+                     int frameSlot, bool caption) {
+  const Document& d = doc();
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  PageElements& e = pageElements();
+  ElementMarker& pic = marker == kDuplexPicture ? e.DuplexPicLab : e.PicLab[marker == 1 ? 1 : 0];
+  pic.Move(defaultBox.left(), defaultBox.top(), defaultBox.width(), defaultBox.height());
+  const auto s = std::size_t(slot);
+  const PictureHolder* picture = slotPicture(slot, reload);
+  // A box of no or negative size (margins that leave no room) is not painted.
+  bool painted = false;
+  if (picture) {
+    QRectF r;
+    if (!storedRectTwips(d.PicLeft[s], d.PicTop[s], d.PicWidth[s], d.PicHeight[s], W, H, &r))
+      r = fit(picture->Width(), picture->Height());
+    pic.Move(r.left(), r.top(), r.width(), r.height());
+    painted = pic.Width > 0 && pic.Height > 0;
+  }
+  if (painted) {
+    if (showPictures()) paintCachedPicture(target, *picture, pic.Left, pic.Top, pic.Width, pic.Height);
+    if (d.PictureBorder[frameSlot >= 0 && frameSlot < kPageSlots ? std::size_t(frameSlot) : s])
+      drawFrameBox(target, pic.Left, pic.Top, pic.Left + pic.Width, pic.Top + pic.Height);
+  }
+  pic.Visible = true;
+  if (picture && !painted) {
+    drawPictureCaption(target, d.PictureCaption[s], pic);
+    return;
+  }
+  if (caption && (picture || captionAlone)) drawPictureCaption(target, d.PictureCaption[s], pic);
+}
+
+void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop, std::optional<double> boxHeight) {
+  const auto& M = doc().Margin;
+  const double W = printer().widthTwips(), H = printer().heightTwips();
+  const double availW = W - M[0] - M[2];
+  const double height = boxHeight.value_or((H - M[1] - M[3]) / 3);
+  drawSlotPicture(target, slot, reload, QRectF(M[0], picTop, availW, height), [&](double iw, double ih) {
+    const double width = height * iw / ih;
+    if (width > availW) return QRectF(M[0], picTop, availW, availW * ih / iw);
+    return QRectF(M[0] + availW / 2 - width / 2, picTop, width, height);
+  });
+}
+
+}  // namespace dw

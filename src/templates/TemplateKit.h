@@ -1,0 +1,235 @@
+#pragma once
+// The template kit: what the calendar templates draw their pages with. A
+// template is a routine that lays out its page (sizes from the printer and the
+// margins, see PageFrame.h for the title, promotion and extra text) and then
+// draws through these pieces:
+//
+// - MonthGrid walks the days of a month: day -> weekday position and week,
+//   and the cell rectangle of the day, with weeks as rows (days across),
+//   weeks as columns (days down) or all days in one strip; Monday or Sunday
+//   weeks (by "American" weeks, read in monthWeekOffset); mirrored for right
+//   to left.
+// - DayCellStyle + drawDayCell draw one day cell: shading, the day number,
+//   its moon, the Easter and Pesach marks, the set labels, the week label and
+//   the user's label, placed by the style.
+// - weekdayHeadings draws a row of weekday headings (and the second
+//   language's row).
+// - placeCalendarBlock puts LabCalArea on the stored calendar block or on
+//   the template's default rectangle.
+// - drawSlotPicture places, paints and frames a page slot's picture;
+//   drawPagePicture is the portrait month pages' form of it.
+// - drawGridLines draws the grid lines of a block.
+// - MonthMarks tells which Easter and Pesach days a month page marks.
+//
+// All measures are page twips. The pieces read the open document, the menus
+// and the printer; they change the target's font and position as noted.
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "base/VbDate.h"
+#include "pictures/PictureLoader.h"
+#include "platform/DrawTarget.h"
+
+namespace dw {
+
+struct ElementMarker;
+
+// ---- Grid walk ----
+
+// Week offset of a month: weekday of its 1st from Monday = 0, plus 1 with
+// Sunday-first weeks (7 then stands for the first position).
+int monthWeekOffset(int year, int month);
+
+// How the days of a month are laid out.
+enum class WeekLayout {
+  Rows,     // a week a row, its days across the columns
+  Columns,  // a week a column, its days down the rows
+  Strip,    // every day in one row, the 1st under its weekday's column
+};
+
+// The days of one month on a grid of cells colW x rowH whose first cell has
+// its top-left corner at (left, top).
+struct MonthGrid {
+  int offset = 0;  // monthWeekOffset of the month
+  double left = 0, top = 0, colW = 0, rowH = 0;
+  WeekLayout layout = WeekLayout::Rows;
+  bool mirrored = false;  // Rows: the first day of the week in the rightmost column
+
+  // The grid of year/month (its offset read now).
+  static MonthGrid of(int year, int month, double left, double top, double colW, double rowH,
+                      WeekLayout layout = WeekLayout::Rows, bool mirrored = false);
+  // Position 0..6 of day d in its week, first day of the week 0.
+  int weekday(int d) const { return (offset + d + 6) % 7; }
+  // Week 0..5 of day d, the week of the 1st being 0.
+  int week(int d) const { return (offset % 7 + d - 1) / 7; }
+  // Whether day d is the last day of its week.
+  bool endsWeek(int d) const { return (offset + d) % 7 == 0; }
+  // Column and row of day d on the grid.
+  int column(int d) const;
+  int row(int d) const;
+  // The cell of day d. Along the weeks the edge moves on by one step a week
+  // (added week by week), across a week by the position times the step.
+  double cellLeft(int d) const;
+  double cellTop(int d) const;
+  QRectF cell(int d) const { return QRectF(cellLeft(d), cellTop(d), colW, rowH); }
+};
+
+// ---- Day cell ----
+
+// How a template draws one day cell. The defaults are the month planner's
+// cell; a template sets what its cell does otherwise.
+struct DayCellStyle {
+  enum class Number {
+    LeftHalf,   // centred in the left half of the cell
+    Centred,    // centred in the cell
+    RightEdge,  // one blank in from the right edge, its moon left of it
+  };
+  enum class Marks {
+    Below,      // stacked under the number from 1.25 lines, Easter in full
+    UnderLine,  // each from one line plus the number's drop, Easter in full
+    Inline,     // after the number on its line, Easter abbreviated
+  };
+  enum class Align {
+    Indent,  // one "W" in from the left edge
+    Right,   // against the right edge, keeping the gap of labelGap / userGap
+    Centre,  // centred in the cell
+  };
+  bool shading = true;      // shaded days filled in the shade colour
+  bool wholeLeft = true;    // shading and the number from the left edge rounded to whole twips
+  Number number = Number::LeftHalf;
+  int numberDrop = 5;       // the number's top 1/numberDrop of a line below the cell top (0: at it)
+  bool wholeTop = false;    // what follows the number measured from the cell top rounded
+  Marks marks = Marks::Below;
+  bool moonAfterMarks = false;  // Inline marks: the moon after them
+  bool easterInitial = true;    // Inline marks: the Easter name abbreviated
+  bool pesachLetter = false;    // the Pesach mark as one letter, not the word
+  int labelLanguages = 2;   // set labels of the first language, or of both when bilingual (2)
+  bool joinLabels = false;  // set-label pieces joined on one line while they fit the cell
+  Align align = Align::Indent;
+  QString labelGap = QStringLiteral(" ");  // Right: the gap right of a set label
+  QString userGap = QStringLiteral("W");   // Right: the gap right of a user line
+  QString userLead;         // Centre: drawn before each user line (not centred with it)
+  int userLines = 5;        // lines of the user's label drawn
+  bool joinUser = false;    // the user's label on one line, its lines joined by blanks
+  int userChars = 0;        // each user line cut to this many characters (0: whole)
+  bool weekLabel = false;   // the short week label (shortWeekLabel) above the user's label
+
+  // A cell without shading whose number is centred at its top with the marks
+  // after it on its line, the labels centred under it.
+  static DayCellStyle centredInline() {
+    DayCellStyle s;
+    s.shading = false;
+    s.wholeLeft = false;
+    s.number = Number::Centred;
+    s.numberDrop = 0;
+    s.marks = Marks::Inline;
+    s.align = Align::Centre;
+    return s;
+  }
+  // The month page's cell: centredInline with the moon after the marks, the
+  // first language's set labels joined by " / " while they fit, and the first
+  // 20 characters of the user's label on one line.
+  static DayCellStyle monthPage() {
+    DayCellStyle s = centredInline();
+    s.moonAfterMarks = true;
+    s.labelLanguages = 1;
+    s.joinLabels = true;
+    s.joinUser = true;
+    s.userChars = 20;
+    return s;
+  }
+};
+
+// Easter Sunday and the first day of Pesach of a year, and whether each is to
+// be marked on a month's page.
+struct MonthMarks {
+  VbDate easter = 0, pesach = 0;
+  bool easterOn = false, pesachOn = false;
+  // The dates reckoned for year.
+  static MonthMarks of(int year, int month);
+  // The dates the document stores (EasterDate, PesachDate), reckoned for its
+  // Year where none is stored.
+  static MonthMarks stored(int month);
+};
+
+// The Pesach mark of a day cell: the Hebrew word (or letter) on calendars
+// whose first language is Hebrew, else "Pesach" (or "P").
+QString pesachMark(bool letter = false);
+
+// One day cell of year/month/day in (left, top, colW, rowH), drawn by style:
+// the labels and highlights are those of yearOffset. CurrentY ends at the
+// cell top (rounded with wholeTop).
+void drawDayCell(DrawTarget& target, const DayCellStyle& style, double left, double top, double colW, double rowH,
+                 int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks);
+
+// Every day of the month in its cell of grid, drawn by style.
+void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGrid& grid, int year, int month,
+                   int yearOffset, bool bilingual, const MonthMarks& marks);
+
+// ---- Headings, block, grid lines ----
+
+// The seven weekday headings in the current font from CurrentY, centred in
+// columns of colW from each left edge: the first day of the week in the
+// leftmost column, or with rightToLeft in the rightmost. Bilingual, a second
+// row one line lower in the second language at secondSize of the size.
+void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
+                     double secondSize, bool rightToLeft = false);
+
+// Moves LabCalArea onto the calendar block the user stored for all pages, or
+// onto the given rectangle in page twips when none is stored (or the stored
+// one is unusable).
+ElementMarker& placeCalendarBlock(const QRectF& fallback);
+
+// Grid lines of columns x rows cells from (left, top) in the border colour,
+// unless "No Grid Lines" is checked.
+struct GridLines {
+  double left = 0, top = 0, colW = 0, rowH = 0;
+  int columns = 7, rows = 6;
+  double right = -1, bottom = -1;  // the far edges; below 0, those of the cells
+  bool outline = true;             // the box round the grid
+  bool horizontals = true;         // the lines between the rows
+  bool headingRule = false;        // a line at left twice as heavy, in the heading colour
+};
+void drawGridLines(DrawTarget& target, const GridLines& grid);
+inline void drawGridLines(DrawTarget& target, double left, double top, double colW, double rowH, int columns,
+                          int rows) {
+  drawGridLines(target, GridLines{left, top, colW, rowH, columns, rows});
+}
+
+// ---- Pictures ----
+
+// Pictures are painted while View Graphics is on or printing is under way.
+bool showPictures();
+
+// The picture of a page slot, or nullptr when the slot has none or it cannot
+// be read (the page is then drawn as without a picture).
+const PictureHolder* slotPicture(int slot, bool reload);
+
+// The caption centred under the box, or 1.25 lines above the bottom margin
+// when it would not fit there; nothing for an empty caption.
+void drawPictureCaption(DrawTarget& target, const QString& caption, const ElementMarker& box);
+
+// The marker of the duplex picture page's picture (DuplexPicLab).
+constexpr int kDuplexPicture = -1;
+
+// The page picture of the slot in PicLab(marker) (the strip page shows its
+// second month's picture in PicLab(1); kDuplexPicture: DuplexPicLab), which
+// starts on defaultBox: with a picture that can be read, the stored box, else
+// the box fit gives for the picture's width and height; painted (not when the
+// box has no size), framed by the frame switch of frameSlot (-1: the
+// picture's own slot), and, with caption, the slot's caption drawn under it
+// (without a picture only when captionAlone).
+void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
+                     const std::function<QRectF(double iw, double ih)>& fit, int marker = 0,
+                     bool captionAlone = true, int frameSlot = -1, bool caption = true);
+
+// The page picture of the slot in PicLab(0): the stored box, or a box of the
+// height (by default a third of the height between the margins) at picTop,
+// centred, with the picture's proportions, full width when it would be wider.
+void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop,
+                     std::optional<double> height = std::nullopt);
+
+}  // namespace dw
