@@ -15,7 +15,13 @@ mode="${1:-}"
 dir="${2:-${REFPAGES:-/work/refpages}}"
 program="${DAYWRIGHT:-$(pwd)/build/daywright}"
 sample="$(pwd)/resources/samples/month-calendar-2027.cld"
-types="0 1 3 8 9 15 17 21"
+# TYPES: the calendar types to draw (default: the types built when the set was
+# first made). VARIANT=marks draws every type with Sunday weeks, the Easter and
+# Pesach marks, the promotion, shaded days and a label that hides the set
+# labels, into DIR/marks unless DIR is given.
+types="${TYPES:-0 1 3 8 9 15 17 21}"
+variant="${VARIANT:-}"
+[ "$variant" = marks ] && [ -z "${2:-}" ] && dir="$dir/marks"
 # Command-line options: "l" exports at 100 %, none at 150 %, "h" at 300 %.
 zooms="100:l 150: 300:h"
 
@@ -61,7 +67,18 @@ make_calendar() {
     echo "DayLabelNY-1-2=New year"
     echo "HighlightNY-1-3=2"
     echo "ExtraText1=Extra text||on January"
+    if [ "$variant" = marks ]; then
+      echo "Highlight-2-10=64"
+      echo "Highlight-5-1=65"
+      echo "DayLabel-5-1=Own--label||second||third||fourth||fifth||sixth"
+      echo "DayLabel-12-25=Boxing--"
+    fi
   } >>"$out.tmp"
+  if [ "$variant" = marks ]; then
+    sed -i -e "s/^SundayStart=.*/SundayStart=True/" -e "s/^Pesach=.*/Pesach=True/" \
+        -e "s/^Promotion=.*/Promotion=True/" -e "s/^Christian=.*/Christian=True/" \
+        -e "s/^WeekNumbers0=.*/WeekNumbers0=False/" -e "s/^WeekNumbers1=.*/WeekNumbers1=True/" "$out.tmp"
+  fi
   sed 's/$/\r/' "$out.tmp" >"$out"
   rm -f "$out.tmp"
 }
