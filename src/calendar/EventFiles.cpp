@@ -13,6 +13,7 @@
 #include "calendar/DayLabelMenus.h"
 #include "document/Document.h"
 #include "platform/CodePage.h"
+#include "platform/Dialogs.h"
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 
@@ -27,9 +28,16 @@ int wholeNumber(const QString& field) { return vbCIntClamped(vbVal(field)); }
 
 // The report line of an imported record: "day-month: text" for users of a
 // non-Western character set, else "Month day: text".
-QString reportLine(const EventRecord& r) {
+QString reportLine(const EventRecord& r, bool fullMonthName) {
   if (app().SystemCharSet != 0) return r.dayField + u'-' + r.monthField + QStringLiteral(": ") + r.text + kCrLf;
-  return getUserMonthName(r.month, false) + u' ' + r.dayField + QStringLiteral(": ") + r.text + kCrLf;
+  return getUserMonthName(r.month, !fullMonthName) + u' ' + r.dayField + QStringLiteral(": ") + r.text + kCrLf;
+}
+
+// The "Events" folder of the base data folder.
+QString eventsFolder() {
+  QString base = app().BaseFolder;
+  if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
+  return base + QStringLiteral("Events");
 }
 
 QString trimBlanks(const QString& s) {
@@ -60,17 +68,137 @@ std::optional<EventRecord> readEventRecord(const QString& line) {
 
 QString decodeEventFile(const QByteArray& bytes) { return decodeMarkedText(bytes, doc().LanguageCharSet[0]); }
 
-void mergeDayLabel(int k, int month, int day, const QString& text) {
+void mergeDayLabel(YearTable<QString>& labels, int k, int month, int day, const QString& text) {
   // Appended in place: the day's text grows, never copied whole per label.
-  QString& entry = doc().DayLabel(k, month, day);
+  QString& entry = labels(k, month, day);
   if (!entry.isEmpty()) entry += kCrLf;
   entry += text;
 }
 
-QString userPreferredEventsFile() {
-  QString base = app().BaseFolder;
-  if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
-  return base + QStringLiteral("Events/userpref.txt");
+void mergeDayLabel(int k, int month, int day, const QString& text) { mergeDayLabel(doc().DayLabel, k, month, day, text); }
+
+QStringList eventFileLines(const QString& text) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    lines << text.mid(start, i - start);
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines << text.mid(start);
+  return lines;
+}
+
+EventImport importEventText(const QString& text, YearTable<QString>& labels, int k, bool fullMonthNames) {
+  EventImport result;
+  for (const QString& line : eventFileLines(text)) {
+    const auto r = readEventRecord(line);
+    if (!r) continue;
+    mergeDayLabel(labels, k, r->month, r->day, r->text);
+    ++result.count;
+    result.report += reportLine(*r, fullMonthNames);
+  }
+  return result;
+}
+
+EventImport importEventFile(const QString& path, YearTable<QString>& labels, int k, bool fullMonthNames,
+                            FileProblem& problem) {
+  QByteArray bytes;
+  problem = readRegularFile(path, kEventFileLimit, bytes);
+  if (problem != FileProblem::None) return {};
+  return importEventText(decodeEventFile(bytes), labels, k, fullMonthNames);
+}
+
+QString eventRecords(const YearTable<QString>& labels) {
+  QString out;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d)
+      for (int k = -1; k <= 1; ++k) {
+        const QString& label = labels(k, m, d);
+        if (label.isEmpty()) continue;
+        out += QString::number(m) + QStringLiteral("||") + QString::number(d);
+        for (const QString& part : label.split(kCrLf)) out += QStringLiteral("||") + part;
+        out += kCrLf;
+      }
+  return out;
+}
+
+QByteArray eventFileBytes(const QString& records) {
+  const int codePage = charSetCodePage(doc().LanguageCharSet[0]);
+  bool fits = false;
+  QByteArray bytes = encodeCodePage(records, codePage, &fits);
+  if (fits) return bytes;
+  return QByteArray("\xEF\xBB\xBF") + records.toUtf8();
+}
+
+QString userPreferredEventsFile() { return eventsFolder() + QStringLiteral("/userpref.txt"); }
+
+namespace {
+
+// Writes the records; Retry writes again, Abort and Ignore end the command.
+bool writeEventFile(const QString& path, const YearTable<QString>& labels, int style, const QString& title) {
+  const QByteArray bytes = eventFileBytes(eventRecords(labels));
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  for (;;) {
+    QString reason;
+    if (writeFileSafely(path, bytes, &reason)) return true;
+    if (msgBox(QStringLiteral("75: ") + reason + kCrLf + path, style, title) != vbRetry) return false;
+  }
+}
+
+}  // namespace
+
+bool exportEventFile(const YearTable<QString>& labels) {
+  FileDialogRequest request;
+  request.folder = eventsFolder();
+  request.title = QStringLiteral("Export   day labels (fixed) for complete year As...");
+  request.defaultSuffix = QStringLiteral("txt");
+  request.fileName = QString::number(doc().Year) + QStringLiteral("evnt.txt");
+  request.filter = QStringLiteral("exported language files (*evnt.txt)|*evnt.txt|text files (*.txt)|*.txt");
+  const std::optional<QString> name = askFileName([&] { return saveFileDialog(request); });
+  if (!name) return false;
+  return writeEventFile(*name, labels, vbExclamation | vbAbortRetryIgnore, QStringLiteral("Problem - Export Day Labels"));
+}
+
+bool savePreferredEvents(const YearTable<QString>& labels) {
+  if (msgBox(QStringLiteral("This will save your current user defined events as User Preferred Events in "
+                            "\"userpref.txt\"") +
+                 kCrLf + QStringLiteral("Continue?"),
+             vbQuestion | vbYesNo, QStringLiteral("User Preferred Events")) != vbYes)
+    return false;
+  return writeEventFile(userPreferredEventsFile(), labels, vbExclamation, QStringLiteral("Problem - Export Day Labels"));
+}
+
+bool importEventsInto(YearTable<QString>& labels, int k) {
+  FileDialogRequest request;
+  request.folder = eventsFolder();
+  request.title = QStringLiteral("Import Day Labels") +
+                  (k < 0 ? QStringLiteral(" (Year - 1)") : k > 0 ? QStringLiteral(" (Year + 1)") : QString());
+  request.defaultSuffix = QStringLiteral("txt");
+  request.fileName = QStringLiteral("*.txt");
+  request.filter = QStringLiteral("exported events text files (*.txt)|*.txt");
+  const std::optional<QString> name = askFileName([&] { return openFileDialog(request); });
+  if (!name) return false;
+  for (;;) {
+    FileProblem problem = FileProblem::None;
+    // Read into a copy: a file that fails leaves the labels as they were.
+    YearTable<QString> read = labels;
+    const EventImport imported = importEventFile(*name, read, k, false, problem);
+    if (problem == FileProblem::None) {
+      labels = read;
+      msgBox(QStringLiteral("Import from ") + *name + QStringLiteral(" completed.") + kCrLf +
+                 QString::number(imported.count) + QStringLiteral(" labels were imported:") + kCrLf +
+                 QStringLiteral("Press [Enter] to continue") + kCrLf + kCrLf + imported.report,
+             vbInformation, QStringLiteral("Imported Day Labels"));
+      return true;
+    }
+    const int number = problem == FileProblem::ReadFailed ? 57 : problem == FileProblem::TooLarge ? 7 : 75;
+    if (msgBox(QString::number(number) + QStringLiteral(": ") + fileProblemText(problem) + kCrLf + *name,
+               vbExclamation | vbAbortRetryIgnore, QStringLiteral("Problem - Import Day Labels")) != vbRetry)
+      return false;
+  }
 }
 
 void mnuDLUserPref_Click() {
@@ -86,21 +214,11 @@ void mnuDLUserPref_Click() {
     if (!writeFileSafely(path, QByteArray(), &reason)) return problem(75, reason);
   }
   // Only a regular file is read (a FIFO would wait for ever).
-  QByteArray bytes;
-  const FileProblem read = readRegularFile(path, kEventFileLimit, bytes);
+  FileProblem read = FileProblem::None;
+  const EventImport imported = importEventFile(path, doc().DayLabel, view().YearOffset, true, read);
   if (read != FileProblem::None) return problem(read == FileProblem::ReadFailed ? 57 : 75, fileProblemText(read));
-
-  const int k = view().YearOffset;
-  int count = 0;
-  QString report;
-  for (QString line : decodeEventFile(bytes).split(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
-    const auto r = readEventRecord(line);
-    if (!r) continue;
-    mergeDayLabel(k, r->month, r->day, r->text);
-    ++count;
-    report += reportLine(*r);
-  }
+  const int count = imported.count;
+  const QString& report = imported.report;
   const QString done = QStringLiteral("Import from userpref.txt completed.") + kCrLf;
   if (count > 0) {
     msgBox(done + QString::number(count) + QStringLiteral(" labels were imported:") + kCrLf + report, vbInformation,

@@ -19,17 +19,6 @@ const QString kTitle = QStringLiteral("Daywright");
 
 QString calendarFolder() { return app().BaseFolder + QStringLiteral("Calenders"); }
 
-bool hasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
-
-// Shows a file dialog until it returns a usable name; nullopt on Cancel.
-template <class Show>
-std::optional<QString> askFileName(Show show) {
-  for (;;) {
-    std::optional<QString> name = show();
-    if (!name) return std::nullopt;
-    if (!name->isEmpty() && !hasWildcard(*name)) return name;
-  }
-}
 
 void showEntries() {
   for (MenuItem& e : menus().mnuPrevFiles) e.visible = !e.caption.isEmpty();

@@ -47,4 +47,12 @@ QString qtFileFilter(const QString& vbFilter) {
   return out.join(QStringLiteral(";;"));
 }
 
+std::optional<QString> askFileName(const std::function<std::optional<QString>()>& show) {
+  for (;;) {
+    std::optional<QString> name = show();
+    if (!name) return std::nullopt;
+    if (!name->isEmpty() && !name->contains(u'*') && !name->contains(u'?')) return name;
+  }
+}
+
 }  // namespace dw

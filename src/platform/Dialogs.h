@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace dw {
@@ -44,6 +45,9 @@ std::optional<QString> openFileDialog(const FileDialogRequest& request);
 std::optional<QString> saveFileDialog(const FileDialogRequest& request);
 std::optional<QString> pickFolderDialog(const QString& title, const QString& start);
 std::optional<FontChoice> pickFontDialog(const FontChoice& initial);
+// Shows a file dialog again until it returns a name that is not empty and
+// holds no "*" or "?"; nullopt when it is cancelled.
+std::optional<QString> askFileName(const std::function<std::optional<QString>()>& show);
 
 // "A (*.x)|*.x|B (*.y)|*.y" -> "A (*.x);;B (*.y)" for Qt's file dialogs.
 QString qtFileFilter(const QString& vbFilter);

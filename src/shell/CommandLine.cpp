@@ -35,16 +35,6 @@ QString generalNow() {
   return QLocale::system().toString(now.date(), QLocale::ShortFormat) + u' ' + now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-// CInt of a text: the whole text must be a number.
-int wholeNumber(const QString& field) {
-  bool ok = false;
-  const double v = field.trimmed().toDouble(&ok);
-  if (!ok) throw VbError(13, QStringLiteral("Type mismatch"));
-  auto n = vbCInt(v);
-  if (!n) throw VbError(6, QStringLiteral("Overflow"));
-  return *n;
-}
-
 }  // namespace
 
 QStringList SplitQuoted(const QString& text, const QString& separator, const QString& quotes) {
@@ -112,54 +102,18 @@ bool ValidPath(const QString& path) {
 
 bool importDayLabelFile(const QString& path) {
   if (!fileExists(path)) return false;
-  bool added = false;
-  try {
-    QByteArray bytes;
-    switch (readRegularFile(path, kEventFileLimit, bytes)) {
-      case FileProblem::None: break;
-      case FileProblem::TooLarge: throw VbError(7, QStringLiteral("Out of memory: the file is too large"));
-      case FileProblem::ReadFailed: throw VbError(57, QStringLiteral("Device I/O error"));
-      default: throw VbError(75, QStringLiteral("Path/File access error"));
-    }
-    // UTF-8 after a byte-order mark, else the first language's code page;
-    // decoded a line at a time (a line break is never part of a character).
-    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
-    const int codePage = charSetCodePage(doc().LanguageCharSet[0]);
-    const int k = view().YearOffset;
-    const QString separator = QStringLiteral("||");
-    for (qsizetype pos = utf8 ? 3 : 0; pos < bytes.size();) {
-      qsizetype end = bytes.indexOf('\n', pos);
-      if (end < 0) end = bytes.size();
-      QByteArrayView raw = QByteArrayView(bytes).sliced(pos, end - pos);
-      pos = end + 1;
-      if (raw.endsWith('\r')) raw.chop(1);
-      if (raw.isEmpty()) continue;  // an empty line holds no label
-      const QString line = utf8 ? QString::fromUtf8(raw) : decodeCodePage(raw.toByteArray(), codePage);
-      const qsizetype first = line.indexOf(separator);
-      const qsizetype second = first < 0 ? -1 : line.indexOf(separator, first + 2);
-      if (second < 0) continue;
-      const QString monthField = line.first(first), dayField = line.sliced(first + 2, second - first - 2);
-      const double month = vbVal(monthField), day = vbVal(dayField);
-      if (!(month > 0 && month < 13 && day > 0 && day < 32)) continue;
-      const int m = wholeNumber(monthField), d = wholeNumber(dayField);
-      QString label = line.sliced(second + 2);
-      label.replace(separator, QStringLiteral("\r\n"));
-      mergeDayLabel(k, m, d, label);
-      added = true;
-    }
-  } catch (const std::out_of_range&) {
-    if (added) doc().DocumentChanged = true;
-    log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[9] Subscript out of range") +
-        QStringLiteral("\r\nIs this a valid Events file for \"Daywright\"?"));
-    return false;
-  } catch (const VbError& e) {
-    if (added) doc().DocumentChanged = true;
-    log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[") + QString::number(e.number) + QStringLiteral("] ") +
-        e.description);
-    return false;
-  }
-  if (added) doc().DocumentChanged = true;
-  return true;
+  // The one event-file reader: records whose month or day is outside the
+  // table are passed over, the others merged into the shown year's labels.
+  FileProblem problem = FileProblem::None;
+  const EventImport imported = importEventFile(path, doc().DayLabel, view().YearOffset, true, problem);
+  if (imported.count > 0) doc().DocumentChanged = true;
+  if (problem == FileProblem::None) return true;
+  const VbError e = problem == FileProblem::TooLarge ? VbError(7, QStringLiteral("Out of memory: the file is too large"))
+                    : problem == FileProblem::ReadFailed ? VbError(57, QStringLiteral("Device I/O error"))
+                                                         : VbError(75, QStringLiteral("Path/File access error"));
+  log(QStringLiteral("*** ") + path + QStringLiteral("\r\n[") + QString::number(e.number) + QStringLiteral("] ") +
+      e.description);
+  return false;
 }
 
 CommandLineOutcome processCommandLine(const CommandLineServices& services) {

@@ -140,20 +140,18 @@ TEST_F(CommandLine, DayLabelFileLinesByTable) {
   EXPECT_TRUE(logLines().isEmpty());
 }
 
-TEST_F(CommandLine, DayLabelFileStopsAtAFieldThatIsNoNumber) {
+TEST_F(CommandLine, DayLabelFileReadsFieldsByTheirLeadingNumberAndSkipsDatesOutsideTheTable) {
+  // The reader every import shares: a field counts by the number it starts
+  // with; a month that rounds to 13 is no month, so its record is passed over.
   const QString path = dir + QStringLiteral("/bad.txt");
-  writeFile(path, "2||1||kept\r\n2||3x||text after the number\r\n2||5||not read\r\n");
-  EXPECT_FALSE(importDayLabelFile(path));
+  writeFile(path, "2||1||kept\r\n2||3x||text after the number\r\n12.6||4||x\r\n2||5||read on\r\n");
+  EXPECT_TRUE(importDayLabelFile(path));
   EXPECT_EQ(doc().DayLabel(0, 2, 1), QStringLiteral("kept"));
-  EXPECT_EQ(doc().DayLabel(0, 2, 5), QString());
-  EXPECT_EQ(logLines(), (QStringList{"*** " + path, "[13] Type mismatch"}));
-
-  // A month that rounds to 13 is outside the table.
-  QFile::remove(logFilePath());
-  writeFile(path, "12.6||4||x\r\n");
-  EXPECT_FALSE(importDayLabelFile(path));
-  EXPECT_EQ(logLines(), (QStringList{"*** " + path, "[9] Subscript out of range",
-                                     "Is this a valid Events file for \"Daywright\"?"}));
+  EXPECT_EQ(doc().DayLabel(0, 2, 3), QStringLiteral("text after the number"));
+  EXPECT_EQ(doc().DayLabel(0, 12, 4), QString());
+  EXPECT_EQ(doc().DayLabel(0, 1, 4), QString());
+  EXPECT_EQ(doc().DayLabel(0, 2, 5), QStringLiteral("read on"));
+  EXPECT_TRUE(logLines().isEmpty());
 }
 
 TEST_F(CommandLine, RequestRunLogsEachRequestAndReleasesTheList) {
