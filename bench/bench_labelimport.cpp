@@ -1,6 +1,8 @@
 // Importing a day-label file from the command line: 500,000 lines over the
 // year, and 20,000 / 40,000 / 80,000 labels on one day (the time must grow
 // with the lines, not with their square). Reports the peak memory of the run.
+// And the day-label editor's import of an event file of 10,000 records
+// followed by the redraw of the month page that shows them.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -9,9 +11,13 @@
 
 #include <sys/resource.h>
 
+#include "../tests/templates/TemplateFixture.h"
+#include "GuiBenchMain.h"
 #include "base/App.h"
+#include "calendar/EventFiles.h"
 #include "document/Document.h"
 #include "shell/CommandLine.h"
+#include "templates/TemplateDispatch.h"
 
 namespace {
 
@@ -48,6 +54,28 @@ void BM_ImportDayLabels(benchmark::State& state) {
   state.counters["lines"] = double(state.range(0));
 }
 
+void BM_EditorImport10000AndRedraw(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = writeLabels(dir, 10000, false);
+  dw::test::setUpCalendar(2027);
+  dw::doc().CalenderType = 1;
+  dw::view().PageIndex = 3;
+  const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
+  QImage img(dw::ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
+  for (auto _ : state) {
+    dw::YearTable<QString> labels;
+    dw::FileProblem problem = dw::FileProblem::None;
+    const dw::EventImport imported = dw::importEventFile(path, labels, 0, false, problem);
+    dw::doc().DayLabel = labels;
+    dw::ImageTarget t(&img, W, H, 1.0);
+    t.clear();
+    dw::drawShownPage(t, nullptr, false);
+    t.finish();
+    benchmark::DoNotOptimize(imported.count);
+  }
+}
+BENCHMARK(BM_EditorImport10000AndRedraw)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 BENCHMARK(BM_ImportDayLabels)
@@ -58,4 +86,4 @@ BENCHMARK(BM_ImportDayLabels)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-BENCHMARK_MAIN();
+DAYWRIGHT_GUI_BENCHMARK_MAIN()

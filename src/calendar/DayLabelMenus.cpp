@@ -122,12 +122,6 @@ void mnuDLOrthodox_Click() {
                  {Religion::Islamic, Religion::Christian, Religion::Jewish});
 }
 
-void mnuDayLabEdit_Click() {
-  // TODO(frmDayLabel): the day-label editor, shown modally; it marks the
-  // calendar changed itself when the user confirms.
-  redrawDayLabelPage();
-}
-
 namespace {
 // Toggles a day mark and marks the calendar changed; the page is drawn again
 // only when the marked day can be on it.

@@ -29,8 +29,6 @@ void mnuDLChristian_Click(int index);
 void mnuDLOrthodox_Click();
 void mnuDLIslamic_Click();
 void mnuDLJewish_Click();
-// mnuDayLabEdit_Click: the day-label editor, shown modally; then a redraw.
-void mnuDayLabEdit_Click();
 // The Easter and Pesach day marks: toggle, mark the calendar changed, and
 // redraw when the marked day can be on the page shown (markChangesPage).
 void mnuEasterMark_Click();

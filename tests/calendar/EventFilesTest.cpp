@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedResponder.h"
+#include "SmallDisk.h"
 #include "TestEnv.h"
 #include "base/App.h"
 #include "calendar/DayLabelMenus.h"
@@ -142,3 +143,112 @@ TEST_F(EventFixture, QuickEntryCommandAsksAndRedrawsOnlyAfterAnAnswer) {
   EXPECT_EQ(doc().DayLabel(0, 12, 25), QStringLiteral("Turkey"));
   EXPECT_EQ(redraws, 1);
 }
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(EventFixture, ExportWritesOneRecordALabelAndImportReadsThemBack) {
+  YearTable<QString> labels;
+  labels(0, 1, 1) = QStringLiteral("A");
+  EXPECT_EQ(eventFileBytes(eventRecords(labels)), QByteArray("1||1||A\r\n"));
+
+  // Five lines, an empty first line, and one date in all three years.
+  labels(-1, 3, 7) = QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\nfive");
+  labels(1, 3, 7) = QStringLiteral("\r\nafter a blank line");
+  labels(0, 3, 7) = QStringLiteral("Café");
+  const QString records = eventRecords(labels);
+  EXPECT_EQ(records, QStringLiteral("1||1||A\r\n3||7||one||two||three||four||five\r\n3||7||Café\r\n"
+                                    "3||7||||after a blank line\r\n"));
+  test::ScriptedDialogs dialogs;
+  const QString path = app().BaseFolder + QStringLiteral("Events/2027evnt.txt");
+  dialogs.saveFiles.push_back(path);
+  ASSERT_TRUE(exportEventFile(labels));
+  EXPECT_EQ(dialogs.fileRequests.at(0).fileName, QStringLiteral("2027evnt.txt"));
+  // Western text stays in the language's code page.
+  EXPECT_TRUE(readAll(path).contains("Caf\xE9"));
+
+  // Read back one year at a time: each record of the date goes into that year.
+  YearTable<QString> back;
+  FileProblem problem = FileProblem::None;
+  const EventImport imported = importEventFile(path, back, 0, false, problem);
+  EXPECT_EQ(problem, FileProblem::None);
+  EXPECT_EQ(imported.count, 4);
+  EXPECT_EQ(back(0, 1, 1), QStringLiteral("A"));
+  EXPECT_EQ(back(0, 3, 7), QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nCafé\r\n\r\nafter a blank line"));
+}
+
+TEST_F(EventFixture, ATextTheCodePageCannotHoldIsWrittenAsUtf8WithItsMark) {
+  YearTable<QString> labels;
+  labels(0, 2, 19) = QStringLiteral("Мама");
+  const QByteArray bytes = eventFileBytes(eventRecords(labels));
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  YearTable<QString> back;
+  importEventText(decodeEventFile(bytes), back, 0, false);
+  EXPECT_EQ(back(0, 2, 19), QStringLiteral("Мама"));
+}
+
+TEST_F(EventFixture, RecordsOutsideTheTableAreSkippedAndEveryLineEndCounts) {
+  YearTable<QString> labels;
+  const EventImport r = importEventText(QStringLiteral("13||1||X\r1||0||X\nplain words\r\n2||30||X\r5||1||A\n5||1||A\r\n"
+                                                       "12.6||4||rounds to 13"),
+                                        labels, 1, false);
+  EXPECT_EQ(r.count, 3);
+  EXPECT_EQ(labels(1, 2, 30), QStringLiteral("X"));
+  EXPECT_EQ(labels(1, 5, 1), QStringLiteral("A\r\nA"));
+  EXPECT_EQ(labels(1, 12, 4), QString());
+  EXPECT_EQ(eventFileLines(QStringLiteral("a\rb\r\nc\n\nd")),
+            (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(), QStringLiteral("d")}));
+}
+
+TEST_F(EventFixture, ImportReadsIntoTheChosenYearAndAFileThatFailsChangesNothing) {
+  const QString path = app().BaseFolder + QStringLiteral("in.txt");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("4||1||Fool\r\n");
+  }
+  YearTable<QString> labels;
+  test::ScriptedDialogs dialogs;
+  dialogs.openFiles.push_back(path);
+  ASSERT_TRUE(importEventsInto(labels, -1));
+  EXPECT_EQ(dialogs.fileRequests.at(0).title, QStringLiteral("Import Day Labels (Year - 1)"));
+  EXPECT_EQ(labels(-1, 4, 1), QStringLiteral("Fool"));
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_TRUE(responder.messages[0].text.contains(QStringLiteral("1 labels were imported:")));
+
+  // A folder in the file's place: reported, Abort, the labels as they were.
+  const QString folder = app().BaseFolder + QStringLiteral("folder.txt");
+  QDir().mkpath(folder);
+  dialogs.openFiles.push_back(folder);
+  responder.answer(vbAbort);
+  EXPECT_FALSE(importEventsInto(labels, -1));
+  EXPECT_EQ(responder.messages.last().title, QStringLiteral("Problem - Import Day Labels"));
+  EXPECT_EQ(labels(-1, 4, 1), QStringLiteral("Fool"));
+}
+
+TEST_F(EventFixture, SaveAsPreferredAsksFirstAndAFailedWriteKeepsTheOldFile) {
+  YearTable<QString> labels;
+  labels(0, 6, 1) = QStringLiteral("June");
+  responder.answer(vbNo);
+  EXPECT_FALSE(savePreferredEvents(labels));
+  EXPECT_FALSE(QFileInfo::exists(userPreferredEventsFile()));
+  responder.answer(vbYes);
+  ASSERT_TRUE(savePreferredEvents(labels));
+  EXPECT_EQ(readAll(userPreferredEventsFile()), QByteArray("6||1||June\r\n"));
+
+  // A full disk: the message, and the old file stays.
+  labels(0, 6, 1) = QStringLiteral("changed");
+  responder.answer(vbYes);
+  {
+    test::FullDiskSeam full(4);
+    EXPECT_FALSE(savePreferredEvents(labels));
+  }
+  EXPECT_EQ(responder.messages.last().title, QStringLiteral("Problem - Export Day Labels"));
+  EXPECT_EQ(readAll(userPreferredEventsFile()), QByteArray("6||1||June\r\n"));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "ScriptedResponder.h"
@@ -116,8 +117,12 @@ TEST_F(DayLabelMenuWindow, EveryItemDoesItsCommand) {
   EXPECT_EQ(doc().DayLabel(0, 7, 4), QStringLiteral("Picnic"));
   EXPECT_GT(form->redrawCount(), before);
 
-  // Edit redraws after the editor; the heading does nothing.
+  // Edit redraws after the editor, also when it is cancelled; the heading does nothing.
   before = form->redrawCount();
+  QTimer::singleShot(0, [] {
+    ASSERT_TRUE(QApplication::activeModalWidget());
+    QApplication::activeModalWidget()->close();
+  });
   form->action(QStringLiteral("mnuDayLabEdit"))->trigger();
   EXPECT_GT(form->redrawCount(), before);
   doc().DocumentChanged = false;

@@ -21,6 +21,7 @@
 #include "base/App.h"
 #include "calendar/DayLabelMenus.h"
 #include "calendar/EventFiles.h"
+#include "calendar/ui/FrmDayLabel.h"
 #include "document/Association.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
@@ -516,7 +517,11 @@ void Form1::connectMenus() {
   dayLabel(QStringLiteral("mnuDLOrthodox"), [] { mnuDLOrthodox_Click(); });
   dayLabel(QStringLiteral("mnuDLIslamic"), [] { mnuDLIslamic_Click(); });
   dayLabel(QStringLiteral("mnuDLJewish"), [] { mnuDLJewish_Click(); });
-  dayLabel(QStringLiteral("mnuDayLabEdit"), [] { mnuDayLabEdit_Click(); });
+  dayLabel(QStringLiteral("mnuDayLabEdit"), [this] {
+    FrmDayLabel editor(this, ToolPicMonthExt->isVisible());
+    editor.exec();
+    redrawDayLabelPage();
+  });
   dayLabel(QStringLiteral("mnuDLQuick"), [] { mnuDLQuick_Click(); });
   dayLabel(QStringLiteral("mnuDLView"), [] { mnuDLView_Click(); });
   dayLabel(QStringLiteral("mnuDLUserPref"), [] { mnuDLUserPref_Click(); });

@@ -6,6 +6,7 @@
 #include "base/App.h"
 #include "base/VbConv.h"
 #include "calendar/ui/FrmEDD.h"
+#include "calendar/ui/Shading.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/FileCommands.h"
@@ -91,7 +92,11 @@ void Form1::mnuFontShadeColour_Click() {
 }
 
 void Form1::mnuFontCellShading_Click() {
-  // TODO(Shading): the cell-shading window, shown modally.
+  {
+    Shading shading(this, ToolPicMonthExt->isVisible());
+    shading.exec();
+  }
+  // Marked and redrawn whichever button closed the window.
   optionDone();
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// The day shading window: a grid of twelve months of 31 day boxes in which
+// the user ticks the dates whose cells are shaded, for the calendar year and
+// the years either side of it, and the shade colour. OK writes back.
+#include <QDialog>
+#include <QVector>
+
+#include "calendar/DayShading.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace dw {
+
+class Shading : public QDialog {
+ public:
+  Shading(QWidget* parent, bool yearsEditable);
+
+  DayShading& model() { return model_; }
+  QComboBox* ComboAY = nullptr;
+  QVector<QCheckBox*> Check1;      // boxes 1..372 at [0..371]
+  QVector<QCheckBox*> CheckMonth;  // 0..11
+  QLabel* LabelColour = nullptr;
+  QPushButton* OKButton = nullptr;
+  QPushButton* CancelButton = nullptr;
+  QMenu* MnuEdit = nullptr;
+
+  void yearChanged();
+  void chooseColour();
+  void MnuEditNone_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void refresh();
+  void showColour();
+  DayShading model_;
+  bool refreshing_ = false;
+};
+
+}  // namespace dw
