@@ -56,7 +56,7 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   target.CurrentY = top;
   centredName(0);
   if (style.bilingual) {
-    target.CurrentY += target.TextHeight(jan);
+    target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan);
     SetElementFont(target, kFontHeadings);
     secondLanguage();
     centredName(1);

@@ -16,7 +16,9 @@ namespace dw {
 struct MonthBlockStyle {
   bool fullName = true;       // GetMonth; false: GetMonthAbbrev
   int nameFitWidth = 0;       // the name is shrunk to fit this width (below 100: not fitted)
-  double nameStep = 0;        // from the name line to the initials; 0: 1.2 x the height of "Jan"
+  // From a name line to the next line; 0: the height of "Jan", 1.2 times it
+  // from a single name line to the initials.
+  double nameStep = 0;
   bool bilingual = false;     // a second name line and initials row in the second language, at 80 %
   bool moons = true;          // the moon symbol after the day number
   int abbrevLen = 1;          // characters kept of a weekday initial (yearPlannerAbbrevLen)
