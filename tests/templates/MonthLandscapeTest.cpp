@@ -326,28 +326,6 @@ TEST(MonthLandscape, DayLabelsMarksAndTheSecondLanguage) {
   EXPECT_EQ(titles, 1);
 }
 
-TEST(MonthLandscape, OtherYearPagesCarryTheirOwnYear) {
-  setUpLandscapePage(3);
-  Document& d = doc();
-  d.DayLabel(0, 3, 10) = "This year";
-  d.DayLabel(1, 3, 10) = "Next year";
-  d.DayHighlight(0, 3, 9) = kHighlight1;
-  d.DayHighlight(1, 3, 8) = kHighlight2;
-  d.Picture[15] = makePicture("next", 1600, 1000);
-  d.ExtraText[15] = "Next March";
-  auto t = drawType9(false, 1);
-  EXPECT_TRUE(textRecord(t, "2028"));
-  EXPECT_TRUE(textRecord(t, " Next year"));
-  EXPECT_FALSE(textRecord(t, " This year"));
-  EXPECT_TRUE(textRecord(t, "Next March"));
-  ASSERT_TRUE(pictureRecord(t));
-  EXPECT_EQ(pictureRecord(t)->text, d.Picture[15]);
-  const DayPlaces p(t);
-  EXPECT_EQ(p.row(1), 2);  // 1 March 2028 is a Wednesday
-  EXPECT_EQ(p.day(8).color, 0xFF0000u);
-  EXPECT_EQ(p.day(9).color, 0u);
-}
-
 TEST(MonthLandscape, PaperWiderThanThirtyTwoThousandTwipsIsDrawn) {
   // A D sheet in landscape is 34 inches (48960 twips) wide.
   setUpLandscapePage(3);

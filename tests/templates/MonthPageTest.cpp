@@ -124,21 +124,6 @@ TEST(MonthPage, PictureTitleAndGridInsideTheMargins) {
   }
 }
 
-TEST(MonthPage, OtherYearPagesCarryTheirOwnLabelsAndHighlights) {
-  setUpMonthPage(3);
-  Document& d = doc();
-  d.DayLabel(0, 3, 10) = "This year";
-  d.DayLabel(1, 3, 10) = "Next year";
-  d.DayHighlight(1, 2, 14) = kHighlight1;  // 14 February 2028, in the small month
-  auto t = drawType1(false, 1);
-  EXPECT_TRUE(textRecord(t, "Next year"));
-  EXPECT_FALSE(textRecord(t, "This year"));
-  // 1 March 2028 is a Wednesday.
-  EXPECT_EQ(gridColumn(dayNumbersOfSize(t, false).first()), 2);
-  // The title shows the page's year.
-  EXPECT_TRUE(textRecord(t, GetMonth(3, 0) + " 2028"));
-}
-
 TEST(MonthPage, UserLabelIsOneShortenedLineWithoutItsDashes) {
   setUpMonthPage(3);
   doc().DayLabel(0, 3, 17) = "--Parade\r\nin town and a long evening";

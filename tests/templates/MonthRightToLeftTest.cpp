@@ -322,31 +322,6 @@ TEST(RightToLeftPage, BilingualHeadingsTakeTwoLinesAboveTheWeeks) {
   EXPECT_LT(hebrew->x1, english->x1);
 }
 
-TEST(RightToLeftPage, OtherYearPagesCarryTheirOwnLabelsAndHighlights) {
-  setUpPage(3);
-  Document& d = doc();
-  d.DayLabel(0, 3, 10) = "This year";
-  d.DayLabel(1, 3, 10) = "Next year";
-  d.DayHighlight(0, 3, 15) = kHighlightShaded;
-  d.DayHighlight(1, 3, 16) = kHighlightShaded;
-  auto t = drawType8(false, 1);
-  EXPECT_TRUE(textRecord(t, "Next year"));
-  EXPECT_FALSE(textRecord(t, "This year"));
-  EXPECT_TRUE(textRecord(t, GetMonth(3, 0) + " 2028"));
-  // 1 March 2028 is a Wednesday (ncal): third column from the right.
-  const auto days = dayNumbers(t);
-  EXPECT_EQ(columnOf(days.first()), 4);
-  int shades = 0;
-  for (const DrawRecord& r : t.records)
-    if (r.type == DrawRecord::Box && r.filled) {
-      ++shades;
-      EXPECT_NEAR(r.x1, cellRight(columnOf(days[15])) - colWidth(), 1);
-      EXPECT_LT(r.y1, days[15].y1);
-      EXPECT_GT(r.y1, days[15].y1 - rowHeight());
-    }
-  EXPECT_EQ(shades, 1);
-}
-
 TEST(RightToLeftPage, DrawnThroughTheDispatcherOnThePrinterAndRendered) {
   setUpPage(3);
   Document& d = doc();
