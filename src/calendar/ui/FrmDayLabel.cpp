@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
+#include "platform/TextEntry.h"
 #include "platform/WaitCursor.h"
 
 namespace dw {
@@ -147,9 +148,12 @@ FrmDayLabel::FrmDayLabel(QWidget* parent, bool yearsEditable)
     importEventsInto(editor_->labels(), editor_->yearOffset());
     showLabel();
   });
-  // TODO(frmCharMap): the character map (day-label font, first language's
-  // character set) opens here once it exists.
-  cmdChar->setEnabled(false);
+  // The character map starts with the text box's face and the first language's characters.
+  cmdChar->setEnabled(hasCharMapWindow());
+  connect(cmdChar, &QPushButton::clicked, this, [this] {
+    WaitCursor wait;
+    showCharMap(doc().LanguageCharSet[0], Text1->font().family());
+  });
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     editor_->apply();
     accept();
