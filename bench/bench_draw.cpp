@@ -151,4 +151,27 @@ BENCHMARK(BM_YearPlanners_EveryLabelSet_Screen100)
     ->Arg(5)->Arg(6)->Arg(7)->Arg(13)->Arg(14)->Arg(18)->Arg(19)
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The illustrated year planners, without a picture and with a 16-megapixel
+// photograph (the most the loader holds) drawn once before the timing, so
+// that it comes from the cache.
+static void BM_IllustratedYearPlanners_EveryLabelSet_Screen100(benchmark::State& state) {
+  const int megapixels = int(state.range(1));
+  everyDayLabelSetOn(int(state.range(0)), 1);
+  dw::menus().mnuGraphics.checked = true;
+  if (megapixels) dw::doc().Picture[1] = photograph(megapixels);
+  if (megapixels) {
+    const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
+    QImage img(dw::ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
+    dw::ImageTarget t(&img, W, H, 1.0);
+    dw::drawShownPage(t, nullptr, false);
+  }
+  redrawShownPage(state);
+}
+BENCHMARK(BM_IllustratedYearPlanners_EveryLabelSet_Screen100)
+    ->ArgsProduct({{10, 22, 23, 26}, {0, 16}})
+    ->ArgNames({"type", "megapixels"})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 DAYWRIGHT_GUI_BENCHMARK_MAIN()

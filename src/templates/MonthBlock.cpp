@@ -29,7 +29,7 @@ QString yearPlannerDayInitial(int column, int slot, int abbrevLen) {
 void drawMonthBlock(DrawTarget& target, double left, double top, double width, double weekRowH, int year,
                     int month, const MonthBlockStyle& style, const MonthMarks& marks) {
   const Document& d = doc();
-  const double pitch = width / 9;
+  const double pitch = style.pitch > 0 ? style.pitch : width / 9;
   const QString jan = QStringLiteral("Jan");
   auto centredName = [&](int slot) {
     const QString name = style.fullName ? GetMonth(month, slot) : GetMonthAbbrev(month, slot, true);
@@ -47,22 +47,46 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   };
   auto secondLanguage = [&] {
     target.Font.Charset = d.LanguageCharSet[1];
-    target.Font.Size = target.Font.Size * 0.8;
+    target.Font.Size = target.Font.Size * style.secondRowScale;
+  };
+  // A name that does not fit half the block gives way to its abbreviation.
+  auto shortName = [&](int slot) {
+    const QString name = GetMonth(month, slot);
+    const QString measured =
+        style.abbreviateMarginBefore ? style.abbreviateMargin + name : name + style.abbreviateMargin;
+    const double w = getTextWidthAPI(target, measured);
+    const bool tooWide = style.abbreviateAtLimit ? w >= style.abbreviateLimit : w > style.abbreviateLimit;
+    return tooWide ? GetMonthAbbrev(month, slot, true) : name;
   };
 
   SetElementFont(target, kFontHeadings);
   // The rows are moved on week by week from where the initials end.
   const MonthGrid grid = MonthGrid::of(year, month, left + 1.5 * pitch, 0, pitch, weekRowH);
   target.CurrentY = top;
-  centredName(0);
-  if (style.bilingual) {
-    target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan);
+  if (style.bilingual && style.namesOnOneLine) {
+    target.CurrentX = left + style.nameInset;
+    APIPrint(target, shortName(0), true);
     SetElementFont(target, kFontHeadings);
-    secondLanguage();
-    centredName(1);
+    target.Font.Charset = d.LanguageCharSet[1];
+    const QString second = shortName(1);
+    target.CurrentX = left + width - getTextWidthAPI(target, second) - style.nameInset;
+    APIPrint(target, second, true);
+  } else {
+    centredName(0);
+    if (style.bilingual) {
+      target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan);
+      SetElementFont(target, kFontHeadings);
+      secondLanguage();
+      centredName(1);
+    }
   }
+  if (!style.stepInNameFont) SetElementFont(target, kFontHeadings);
+  if (style.nameStepJan > 0)
+    target.CurrentY += style.nameStepJan * target.TextHeight(jan);
+  else
+    target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan) * (style.bilingual ? 1 : 1.2);
   SetElementFont(target, kFontHeadings);
-  target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan) * (style.bilingual ? 1 : 1.2);
+  if (style.headingSize > 0) target.Font.Size = style.headingSize;
   initialsRow(0);
   if (style.bilingual) {
     secondLanguage();

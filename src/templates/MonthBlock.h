@@ -22,6 +22,22 @@ struct MonthBlockStyle {
   bool bilingual = false;     // a second name line and initials row in the second language, at 80 %
   bool moons = true;          // the moon symbol after the day number
   int abbrevLen = 1;          // characters kept of a weekday initial (yearPlannerAbbrevLen)
+  // The illustrated planners' variants; the defaults are the year planner's.
+  double pitch = 0;            // the day-column pitch; 0: a ninth of the width
+  double nameStepJan = 0;      // when above 0, the step to the initials is this many heights of "Jan"
+  bool stepInNameFont = false; // ... measured in the font the name was drawn in (not the headers font again)
+  double headingSize = 0;      // when above 0, the initials' font size (before the second row's scale)
+  double secondRowScale = 0.8; // the second language's initials (and name) at this share of the size
+  // Bilingual, both names on the name line: the first nameInset in from the
+  // block's left edge, the second nameInset in from its right edge; a name is
+  // abbreviated when it is abbreviateLimit wide or wider (abbreviateAtLimit)
+  // or wider only, measured with abbreviateMargin before or after it.
+  bool namesOnOneLine = false;
+  double nameInset = 0;
+  double abbreviateLimit = 0;
+  bool abbreviateAtLimit = true;
+  QString abbreviateMargin;
+  bool abbreviateMarginBefore = true;
 };
 
 // Characters the year planners keep of a weekday initial: 127 when the first

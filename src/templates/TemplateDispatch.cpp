@@ -6,6 +6,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/FrontPage.h"
+#include "templates/IllustratedYearPlanners.h"
 #include "templates/MonthLandscape.h"
 #include "templates/MonthPages.h"
 #include "templates/MonthPlanners.h"
@@ -22,9 +23,7 @@ namespace {
 
 using C = const TemplateCall&;
 
-// The registry: one row a built type, in type order. Types still without a
-// template are drawn as type 0:
-// TODO(T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6) 10, 22, 23, 26: bilingual, reload.
+// The registry: one row a type, in type order.
 const TemplateEntry kTemplates[] = {
     {0, [](DrawTarget& t, C c) { T00YP1(t, c.bilingual); }},
     {1, [](DrawTarget& t, C c) { T01month3(t, c.bilingual, c.yearOffset, c.reload); }},
@@ -37,6 +36,7 @@ const TemplateEntry kTemplates[] = {
     {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset, c.reload); }},
     // Its picture is always read afresh, on the screen as on paper.
     {9, [](DrawTarget& t, C c) { T09MonthLandscape(t, c.bilingual, c.yearOffset, true); }},
+    {10, [](DrawTarget& t, C c) { T10YP2Illustrated(t, c.bilingual, c.reload); }},
     {11, [](DrawTarget& t, C c) { T11WeekPlanner(t, c.bilingual, c.reload); }},
     {12, [](DrawTarget& t, C c) { T12WeekPlannerStrip(t, c.bilingual, c.reload); }},
     {13, [](DrawTarget& t, C) { T13YPWeek(t, true); }},
@@ -51,8 +51,11 @@ const TemplateEntry kTemplates[] = {
     {20, [](DrawTarget& t, C c) { T20MonthPlanner3(t, c.bilingual, c.yearOffset, true); }},
     {21, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset); },
      [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
+    {22, [](DrawTarget& t, C c) { T22YP3Illustrated(t, c.bilingual, c.reload); }},
+    {23, [](DrawTarget& t, C c) { T23YP2x6(t, c.bilingual, c.reload); }},
     {24, [](DrawTarget& t, C c) { T24month3(t, c.bilingual, c.yearOffset, c.reload); }},
     {25, [](DrawTarget& t, C c) { T25ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
+    {26, [](DrawTarget& t, C c) { T26YP2x6(t, c.bilingual, c.reload); }},
     {27, [](DrawTarget& t, C c) { T27ColIllust(t, c.bilingual, c.yearOffset, c.reload); }},
     {28, [](DrawTarget& t, C c) { T28LineCal(t, c.bilingual, c.yearOffset, c.reload); }},
     {29, [](DrawTarget& t, C c) { T29WP(t, c.bilingual, c.reload); }},

@@ -1,6 +1,7 @@
 #include "templates/TemplateKit.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QStringList>
 
 #include "base/App.h"
@@ -323,8 +324,24 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
   const double th = target.TextHeight(QStringLiteral("W"));
   const double limit = printer().heightTwips() - doc().Margin[3];
   target.CurrentY = bottom + 1.25 * th < limit ? bottom + th / 4 : limit - 1.25 * th;
-  target.CurrentX = box.Left + (box.Width - getTextWidthAPI(target, caption)) / 2;
-  APIPrint(target, caption, true);
+  // A caption wider than the printable width is cut where it would leave it
+  // (the font stays as chosen); the longest prefix that fits is found by halves.
+  const double availW = printer().widthTwips() - doc().Margin[0] - doc().Margin[2];
+  QString shown = caption;
+  if (getTextWidthAPI(target, shown) > availW) {
+    qsizetype fits = 0, wide = shown.size();
+    while (wide - fits > 1) {
+      const qsizetype mid = (fits + wide) / 2;
+      (getTextWidthAPI(target, caption.left(mid)) <= availW ? fits : wide) = mid;
+    }
+    shown = caption.left(fits);
+  }
+  const double w = getTextWidthAPI(target, shown);
+  target.CurrentX = box.Left + (box.Width - w) / 2;
+  // Kept on the page: a cut caption starts no further left than the margin.
+  if (w < getTextWidthAPI(target, caption))
+    target.CurrentX = std::clamp(target.CurrentX, double(doc().Margin[0]), doc().Margin[0] + availW - w);
+  APIPrint(target, shown, true);
 }
 
 void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,

@@ -1,0 +1,250 @@
+#include "templates/IllustratedYearPlanners.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <functional>
+
+#include "base/VbConv.h"
+#include "document/Document.h"
+#include "page/MonthNames.h"
+#include "page/PageElements.h"
+#include "page/PageFonts.h"
+#include "page/PageLogos.h"
+#include "page/PageSteps.h"
+#include "platform/Printer.h"
+#include "templates/MonthBlock.h"
+#include "templates/PageFrame.h"
+#include "templates/PictureBlock.h"
+#include "templates/TemplateKit.h"
+
+namespace dw {
+
+namespace {
+
+int rounded(double v) { return int(vbRoundHalfEven(v)); }
+
+// What a page measures before it lays out its parts.
+struct Frame {
+  YearPlannerPage page;
+  QString titleText;
+  double titleH = 0, capH = 0, promH = 0;
+  double availW() const { return page.W; }
+  double availH() const { return page.PH - doc().Margin[1] - doc().Margin[3]; }
+  // Types 10 and 22: the picture in the upper half under the title, the
+  // calendar block in the lower half, both above the promotion.
+  double picTop() const { return rounded(doc().Margin[1] + 1.5 * titleH); }
+  double halfH() const { return (page.PH - doc().Margin[3] - picTop() - promH) / 2; }
+};
+
+// The month blocks of a calendar area: their size, week-row pitch, places
+// and style.
+struct Blocks {
+  double width = 0, weekRowH = 0;
+  std::function<QPointF(int month0)> corner;
+};
+
+// One of the four pages: where its parts go and how its month blocks look.
+struct Layout {
+  int style;             // the style number of the error title
+  int logoPlacement;     // the default place of the page's logo
+  bool areaFirst;        // the calendar area is placed before the picture
+  bool blankAfterTitle;  // one more title line after the title
+  std::function<QRectF(const Frame&)> defaultArea;
+  std::function<QRectF(const Frame&)> defaultPicture;
+  std::function<PictureFit(const Frame&)> fit;
+  std::function<Blocks(DrawTarget&, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle&)> blocks;
+};
+
+void drawIllustrated(DrawTarget& target, bool bilingual, bool reload, const Layout& layout) {
+  const Document& d = doc();
+  const auto& M = d.Margin;
+  Frame f;
+  MonthBlockStyle style;
+  auto placeArea = [&] { placeCalendarBlock(layout.defaultArea(f)); };
+  runPageSteps(target, pageErrorTitle(layout.style), {
+    [&] {
+      style.abbrevLen = yearPlannerAbbrevLen();
+      style.bilingual = bilingual;
+      f.page = YearPlannerPage::current();
+      SetElementFont(target, kFontTitle);
+      f.titleText = formatYearText(d.Year).trimmed();
+      f.titleH = target.TextHeight(f.titleText);
+      SetElementFont(target, kFontCaption);
+      f.capH = target.TextHeight(QStringLiteral("W"));
+    },
+    [&] { f.promH = drawPromotionBlock(target); },
+    [&] {
+      if (layout.areaFirst) placeArea();
+    },
+    [&] { drawPictureBlock(target, 1, reload, layout.defaultPicture(f), layout.fit(f)); },
+    [&] { drawLogoGraphicsOfSlot(target, 0, layout.logoPlacement, reload, 1); },
+    [&] {
+      SetElementFont(target, kFontTitle);
+      target.CurrentY = M[1];
+      drawTitle(target, f.titleText);
+      APIPrint(target, f.titleText, true);
+      target.Print();
+      if (layout.blankAfterTitle) {
+        SetElementFont(target, kFontTitle);
+        target.Print();
+      }
+    },
+    [&] {
+      if (!layout.areaFirst) placeArea();
+    },
+    [&] {
+      const Blocks b = layout.blocks(target, f, pageElements().LabCalArea.rect(), bilingual, style);
+      // A block too small for its rows draws nothing.
+      if (b.weekRowH <= 0 || b.width <= 0) return;
+      for (int i = 0; i <= 11; ++i) {
+        const QPointF at = b.corner(i);
+        drawMonthBlock(target, at.x(), at.y(), b.width, b.weekRowH, d.Year, i + 1, style,
+                       MonthMarks::of(d.Year, i + 1));
+      }
+    },
+    [&] { drawExtraText(target, 1, M[1] + f.titleH); },
+  });
+}
+
+// The week-row pitch: what a block leaves under its header lines of sample,
+// measured in the headers font (at headingSize when above 0), in rows rows.
+double weekRowPitch(DrawTarget& target, double blockH, int headerLines, const QString& sample, double rows,
+                    double headingSize = 0) {
+  SetElementFont(target, kFontHeadings);
+  if (headingSize > 0) target.Font.Size = headingSize;
+  return rounded((blockH - headerLines * target.TextHeight(sample)) / rows);
+}
+
+double starWidth(DrawTarget& target, const QString& stars) {
+  SetElementFont(target, kFontHeadings);
+  return getTextWidthAPI(target, stars);
+}
+
+// Types 10 and 22: the upper half's picture and the lower half's calendar block.
+QRectF halfPageArea(const Frame& f) {
+  return QRectF(doc().Margin[0], f.picTop() + f.halfH(), f.availW(), f.halfH());
+}
+QRectF halfPagePicture(const Frame& f) {
+  return QRectF(doc().Margin[0], f.picTop(), f.availW(), f.halfH() - 2 * f.capH);
+}
+PictureFit centredFit(const Frame& f, double maxWidth, double leftWhenWide, bool centreWhenWide) {
+  return PictureFit{doc().Margin[0] + f.availW() / 2, maxWidth, leftWhenWide, centreWhenWide};
+}
+
+// Types 23 and 26: the picture under the title, clear of the caption lines
+// and the promotion, its default width picW from left.
+QRectF besidePicture(const Frame& f, double left, double picW) {
+  return QRectF(left, doc().Margin[1] + f.titleH, picW, f.availH() - f.titleH - f.promH - 2 * f.capH);
+}
+
+// Types 23 and 26 share their month blocks: names and weekday rows as the
+// two-by-six planners draw them.
+void twoBySixNames(DrawTarget& target, double blockW, MonthBlockStyle& s) {
+  s.namesOnOneLine = true;
+  s.nameInset = starWidth(target, QStringLiteral("*"));
+  s.abbreviateMargin = QStringLiteral("**");
+  s.abbreviateMarginBefore = false;
+  s.abbreviateAtLimit = false;
+  s.abbreviateLimit = blockW / 2;
+  s.nameStepJan = 1;
+}
+
+}  // namespace
+
+void T10YP2Illustrated(DrawTarget& target, bool bilingual, bool reload) {
+  drawIllustrated(target, bilingual, reload,
+                  {10, kLogoTopRight, false, false, halfPageArea, halfPagePicture,
+                   [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); },
+                   [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
+                     const double colW = rounded(area.width() / 4), rowH = rounded(area.height() / 3);
+                     Blocks b;
+                     b.width = colW;
+                     b.weekRowH = weekRowPitch(t, rowH, 2, QStringLiteral("Wy"), bilingual ? 8 : 6);
+                     s.nameFitWidth = rounded(colW * 8 / 9);
+                     s.nameStep = b.weekRowH;
+                     b.corner = [=](int i) { return QPointF(area.left() + colW * (i % 4), area.top() + rowH * (i / 4)); };
+                     return b;
+                   }});
+}
+
+void T22YP3Illustrated(DrawTarget& target, bool bilingual, bool reload) {
+  drawIllustrated(target, bilingual, reload,
+                  {22, kLogoTopRight, false, false, halfPageArea, halfPagePicture,
+                   [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); },
+                   [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
+                     const double colW = rounded(area.width() / 4), rowH = rounded(area.height() / 3);
+                     Blocks b;
+                     b.width = colW;
+                     b.weekRowH = weekRowPitch(t, rowH, bilingual ? 3 : 2, QStringLiteral("My"), 6);
+                     s.pitch = rounded(colW / 9);
+                     s.nameFitWidth = int(colW);
+                     s.nameStepJan = 1.2;
+                     s.secondRowScale = 0.6;
+                     // Both names on the name line, one pitch in from either edge.
+                     s.namesOnOneLine = true;
+                     s.nameInset = s.pitch;
+                     s.abbreviateMargin = QStringLiteral("*");
+                     s.abbreviateLimit = area.width() / 8;
+                     b.corner = [=](int i) { return QPointF(area.left() + colW * (i / 3), area.top() + rowH * (i % 3)); };
+                     return b;
+                   }});
+}
+
+void T23YP2x6(DrawTarget& target, bool bilingual, bool reload) {
+  // The blocks a quarter of the area wide on portrait paper, an eighth on landscape.
+  const bool portrait = printer().orientation == kPortrait;
+  auto blockW = [portrait](double areaW) { return double(rounded(areaW / (portrait ? 4 : 8))); };
+  drawIllustrated(
+      target, bilingual, reload,
+      {23, kLogoBottomCentre, true, true,
+       [](const Frame& f) {
+         const auto& M = doc().Margin;
+         return QRectF(M[0], M[1] + f.titleH, f.availW(), f.page.PH - M[3] - M[1] - f.titleH);
+       },
+       [blockW](const Frame& f) {
+         const double w = blockW(pageElements().LabCalArea.Width);
+         return besidePicture(f, doc().Margin[0] + w, f.page.PW - doc().Margin[2] - doc().Margin[0] - 2 * w);
+       },
+       [blockW](const Frame& f) {
+         const double w = blockW(pageElements().LabCalArea.Width);
+         return centredFit(f, f.page.PW - doc().Margin[2] - doc().Margin[0] - 2 * w, doc().Margin[0] + w, true);
+       },
+       [portrait, blockW](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
+         Blocks b;
+         b.width = blockW(area.width());
+         const double rowH = rounded(area.height() / 6), right = portrait ? 3 : 7;
+         b.weekRowH = weekRowPitch(t, rowH, 2, QStringLiteral("Wy"), bilingual ? 7 : 6);
+         s.nameFitWidth = int(b.width - starWidth(t, QStringLiteral("**")));
+         twoBySixNames(t, b.width, s);
+         const double w = b.width;
+         b.corner = [=](int i) { return QPointF(area.left() + w * right * (i / 6), area.top() + rowH * (i % 6)); };
+         return b;
+       }});
+}
+
+void T26YP2x6(DrawTarget& target, bool bilingual, bool reload) {
+  // A bilingual page sets its weekday rows in the working days' font size,
+  // in points of the printed page like every other size.
+  const double daySize = std::max(1, doc().ElementFont[kFontWeekday].Size) * target.fontZoom();
+  drawIllustrated(
+      target, bilingual, reload,
+      {26, kLogoBottomRight, true, false,
+       [](const Frame& f) { return QRectF(doc().Margin[0], doc().Margin[1], 0.3 * f.availW(), f.availH()); },
+       [](const Frame& f) { return besidePicture(f, doc().Margin[0] + 0.3 * f.availW(), rounded(0.7 * f.availW())); },
+       [](const Frame& f) { return centredFit(f, rounded(0.7 * f.availW()), doc().Margin[0] + 0.3 * f.availW(), true); },
+       [daySize](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
+         Blocks b;
+         b.width = rounded(area.width() / 2);
+         const double rowH = rounded(area.height() / 6);
+         b.weekRowH = weekRowPitch(t, rowH, bilingual ? 3 : 2, QStringLiteral("Wy"), 6, bilingual ? daySize : 0);
+         s.nameFitWidth = int(b.width);
+         twoBySixNames(t, b.width, s);
+         s.stepInNameFont = true;
+         if (bilingual) s.headingSize = daySize;
+         const double w = b.width;
+         b.corner = [=](int i) { return QPointF(area.left() + w * (i / 6), area.top() + rowH * (i % 6)); };
+         return b;
+       }});
+}
+
+}  // namespace dw
