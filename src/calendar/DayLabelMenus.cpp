@@ -8,6 +8,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/Redraw.h"
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"
 
@@ -15,15 +16,10 @@ namespace dw {
 
 namespace {
 
-std::function<void()>& redrawHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-
 // After a toggle: the calendar has changed and the page is drawn again.
 void changedAndRedraw() {
   doc().DocumentChanged = true;
-  redrawDayLabelPage();
+  drawCalendar(true);
 }
 
 enum class Religion { Christian, Islamic, Jewish, Orthodox };
@@ -65,12 +61,6 @@ void toggleFeastSet(MenuItem& item, const QString& title, std::initializer_list<
 }
 
 }  // namespace
-
-void setDayLabelRedrawHook(std::function<void()> hook) { redrawHook() = std::move(hook); }
-
-void redrawDayLabelPage() {
-  if (redrawHook()) redrawHook()();
-}
 
 void setDayLabelMenuStates(MenuState& m, int T, int year) {
   const bool special = isSpecialPlannerType(T);
@@ -129,7 +119,7 @@ void toggleDayMark(MenuItem& item, VbDate markedDay, bool pesach) {
   item.checked = !item.checked;
   doc().DocumentChanged = true;
   const View& v = view();
-  if (markChangesPage(doc().CalenderType, markedDay, v.PageIndex, v.CurrentWeek, pesach)) redrawDayLabelPage();
+  if (markChangesPage(doc().CalenderType, markedDay, v.PageIndex, v.CurrentWeek, pesach)) drawCalendar(true);
 }
 }  // namespace
 

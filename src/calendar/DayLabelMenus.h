@@ -4,18 +4,11 @@
 // confirmations and exclusions, and the listing of the user's own labels.
 // Every toggle marks the calendar changed and asks for a redraw.
 #include <QString>
-#include <functional>
 
 namespace dw {
 
 struct Document;
 struct MenuState;
-
-// The redraw the commands ask for (the main window's drawCalendar(True)).
-// Unset: no redraw.
-void setDayLabelRedrawHook(std::function<void()> hook);
-// Asks for that redraw.
-void redrawDayLabelPage();
 
 // Enabled states (and the Orthodox caption) for a calendar type and year.
 void setDayLabelMenuStates(MenuState& menu, int calendarType, int calendarYear);

@@ -12,6 +12,7 @@
 #include "base/VbConv.h"
 #include "calendar/DayLabelMenus.h"
 #include "document/Document.h"
+#include "document/Redraw.h"
 #include "platform/CodePage.h"
 #include "platform/Dialogs.h"
 #include "platform/LocaleText.h"
@@ -231,7 +232,7 @@ void mnuDLUserPref_Click() {
                QStringLiteral("Then click [Save as Preferred]"),
            vbInformation, QStringLiteral("Imported Day Labels"));
   }
-  redrawDayLabelPage();
+  drawCalendar(true);
 }
 
 bool quickEntryLabels(const QString& lines) {
@@ -281,7 +282,7 @@ void mnuDLQuick_Click() {
                                            QStringLiteral("eg 02 19 Mum's Birthday"),
                                        kFontDayLabel);
   if (!answer || answer->isEmpty()) return;
-  if (quickEntryLabels(*answer)) redrawDayLabelPage();
+  if (quickEntryLabels(*answer)) drawCalendar(true);
 }
 
 }  // namespace dw

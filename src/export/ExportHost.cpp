@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/Redraw.h"
 #include "document/Zoom.h"
 #include "page/PageSteps.h"
 
@@ -15,7 +16,7 @@ void ExportHost::resetFactor(float factor) {
 bool ExportHost::pageLeftOut(int) const { return false; }
 bool ExportHost::multiMonthToolbarVisible() const { return false; }
 bool ExportHost::pageLeftOutExt(int) const { return false; }
-void ExportHost::drawCalendar() {}
+void ExportHost::drawCalendar() { dw::drawCalendar(true); }
 int ExportHost::drawFailures() const { return pageStepFailures(); }
 
 PaintedPagesHost::PaintedPagesHost(PageDrawer drawer, int startPage) : drawer_(std::move(drawer)), page_(startPage) {}

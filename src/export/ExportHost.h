@@ -31,7 +31,8 @@ class ExportHost {
   // The multi-month toolbar is shown, and its button index struck through.
   virtual bool multiMonthToolbarVisible() const;
   virtual bool pageLeftOutExt(int index) const;
-  // Redraws the page shown (after the clipboard copy).
+  // Redraws the page shown (after the clipboard copy); by default the
+  // redraw of the installed page view (drawCalendar of Redraw.h).
   virtual void drawCalendar();
   // How many drawing steps have failed so far (whatever the user answered):
   // the exports compare it before and after drawing a page, so that a page

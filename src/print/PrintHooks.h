@@ -6,7 +6,6 @@
 namespace dw {
 
 struct PrintHooks {
-  std::function<void()> drawCalendar;         // redraws the shown page, pictures reloaded
   std::function<void()> useDefaultFontSizes;  // "Use Default Font Sizes for Chosen Paper Size"
 
   static void call(const std::function<void()>& f) {

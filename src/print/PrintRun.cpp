@@ -37,11 +37,9 @@ PrintOptions& printOptions() {
 }
 
 PrintHooks& printHooks() {
-  // Without a main window the shared routines stand in: the redraw reaches
-  // whatever page view is installed, default font sizes are the document's.
+  // Without a main window the document's default font sizes stand in.
   static PrintHooks h = [] {
     PrintHooks d;
-    d.drawCalendar = [] { drawCalendar(true); };
     d.useDefaultFontSizes = [] { setDefaultFontSizes(); };
     return d;
   }();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RedrawCounter.h"
 #include "ScriptedResponder.h"
 #include "base/App.h"
 #include "calendar/DayLabelMenus.h"
@@ -11,15 +12,14 @@ using namespace dw;
 namespace {
 
 struct MenuFixture : ::testing::Test {
-  int redraws = 0;
+  test::RedrawCounter redrawn;
+  int& redraws = redrawn.redraws;
   test::ScriptedResponder responder;
   void SetUp() override {
     doc().reset();
     menus().reset();
     doc().Year = 2026;
-    setDayLabelRedrawHook([this] { ++redraws; });
   }
-  void TearDown() override { setDayLabelRedrawHook(nullptr); }
   MenuState& m() { return menus(); }
 };
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "RedrawCounter.h"
 #include "ScriptedResponder.h"
 #include "SmallDisk.h"
 #include "TestEnv.h"
@@ -19,7 +20,8 @@ using namespace dw;
 namespace {
 
 struct EventFixture : ::testing::Test {
-  int redraws = 0;
+  test::RedrawCounter redrawn;
+  int& redraws = redrawn.redraws;
   test::ScriptedResponder responder;
   void SetUp() override {
     doc().reset();
@@ -29,9 +31,7 @@ struct EventFixture : ::testing::Test {
     doc().LanguageCharSet = {0, 0};
     app().SystemCharSet = 0;
     app().BaseFolder = test::freshFolder(QStringLiteral("events-base")) + u'/';
-    setDayLabelRedrawHook([this] { ++redraws; });
   }
-  void TearDown() override { setDayLabelRedrawHook(nullptr); }
   void writePreferred(const QByteArray& bytes) {
     QDir().mkpath(app().BaseFolder + QStringLiteral("Events"));
     QFile f(userPreferredEventsFile());

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "RedrawCounter.h"
 #include "LabelSetTestSupport.h"
 #include "PrintQString.h"
 #include "base/DateRules.h"
@@ -335,8 +336,8 @@ TEST(NationalHolidays, MenuItemsMarkTheCalendarChangedAndRedraw) {
   doc().reset();
   menus().reset();
   doc().Year = 2026;
-  int redraws = 0;
-  setDayLabelRedrawHook([&] { ++redraws; });
+  test::RedrawCounter redrawn;
+  const int& redraws = redrawn.redraws;
   int count = 0;
   const NationalSet* sets = dw::nationalSets(&count);
   ASSERT_EQ(count, 11);
@@ -358,7 +359,6 @@ TEST(NationalHolidays, MenuItemsMarkTheCalendarChangedAndRedraw) {
   }
   BuildAddLabels();
   EXPECT_EQ(SetLabel(0, 12, 25), QString());
-  setDayLabelRedrawHook(nullptr);
 }
 
 // The dates of every set for 1990-2050 against gcal's public-holiday lists

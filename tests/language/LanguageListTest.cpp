@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "RedrawCounter.h"
 #include "LanguageFixture.h"
 #include "ScriptedResponder.h"
 #include "document/Redraw.h"
@@ -27,14 +28,6 @@ int rowOf(QListWidget* list, int item) {
     if (list->item(i)->data(Qt::UserRole).toInt() == item) return i;
   return -1;
 }
-// Counts the redraws the chooser asks for.
-struct CountingHost : RedrawHost {
-  CountingHost() { setRedrawHost(this); }
-  ~CountingHost() override { setRedrawHost(nullptr); }
-  void drawCalendar(bool) override { ++redraws; }
-  bool reduceZoom() override { return false; }
-  int redraws = 0;
-};
 void choose(Language& w, int item) {
   const int row = rowOf(w.List1, item);
   ASSERT_GE(row, 0) << item;
@@ -108,7 +101,7 @@ TEST_F(LanguageTest, ChooserFirstLanguage) {
   doc().ElementFont[kFontHeadings].Size = 20;
   doc().CalenderType = 1;
   test::ScriptedResponder box;
-  CountingHost host;
+  test::RedrawCounter host;
   Language w;
   EXPECT_EQ(w.windowTitle(), "Language");
   EXPECT_EQ(w.List1->currentRow(), 0);  // the slot holds the default locale

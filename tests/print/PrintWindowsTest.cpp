@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "RedrawCounter.h"
 #include "CupsServer.h"
 #include "PrintTestState.h"
 #include "ScriptedResponder.h"
@@ -47,7 +48,6 @@ class PrintWindows : public ::testing::Test {
     app().programFolder = test::freshFolder(QStringLiteral("program")) + u'/';
     app().resourceFolder = test::freshFolder(QStringLiteral("resources")) + u'/';
     clearIniCache();
-    printHooks().drawCalendar = [this] { ++redraws; };
     printHooks().useDefaultFontSizes = [this] { ++defaultFonts; };
   }
   void TearDown() override {
@@ -56,7 +56,9 @@ class PrintWindows : public ::testing::Test {
     resetPrinter();
   }
   test::ScriptedResponder responder;
-  int redraws = 0, defaultFonts = 0;
+  test::RedrawCounter redrawn;
+  int& redraws = redrawn.redraws;
+  int defaultFonts = 0;
 };
 
 }  // namespace

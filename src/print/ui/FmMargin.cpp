@@ -13,6 +13,7 @@
 
 #include "base/VbConv.h"
 #include "document/Document.h"
+#include "document/Redraw.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -142,7 +143,7 @@ void FmMargin::Command1_Click() {
   for (int i = 0; i < 4; ++i) doc().Margin[std::size_t(i)] = int(vbRoundHalfEven(m[std::size_t(i)]));
   doc().DocumentChanged = true;
   hide();
-  PrintHooks::call(printHooks().drawCalendar);
+  drawCalendar(true);
   accept();
 }
 

@@ -9,6 +9,7 @@
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
 #include "document/PrinterServices.h"
+#include "document/Redraw.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "print/PrintHooks.h"
@@ -51,7 +52,7 @@ class WindowPrintHost : public PrintRunHost {
     if (progress_) progress_->unload();
     delete progress_;
   }
-  void redrawScreen() override { PrintHooks::call(printHooks().drawCalendar); }
+  void redrawScreen() override { drawCalendar(true); }
 
  private:
   QWidget* parent_;
@@ -87,7 +88,7 @@ void mnuFilePrinterSETUP_Click(QWidget* parent) {
              kFontQuestionTitle) == vbYes)
     PrintHooks::call(printHooks().useDefaultFontSizes);
   showMenuState(parent);
-  PrintHooks::call(printHooks().drawCalendar);
+  drawCalendar(true);
 }
 
 void mnuPaperSize_Click(QWidget* parent) { mnuFilePrinterSETUP_Click(parent); }
@@ -103,7 +104,7 @@ void mnuLandscape_Click() {
              kFontQuestionTitle) == vbYes)
     PrintHooks::call(printHooks().useDefaultFontSizes);
   doc().DocumentChanged = true;
-  PrintHooks::call(printHooks().drawCalendar);
+  drawCalendar(true);
 }
 
 void mnuPrint_Click(QWidget* parent) {

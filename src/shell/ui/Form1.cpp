@@ -71,7 +71,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   setDocumentHost(this);
   // A template that overflows on the screen asks for a lower zoom; it is
   // applied once the drawing in progress has let go of the page picture.
-  setDayLabelRedrawHook([this] { drawCalendar(true); });
   setScreenOverflowHandler([this] {
     if (reduceZoomEntry(view().zoomFactor) < 0) return false;
     zoomStepPending_ = true;
@@ -94,7 +93,6 @@ Form1::~Form1() {
   if (redrawHost() == this) setRedrawHost(nullptr);
   if (&documentHost() == this) setDocumentHost(nullptr);
   setScreenOverflowHandler(nullptr);
-  setDayLabelRedrawHook(nullptr);
 }
 
 QList<QPair<QAction*, MenuItem*>> Form1::modelActions() {
@@ -520,7 +518,7 @@ void Form1::connectMenus() {
   dayLabel(QStringLiteral("mnuDayLabEdit"), [this] {
     FrmDayLabel editor(this, ToolPicMonthExt->isVisible());
     editor.exec();
-    redrawDayLabelPage();
+    drawCalendar(true);
   });
   dayLabel(QStringLiteral("mnuDLQuick"), [] { mnuDLQuick_Click(); });
   dayLabel(QStringLiteral("mnuDLView"), [] { mnuDLView_Click(); });

@@ -34,7 +34,6 @@ class Form1ExportHost : public ExportHost {
   bool pageLeftOut(int index) const override { return !f_.monthButtonPrinted(index); }
   bool multiMonthToolbarVisible() const override { return !f_.ToolPicMonthExt->isHidden(); }
   bool pageLeftOutExt(int index) const override { return !f_.monthExtButtonPrinted(index); }
-  void drawCalendar() override { f_.drawCalendar(true); }
   int drawFailures() const override { return ExportHost::drawFailures() + f_.redrawFailures(); }
 
  private:
