@@ -5,6 +5,8 @@
 #
 #   scripts/reference-pages.sh make    [DIR]   write the calendars and the list
 #   scripts/reference-pages.sh compare [DIR]   export again, name the pages that differ
+#   scripts/reference-pages.sh pictures [DIR]  the pages as PNGs for people to look at, in
+#                                              DIR/png (default DIR: $TMPDIR/daywright-pages)
 #
 # DIR (default /work/refpages, or $REFPAGES) keeps the calendars, the
 # photograph and the list, so a comparison draws from exactly the same input.
@@ -21,14 +23,17 @@ sample="$(pwd)/resources/samples/month-calendar-2027.cld"
 # labels, into DIR/marks unless DIR is given.
 types="${TYPES:-0 1 3 8 9 15 17 21}"
 variant="${VARIANT:-}"
+# The pictures are of every type with a template (add a new one here).
+[ "$mode" = pictures ] && types="${TYPES:-0 1 2 3 4 5 6 7 8 9 11 12 13 14 15 16 17 18 19 20 21 24 25 27 28 29}"
 [ "$variant" = marks ] && [ -z "${2:-}" ] && dir="$dir/marks"
 # Command-line options: "l" exports at 100 %, none at 150 %, "h" at 300 %.
 zooms="100:l 150: 300:h"
 
+[ "$mode" = pictures ] && [ -z "${2:-}" ] && dir="${TMPDIR:-/tmp}/daywright-pages"
 case "$mode" in
-  make | compare) ;;
+  make | compare | pictures) ;;
   *)
-    echo "usage: $0 make|compare [DIR]" >&2
+    echo "usage: $0 make|compare|pictures [DIR]" >&2
     exit 2
     ;;
 esac
@@ -115,13 +120,38 @@ export_all() {
   done
 }
 
-if [ "$mode" = make ]; then
+make_calendars() {
   mkdir -p "$dir/cal"
   # A photograph-like picture: soft noise, a sky gradient and a few shapes.
   convert -size 1600x1067 -seed 25 plasma:green-blue -blur 0x3 \
       \( -size 1600x1067 gradient:'#8ab4e8-#2a4a1a' \) -compose multiply -composite \
       -fill '#e8c070' -draw 'circle 1200,250 1290,250' -quality 90 "$dir/cal/photo.jpg"
   for t in $types; do make_calendar "$t"; done
+}
+
+if [ "$mode" = pictures ]; then
+  make_calendars
+  home="$dir/home"
+  mkdir -p "$home/config" "$home/data" "$dir/png"
+  for t in $types; do
+    pdf="$dir/type$t.pdf"
+    rm -f "$pdf"
+    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" QT_QPA_PLATFORM=offscreen \
+        "$program" "$dir/cal/type$t.cld,$pdf,,qol" >/dev/null 2>&1 || true
+    if [ -s "$pdf" ]; then
+      pdftoppm -r 72 -png "$pdf" "$dir/png/type$t"
+    else
+      echo "type $t: the export failed" >&2
+    fi
+    rm -f "$pdf"
+  done
+  rm -rf "$home"
+  echo "pages of types $types in $dir/png"
+  exit 0
+fi
+
+if [ "$mode" = make ]; then
+  make_calendars
   export_all "$dir/work" "$dir/pages.txt"
   rm -rf "$dir/work"
   echo "references: $(wc -l <"$dir/pages.txt") pages listed in $dir/pages.txt"

@@ -153,23 +153,3 @@ TEST(FrontPage, AdventGridHasOneCellPerDayAndCandlesOnTheSundays) {
   }
   EXPECT_EQ(vbDay(adventStart(2027)), 28);
 }
-
-TEST(FrontPage, RenderingsForPeople) {
-  for (int type : {1, 19}) {
-    setUpFrontPage(type);
-    doc().Picture[0] = makePicture(QString("r%1").arg(type), 1600, 1100, QColor(90, 140, 200));
-    doc().PictureCaption[0] = "Our house";
-    doc().PictureBorder[0] = true;
-    if (type == 19) {
-      doc().Picture[0].clear();
-      doc().CalendarTitle = "Advent 2027";
-    }
-    const double W = printer().widthTwips(), H = printer().heightTwips();
-    QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-    ImageTarget t(&img, W, H, 1.0);
-    t.clear();
-    drawFrontPage(t, true);
-    t.finish();
-    ASSERT_TRUE(img.save(outputFolder() + QString("/front-page-type%1.png").arg(type)));
-  }
-}

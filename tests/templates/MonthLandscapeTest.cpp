@@ -354,17 +354,3 @@ TEST(MonthLandscape, DrawnThroughTheTemplateDispatchOnPaper) {
   EXPECT_TRUE(pictureRecord(paper));  // printed even with View Graphics off
   EXPECT_TRUE(textRecord(paper, "2027"));
 }
-
-TEST(MonthLandscape, RenderingForPeople) {
-  setUpLandscapePage(3);
-  Document& d = doc();
-  d.Picture[3] = makePicture("render9", 1600, 1000);
-  d.PictureCaption[3] = "Spring in the hills";
-  d.PictureBorder[3] = true;
-  d.ExtraText[3] = "Club nights on Thursdays";
-  d.DayLabel(0, 3, 17) = "St Patrick";
-  d.DayHighlight(0, 3, 8) = kHighlight1;
-  menus().mnuPromotionInclude.checked = true;
-  menus().mnuEasterMark.checked = true;
-  saveTemplateRendering("type9-march-2027.png");
-}

@@ -169,29 +169,6 @@ TEST(MonthPage, DuplexPictureFitsTheBoxAndKeepsItsShape) {
   }
 }
 
-TEST(MonthPage, RenderingsForPeople) {
-  setUpMonthPage(3);
-  doc().Picture[3] = makePicture("render", 1600, 1000);
-  doc().PictureCaption[3] = "Spring in the hills";
-  doc().PictureBorder[3] = true;
-  doc().DayLabel(0, 3, 17) = "St Patrick";
-  doc().DayHighlight(0, 3, 8) = kHighlight1;
-  menus().mnuPromotionInclude.checked = true;
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  for (int type : {1, 15}) {
-    doc().CalenderType = type;
-    QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-    ImageTarget t(&img, W, H, 1.0);
-    t.clear();
-    if (type == 15)
-      T000MonthDuplex1(t, true);
-    else
-      drawTemplatePage(t, nullptr, true);
-    t.finish();
-    ASSERT_TRUE(img.save(outputFolder() + QString("/type%1-march-2027.png").arg(type)));
-  }
-}
-
 TEST(MonthPage, BilingualHeadingsAndTitleShowBothLanguages) {
   setUpMonthPage(3);
   doc().LanguageLCID = {1033, 1031};  // English, German

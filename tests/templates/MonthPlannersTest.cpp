@@ -309,28 +309,6 @@ TEST(MonthPlanners, BadInputDrawsInsideTheMarginsWithoutAnErrorBox) {
   }
 }
 
-TEST(MonthPlanners, RenderingsForPeople) {
-  for (int type : {4, 16, 20, 24}) for (bool bilingual : {false, true}) {
-    setUpMonthPageOfType(type, 4, false);
-    everyLabelOn();
-    Document& d = doc();
-    // Bilingual with a right-to-left second language.
-    if (bilingual) {
-      d.LanguageLCID = {1033, 1037};
-      d.LanguageCharSet = {0, 177};
-      menus().mnuLanguageBilingual.checked = true;
-      menus().mnuLanguageBilingual.enabled = true;
-    }
-    d.Picture[4] = makePicture("april", 640, 400);
-    d.PictureCaption[4] = "Blossom in the orchard";
-    d.NumCols = 4;
-    d.ColHeaders = "Work;Home;Sport;Notes";
-    d.DayLabel(0, 4, 12) = "Dentist;Shopping;;Call Anna";
-    d.DayHighlight(0, 4, 5) = kHighlight1 | kHighlightShaded;
-    saveTemplateRendering(QString("type%1-month-page%2.png").arg(type).arg(bilingual ? "-bilingual" : ""));
-  }
-}
-
 // A picture that cannot be read leaves its page without one, whatever page
 // was drawn before; it is told once, not on every redraw.
 TEST(MonthPlanners, ADamagedPictureLeavesNoPictureOfAnotherPage) {

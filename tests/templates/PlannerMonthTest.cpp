@@ -104,21 +104,3 @@ TEST(PlannerMonth, Type17ShowsTheNeighbouringMonthsInTheLastTwoCells) {
   EXPECT_NEAR((small[0].x1 + small[0].x2) / 2, std::round(cal.Left + 5 * colW) + 2 * mini, 2);
   EXPECT_NEAR((small[31].x1 + small[31].x2) / 2, std::round(cal.Left + 6 * colW) + mini, 2);
 }
-
-TEST(PlannerMonth, RenderingsForPeople) {
-  for (int type : {3, 17}) {
-    setUpCalendar(2027);
-    doc().CalenderType = type;
-    view().PageIndex = type == 3 ? 2 : 1;
-    doc().DayLabel(0, 2, 14) = "Valentine";
-    doc().DayHighlight(0, 2, 10) = kHighlight2 | kHighlightShaded;
-    menus().mnuPromotionInclude.checked = true;
-    const double W = printer().widthTwips(), H = printer().heightTwips();
-    QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
-    ImageTarget t(&img, W, H, 1.0);
-    t.clear();
-    T03MonthPlanner(t, false, type == 17, 0);
-    t.finish();
-    ASSERT_TRUE(img.save(outputFolder() + QString("/type%1-month-planner.png").arg(type)));
-  }
-}

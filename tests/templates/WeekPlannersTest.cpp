@@ -288,20 +288,3 @@ TEST(WeekPlanners, EasterEndsClearOfTheWeekNumber) {
     }
   }
 }
-
-TEST(WeekPlanners, RenderingsForPeople) {
-  for (int type : {11, 12, 29}) {
-    setUpWeekPlanner(type, 2025, false, 1);
-    everyLabelOn();
-    doc().Picture[1] = makePicture("week1", 1600, 1000);
-    doc().Picture[2] = makePicture("week2", 800, 1000);
-    doc().PictureCaption[1] = "Snow on the hills";
-    doc().PictureBorder[1] = true;
-    doc().ExtraText[1] = "Return the library books";
-    doc().TxTWidth[1] = 0;
-    doc().DayLabel(0, 1, 1) = "New Year";
-    putSetLabel(1, 1, "New Year's Day");
-    putSetLabel(1, 6, "Epiphany");
-    saveTemplateRendering(QString("type%1-week-1-2025.png").arg(type));
-  }
-}

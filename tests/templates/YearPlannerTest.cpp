@@ -58,15 +58,6 @@ double headerTop(const RecordingTarget& t) {
   return -1;
 }
 
-void savePng(const QString& name, double zoom, bool bilingual = false) {
-  QImage img(ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), zoom), QImage::Format_RGB32);
-  ImageTarget t(&img, printer().widthTwips(), printer().heightTwips(), zoom);
-  t.clear();
-  T00YP1(t, bilingual);
-  t.finish();
-  ASSERT_TRUE(img.save(outputFolder() + "/" + name));
-}
-
 }  // namespace
 
 TEST(YearPlanner, DaysStandUnderTheirWeekdays) {
@@ -306,16 +297,6 @@ TEST(YearPlanner, ABadLogoLeavesThePageWithoutIt) {
       EXPECT_NEAR(r.y1, 720, 1);
     }
   EXPECT_EQ(pictures, 1);
-}
-
-TEST(YearPlanner, RenderingsForPeople) {
-  setUpCalendar(2027);
-  everyLabelOn();
-  savePng("type0-2027-100.png", 1.0);
-  savePng("type0-2027-200.png", 2.0);
-  doc().LanguageLCID[1] = 1049;  // Russian beside English
-  doc().LanguageCharSet[1] = 204;
-  savePng("type0-2027-bilingual-100.png", 1.0, true);
 }
 
 TEST(YearPlanner, PrintedPageIsOneFullA4PageWithVectorText) {
