@@ -172,6 +172,8 @@ void Form1::mnuRefresh_Click() {
 
 void Form1::mnuUPArea_Click() {
   menus().mnuUPArea.checked = !menus().mnuUPArea.checked;
+  // The page goes to the clipboard only without the printable-area frames.
+  action(QStringLiteral("mnuCopy"))->setEnabled(!menus().mnuUPArea.checked);
   optionDone(false);
 }
 
