@@ -125,7 +125,6 @@ TEST_F(PageCommandsWindow, PromotionJustificationMovesTheLine) {
   EXPECT_LT(left[0], left[1]);
   EXPECT_LT(left[1], left[2]);
   EXPECT_TRUE(form->action(QStringLiteral("mnuPromAlignH2"))->isChecked());
-  form->Pic1->image.save(test::outputFolder() + QStringLiteral("/promotion-right.png"));
 }
 
 TEST_F(PageCommandsWindow, EveryFrontPageCommandChangesTheDrawnFrontPage) {
@@ -154,7 +153,6 @@ TEST_F(PageCommandsWindow, EveryFrontPageCommandChangesTheDrawnFrontPage) {
   EXPECT_EQ(doc().FrontPageBorderColour, 0x0000FF);
   EXPECT_FALSE(menus().mnuFPBorder.checked);
   EXPECT_EQ(doc().FPText, QStringLiteral("New text\r\nline two"));
-  form->Pic1->image.save(test::outputFolder() + QStringLiteral("/front-page-commands.png"));
 
   // A cancelled colour dialog changes nothing and draws nothing.
   const int redraws = form->redrawCount();
