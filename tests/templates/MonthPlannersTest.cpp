@@ -60,8 +60,8 @@ QVector<const DrawRecord*> monthDays(const RecordingTarget& t, int type) {
 }
 
 const DrawRecord* dayNumber(const RecordingTarget& t, int day) {
-  for (const DrawRecord& r : dayNumbersOfSize(t, false))
-    if (r.text == QString::number(day)) return &r;
+  for (const DrawRecord* r : monthDays(t, 4))
+    if (r->text == QString::number(day)) return r;
   return nullptr;
 }
 
