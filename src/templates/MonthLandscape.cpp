@@ -117,16 +117,8 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
         target.CurrentX = std::max(cal.Left, cal.Left + (cal.Width - w) / 2 - (6 - weeks) * colW / 2);
         APIPrint(target, monthName, true);
       } else {
-        const int half = int(whole(cal.Width * 0.5));
-        target.CurrentX = cal.Left;
-        fitTextWidth(target, monthName + QStringLiteral("*"), half);
-        APIPrint(target, monthName, true);
-        SetElementFont(target, kFontHeadings);
-        target.Font.Charset = d.LanguageCharSet[1];
-        const QString second = GetMonth(month, 1);
-        fitTextWidth(target, second, half);
-        target.CurrentX = cal.Left + cal.Width - getTextWidthAPI(target, second);
-        APIPrint(target, second, true);
+        drawMonthNamesAtEdges(target, kFontHeadings, month, cal.Left, cal.Left + cal.Width,
+                              int(whole(cal.Width * 0.5)), QStringLiteral("*"));
       }
     },
     // One weekday heading per row; Saturday and Sunday in the weekend font

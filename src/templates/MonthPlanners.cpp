@@ -61,11 +61,11 @@ const QString& insufficientSpaceText() {
 void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset, bool reloadPicture) {
   const auto& M = doc().Margin;
   MonthPageHead h;
-  std::vector<std::function<void()>> steps = monthPageHeadSteps(
-      target, h, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, reloadPicture);
   ElementMarker& cal = pageElements().LabCalArea;
   double colW = 0, rowH = 0;
-  pictureGridSteps(target, h, bilingual, false, colW, rowH, steps);
+  std::vector<std::function<void()>> steps =
+      monthGridPageSteps(target, h, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight,
+                         reloadPicture, false, colW, rowH);
 
   steps.insert(steps.end(), {
     [&] {

@@ -36,12 +36,11 @@ DayCellStyle rightToLeftCell() {
 void T08R2L(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
   const auto& M = doc().Margin;
   MonthPageHead h;
-  std::vector<std::function<void()>> steps =
-      monthPageHeadSteps(target, h, bilingual, yearOffset, kLogoBottomLeft, reloadPicture);
   ElementMarker& cal = pageElements().LabCalArea;
   double colW = 0, rowH = 0;
   // The first day of the week on the right.
-  pictureGridSteps(target, h, bilingual, true, colW, rowH, steps);
+  std::vector<std::function<void()>> steps =
+      monthGridPageSteps(target, h, bilingual, yearOffset, kLogoBottomLeft, reloadPicture, true, colW, rowH);
 
   steps.insert(steps.end(), {
     // The days, each week filling its row from the right.

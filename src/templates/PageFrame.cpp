@@ -110,6 +110,22 @@ void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, do
   }
 }
 
+void drawMonthNamesAtEdges(DrawTarget& target, int element, int month, double left, double right, int width,
+                           const QString& firstPad) {
+  const Document& d = doc();
+  const QString n0 = GetMonth(month, 0);
+  fitTextWidth(target, n0 + firstPad, width);
+  target.CurrentX = left;
+  APIPrint(target, n0, true);
+  SetElementFont(target, element);
+  target.Font.Charset = d.LanguageCharSet[1];
+  const QString n1 = GetMonth(month, 1);
+  fitTextWidth(target, n1, width);
+  target.CurrentX = right - getTextWidthAPI(target, n1);
+  APIPrint(target, n1, true);
+  target.Font.Charset = d.LanguageCharSet[0];
+}
+
 void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, double lineBottom) {
   const Document& d = doc();
   const auto& M = d.Margin;
@@ -128,17 +144,7 @@ void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, doub
     target.CurrentX = M[0] + availW / 2 - yw / 2;
     APIPrint(target, yt, true);
     const int each = int(vbRoundHalfEven((availW - (yw + getTextWidthAPI(target, QStringLiteral("**")))) / 2));
-    const QString n0 = GetMonth(month, 0);
-    fitTextWidth(target, n0, each);
-    target.CurrentX = M[0];
-    APIPrint(target, n0, true);
-    SetElementFont(target, kFontTitle);
-    target.Font.Charset = d.LanguageCharSet[1];
-    const QString n1 = GetMonth(month, 1);
-    fitTextWidth(target, n1, each);
-    target.CurrentX = (W - M[2]) - getTextWidthAPI(target, n1);
-    APIPrint(target, n1, true);
-    target.Font.Charset = d.LanguageCharSet[0];
+    drawMonthNamesAtEdges(target, kFontTitle, month, M[0], W - M[2], each);
   }
   target.Print();
 }
@@ -193,6 +199,13 @@ std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthP
   };
 }
 
+namespace {
+
+// The two steps that follow the head on the month planners with a picture:
+// LabCalArea under the picture's default third down to the promotion (unless
+// stored), colW and rowH for seven columns and seven rows of it, and the
+// weekday headings at the foot of the first row (the first day on the right
+// with rightToLeft). Appended to steps; head, colW and rowH must outlive them.
 void pictureGridSteps(DrawTarget& target, const MonthPageHead& head, bool bilingual, bool rightToLeft, double& colW,
                       double& rowH, std::vector<std::function<void()>>& steps) {
   const MonthPageHead& h = head;
@@ -215,6 +228,17 @@ void pictureGridSteps(DrawTarget& target, const MonthPageHead& head, bool biling
       weekdayHeadings(target, {cal.Left}, colW, bilingual, 0.8, rightToLeft);
     },
   });
+}
+
+}  // namespace
+
+std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
+                                                      int yearOffset, int logoPlacement, bool reloadPicture,
+                                                      bool rightToLeft, double& colW, double& rowH) {
+  std::vector<std::function<void()>> steps =
+      monthPageHeadSteps(target, head, bilingual, yearOffset, logoPlacement, reloadPicture);
+  pictureGridSteps(target, head, bilingual, rightToLeft, colW, rowH, steps);
+  return steps;
 }
 
 QString pageErrorTitle(int styleNumber) {

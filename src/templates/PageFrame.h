@@ -26,6 +26,12 @@ struct YearPlannerPage {
 // margin.
 void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, double lineBottom = 0);
 
+// The month's names at either edge of left..right, each fitted to width: the
+// first language's in the current font from left (fitted with firstPad after
+// it), the second language's in element font element ending at right.
+void drawMonthNamesAtEdges(DrawTarget& target, int element, int month, double left, double right, int width,
+                           const QString& firstPad = QString());
+
 // The promotion as one line centred on centreX at CurrentY = top, measured
 // with the target's TextWidth, but starting no further left than minLeft.
 // Only when the promotion is included.
@@ -77,12 +83,13 @@ struct MonthPageHead {
 std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
                                                       int yearOffset, int logoPlacement, bool reloadPicture);
 
-// The two steps that follow the head on the month planners with a picture:
-// LabCalArea under the picture's default third down to the promotion (unless
-// stored), colW and rowH for seven columns and seven rows of it, and the
-// weekday headings at the foot of the first row (the first day on the right
-// with rightToLeft). Appended to steps; head, colW and rowH must outlive them.
-void pictureGridSteps(DrawTarget& target, const MonthPageHead& head, bool bilingual, bool rightToLeft, double& colW,
-                      double& rowH, std::vector<std::function<void()>>& steps);
+// The steps of a month page with its picture above a grid: monthPageHeadSteps,
+// then LabCalArea under the picture's default third down to the promotion
+// (unless stored), colW and rowH for seven columns and seven rows of it, and
+// the weekday headings at the foot of the first row (the first day on the
+// right with rightToLeft). head, colW and rowH must outlive the steps.
+std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
+                                                      int yearOffset, int logoPlacement, bool reloadPicture,
+                                                      bool rightToLeft, double& colW, double& rowH);
 
 }  // namespace dw
