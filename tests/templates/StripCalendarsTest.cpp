@@ -119,11 +119,19 @@ TEST(StripCalendar, EachHalfHasItsOwnSlotAndFrames) {
   d.TxTTop[6] = 900;
   d.TxTWidth[6] = 300;
   d.TxTHeight[6] = 50;
+  d.LogoPicture[5] = makePicture("logo-may", 200, 100);
+  d.LogoPicture[6] = makePicture("logo-june", 200, 100);
   menus().mnuPromotionInclude.checked = true;
   menus().mnuGraphics.checked = true;
   auto t = drawMonthTemplate(T02StripCal, false, 0);
   const double W = printer().widthTwips(), H = printer().heightTwips();
   const auto& M = d.Margin;
+  // Each half's logo at its bottom right, a tenth of the usable width wide.
+  const ElementMarker &logo0 = pageElements().LogoPicLab[0], &logo1 = pageElements().LogoPicLab[1];
+  EXPECT_NEAR(logo0.Left + logo0.Width, W / 2 - M[2], 1);
+  EXPECT_NEAR(logo1.Left + logo1.Width, W - M[2], 1);
+  EXPECT_NEAR(logo0.Width, (W - M[0] - M[2]) / 10, 1);
+  EXPECT_NEAR(logo1.Top + logo1.Height, H - M[3], 1);
   const double half = W / 2 - M[0] - M[2];
   const ElementMarker &may = pageElements().PicLab[0], &june = pageElements().PicLab[1];
   EXPECT_NEAR(may.Left + may.Width / 2, M[0] + half / 2, 1);
@@ -134,7 +142,7 @@ TEST(StripCalendar, EachHalfHasItsOwnSlotAndFrames) {
   int pictures = 0;
   for (const DrawRecord& r : t.records)
     if (r.type == DrawRecord::Picture) ++pictures;
-  EXPECT_EQ(pictures, 2);
+  EXPECT_EQ(pictures, 4);  // two month pictures, two logos
   const DrawRecord* caption = textRecord(t, "June caption");
   ASSERT_TRUE(caption);
   EXPECT_GT(caption->x1, W / 2);
