@@ -70,7 +70,7 @@ struct MenuState {
   MenuGroup<3> mnuExtraTextJustifyH;  // extra-text alignment
   MenuGroup<3> mnuLogoAlignH;      // logo alignment
   // 0 CE, 1 Roman, 2 suffix, 3 Hebrew, 4 Islamic, 5 no year; one is checked.
-  MenuGroup<6> mnuYearFormat{MenuItem{true}};
+  MenuGroup<6> mnuYearFormat{MenuItem{true, true, true, {}}};
 
   // --- weeks and weekend
   MenuItem mnuAmerican;            // "&Sunday Start to Week"
@@ -99,7 +99,7 @@ struct MenuState {
   MenuItem mnuDLNational;          // "&National Events" submenu
 
   // --- display and navigation
-  MenuItem mnuGraphics{true};      // "View &Graphics", checked at start: pictures shown on screen
+  MenuItem mnuGraphics{true, true, true, {}};  // "View &Graphics", checked at start: pictures shown on screen
   MenuItem mnuMultiMonth;          // pages of the neighbouring years
   MenuGroup<7> mnuPerCent;         // zoom levels
   MenuItem mnuPageHeight;          // zoom to page height
@@ -108,7 +108,7 @@ struct MenuState {
   MenuItem mnuDisable;             // "Disable Calendar (for sample)": red cross on every page
 
   // --- edit
-  MenuItem mnuClearClip{false, false};  // "Clea&r Clipboard": the page is on the clipboard
+  MenuItem mnuClearClip{false, false, true, {}};  // "Clea&r Clipboard": the page is on the clipboard
   MenuGroup<8> mnuEditSelect;      // "&Select": Picture ... Promotional Picture (2nd Month)
 
   // --- preferences and files

@@ -89,7 +89,7 @@ void IniFile::parse(const QByteArray& bytes) {
     if (!t.isEmpty() && t.front() == '[') {
       int close = t.indexOf(']');
       QByteArray name = trimmed(close > 0 ? t.mid(1, close - 1) : t.mid(1));
-      sections_.push_back(Section{name, raw, {}});
+      sections_.push_back(Section{name, raw, {}, {}, true});
       cur = &sections_.back();
       continue;
     }
@@ -192,7 +192,7 @@ IniFile::Section& IniFile::sectionFor(const QByteArray& section) {
   if (si >= 0) return sections_[si];
   QByteArray name = trimmed(section);
   name.replace('\r', ' ').replace('\n', ' ').replace(']', ' ');
-  sections_.push_back(Section{name, '[' + name + ']', {}});
+  sections_.push_back(Section{name, '[' + name + ']', {}, {}, true});
   sectionIndex_.emplace(lower(name).toStdString(), int(sections_.size()) - 1);
   memoValid_ = false;
   return sections_.back();

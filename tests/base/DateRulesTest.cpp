@@ -17,8 +17,8 @@ TEST(DateRules, EasterOrthodoxPesach) {
       {2100, "2100-03-28", nullptr},      {1650, nullptr, "1650-04-24"},
   };
   for (const auto& c : cases) {
-    if (c.western) EXPECT_EQ(iso(getEaster(c.year)), QLatin1String(c.western)) << c.year;
-    if (c.orthodox) EXPECT_EQ(iso(getOrthodoxEaster(c.year)), QLatin1String(c.orthodox)) << c.year;
+    if (c.western) { EXPECT_EQ(iso(getEaster(c.year)), QLatin1String(c.western)) << c.year; }
+    if (c.orthodox) { EXPECT_EQ(iso(getOrthodoxEaster(c.year)), QLatin1String(c.orthodox)) << c.year; }
   }
   for (int y = 1583; y <= 9999; y += 37) {
     EXPECT_EQ(vbWeekday(getEaster(y)), vbSunday) << y;

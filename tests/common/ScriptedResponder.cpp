@@ -4,11 +4,14 @@
 
 namespace dw::test {
 
+// The next scripted answer; none once the script is used up.
 template <typename T>
 static std::optional<T> take(std::deque<std::optional<T>>& q) {
-  if (q.empty()) return std::nullopt;
-  auto v = q.front();
-  q.pop_front();
+  std::optional<T> v;
+  if (!q.empty()) {
+    v.swap(q.front());
+    q.pop_front();
+  }
   return v;
 }
 

@@ -42,7 +42,7 @@ class SaveFaultsTest : public ::testing::Test {
     ASSERT_EQ(responder.messages.size(), 1);
     EXPECT_EQ(responder.messages[0].title, QStringLiteral("Write Failure (SetPrivINI)"));
     EXPECT_TRUE(doc().DocumentChanged);
-    if (!old.isNull()) EXPECT_EQ(fileBytes(path), old);
+    if (!old.isNull()) { EXPECT_EQ(fileBytes(path), old); }
   }
   QString folder;
 };

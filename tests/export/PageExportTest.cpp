@@ -35,7 +35,7 @@ TEST_F(ExportTest, PageExportFormatsFollowTheExtension) {
     responder.answer(vbNo);  // do not view (asked where a program opens the file)
     EXPECT_TRUE(mnuExportPageAs_Click(host)) << c.name;
     EXPECT_TRUE(fileType(path).startsWith(QLatin1String(c.type))) << c.name << ' ' << fileType(path).toStdString();
-    if (c.size) EXPECT_EQ(identify(path, QStringLiteral("%w %h")), QLatin1String(c.size)) << c.name;
+    if (c.size) { EXPECT_EQ(identify(path, QStringLiteral("%w %h")), QLatin1String(c.size)) << c.name; }
     EXPECT_EQ(responder.messages.last().title, QStringLiteral("Exported Calendar"));
     EXPECT_TRUE(responder.messages.last().text.contains(u'"' + path + u'"'));
   }

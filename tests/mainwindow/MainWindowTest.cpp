@@ -291,7 +291,7 @@ TEST_F(MainWindow, NextAndPreviousCrossTheYearWithin1582To9999) {
                              std::to_string(c.page) + (c.next ? " next" : " previous");
     EXPECT_EQ(doc().Year, c.wantYear) << what;
     EXPECT_EQ(view().PageIndex, c.wantPage) << what;
-    if (c.type == 11 || c.type == 12) EXPECT_EQ(view().CurrentWeek, c.wantWeek) << what;
+    if (c.type == 11 || c.type == 12) { EXPECT_EQ(view().CurrentWeek, c.wantWeek) << what; }
     EXPECT_EQ(doc().DocumentChanged, c.changed) << what;
     EXPECT_EQ(form->Text1->text(), QString::number(c.wantYear)) << what;
     EXPECT_GT(form->redrawCount(), before) << what;

@@ -131,7 +131,7 @@ TEST_F(ElementDragTest, MovingKeepsTheSizeAndTheGripAndStoresThousandths) {
     EXPECT_EQ(drag.dragRect.Height(), h);
     EXPECT_TRUE(drag.bandShown);
     EXPECT_EQ(drag.band, drag.dragRect);
-    if (c.release.x() < 1000) EXPECT_EQ(c.release - QPoint(drag.dragRect.Left, drag.dragRect.Top), grip);
+    if (c.release.x() < 1000) { EXPECT_EQ(c.release - QPoint(drag.dragRect.Left, drag.dragRect.Top), grip); }
     doc().DocumentChanged = false;
     ASSERT_TRUE(drag.mouseUp(true));
     EXPECT_EQ(drag.dragState, kDragIdle);

@@ -62,8 +62,9 @@ TEST_F(Imaging, EverySinglePageFormatIsAcceptedByOutsideReaders) {
     const QString path = dir + u'/' + QLatin1String(c.name);
     ASSERT_EQ(c.write(dib.get(), path), kImgOk) << c.name;
     EXPECT_TRUE(fileType(path).startsWith(QLatin1String(c.type))) << c.name << ": " << fileType(path).toStdString();
-    if (QLatin1String(c.name) != QLatin1String("p.pdf"))
+    if (QLatin1String(c.name) != QLatin1String("p.pdf")) {
       EXPECT_EQ(identify(path, QStringLiteral("%w %h")), QStringLiteral("120 170")) << c.name;
+    }
     // No temporary file is left beside the target.
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".p.")).size(), 0);
   }

@@ -69,7 +69,7 @@ TEST(JpegScale, ChoosesTheSmallestEighthThatCoversTheBox) {
   for (const Case& c : cases) {
     EXPECT_EQ(jpegScaleFor(c.full, c.want), c.eighths) << c.want.width() << "x" << c.want.height();
     const QSize s = jpegScaledSize(c.full, c.eighths);
-    if (c.eighths < 8) EXPECT_TRUE(s.width() >= c.want.width() && s.height() >= c.want.height());
+    if (c.eighths < 8) { EXPECT_TRUE(s.width() >= c.want.width() && s.height() >= c.want.height()); }
   }
 }
 

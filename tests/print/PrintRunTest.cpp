@@ -324,7 +324,7 @@ TEST_F(PrintRunTest, AFailingPageIsReportedNotPrintedHalfDrawn) {
 }
 
 TEST_F(PrintRunTest, AStepThatFailsInsideATemplateKeepsThePageOffThePaper) {
-  setPrintPageServices({[this](DrawTarget& t, PrintPage kind) {
+  setPrintPageServices({[](DrawTarget& t, PrintPage kind) {
                           const QString name = pageName(kind);
                           return runPageSteps(t, QStringLiteral("Error during drawing of Calendar [Style 1]"),
                                               {[&] {

@@ -72,13 +72,13 @@ TEST(RightToLeftPage, MarchRunsFromTheRightmostColumn) {
     EXPECT_EQ(rowTops.size(), 5);
     // A week ends in the leftmost column and the next starts on the right.
     for (int i = 1; i < days.size(); ++i)
-      if (columnOf(days[i - 1]) == 0) EXPECT_GT(days[i].y1, days[i - 1].y1);
+      if (columnOf(days[i - 1]) == 0) { EXPECT_GT(days[i].y1, days[i - 1].y1); }
     const auto heads = headings(t);
     ASSERT_EQ(heads.size(), 7);
     for (const DrawRecord& h : heads) {
       const int column = int(std::floor(((h.x1 + h.x2) / 2 - pageElements().LabCalArea.Left) / colWidth()));
-      if (column == 6) EXPECT_EQ(h.text, c.rightmostHeading);
-      if (column == 0) EXPECT_EQ(h.text, c.leftmostHeading);
+      if (column == 6) { EXPECT_EQ(h.text, c.rightmostHeading); }
+      if (column == 0) { EXPECT_EQ(h.text, c.leftmostHeading); }
     }
   }
 }
@@ -283,8 +283,8 @@ TEST(RightToLeftPage, RightToLeftLanguagesAreDrawnAsStored) {
     ASSERT_EQ(heads.size(), 7) << c.lcid;
     for (const DrawRecord& h : heads) {
       const int column = int(std::floor(((h.x1 + h.x2) / 2 - pageElements().LabCalArea.Left) / colWidth()));
-      if (column == 6) EXPECT_EQ(h.text, QString::fromUtf8(c.monday)) << c.lcid;
-      if (column == 0) EXPECT_EQ(h.text, QString::fromUtf8(c.sunday)) << c.lcid;
+      if (column == 6) { EXPECT_EQ(h.text, QString::fromUtf8(c.monday)) << c.lcid; }
+      if (column == 0) { EXPECT_EQ(h.text, QString::fromUtf8(c.sunday)) << c.lcid; }
     }
     const DrawRecord* pesach = textRecord(t, c.charset == 177 ? QString::fromUtf8("פסח") : QString("Pesach"));
     ASSERT_TRUE(pesach) << c.lcid;

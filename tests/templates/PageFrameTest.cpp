@@ -61,9 +61,9 @@ TEST(PageFrame, PromotionAsALineAndAsABlock) {
     const ElementMarker& prom = pageElements().LabProm;
     EXPECT_TRUE(prom.Visible);
     EXPECT_NEAR(prom.Width, second.width(), 1);  // the handle covers the widest line
-    if (align == 0) EXPECT_NEAR(first.x1, 720, 1);
-    if (align == 2) EXPECT_NEAR(first.x2, page.PW - 720, 1);
-    if (align == 1) EXPECT_NEAR((first.x1 + first.x2) / 2, 720 + page.W / 2.0, 1);
+    if (align == 0) { EXPECT_NEAR(first.x1, 720, 1); }
+    if (align == 2) { EXPECT_NEAR(first.x2, page.PW - 720, 1); }
+    if (align == 1) { EXPECT_NEAR((first.x1 + first.x2) / 2, 720 + page.W / 2.0, 1); }
   }
   menus().mnuPromotionInclude.checked = false;
   auto off = screen();
@@ -88,9 +88,9 @@ TEST(PageFrame, ExtraTextInItsDefaultOrStoredBox) {
     const ElementMarker& box = pageElements().LabText[0];
     EXPECT_NEAR(box.Height, e.TextHeight("a\r\nb"), 0.5);
     for (const DrawRecord& r : e.records) {
-      if (justify == 0) EXPECT_NEAR(r.x1, box.Left, 0.5);
-      if (justify == 1) EXPECT_NEAR((r.x1 + r.x2) / 2, box.Left + box.Width / 2, 0.5);
-      if (justify == 2) EXPECT_NEAR(r.x2, box.Left + box.Width, 0.5);
+      if (justify == 0) { EXPECT_NEAR(r.x1, box.Left, 0.5); }
+      if (justify == 1) { EXPECT_NEAR((r.x1 + r.x2) / 2, box.Left + box.Width / 2, 0.5); }
+      if (justify == 2) { EXPECT_NEAR(r.x2, box.Left + box.Width, 0.5); }
     }
     EXPECT_NEAR(e.records[1].y1 - e.records[0].y1, e.TextHeight("Wy"), 0.5);
   }

@@ -183,7 +183,7 @@ TEST(YearPlanner, CellsShowLabelsMarksAndWeeks) {
     if (r.type == DrawRecord::Box && r.filled && r.fillColor == 0xE0E0E0u) {
       ++shaded;
       const DrawRecord& d = dayRecord(8, 2);
-      if (shaded == 1) EXPECT_TRUE(r.x1 <= d.x1 && r.x2 >= d.x2);
+      if (shaded == 1) { EXPECT_TRUE(r.x1 <= d.x1 && r.x2 >= d.x2); }
     }
   EXPECT_EQ(shaded, 2);
   // Moon symbols: the four main phases of the year, each just after its day number.
