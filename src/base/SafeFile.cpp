@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +87,40 @@ void removeLeftovers(const QString& target) {
   ::closedir(dir);
 }
 
+// Makes the temporary file beside target, locked before any other writer can
+// see it under its name: the lock tells a later writer's leftover clean-up that
+// the file is in use. Where the file system has no unnamed files, the name is
+// taken first and locked at once. -1 with errno set on failure.
+int createLockedTemp(const QString& target, QByteArray& path) {
+  const QByteArray folder = bytesOf(QFileInfo(target).absolutePath());
+  const QByteArray prefix = folder + '/' + tempPrefix(target);
+  const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      QByteArray suffix(6, 'a');
+      for (char& c : suffix) c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))];
+      path = prefix + suffix;
+      if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return fd;
+      if (errno != EEXIST) break;
+    }
+    const int err = errno;
+    ::close(fd);
+    if (err != ENOENT && err != EXDEV && err != EPERM) {
+      errno = err;
+      return -1;
+    }
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return -1;
+  }
+  path = prefix + "XXXXXX";
+  const int named = ::mkostemp(path.data(), O_CLOEXEC);
+  if (named >= 0) ::flock(named, LOCK_EX | LOCK_NB);
+  return named;
+}
+
 void syncFolder(const QString& file) {
   const int dfd = ::open(bytesOf(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) return;
@@ -164,13 +199,11 @@ bool SafeFile::open() {
   // A file without write permission is read-only, even for the superuser.
   if (exists && !(st.st_mode & S_IWUSR)) return fail(FileProblem::ReadOnly, 0);
   removeLeftovers(resolved_);
-  QByteArray pattern = bytesOf(QFileInfo(resolved_).absolutePath()) + '/' + tempPrefix(resolved_) + "XXXXXX";
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  QByteArray path;
+  const int fd = createLockedTemp(resolved_, path);
   if (fd < 0) return fail(FileProblem::CannotCreate, errno);
   fd_ = fd;
-  temp_ = QFile::decodeName(pattern);
-  // The lock tells a later writer that this file is in use.
-  ::flock(fd_, LOCK_EX | LOCK_NB);
+  temp_ = QFile::decodeName(path);
   if (exists) {
     ::fchmod(fd_, st.st_mode & 07777);
     if (::geteuid() == 0 && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
@@ -220,9 +253,8 @@ bool SafeFile::commit() {
     struct stat st;
     if (::lstat(bytesOf(resolved_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) fail(FileProblem::NotRegular, 0);
   }
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && problem_ == FileProblem::None) fail(FileProblem::WriteFailed, errno);
+  // The file stays open, and so locked, until it has its final name: another
+  // writer's clean-up must not take it for a leftover in between.
   if (problem_ == FileProblem::None &&
       ::rename(bytesOf(temp_).constData(), bytesOf(resolved_).constData()) != 0)
     fail(FileProblem::WriteFailed, errno);
@@ -230,6 +262,9 @@ bool SafeFile::commit() {
     cancel();
     return false;
   }
+  // The data is synced, so a failing close loses nothing.
+  ::close(fd_);
+  fd_ = -1;
   committed_ = true;
   syncFolder(resolved_);
   return true;

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
+#include <map>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 #include "base/SafeFile.h"
@@ -27,6 +32,10 @@ struct Store {
   QString lastProblem;  // logged once
   int batchDepth = 0;
   bool dirty = false;  // changed in a batch, not yet written
+  // The values this instance saved and has not yet written (coded section,
+  // key, value): another instance may write the file meanwhile, so a save
+  // lays only these over the file as it is then.
+  std::map<std::pair<QByteArray, QByteArray>, QByteArray> unwritten;
 };
 
 Store& store() {
@@ -144,14 +153,22 @@ bool takeStamp(Store& s, const QString& path) {
   return !same;
 }
 
-// The parsed file, read again when it changed on disk. A file that cannot be
-// read gives the defaults; a regular one is first kept beside it under a name
-// that says so.
+IniFile& readFile(Store& s, const QString& path);
+
+// The parsed file, read again when it changed on disk, with this instance's
+// unwritten values over it. A file that cannot be read gives the defaults; a
+// regular one is first kept beside it under a name that says so.
 IniFile& current() {
   Store& s = store();
   const QString path = settingsFilePath();
   if (!takeStamp(s, path)) return s.ini;
   s.loaded = true;
+  IniFile& ini = readFile(s, path);
+  for (const auto& [name, value] : s.unwritten) ini.setValue(name.first, name.second, value);
+  return ini;
+}
+
+IniFile& readFile(Store& s, const QString& path) {
   s.ini.clear();
   if (!s.stamp.exists) return s.ini;
   QByteArray bytes;
@@ -205,18 +222,27 @@ bool hasSetting(const QString& section, const QString& key) { return stored(sect
 namespace {
 // Writes the store's file; a failure keeps the file as it was and the values
 // for the session, and is logged once.
+// Another instance may save at the same time: under a lock on the settings
+// folder the file is read again and only this instance's changes go over it.
 void writeStore() {
   Store& s = store();
   s.dirty = false;
   const QString path = settingsFilePath();
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString folder = QFileInfo(path).absolutePath();
+  QDir().mkpath(folder);
+  const int lock = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock >= 0) ::flock(lock, LOCK_EX);
+  IniFile& ini = current();
   QString error;
-  if (!s.ini.save(path, &error)) {
+  // A failed save keeps the values in memory until the file changes.
+  s.unwritten.clear();
+  if (ini.save(path, &error)) {
+    takeStamp(s, path);
+  } else {
     ++s.writeFailures;
     logOnce(QStringLiteral("Settings could not be saved to ") + path + QStringLiteral(": ") + error);
-    return;
   }
-  takeStamp(s, path);
+  if (lock >= 0) ::close(lock);
 }
 }  // namespace
 
@@ -227,6 +253,7 @@ void saveSetting(const QString& section, const QString& key, const QString& valu
   // An unchanged value costs no write (every write is synced to the disk).
   if (ini.value(sec, k) == v && s.stamp.exists) return;
   ini.setValue(sec, k, v);
+  s.unwritten[{sec, k}] = v;
   if (s.batchDepth > 0) s.dirty = true;
   else writeStore();
 }

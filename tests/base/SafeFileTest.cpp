@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SmallDisk.h"
@@ -146,6 +147,31 @@ TEST(SafeFile, TheNextWriteRemovesLeftoversOfAKilledWriterOnly) {
   EXPECT_EQ(entries(dir), (QStringList{QStringLiteral(".other.pdf.Ab12Cd"), QStringLiteral(".out.pdf.Live01"),
                                        QStringLiteral(".out.pdf.keep"), QStringLiteral("out.pdf")}));
   EXPECT_EQ(contents(target), "new");
+}
+
+// Two processes replacing one file at once: each one's clean-up of leftovers
+// must never take the other's file in the making, so every write succeeds.
+TEST(SafeFile, TwoWritersOfOneFileBothSucceed) {
+  const QString dir = freshFolder(QStringLiteral("safe-two-writers"));
+  const QString target = dir + QStringLiteral("/cal.cld");
+  pid_t children[2];
+  for (pid_t& child : children) {
+    child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int failures = 0;
+      for (int i = 0; i < 300; ++i) failures += !writeFileSafely(target, QByteArray(512, char('a' + i % 26)));
+      ::_exit(std::min(failures, 255));
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed writes";
+  }
+  EXPECT_EQ(entries(dir), QStringList{QStringLiteral("cal.cld")});
+  EXPECT_EQ(contents(target).size(), 512);
 }
 
 TEST(SafeFile, ReadersTakeOnlyRegularFilesUpToTheirLimit) {

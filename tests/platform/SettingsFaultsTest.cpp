@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "SmallDisk.h"
 #include "TestEnv.h"
@@ -60,6 +62,35 @@ class SettingsFaultsTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// Two instances saving settings at once: each keeps every key it saved, and
+// neither save fails.
+TEST_F(SettingsFaultsTest, TwoInstancesSavingAtOnceKeepEachOthersKeys) {
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("Before"), QStringLiteral("kept"));
+  const char* names[] = {"First", "Second"};
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      for (int i = 0; i < 150; ++i)
+        saveSetting(QStringLiteral("Settings"), QLatin1String(names[c]) + QString::number(i), QString::number(i));
+      ::_exit(std::min(settingsWriteFailures(), 255));
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves";
+  }
+  EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Before")), QStringLiteral("kept"));
+  int kept = 0;
+  for (const char* name : names)
+    for (int i = 0; i < 150; ++i)
+      kept += getSetting(QStringLiteral("Settings"), QLatin1String(name) + QString::number(i)) == QString::number(i);
+  EXPECT_EQ(kept, 300);
+}
 
 TEST_F(SettingsFaultsTest, AFullDiskKeepsTheSettingsFileWhole) {
   SmallDisk disk(root + QStringLiteral("/disk"));
