@@ -1,5 +1,7 @@
 #include "calendar/DayLabels.h"
 
+#include <limits>
+
 #include <exception>
 
 #include "calendar/HebrewCalendar.h"
@@ -197,6 +199,38 @@ void BuildAddLabels() {
              QStringLiteral("\r\nIf this error persists, try unchecking Events on Day Label menu in turn until "
                             "source is identified."),
          vbExclamation | vbOKOnly, QStringLiteral("Error Building Set Day Labels"));
+}
+
+QString shownUserLabelLine(const QString& userLabel, qsizetype maxChars, const QString& lineBreak, bool loneBreaks) {
+  if (maxChars < 0) maxChars = std::numeric_limits<qsizetype>::max() - 1;
+  QString out;
+  bool carriageReturn = false;  // a CR waits for the LF that may follow it
+  auto lone = [&](QChar c) {
+    if (loneBreaks) out += lineBreak;
+    else out += c;
+  };
+  const qsizetype n = userLabel.size();
+  for (qsizetype i = 0; i < n && out.size() <= maxChars; ++i) {
+    const QChar c = userLabel[i];
+    if (c == u'-' && i + 1 < n && userLabel[i + 1] == u'-') {
+      ++i;
+      continue;
+    }
+    if (carriageReturn) {
+      carriageReturn = false;
+      if (c == u'\n') {
+        out += lineBreak;
+        continue;
+      }
+      lone(u'\r');
+    }
+    if (c == u'\r') carriageReturn = true;
+    else if (c == u'\n') lone(c);
+    else out += c;
+  }
+  if (carriageReturn) lone(u'\r');
+  out.truncate(maxChars);
+  return out;
 }
 
 }  // namespace dw

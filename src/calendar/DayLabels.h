@@ -91,6 +91,12 @@ inline bool hidesSetLabels(const QString& userLabel) { return userLabel.contains
 inline QString shownUserLabel(const QString& userLabel) {
   return QString(userLabel).remove(QStringLiteral("--"));
 }
+// The shown label on one line of at most maxChars characters (-1: all), each
+// CR LF replaced by lineBreak, and with loneBreaks each lone CR or LF too.
+// Reads only as far into the label as those characters need, so a label of
+// millions of lines costs no more than a short one.
+QString shownUserLabelLine(const QString& userLabel, qsizetype maxChars, const QString& lineBreak = QStringLiteral(" "),
+                           bool loneBreaks = false);
 
 // ---- The program-wide table of the open calendar ----
 

@@ -43,10 +43,8 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
   if (user.isEmpty()) return;
   SetElementFont(target, kFontDayLabel);
   if (style.userBelow) target.CurrentX = left;
-  QString shown = shownUserLabel(user).replace(QStringLiteral("\r\n"), style.userLineBreak);
   // A lone CR or LF (a label typed elsewhere) breaks the line just the same.
-  shown.replace(u'\n', style.userLineBreak).replace(u'\r', style.userLineBreak);
-  APIPrint(target, (style.userLimit < 0 ? shown : shown.left(style.userLimit)) + style.userEnd, true);
+  APIPrint(target, shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd, true);
 }
 
 void drawRowLine(DrawTarget& target, double x1, double x2) {

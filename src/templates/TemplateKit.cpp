@@ -227,12 +227,11 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // The user's label.
   if (!user.isEmpty()) {
     SetElementFont(target, kFontDayLabel);
-    QString shown = shownUserLabel(user);
     QStringList texts;
     if (s.joinUser) {
-      texts.push_back(shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).left(s.userChars));
+      texts.push_back(shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1));
     } else {
-      texts = shown.split(QStringLiteral("\r\n")).mid(0, s.userLines);
+      texts = shownUserLabel(user).split(QStringLiteral("\r\n")).mid(0, s.userLines);
       if (s.userChars > 0)
         for (QString& t : texts) t = t.left(s.userChars);
     }

@@ -463,3 +463,37 @@ TEST(SetLabelTable, UserLabelWithTwoHyphensHidesTheSetLabels) {
   EXPECT_FALSE(hidesSetLabels(QString()));
   EXPECT_EQ(shownUserLabel(QStringLiteral("--Away\r\nall ---week")), QStringLiteral("Away\r\nall -week"));
 }
+
+// One line of a label: "--" removed, each CR LF a blank, then cut; the same
+// however long the label is.
+TEST(SetLabelTable, UserLabelLineIsCutFromTheLabelsStart) {
+  struct Case { const char* label; qsizetype max; const char* want; };
+  const Case cases[] = {
+      {"", 20, ""},
+      {"Away\r\nall ---week", 20, "Away all -week"},
+      {"Martin Luther King Day", 20, "Martin Luther King D"},
+      {"\r\n\r\n\r\n", 2, "  "},
+      {"ab\r--\ncd", 20, "ab cd"},           // the break joined by the removal
+      {"abc\r\nd", 4, "abc "},               // a break that ends the cut
+      {"abcd\rx", 5, "abcd\r"},              // a lone CR stays
+      {"a\nb\r", 20, "a\nb\r"},
+      {"----------------------xy", 20, "xy"},
+      {"a-b--c---d", 20, "a-bc-d"},
+  };
+  for (const Case& c : cases) {
+    const QString label = QString::fromUtf8(c.label);
+    EXPECT_EQ(shownUserLabelLine(label, c.max), QString::fromUtf8(c.want)) << c.label;
+    EXPECT_EQ(shownUserLabelLine(label, c.max),
+              shownUserLabel(label).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).left(c.max))
+        << c.label;
+    // With another break text, every lone CR or LF a break too, and no limit.
+    const QString br = QStringLiteral(". ");
+    for (qsizetype max : {c.max, qsizetype(-1)})
+      EXPECT_EQ(shownUserLabelLine(label, max, br, true),
+                shownUserLabel(label).replace(QStringLiteral("\r\n"), br).replace(u'\n', br).replace(u'\r', br).left(max))
+          << c.label << ' ' << max;
+  }
+  QString huge = QStringLiteral("Holiday--\r\n");
+  huge += QStringLiteral("x\r\n").repeated(3'000'000);
+  EXPECT_EQ(shownUserLabelLine(huge, 20), QStringLiteral("Holiday x x x x x x "));
+}
