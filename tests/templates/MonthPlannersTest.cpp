@@ -147,7 +147,7 @@ TEST(MonthPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
   ASSERT_EQ(days.size(), 31);
   for (int i = 0; i < 31; ++i) {
     EXPECT_EQ(days[i]->text.trimmed().toInt(), i + 1);
-    if (i > 0) EXPECT_GT(days[i]->y1, days[i - 1]->y1);
+    if (i > 0) { EXPECT_GT(days[i]->y1, days[i - 1]->y1); }
   }
   // Three shaded header boxes side by side in the header row; the third has no heading.
   QVector<const DrawRecord*> boxes;
@@ -158,7 +158,7 @@ TEST(MonthPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
   for (int c = 0; c < 3; ++c) {
     EXPECT_GE(boxes[c]->y1, cal.Top);
     EXPECT_LE(boxes[c]->y2, days[0]->y1 + 1);
-    if (c > 0) EXPECT_NEAR(boxes[c]->x1 - boxes[c - 1]->x1, boxes[1]->x1 - boxes[0]->x1, 1);
+    if (c > 0) { EXPECT_NEAR(boxes[c]->x1 - boxes[c - 1]->x1, boxes[1]->x1 - boxes[0]->x1, 1); }
   }
   const double colStep = boxes[1]->x1 - boxes[0]->x1;
   const DrawRecord *a = textRecord(t, "A"), *b = textRecord(t, "B");

@@ -416,7 +416,7 @@ TEST(StripCalendars, AwkwardPagesDrawWithoutError) {
       EXPECT_TRUE(answers.messages.isEmpty()) << what << " " << answers.log().join(" ").toStdString();
       EXPECT_TRUE(textStartingWith(t, "yyyy")) << what;
       const double W = printer().widthTwips(), H = printer().heightTwips();
-      if (p.paper == 66) EXPECT_GT(W, 32767) << what;
+      if (p.paper == 66) { EXPECT_GT(W, 32767) << what; }
       const ElementMarker& cal = pageElements().LabCalArea;
       if (p.offPage) {
         EXPECT_NEAR(cal.Left, 1.2 * W, 1) << what;

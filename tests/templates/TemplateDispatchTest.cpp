@@ -28,7 +28,7 @@ TEST(TemplateDispatch, OneRowATypeAndTheRestDrawnAsTypeZero) {
     EXPECT_EQ(templateFor(type).type, 0);
   }
   for (int type = 0; type < kCalendarTypes; ++type)
-    if (!seen.count(type)) EXPECT_EQ(templateFor(type).type, 0) << type;
+    if (!seen.count(type)) { EXPECT_EQ(templateFor(type).type, 0) << type; }
 }
 
 }  // namespace

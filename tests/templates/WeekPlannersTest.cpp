@@ -187,8 +187,8 @@ TEST(WeekPlanners, Year9999KeepsItsWholeWeeks) {
     const std::string what = "type " + std::to_string(c.type) + " week " + std::to_string(c.week);
     const auto t = drawWeek(c.type);
     EXPECT_EQ(dayNumbersOf(t, c.type, 0).join(' '), QLatin1String(c.left)) << what;
-    if (c.type == 12) EXPECT_EQ(dayNumbersOf(t, c.type, 1).join(' '), QLatin1String(c.right)) << what;
-    if (!*c.left) EXPECT_TRUE(t.records.isEmpty()) << what;
+    if (c.type == 12) { EXPECT_EQ(dayNumbersOf(t, c.type, 1).join(' '), QLatin1String(c.right)) << what; }
+    if (!*c.left) { EXPECT_TRUE(t.records.isEmpty()) << what; }
   }
 }
 
@@ -255,7 +255,7 @@ TEST(WeekPlanners, BlocksOffThePageStayInsideTheMargins) {
     const auto t = drawWeek(type);
     EXPECT_TRUE(answers.messages.isEmpty()) << type;
     EXPECT_EQ(dayNumbersOf(t, type).size(), 7) << type;
-    if (type == 12) EXPECT_EQ(dayNumbersOf(t, type, 1).size(), 7);
+    if (type == 12) { EXPECT_EQ(dayNumbersOf(t, type, 1).size(), 7); }
     expectInsideMargins(t);
   }
   for (double zoom : {0.5, 2.0}) {
