@@ -222,7 +222,7 @@ TEST(WeekRowPlanner, CellsOfTheNeighbouringYearsCarryTheirOwnLabels) {
   EXPECT_TRUE(row.contains(" Lastyear. party"));
   EXPECT_FALSE(row.contains(" This year"));
   for (const DrawRecord& r : t.records)
-    if (r.text == " 28" && r.y1 == row0) EXPECT_EQ(r.color, 0xFF0000u);
+    if (r.text == " 28" && r.y1 == row0) { EXPECT_EQ(r.color, 0xFF0000u); }
   EXPECT_NE(textRecord(t, " This year"), nullptr);  // 27 December 2027, last row
   EXPECT_NE(textRecord(t, " Easter"), nullptr);
   EXPECT_NE(textRecord(t, " Pesach"), nullptr);
