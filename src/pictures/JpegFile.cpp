@@ -159,6 +159,12 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
       jpeg_read_scanlines(&cinfo, rows, JDIMENSION(n));
     }
     jpeg_finish_decompress(&cinfo);
+    // Corrupt data is only warned about: the decoder fills what is missing
+    // with grey (or leaves a progressive picture blurred).
+    if (cinfo.err->num_warnings > 0) {
+      if (error) *error = QStringLiteral("the picture data is damaged or incomplete");
+      return false;
+    }
     return true;
   });
   if (!ok) return QImage();

@@ -30,7 +30,8 @@ QSize jpegScaledSize(QSize full, int eighths);
 
 // Decodes the JPEG data at eighths/8 of its size straight into RGB32 (the
 // scaled inverse DCT: a reduced picture costs a fraction of the whole one).
-// At 8 the pixels equal the platform's JPEG reader's. Null on failure (error set).
+// At 8 the pixels equal the platform's JPEG reader's. Null on failure (error
+// set), also when the decoder warned of corrupt data (a file cut short).
 QImage decodeJpeg(const QByteArray& data, int eighths, QString* error = nullptr);
 
 // JPEG data of 24-bit blue-green-red rows, bottom row first, rows padded to

@@ -283,7 +283,13 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
         return failure(hugeMessage(n, fileName), QStringLiteral("Huge Image File - [") + fileName + u']',
                        vbInformation);
     }
-    const bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
+    bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
+    // A JPEG whose data the decoder warns about is damaged as a cut one is;
+    // a check decodes at an eighth of the size, which reads all the data.
+    if (!cutShort && isJpegHeader(head) && (checkOnly || readJpegHeader(data, &jpegSize, &decodable)) && decodable) {
+      img = decodeJpeg(data, checkOnly ? 1 : 8);
+      cutShort = img.isNull();
+    }
     if (!cutShort && checkOnly) {
       PictureReadResult r;
       r.result = true;
@@ -291,7 +297,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
       r.jpegChecked = true;
       return r;
     }
-    if (!cutShort) img = reader.read();
+    if (!cutShort && img.isNull()) img = reader.read();
     if (img.isNull() || cutShort) {
       const QString why = cutShort ? QStringLiteral("The file is incomplete (cut short).")
                                    : reader.error() == QImageReader::UnsupportedFormatError

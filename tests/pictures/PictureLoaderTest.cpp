@@ -150,6 +150,10 @@ TEST_F(PictureFiles, BadFilesGiveOneClearMessageAndNoPicture) {
       {"cut.jpg", jpg.left(jpg.size() / 2), "incomplete"},
       {"cut-progressive.jpg", progressive.left(secondScan + 64), "incomplete"},
       {"cut-thumbnail.jpg", withThumbnail.left(withThumbnail.size() - jpg.size() / 2), "incomplete"},
+      // Cut in half with the end marker put back: only the decoder's warnings tell.
+      {"cut-marked.jpg", jpg.left(jpg.size() / 2) + QByteArray("\xFF\xD9", 2), "incomplete"},
+      {"cut-marked-progressive.jpg", progressive.left(progressive.size() / 2) + QByteArray("\xFF\xD9", 2),
+       "incomplete"},
       {"huge.png", pngHeaderOnly(30000, 30000), "too large"},
       {"vector.emf", emf, "EMF"},
       {"notwmf.wmf", QByteArray("\x01\x00\x09\x00\x00\x03garbage", 12), "metafile"},
