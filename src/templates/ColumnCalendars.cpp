@@ -130,8 +130,8 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       }
       const QString secondGap = adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88 ");
       const QString labelGap = adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88  ");
-      const RowLabelStyle labels = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1}
-                                            : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40};
+      const RowLabelStyle labels = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1, true, false, {}}
+                                            : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40, true, false, {}};
       for (int day = 1; day <= days; ++day) {
         const VbDate date = dateSerial(year, month, day);
         const int k = weekdayIndex(date);

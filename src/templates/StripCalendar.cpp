@@ -136,7 +136,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
       const int m = month + i;
       const double x0 = cal.Left + i * W / 2;
       const double rightEdge = vbRoundHalfEven(i * W / 2 + cal.Left + cal.Width);
-      const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), 40};
+      const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), 40, true, false, {}};
       for (int day = 1, n = daysInMonth(m, year); day <= n; ++day) {
         const VbDate date = dateSerial(year, m, day);
         const int k = weekdayIndex(date);

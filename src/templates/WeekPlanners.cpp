@@ -133,7 +133,8 @@ enum class DayLayout {
 };
 
 struct WeekDayStyle {
-  DayLayout layout = DayLayout::Row;
+  explicit WeekDayStyle(DayLayout l) : layout(l) {}
+  DayLayout layout;
   double dayColumn = 0;         // rows: width of the day-name column
   double labelColumn = 0;       // Row, bilingual: left edge of the labels
   double monthFit = 0;          // StripRow: width the month names are fitted to

@@ -99,15 +99,14 @@ TEST(TextEntryText, UnattendedRunsCancelAndLog) {
   test::ScriptedResponder r;
   r.textEntry(QStringLiteral("never"));
   app().CommandLineRequests = {QStringLiteral("x.cld")};
-  EXPECT_FALSE(showTextEntry(
-      {.text = QStringLiteral("old"), .caption = QStringLiteral("Caption"), .prompt = QStringLiteral("Prompt")}));
+  EXPECT_FALSE(showTextEntry({QStringLiteral("old"), QStringLiteral("Caption"), QStringLiteral("Prompt"), 0, {}}));
   app().CommandLineRequests.clear();
   EXPECT_TRUE(r.textEntries.isEmpty());
   // A typed "UserCancelled" is a text like any other.
   r.textEntries.clear();
-  EXPECT_EQ(showTextEntry({.text = QStringLiteral("old")}), QStringLiteral("never"));
+  EXPECT_EQ(showTextEntry({QStringLiteral("old"), {}, {}, 0, {}}), QStringLiteral("never"));
   r.textEntry(QStringLiteral("USERCANCELLED"));
-  EXPECT_EQ(showTextEntry({.text = QStringLiteral("old")}), QStringLiteral("USERCANCELLED"));
+  EXPECT_EQ(showTextEntry({QStringLiteral("old"), {}, {}, 0, {}}), QStringLiteral("USERCANCELLED"));
 }
 
 class TextEntryWindow : public ::testing::Test {
