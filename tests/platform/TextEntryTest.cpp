@@ -114,7 +114,7 @@ class TextEntryWindow : public ::testing::Test {
   test::ScriptedResponder responder;
   test::ScriptedDialogs dialogs;
   TextEntryRequest request{QStringLiteral("first\r\nsecond"), QStringLiteral("Extra Text"),
-                           QStringLiteral("Enter lines in format MM Text\r\neg 01 Text for January")};
+                           QStringLiteral("Enter lines in format MM Text\r\neg 01 Text for January"), 0, {}};
 };
 
 TEST_F(TextEntryWindow, OkGivesTheTextAndCancelNothing) {
@@ -144,7 +144,7 @@ TEST_F(TextEntryWindow, OkGivesTheTextAndCancelNothing) {
 TEST_F(TextEntryWindow, TooLongATextStaysForTheUserAndAPasteIsClipped) {
   // A caller's text of 1 MB is not opened: it stays as it was.
   responder.textEntry(QStringLiteral("never"));
-  EXPECT_FALSE(showTextEntry({QString(1 << 20, u'x'), QStringLiteral("Extra Text")}));
+  EXPECT_FALSE(showTextEntry({QString(1 << 20, u'x'), QStringLiteral("Extra Text"), {}, 0, {}}));
   EXPECT_TRUE(responder.textEntries.isEmpty());
   ASSERT_EQ(responder.messages.size(), 1);
   EXPECT_TRUE(responder.messages[0].text.startsWith(QStringLiteral("The text is too long")));
