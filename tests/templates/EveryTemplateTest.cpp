@@ -242,8 +242,9 @@ TEST(EveryTemplate, MarkersLieOverWhatTheyMark) {
     EXPECT_TRUE(texts == 0 || textsUnder > 0) << "extra text";
     // The one-line promotion of the year planners has no marker.
     EXPECT_TRUE(proms == 0 || !e.LabProm.Visible || e.LabProm.Width <= 0 || promsUnder > 0) << "promotion";
-    if (e.LabCalArea.Width > 0 && calendarTypeInfo(type).family == TypeFamily::Month)
+    if (e.LabCalArea.Width > 0 && calendarTypeInfo(type).family == TypeFamily::Month) {
       for (const DrawRecord& r : dayNumbers(t)) EXPECT_TRUE(inside(r, e.LabCalArea, 2)) << r.text.toStdString();
+    }
   }
 }
 
