@@ -56,15 +56,9 @@ DayCellStyle weekColumnCell() {
 }  // namespace
 
 void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
-  const Document& d = doc();
   const MenuState& mn = menus();
-  const auto& M = d.Margin;
-  const int month = view().PageIndex;
-  const int slot = getPageSlot();
-  const int year = d.Year + yearOffset;
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  const double availW = W - M[0] - M[2];
-  const double availH = H - M[1] - M[3];
+  const auto& M = doc().Margin;
+  const TemplatePage page = TemplatePage::shown(yearOffset);
   ElementMarker& cal = pageElements().LabCalArea;
   MonthMarks marks;
   int off = 0, weeks = 5, days = 0;
@@ -72,33 +66,29 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
   QString monthName;
 
   runPageSteps(target, pageErrorTitle(9), {
-    [&] { marks = MonthMarks::of(year, month); },
-    [&] { drawPromotionOneLine(target, availW); },
+    [&] { marks = MonthMarks::of(page.year, page.month); },
+    [&] { drawPromotionOneLine(target, page.availW); },
     [&] { templateDrawSetup(target); },
-    [&] { drawLandscapePicture(target, slot, reloadPicture, availW, availH); },
+    [&] { drawLandscapePicture(target, page.slot, reloadPicture, page.availW, page.availH); },
     [&] { drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture); },
     // The year alone is the title, the same in both languages.
+    [&] { drawYearTitle(target, page.year); },
     [&] {
-      SetElementFont(target, kFontTitle);
-      target.CurrentY = M[1];
-      const QString title = formatYearText(year);
-      drawTitle(target, title);
-      APIPrint(target, title, true);
-      target.Print();
+      placeCalendarBlock(
+          QRectF(M[0] + 0.65 * page.availW, M[1] + 0.1 * page.availH, 0.35 * page.availW, 0.8 * page.availH));
     },
-    [&] { placeCalendarBlock(QRectF(M[0] + 0.65 * availW, M[1] + 0.1 * availH, 0.35 * availW, 0.8 * availH)); },
     // A month whose 1st is a Sunday in a Sunday-first week starts in the first
     // column (off 7), so the columns are reckoned from off mod 7.
     [&] {
-      off = monthWeekOffset(year, month);
-      days = daysInMonth(month, year);
+      off = monthWeekOffset(page.year, page.month);
+      days = daysInMonth(page.month, page.year);
       weeks = off % 7 + days > 35 ? 6 : 5;
     },
     // Weekday headings initW wide, half a column, six week columns; two
     // heading lines and seven weekday rows.
     [&] {
       SetElementFont(target, kFontHeadings);
-      monthName = GetMonth(month, 0);
+      monthName = GetMonth(page.month, 0);
       monthH = whole(target.TextHeight(monthName));
       SetElementFont(target, kFontWeekday);
       initW = 0;
@@ -117,7 +107,7 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
         target.CurrentX = std::max(cal.Left, cal.Left + (cal.Width - w) / 2 - (6 - weeks) * colW / 2);
         APIPrint(target, monthName, true);
       } else {
-        drawMonthNamesAtEdges(target, kFontHeadings, month, cal.Left, cal.Left + cal.Width,
+        drawMonthNamesAtEdges(target, kFontHeadings, page.month, cal.Left, cal.Left + cal.Width,
                               int(whole(cal.Width * 0.5)), QStringLiteral("*"));
       }
     },
@@ -134,7 +124,7 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
         APIPrint(target, DayInitial(i, false, 0), true);
         if (bilingual) {
           target.Print();
-          target.Font.Charset = d.LanguageCharSet[1];
+          target.Font.Charset = doc().LanguageCharSet[1];
           target.CurrentX = cal.Left;
           APIPrint(target, DayInitial(i, false, 1), true);
         }
@@ -151,14 +141,11 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
     },
     // The days down the rows of their week column.
     [&] {
-      const MonthGrid grid = MonthGrid::of(year, month, whole(cal.Left + initW + colW / 2), cal.Top + 2 * monthH, colW,
-                                           rowH, WeekLayout::Columns);
-      const DayCellStyle style = weekColumnCell();
-      for (int day = 1; day <= days; ++day)
-        drawDayCell(target, style, grid.cellLeft(day), grid.cellTop(day), colW, rowH, year, month, day, yearOffset,
-                    bilingual, marks);
+      const MonthGrid grid = MonthGrid::of(page.year, page.month, whole(cal.Left + initW + colW / 2),
+                                           cal.Top + 2 * monthH, colW, rowH, WeekLayout::Columns);
+      drawMonthDays(target, weekColumnCell(), grid, page.year, page.month, yearOffset, bilingual, marks);
     },
-    [&] { drawExtraText(target, slot, M[1]); },
+    [&] { drawExtraText(target, page.slot, M[1]); },
   });
 }
 

@@ -126,6 +126,15 @@ void drawMonthNamesAtEdges(DrawTarget& target, int element, int month, double le
   target.Font.Charset = d.LanguageCharSet[0];
 }
 
+void drawYearTitle(DrawTarget& target, int year) {
+  SetElementFont(target, kFontTitle);
+  target.CurrentY = doc().Margin[1];
+  const QString title = formatYearText(year);
+  drawTitle(target, title);
+  APIPrint(target, title, true);
+  target.Print();
+}
+
 void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, double lineBottom) {
   const Document& d = doc();
   const auto& M = d.Margin;
@@ -167,17 +176,22 @@ void drawPromotionOneLine(DrawTarget& target, double availW) {
   APIPrint(target, text, true);
 }
 
+TemplatePage TemplatePage::shown(int yearOffset) {
+  const auto& M = doc().Margin;
+  TemplatePage p;
+  p.month = view().PageIndex;
+  p.slot = getPageSlot();
+  p.year = doc().Year + yearOffset;
+  p.W = printer().widthTwips();
+  p.H = printer().heightTwips();
+  p.availW = p.W - M[0] - M[2];
+  p.availH = p.H - M[1] - M[3];
+  return p;
+}
+
 std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
                                                       int yearOffset, int logoPlacement, bool reloadPicture) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
-  head.month = view().PageIndex;
-  head.slot = getPageSlot();
-  head.year = d.Year + yearOffset;
-  head.W = printer().widthTwips();
-  head.H = printer().heightTwips();
-  head.availW = head.W - M[0] - M[2];
-  head.availH = head.H - M[1] - M[3];
+  static_cast<TemplatePage&>(head) = TemplatePage::shown(yearOffset);
   MonthPageHead& h = head;
   return {
       [&h] { h.marks = MonthMarks::of(h.year, h.month); },

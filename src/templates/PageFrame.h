@@ -26,6 +26,10 @@ struct YearPlannerPage {
 // margin.
 void drawPageTitle(DrawTarget& target, bool bilingual, int year, int month, double lineBottom = 0);
 
+// The year alone as the title at the top margin in element font 0, placed by
+// the title alignment. Ends the title line.
+void drawYearTitle(DrawTarget& target, int year);
+
 // The month's names at either edge of left..right, each fitted to width: the
 // first language's in the current font from left (fitted with firstPad after
 // it), the second language's in element font element ending at right.
@@ -62,12 +66,19 @@ void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half = 0
 // Calendar [Style n]".
 QString pageErrorTitle(int styleNumber);
 
+// The page a template draws: the month shown, the page year, its slot, the
+// paper and the room between the margins, in twips.
+struct TemplatePage {
+  int year = 0, month = 0, slot = 0;  // page year (Year + yearOffset), month shown, page slot
+  double W = 0, H = 0;                // page size
+  double availW = 0, availH = 0;      // between the margins
+  // The page shown, of the year yearOffset from the calendar's.
+  static TemplatePage shown(int yearOffset);
+};
+
 // What a portrait month page lays out above its day grid, filled in by the
 // steps of monthPageHeadSteps as they run.
-struct MonthPageHead {
-  int year = 0, month = 0, slot = 0;  // page year, month shown, page slot
-  double W = 0, H = 0;                // page size in twips
-  double availW = 0, availH = 0;      // between the margins
+struct MonthPageHead : TemplatePage {
   double titleH = 0;                  // "Wy" in the title font
   double promH = 0;                   // promotion block, 0 when it is off
   double picTop = 0;                  // top of the default picture box

@@ -371,14 +371,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
     [&] { drawPagePicture(target, wk.page, reloadPicture, pictureTop); },
     [&] { drawLogoGraphics(target, 0, kLogoTopRight, reloadPicture); },
     // The year; the next year on a last page that is week 1 of the next year.
-    [&] {
-      target.CurrentY = M[1];
-      SetElementFont(target, kFontTitle);
-      const QString title = formatYearText(wk.numberYear);
-      drawTitle(target, title);
-      APIPrint(target, title, true);
-      target.Print();
-    },
+    [&] { drawYearTitle(target, wk.numberYear); },
     [&] {
       const double top = pictureTop + pictureH + 2 * capH;
       placeCalendarBlock(QRectF(M[0], top, usableW, PH - M[3] - top - promH), usableW);
