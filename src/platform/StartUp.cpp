@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/App.h"
+#include "base/Log.h"
 #include "base/SafeFile.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBox.h"
@@ -81,16 +82,18 @@ void createFolders(QString& base) {
         if (fileExists(g)) makeReadOnly(g);
       }
     }
-    if (nameExists(path)) continue;
-    if (!QDir().mkdir(path)) continue;
-    if (name == QStringLiteral("Calenders/HTML/Styles")) {
-      QString source = app().programFolder + QStringLiteral("Calenders/HTML/Styles/Style.css");
-      if (!fileExists(source)) source = app().resourceFolder + QStringLiteral("Style.css");
-      // Copied whole or not at all, as every file is written.
-      QByteArray css;
-      if (readRegularFile(source, kIniFileLimit, css) == FileProblem::None)
-        writeFileSafely(path + QStringLiteral("/Style.css"), css);
-    }
+    if (!nameExists(path)) QDir().mkdir(path);
+    // The style sheet is copied whenever it is missing (a first run on a full
+    // disk may have made the folder without it), whole or not at all.
+    const QString target = path + QStringLiteral("/Style.css");
+    if (name != QStringLiteral("Calenders/HTML/Styles") || !QFileInfo(path).isDir() || nameExists(target)) continue;
+    QString source = app().programFolder + QStringLiteral("Calenders/HTML/Styles/Style.css");
+    if (!fileExists(source)) source = app().resourceFolder + QStringLiteral("Style.css");
+    QByteArray css;
+    const FileProblem read = readRegularFile(source, kIniFileLimit, css);
+    QString error = fileProblemText(read);
+    if (read == FileProblem::None && writeFileSafely(target, css, &error)) continue;
+    log(QStringLiteral("*** The style sheet could not be copied to ") + target + QStringLiteral(": ") + error);
   }
 }
 

@@ -8,6 +8,8 @@
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
+#include "base/Log.h"
+#include "base/SafeFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/StartUp.h"
 #include "platform/Utilities.h"
@@ -43,14 +45,27 @@ TEST_F(FolderFixture, CreatesDataFoldersAndCopiesStyleSheet) {
   EXPECT_TRUE(QFileInfo(arg + QStringLiteral("Events")).isFile());  // left alone, no error
   EXPECT_TRUE(QFileInfo(arg + QStringLiteral("Calenders/HTML/Styles/Style.css")).isFile());
 
-  // An existing Styles folder without Style.css receives nothing.
+  // A first run on a full disk makes the folders but cannot copy the style
+  // sheet: that is logged, and the next start copies it into the folder.
   QString base2 = test::freshFolder(QStringLiteral("base2"));
-  QDir().mkpath(base2 + QStringLiteral("/Calenders/HTML/Styles"));
+  QDir().mkpath(base2 + QStringLiteral("/Calenders/HTML"));
   QFile gif(base2 + QStringLiteral("/Calenders/HTML/dw.gif"));
   gif.open(QIODevice::WriteOnly);
   gif.close();
+  setWriteCallForTests([](int, const void*, size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  });
   createFolders(base2);
-  EXPECT_FALSE(QFileInfo::exists(base2 + QStringLiteral("Calenders/HTML/Styles/Style.css")));
+  setWriteCallForTests(nullptr);
+  const QString css = base2 + QStringLiteral("Calenders/HTML/Styles/Style.css");
+  EXPECT_TRUE(QFileInfo(base2 + QStringLiteral("Calenders/HTML/Styles")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(css));
+  EXPECT_TRUE(QString::fromUtf8(test::fileBytes(logFilePath()))
+                  .contains(QStringLiteral("*** The style sheet could not be copied to ") + css +
+                            QStringLiteral(": No space left on device.")));
+  createFolders(base2);
+  EXPECT_TRUE(QFileInfo(css).isFile());
   EXPECT_FALSE(QFile::permissions(base2 + QStringLiteral("Calenders/HTML/dw.gif")) & QFileDevice::WriteOwner);
 
   QString blank = QStringLiteral("   ");
