@@ -4,8 +4,13 @@
 namespace dw {
 
 // Appends the text and a line break (CR LF) to "log.txt" in the program folder.
-// The file is opened and closed for every entry; failures are not reported.
+// The file is opened and closed for every entry. The first entry that cannot
+// be written (a full disk, a FIFO or a folder in its place, a read-only
+// folder) goes to standard error, with a note that the log is lost; the
+// later ones go nowhere.
 void log(const QString& text);
 QString logFilePath();
+// Tests: the next failure is reported again.
+void resetLogFailureForTests();
 
 }  // namespace dw
