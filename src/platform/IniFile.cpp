@@ -302,6 +302,8 @@ IniFile* cachedIni(const QString& file) {
   auto& c = cache();
   if (!stamp.exists || stamp.isDir) {
     c.erase(file);
+    // A folder or a link loop reads as missing, and is logged as a FIFO is.
+    if (stamp.isDir || pathKind(file) == PathKind::Other) logUnreadableIni(file);
     return nullptr;
   }
   auto it = c.find(file);

@@ -155,6 +155,11 @@ bool takeStamp(Store& s, const QString& path) {
 
 IniFile& readFile(Store& s, const QString& path);
 
+void logUnreadable(const QString& path, const QString& why) {
+  logOnce(QStringLiteral("The settings file could not be read: ") + path + u' ' + why +
+          QStringLiteral(" The defaults are used."));
+}
+
 // The parsed file, read again when it changed on disk, with this instance's
 // unwritten values over it. A file that cannot be read gives the defaults; a
 // regular one is first kept beside it under a name that says so.
@@ -170,7 +175,12 @@ IniFile& current() {
 
 IniFile& readFile(Store& s, const QString& path) {
   s.ini.clear();
-  if (!s.stamp.exists) return s.ini;
+  if (!s.stamp.exists) {
+    // A link loop is not a missing file: it is logged as a FIFO is.
+    if (pathKind(path) == PathKind::Other)
+      logUnreadable(path, fileProblemText(FileProblem::NotRegular));
+    return s.ini;
+  }
   QByteArray bytes;
   const FileProblem problem = readRegularFile(path, kIniFileLimit, bytes);
   if (problem == FileProblem::None) {
@@ -189,9 +199,7 @@ IniFile& readFile(Store& s, const QString& path) {
       return s.ini;
     }
   }
-  logOnce(QStringLiteral("The settings file could not be read: ") + path + u' ' +
-          (problem == FileProblem::None ? QStringLiteral("It holds no settings.") : fileProblemText(problem)) +
-          QStringLiteral(" The defaults are used."));
+  logUnreadable(path, problem == FileProblem::None ? QStringLiteral("It holds no settings.") : fileProblemText(problem));
   return s.ini;
 }
 

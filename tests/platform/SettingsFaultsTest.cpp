@@ -213,16 +213,43 @@ TEST_F(SettingsFaultsTest, ValuesAndNamesKeepEveryCharacter) {
 }
 
 TEST_F(SettingsFaultsTest, IniFilesThatAreNotRegularFilesReadAsMissingAndAreLoggedOnce) {
-  const QString fifo = root + QStringLiteral("/Languages.ini");
-  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
-  QElapsedTimer clock;
-  clock.start();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(getINI(QStringLiteral("1"), QStringLiteral("LanguageName"), fifo), QString());
-  EXPECT_LT(clock.elapsed(), 5000);
-  EXPECT_EQ(logLines(QStringLiteral("*** ") + fifo + QStringLiteral(" cannot be read")), 1) << logText().toStdString();
-  // Writing one key does not replace it either.
-  EXPECT_EQ(setINI(QStringLiteral("1"), QStringLiteral("LanguageName"), QStringLiteral("x"), fifo), 0);
-  struct stat st;
-  ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
-  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  struct Case {
+    const char* what;
+    std::function<void(const QByteArray&)> make;
+    bool (*isKept)(mode_t);
+  };
+  const Case cases[] = {
+      {"fifo", [](const QByteArray& p) { ASSERT_EQ(::mkfifo(p.constData(), 0666), 0); },
+       [](mode_t m) { return bool(S_ISFIFO(m)); }},
+      {"folder", [](const QByteArray& p) { ASSERT_EQ(::mkdir(p.constData(), 0777), 0); },
+       [](mode_t m) { return bool(S_ISDIR(m)); }},
+      {"link loop", [](const QByteArray& p) { ASSERT_EQ(::symlink(p.constData(), p.constData()), 0); },
+       [](mode_t m) { return bool(S_ISLNK(m)); }},
+  };
+  for (const Case& c : cases) {
+    const QString file = freshFolder(QStringLiteral("ini-") + QString::fromLatin1(c.what).replace(u' ', u'-')) +
+                         QStringLiteral("/Languages.ini");
+    const QByteArray path = QFile::encodeName(file);
+    c.make(path);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(getINI(QStringLiteral("1"), QStringLiteral("LanguageName"), file), QString()) << c.what;
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(logLines(QStringLiteral("*** ") + file + QStringLiteral(" cannot be read")), 1)
+        << c.what << logText().toStdString();
+    // Writing one key does not replace it either.
+    EXPECT_EQ(setINI(QStringLiteral("1"), QStringLiteral("LanguageName"), QStringLiteral("x"), file), 0) << c.what;
+    struct stat st;
+    ASSERT_EQ(::lstat(path.constData(), &st), 0);
+    EXPECT_TRUE(c.isKept(st.st_mode)) << c.what;
+  }
+  // The settings file as a link loop: the defaults, and logged once.
+  const QByteArray settings = QFile::encodeName(settingsFilePath());
+  ASSERT_EQ(::symlink(settings.constData(), settings.constData()), 0);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("dflt")),
+              QStringLiteral("dflt"));
+  EXPECT_EQ(logLines(QStringLiteral("*** The settings file could not be read: ") + settingsFilePath()), 1)
+      << logText().toStdString();
 }
