@@ -1,5 +1,7 @@
 #include "platform/Shell.h"
 
+#include "platform/SettingsStore.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -40,6 +42,13 @@ QString associatedDesktopEntry(const QString& file) {
 bool openWithDesktop(const QString& pathOrUrl) {
   QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
   return QDesktopServices::openUrl(url);
+}
+
+QString webAddressSetting(const QString& key) {
+  const QString value = getSetting(QStringLiteral("Preferences"), key).trimmed();
+  const QUrl url(value, QUrl::StrictMode);
+  if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return QString();
+  return value;
 }
 
 }  // namespace dw

@@ -16,4 +16,8 @@ QString associatedDesktopEntry(const QString& file);
 // Opens a file or address with the desktop's default program.
 bool openWithDesktop(const QString& pathOrUrl);
 
+// The web address of a "Preferences" setting when it is a valid https
+// address, else empty.
+QString webAddressSetting(const QString& key);
+
 }  // namespace dw

@@ -76,9 +76,14 @@ void createFolders(QString& base) {
   for (const QString& name : dataFolderNames()) {
     const QString path = base + name;
     if (name == QStringLiteral("Calenders/Exports")) {
-      // The shipped pictures of the HTML calendars are kept read-only.
-      for (const char* gif : {"Calenders/HTML/dw.gif", "Calenders/HTML/printer.gif"}) {
-        QString g = base + QLatin1String(gif);
+      // The icons every web calendar's index names: copied from the shipped
+      // ones when missing, and kept read-only.
+      for (const char* gif : {"dw.gif", "printer.gif"}) {
+        const QString g = base + QStringLiteral("Calenders/HTML/") + QLatin1String(gif);
+        QByteArray bytes;
+        if (!nameExists(g) && isPlainFolder(base + QStringLiteral("Calenders/HTML")) &&
+            readRegularFile(app().resourceFolder + QLatin1String(gif), kIniFileLimit, bytes) == FileProblem::None)
+          writeFileSafely(g, bytes);
         if (fileExists(g)) makeReadOnly(g);
       }
     }

@@ -65,10 +65,7 @@ QString licenceText() {
 QString helpWebAddress(int index) {
   static const char* keys[] = {"HomePageAddress", "UserForumAddress", "FAQAddress"};
   const char* key = keys[(index >= 0 && index < 2) ? index : 2];
-  const QString value = getSetting(QStringLiteral("Preferences"), QString::fromLatin1(key)).trimmed();
-  const QUrl url(value, QUrl::StrictMode);
-  if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return QString();
-  return value;
+  return webAddressSetting(QString::fromLatin1(key));
 }
 
 void openHelpWebPage(int index) {

@@ -1,0 +1,67 @@
+#pragma once
+// Publishing the open calendar as a folder of web pages below
+// "Calenders/HTML": a frame set, an index frame, one page frame page and one
+// JPEG picture per page, "autorun.inf" and the index's icons. Every file is
+// written whole or not at all, in the character set its meta line declares
+// (characters it cannot hold as "&#N;"); user text is escaped.
+#include <QString>
+#include <cstdint>
+
+namespace dw {
+
+class ExportHost;
+
+struct HtmlCalendarOptions {
+  QString folderName;   // plain name of the folder below Calenders/HTML
+  QString title;
+  QString description;
+  QString keywords;
+  bool frontPage = false;
+  uint32_t background = 0xC0C0C0;  // colour values, red in the lowest byte
+  bool printing = false;           // print icon and script; browser image tools allowed
+  uint32_t link = 0xFF0000, visited = 0x800080, active = 0x0000FF, text = 0;
+  bool tableBorder = false;
+  bool fullMonthNames = true;
+  QString styleSheet;  // relative address of a sheet ending in ".css", or empty
+};
+
+// The pages one calendar type publishes.
+struct HtmlPagePlan {
+  enum Kind { Single, Week, Month } kind = Month;
+  int last = 12;
+  int step = 1;
+};
+HtmlPagePlan htmlPagePlan(int type);
+
+// Base folder & "Calenders/HTML" (no trailing "/").
+QString htmlCalendarsFolder();
+
+// A name that stays one folder or file directly below its folder: not empty,
+// no "/" or "\", not "." or "..", no control characters, not "Styles" in any
+// letter case.
+bool isPlainHtmlName(const QString& name);
+
+// Writes the calendar folder from the pages the host draws at its current
+// zoom (the caller sets and restores the zoom), then asks whether to view it.
+// A folder that exists already is never written into. True when every file
+// was written.
+bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& options);
+
+// The file name of the style sheet in "../Styles/" that the calendar in the
+// folder links to; empty when none, on any error, or when the name is not a
+// plain file name.
+QString GetCSS(const QString& folderPath);
+
+// Escapes & < > and " for text and attribute values.
+QString htmlEscape(const QString& text);
+
+// Name of the character set written into the index page's meta line for a
+// language's character-set number ("windows-1251" for 204; "iso-8859-1" for
+// the sets without a name of their own).
+QString htmlCharSetName(int charSet);
+
+// The text in the bytes of the named character set; what it cannot hold
+// becomes "&#N;".
+QByteArray encodeHtmlText(const QString& text, const QString& charSetName);
+
+}  // namespace dw

@@ -1,0 +1,269 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cerrno>
+
+#include "ExportFixture.h"
+#include "ScriptedResponder.h"
+#include "base/SafeFile.h"
+#include "export/HtmlCalendar.h"
+#include "export/WindowlessPages.h"
+#include "pictures/JpegFile.h"
+#include "platform/CodePage.h"
+#include "platform/StartUp.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+class HtmlCalendarTest : public ExportTest {
+ protected:
+  void SetUp() override {
+    ExportTest::SetUp();
+    doc().Year = 2027;
+    doc().CalenderType = 1;
+    for (auto& f : doc().ElementFont) {
+      f.Name = QStringLiteral("Liberation Sans");
+      f.Size = 10;
+    }
+    app().resourceFolder = QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/");
+    QString base = app().BaseFolder;
+    createFolders(base);  // the icons come from the shipped ones
+  }
+  QString folder(const QString& name) const { return htmlCalendarsFolder() + u'/' + name; }
+  QStringList files(const QString& name) const {
+    return QDir(folder(name)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+  QString text(const QString& name, const QString& file, int codePage = 1252) const {
+    QFile f(folder(name) + u'/' + file);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return decodeCodePage(f.readAll(), codePage);
+  }
+  // Publishes with the closing question answered No.
+  bool publish(ExportHost& host, const HtmlCalendarOptions& o) {
+    responder.answer(vbNo);
+    return CreateHTML(host, o);
+  }
+  ScriptedResponder responder;
+};
+
+HtmlCalendarOptions options(const QString& name) {
+  HtmlCalendarOptions o;
+  o.folderName = name;
+  o.title = QStringLiteral("Our year");
+  o.description = QStringLiteral("Family calendar");
+  o.keywords = QStringLiteral("calendar, 2027");
+  return o;
+}
+
+QStringList pageFiles(QStringList names, int from, int to, int step, const QString& suffix) {
+  for (int n = from; n <= to; n += step) names << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + suffix;
+  return names;
+}
+
+}  // namespace
+
+TEST_F(HtmlCalendarTest, MonthCalendarWithFrontPageGivesEveryFileAndTidyFindsNoError) {
+  PaintedPagesHost host([](int page, float zoom, QImage& p1, QImage& p2) { drawExportPage(page, zoom, p1, p2); });
+  HtmlCalendarOptions o = options(QStringLiteral("Web Calendar"));
+  o.frontPage = true;
+  o.printing = true;
+  o.styleSheet = QStringLiteral("../Styles/Style.css");
+  ASSERT_TRUE(publish(host, o));
+  QStringList want = {QStringLiteral("MonthIndex.html"), QStringLiteral("autorun.inf"), QStringLiteral("dw.gif"),
+                      QStringLiteral("index.html"), QStringLiteral("printer.gif")};
+  want = pageFiles(pageFiles(want, 0, 12, 1, QStringLiteral(".html")), 0, 12, 1, QStringLiteral(".jpg"));
+  want.sort();
+  EXPECT_EQ(files(o.folderName), want);
+  EXPECT_EQ(responder.log(), QStringList{QStringLiteral("HTML Calendar|") + responder.messages.value(0).text});
+  EXPECT_TRUE(responder.messages.value(0).text.startsWith(QStringLiteral("HTML Calendar has been created and is located in ")));
+
+  // The pictures are the drawn pages.
+  QImage p1, p2;
+  drawExportPage(5, view().zoomFactor, p1, p2);
+  int w = 0, h = 0;
+  ASSERT_TRUE(getJPGSize(folder(o.folderName) + QStringLiteral("/05.jpg"), w, h));
+  EXPECT_EQ(QSize(w, h), p1.size());
+
+  const QString frames = text(o.folderName, QStringLiteral("index.html"));
+  EXPECT_TRUE(frames.contains(QLatin1String("<frame src=\"MonthIndex.html\" name=\"MonthIndex\">\r\n"
+                                            "<frame src=\"00.html\" name=\"Month\">\r\n")));
+  const QString index = text(o.folderName, QStringLiteral("MonthIndex.html"));
+  EXPECT_EQ(index.count(QLatin1String("target=\"Month\">")), 13);
+  EXPECT_TRUE(index.contains(QLatin1String("href=\"05.html\" target=\"Month\">May </a>")));
+  EXPECT_TRUE(index.contains(QLatin1String("<link rel=\"stylesheet\" type=\"text/css\" href=\"../Styles/Style.css\">")));
+  EXPECT_TRUE(index.contains(QLatin1String("<p><img src=\"printer.gif\" onclick=\"DoPrint()\"></p>")));
+  EXPECT_TRUE(text(o.folderName, QStringLiteral("03.html")).contains(QLatin1String("content=\"March Family calendar\">")));
+  EXPECT_EQ(text(o.folderName, QStringLiteral("autorun.inf")), QStringLiteral("[autorun]\r\nOPEN=index.html\r\n"));
+  EXPECT_EQ(GetCSS(folder(o.folderName) + u'/'), QStringLiteral("Style.css"));
+  // The link resolves on a case-sensitive disk.
+  EXPECT_TRUE(QFile::exists(folder(o.folderName) + QStringLiteral("/../Styles/Style.css")));
+
+  if (QStandardPaths::findExecutable(QStringLiteral("tidy")).isEmpty()) GTEST_SKIP() << "tidy is not installed";
+  for (const QString& f : files(o.folderName)) {
+    if (!f.endsWith(QLatin1String(".html"))) continue;
+    QProcess tidy;
+    tidy.start(QStringLiteral("tidy"), {QStringLiteral("-errors"), QStringLiteral("-q"), folder(o.folderName) + u'/' + f});
+    ASSERT_TRUE(tidy.waitForFinished(20000));
+    const QString out = QString::fromUtf8(tidy.readAllStandardError() + tidy.readAllStandardOutput());
+    EXPECT_LT(tidy.exitCode(), 2) << f.toStdString() << out.toStdString();
+    EXPECT_FALSE(out.contains(QLatin1String("Error:"))) << f.toStdString() << out.toStdString();
+  }
+}
+
+TEST_F(HtmlCalendarTest, PagePlansOfTheCalendarTypes) {
+  struct Case {
+    int type;
+    QStringList pages;  // NN.html besides index.html
+    QString index;      // index frame page, or empty
+  } cases[] = {
+      {0, {}, QString()},
+      {2, pageFiles({}, 1, 11, 2, QStringLiteral(".html")), QStringLiteral("MonthIndex.html")},
+      {11, pageFiles({}, 1, 53, 1, QStringLiteral(".html")), QStringLiteral("WeekIndex.html")},
+      {12, pageFiles({}, 1, 53, 2, QStringLiteral(".html")), QStringLiteral("WeekIndex.html")},
+  };
+  for (const Case& c : cases) {
+    doc().CalenderType = c.type;
+    TestHost host;
+    const QString name = QStringLiteral("type%1").arg(c.type);
+    ASSERT_TRUE(publish(host, options(name))) << c.type;
+    QStringList html = files(name).filter(QStringLiteral(".html"));
+    html.removeOne(QStringLiteral("index.html"));
+    if (!c.index.isEmpty()) {
+      EXPECT_TRUE(html.removeOne(c.index)) << c.type;
+    }
+    EXPECT_EQ(html, c.pages) << c.type;
+    EXPECT_EQ(files(name).filter(QStringLiteral(".jpg")).size(), qMax(1, int(c.pages.size()))) << c.type;
+    EXPECT_FALSE(QFile::exists(folder(name) + QStringLiteral("/printer.gif")));
+  }
+  // Week pages carry no month name; the index has 18 rows of three and 14 of two.
+  EXPECT_TRUE(text(QStringLiteral("type11"), QStringLiteral("03.html")).contains(QLatin1String("content=\"Family calendar\">")));
+  EXPECT_EQ(text(QStringLiteral("type11"), QStringLiteral("WeekIndex.html")).count(QLatin1String("<tr>")), 18);
+  EXPECT_EQ(text(QStringLiteral("type12"), QStringLiteral("WeekIndex.html")).count(QLatin1String("<tr>")), 14);
+  // Without printing the pages block the image tools.
+  EXPECT_TRUE(text(QStringLiteral("type0"), QStringLiteral("index.html")).contains(QLatin1String("oncontextmenu")));
+
+  // The duplex types put the picture page above the calendar page.
+  doc().CalenderType = 15;
+  TestHost host;
+  ASSERT_TRUE(publish(host, options(QStringLiteral("duplex"))));
+  EXPECT_TRUE(files(QStringLiteral("duplex")).contains(QStringLiteral("07P.jpg")));
+  EXPECT_TRUE(text(QStringLiteral("duplex"), QStringLiteral("07.html"))
+                  .contains(QLatin1String("<img src=\"07P.jpg\" align=\"center\" ><br><br>\r\n<img src=\"07.jpg\"")));
+}
+
+TEST_F(HtmlCalendarTest, UserTextIsEscapedAndEveryLanguageSurvivesItsCharset) {
+  TestHost host;
+  HtmlCalendarOptions o = options(QStringLiteral("hostile"));
+  o.title = QStringLiteral("<script>alert(1)</script> \"quoted\" & more");
+  o.keywords = QStringLiteral("a\" onload=\"x");
+  o.styleSheet = QStringLiteral("../Styles/a\"b.css");
+  doc().ElementFont[0].Name = QStringLiteral("Evil\" face");
+  doc().LanguageLCID[0] = 1049;  // Russian
+  doc().LanguageCharSet[0] = 204;
+  ASSERT_TRUE(publish(host, o));
+  const QString escapedTitle = QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &quot;quoted&quot; &amp; more");
+  for (const QString& f : {QStringLiteral("index.html"), QStringLiteral("MonthIndex.html"), QStringLiteral("04.html")}) {
+    const QString t = text(o.folderName, f, f == QLatin1String("MonthIndex.html") ? 1251 : 1252);
+    EXPECT_FALSE(t.contains(QLatin1String("<script>alert"))) << f.toStdString();
+    EXPECT_TRUE(t.contains(escapedTitle)) << f.toStdString();
+    EXPECT_TRUE(t.contains(QLatin1String("content=\"a&quot; onload=&quot;x\">"))) << f.toStdString();
+  }
+  // The index declares windows-1251 and holds the month names in it; the
+  // iso-8859-1 pages hold them as character references.
+  const QString index = text(o.folderName, QStringLiteral("MonthIndex.html"), 1251);
+  EXPECT_TRUE(index.contains(QLatin1String("charset=windows-1251\">")));
+  EXPECT_TRUE(index.contains(QString::fromUtf8("target=\"Month\">Январь </a>"))) << index.toStdString();
+  EXPECT_TRUE(index.contains(QLatin1String("face=\"Evil&quot; face\"")));
+  const QString april = text(o.folderName, QStringLiteral("04.html"));
+  EXPECT_TRUE(april.contains(QLatin1String("content=\"&#1040;&#1087;&#1088;&#1077;&#1083;&#1100; Family calendar\">")))
+      << april.toStdString();
+  EXPECT_EQ(GetCSS(folder(o.folderName)), QStringLiteral("a\"b.css"));  // read back unescaped
+
+  struct Case {
+    QString text;
+    QString charSet;
+    QByteArray bytes;
+  } cases[] = {
+      {QString::fromUtf8("Zoë €"), QStringLiteral("iso-8859-1"), "Zo\xEB &#8364;"},
+      {QString::fromUtf8("Zoë €"), QStringLiteral("windows-1252"), "Zo\xEB \x80"},
+      {QString::fromUtf8("月 Ж"), QStringLiteral("x-sjis"), "\x8C\x8E \x84\x47"},
+      {QString::fromUtf8("שלום 😀"), QStringLiteral("windows-1255"), "\xF9\xEC\xE5\xED &#128512;"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(encodeHtmlText(c.text, c.charSet), c.bytes) << c.charSet.toStdString();
+  EXPECT_EQ(htmlCharSetName(204), QStringLiteral("windows-1251"));
+  EXPECT_EQ(htmlCharSetName(128), QStringLiteral("x-sjis"));
+  EXPECT_EQ(htmlCharSetName(130), QStringLiteral("iso-8859-1"));
+}
+
+TEST_F(HtmlCalendarTest, NamesExistingFoldersAndFullDisksAreRefused) {
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "styles", "STYLES", "tab\there"})
+    EXPECT_FALSE(isPlainHtmlName(QString::fromUtf8(bad))) << bad;
+  EXPECT_TRUE(isPlainHtmlName(QStringLiteral("Web Calendar 2027")));
+  TestHost host;
+  // A bad name writes nothing.
+  EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("../escape"))));
+  EXPECT_FALSE(QFile::exists(app().BaseFolder + QStringLiteral("Calenders/escape")));
+
+  // A calendar that stands is never written into, whatever is answered.
+  ASSERT_TRUE(publish(host, options(QStringLiteral("kept"))));
+  const QString before = text(QStringLiteral("kept"), QStringLiteral("01.html"));
+  HtmlCalendarOptions again = options(QStringLiteral("kept"));
+  again.description = QStringLiteral("changed");
+  responder.messages.clear();
+  responder.answer(vbIgnore);
+  EXPECT_FALSE(CreateHTML(host, again));
+  EXPECT_EQ(text(QStringLiteral("kept"), QStringLiteral("01.html")), before);
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_EQ(responder.messages[0].title, QStringLiteral("Error creating HTML Calendar"));
+  EXPECT_EQ(responder.messages[0].text, QStringLiteral("[58] File already exists"));
+
+  // A full disk: every file fails; Abort ends at the first, no file claims to be written.
+  setWriteCallForTests([](int, const void*, size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  });
+  responder.messages.clear();
+  responder.answer(vbAbort);
+  EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("full"))));
+  setWriteCallForTests(nullptr);
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_TRUE(responder.messages[0].text.startsWith(QStringLiteral("[75] No space left on device")))
+      << responder.messages[0].text.toStdString();
+  EXPECT_EQ(files(QStringLiteral("full")), QStringList());
+
+  // Missing icons are reported and the calendar is finished without them.
+  QFile::setPermissions(htmlCalendarsFolder() + QStringLiteral("/dw.gif"), QFile::WriteOwner | QFile::ReadOwner);
+  ASSERT_TRUE(QFile::remove(htmlCalendarsFolder() + QStringLiteral("/dw.gif")));
+  responder.messages.clear();
+  responder.answer(vbOK);
+  EXPECT_TRUE(publish(host, options(QStringLiteral("no icon"))));
+  EXPECT_EQ(responder.log().value(0), QStringLiteral("Missing File|") + htmlCalendarsFolder() + QStringLiteral("/dw.gif not found"));
+  EXPECT_FALSE(files(QStringLiteral("no icon")).contains(QStringLiteral("dw.gif")));
+}
+
+TEST_F(HtmlCalendarTest, StyleSheetLinkIsReadBack) {
+  const QString f = folder(QStringLiteral("css"));
+  QDir().mkpath(f);
+  struct Case {
+    const char* file;
+    QByteArray content;
+    QString sheet;
+  } cases[] = {
+      {"MonthIndex.html", "<head>\r\n<LINK rel=\"stylesheet\" type=\"text/css\" href=\"../styles/ Blue &amp; Gold.css \">", "Blue & Gold.css"},
+      {"WeekIndex.html", "<link rel=\"stylesheet\" type=\"text/css\" href=\"../Styles/x.txt\">", QString()},
+      {"INDEX.HTML", "<link rel=\"stylesheet\" type=\"text/css\" href=\"../Styles/../../etc.css\">", QString()},
+      {"index.html", "no link", QString()},
+      {"WeekIndex.html", "<link rel=\"stylesheet\" type=\"text/css\" href=\"../Styles/w.css\">", "w.css"},
+  };
+  for (const Case& c : cases) {
+    QDir(f).removeRecursively();
+    QDir().mkpath(f);
+    ASSERT_TRUE(writeFileSafely(f + u'/' + QLatin1String(c.file), c.content));
+    EXPECT_EQ(GetCSS(f + u'/'), c.sheet) << c.file << c.content.constData();
+  }
+  QDir(f).removeRecursively();
+  EXPECT_EQ(GetCSS(f + u'/'), QString());
+}
