@@ -13,6 +13,7 @@
 #include "document/MenuState.h"
 #include "document/NewCalendar.h"
 #include "language/LanguageServices.h"
+#include "language/ui/FrmFonts.h"
 #include "language/ui/Language.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
@@ -157,7 +158,10 @@ void Form1::mnuLayoutFontDefaultSize_Click() {
 }
 
 void Form1::mnuLayoutFontsSelect_Click() {
-  // TODO(frmFonts): the fonts window, which redraws when it is confirmed.
+  // The window marks the calendar changed and redraws when it is confirmed.
+  FrmFonts fonts(this);
+  fonts.exec();
+  syncMenus();
 }
 
 void Form1::mnuDisable_Click() {
