@@ -47,8 +47,8 @@ TextImport importTextEntryFile(const QString& path, int charSet);
 
 // The character map, shown modally with the characters of charSet in the
 // font; the characters picked go to the clipboard.
-// TODO(CharMap): the language windows install it; until then none is installed
-// and the dialog's "&Find Character" stays disabled.
+// The main window installs the language windows' map; without one the
+// dialog's "&Find Character" stays disabled.
 using CharMapWindow = std::function<void(int charSet, const QString& fontName)>;
 void setCharMapWindow(CharMapWindow window);
 bool hasCharMapWindow();

@@ -30,6 +30,7 @@
 #include "document/Properties.h"
 #include "export/Clipboard.h"
 #include "export/PageExport.h"
+#include "language/ui/CharFind.h"
 #include "page/PageSteps.h"
 #include "print/ui/PrinterCommands.h"
 #include "platform/Scanner.h"
@@ -69,6 +70,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   setRedrawHost(this);
   setDocumentHost(this);
+  installCharMapWindow();
   // A template that overflows on the screen asks for a lower zoom; it is
   // applied once the drawing in progress has let go of the page picture.
   setScreenOverflowHandler([this] {
