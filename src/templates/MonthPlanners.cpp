@@ -109,8 +109,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
   runPageSteps(target, pageErrorTitle(20), {
     [&] { marks = MonthMarks::of(year, month); },
     [&] {
-      SetElementFont(target, kFontTitle);
-      TLH = whole(target.TextHeight(QStringLiteral("Wy")));
+      TLH = elementLineHeight(target, kFontTitle);
       templateDrawSetup(target);
       titleBottom = whole(M[1] + TLH * (bilingual ? 2.25 : 1.25));
     },
@@ -283,10 +282,7 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
 
   runPageSteps(target, pageErrorTitle(24), {
     [&] { marks = MonthMarks::of(year, month); },
-    [&] {
-      SetElementFont(target, kFontCaption);
-      CLH = whole(target.TextHeight(QStringLiteral("Wy")));
-    },
+    [&] { CLH = elementLineHeight(target, kFontCaption); },
     [&] { P = drawPromotionBlock(target); },
     [&] { templateDrawSetup(target); },
     // By default the picture takes the upper half less a caption line.

@@ -18,28 +18,21 @@
 namespace dw {
 
 void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
-  const int month = view().PageIndex;
-  const int year = d.Year + yearOffset;
-  const double PW = printer().widthTwips(), PH = printer().heightTwips();
-  const double W = PW - M[0] - M[2];
+  const auto& M = doc().Margin;
+  const TemplatePage page = TemplatePage::shown(yearOffset);
   ElementMarker& cal = pageElements().LabCalArea;
   MonthMarks marks;
   double TLH = 0, promH = 0, colW = 0, gridTop = 0, rowH = 0;
 
   runPageSteps(target, pageErrorTitle(3), {
-    [&] { marks = MonthMarks::of(year, month); },
+    [&] { marks = MonthMarks::of(page.year, page.month); },
     [&] { drawLogoGraphics(target, 0, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, true); },
-    [&] {
-      SetElementFont(target, kFontTitle);
-      TLH = vbRoundHalfEven(target.TextHeight(QStringLiteral("Wy")));
-    },
+    [&] { TLH = elementLineHeight(target, kFontTitle); },
     [&] { promH = drawPromotionBlock(target); },
     [&] { templateDrawSetup(target); },
-    [&] { drawPageTitle(target, bilingual, year, month); },
+    [&] { drawPageTitle(target, bilingual, page.year, page.month); },
     [&] {
-      placeCalendarBlock(QRectF(M[0], M[1] + 1.2 * TLH, W, PH - M[3] - M[1] - 1.2 * TLH - promH));
+      placeCalendarBlock(QRectF(M[0], M[1] + 1.2 * TLH, page.availW, page.H - M[3] - M[1] - 1.2 * TLH - promH));
       colW = vbRoundHalfEven(cal.Width / 7);
     },
     // Day-name headings, a second row in the second language.
@@ -52,10 +45,10 @@ void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
     },
     [&] {
       rowH = vbRoundHalfEven((cal.Height - (gridTop - cal.Top)) / 6);
-      drawMonthDays(target, DayCellStyle{}, MonthGrid::of(year, month, cal.Left, gridTop, colW, rowH), year, month,
-                    yearOffset, bilingual, marks);
+      const MonthGrid grid = MonthGrid::of(page.year, page.month, cal.Left, gridTop, colW, rowH);
+      drawMonthDays(target, DayCellStyle{}, grid, page.year, page.month, yearOffset, bilingual, marks);
     },
-    [&] { drawExtraText(target, getPageSlot(), M[1] + TLH); },
+    [&] { drawExtraText(target, page.slot, M[1] + TLH); },
     [&] { drawGridLines(target, cal.Left, gridTop, colW, rowH, 7, 6); },
     [&] {
       if (!withMiniCals) return;

@@ -249,6 +249,11 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
 
 // ---- Headings, block, grid lines ----
 
+double elementLineHeight(DrawTarget& target, int element) {
+  SetElementFont(target, element);
+  return vbRoundHalfEven(target.TextHeight(QStringLiteral("Wy")));
+}
+
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
                      double secondSize, bool rightToLeft) {
   const Document& d = doc();

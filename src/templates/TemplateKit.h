@@ -171,6 +171,10 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
 
 // ---- Headings, block, grid lines ----
 
+// The height of a line ("Wy") of the element font, in whole twips; the target
+// keeps the font.
+double elementLineHeight(DrawTarget& target, int element);
+
 // The seven weekday headings in the current font from CurrentY, centred in
 // columns of colW from each left edge: the first day of the week in the
 // leftmost column, or with rightToLeft in the rightmost. Bilingual, a second

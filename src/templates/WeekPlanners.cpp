@@ -264,12 +264,6 @@ QString weekMonths(const WeekPage& wk, int lang) {
   return text;
 }
 
-// The height of a title line ("Wy" in element font 0).
-double titleLineHeight(DrawTarget& target) {
-  SetElementFont(target, kFontTitle);
-  return vbRoundHalfEven(target.TextHeight(QStringLiteral("Wy")));
-}
-
 // The height of the week's caption in element font 4 (0 without a caption).
 double captionHeight(DrawTarget& target, int slot, const QString& sample = QString()) {
   const QString& caption = doc().PictureCaption[std::size_t(slot)];
@@ -291,7 +285,7 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
 
   runPageSteps(target, pageErrorTitle(29), {
     [&] {
-      headerH = titleLineHeight(target);
+      headerH = elementLineHeight(target, kFontTitle);
       if (bilingual) {
         SetElementFont(target, kFontHeadings);
         headerH = std::max(headerH, vbRoundHalfEven(1.8 * target.TextHeight(QStringLiteral("Wy"))));
@@ -361,7 +355,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
   double titleH = 0, promH = 0, capH = 0, pictureTop = 0, rowH = 0;
 
   runPageSteps(target, pageErrorTitle(11), {
-    [&] { titleH = titleLineHeight(target); },
+    [&] { titleH = elementLineHeight(target, kFontTitle); },
     [&] { promH = drawPromotionBlock(target); },
     [&] { capH = captionHeight(target, wk.page); },
     [&] {
@@ -416,7 +410,7 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
   double titleH = 0, promH = 0, capH = 0, pictureTop = 0, rowH = 0;
 
   runPageSteps(target, pageErrorTitle(12), {
-    [&] { titleH = titleLineHeight(target); },
+    [&] { titleH = elementLineHeight(target, kFontTitle); },
     [&] { promH = drawPromotionBlock(target, dxRight, halves == 2); },
     [&] {
       capH = captionHeight(target, weeks[0].page, QStringLiteral("Wy"));
