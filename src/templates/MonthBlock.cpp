@@ -37,14 +37,6 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
     target.CurrentX = left + width / 2 - getTextWidthAPI(target, name) / 2;
     APIPrint(target, name, true);
   };
-  auto initialsRow = [&](int slot) {
-    for (int c = 0; c <= 6; ++c) {
-      const QString s = yearPlannerDayInitial(c, slot, style.abbrevLen);
-      target.CurrentX = left + 1.5 * pitch + c * pitch - getTextWidthAPI(target, s) / 2;
-      APIPrint(target, s, true);
-    }
-    target.Print();
-  };
   auto secondLanguage = [&] {
     target.Font.Charset = d.LanguageCharSet[1];
     target.Font.Size = target.Font.Size * style.secondRowScale;
@@ -87,11 +79,10 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
     target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan) * (style.bilingual ? 1 : 1.2);
   SetElementFont(target, kFontHeadings);
   if (style.headingSize > 0) target.Font.Size = style.headingSize;
-  initialsRow(0);
-  if (style.bilingual) {
-    secondLanguage();
-    initialsRow(1);
-  }
+  // The seven weekday columns are the second to the eighth ninth.
+  weekdayHeadings(target, {left + pitch}, pitch, style.bilingual, style.secondRowScale, false,
+                  [&](int c, int lang) { return yearPlannerDayInitial(c, lang, style.abbrevLen); });
+  target.Print();
 
   double rowY = target.CurrentY;
   const int days = daysInMonth(month, year);

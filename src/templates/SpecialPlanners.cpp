@@ -33,16 +33,6 @@ QString userLabelOf(VbDate date) {
   return doc().DayLabel(s, vbMonth(date), vbDay(date));
 }
 
-// The calendar block: the stored rectangle, else the default one.
-void placeCalArea(const QRectF& fallback) {
-  const Document& d = doc();
-  QRectF r;
-  if (!storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, printer().widthTwips(), printer().heightTwips(),
-                       &r))
-    r = fallback;
-  pageElements().LabCalArea.Move(r.left(), r.top(), r.width(), r.height());
-}
-
 }  // namespace
 
 void T18YPObstetric(DrawTarget& target, bool reload) {
@@ -83,7 +73,7 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
                        PictureFit{M[0] + page.W / 2.0, double(page.W), double(M[0]), false});
     },
     [&] {
-      placeCalArea(QRectF(M[0], areaTop, page.W, areaH));
+      placeCalendarBlock(QRectF(M[0], areaTop, page.W, areaH));
       colW = rounded(cal.Width / 8);
       rowH = rounded(cal.Height / 41);
       target.CurrentY = cal.Top;
@@ -94,12 +84,10 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
       target.CurrentX = cal.Left;
       APIPrint(target, QStringLiteral("Gest."), true);
       const int american = menus().mnuAmerican.checked ? 1 : 0;
-      for (int i = 0; i <= 6; ++i) {
+      weekdayHeadings(target, {cal.Left + colW}, colW, false, 1, false, [&](int i, int lang) {
         const int weekday = vbWeekday(start + i + 1, vbMonday) - 1;  // Monday 0
-        target.CurrentX = cal.Left + double(colW) * (i + 1);
-        target.CurrentY = cal.Top;
-        APIPrint(target, QStringLiteral(" ") + DayInitial(weekday + american, false, 0), true);
-      }
+        return QStringLiteral(" ") + DayInitial(weekday + american, false, lang);
+      }, false);
     },
     [&] {
       if (rowH <= 0 || colW <= 0) return;
@@ -146,16 +134,14 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
       }
     },
     [&] { drawExtraText(target, 1, M[1], 0, 0, 0.5, 0.5); },
+    // The forty week rows; the header row and the week column stay outside.
     [&] {
       target.DrawStyle = 0;
       target.FillStyle = 1;
-      if (menus().mnuLayoutNoGrid.checked) return;
-      const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
-      const double left = cal.Left + colW, right = cal.Left + cal.Width;
-      const double top = cal.Top + rowH, bottom = cal.Top + cal.Height;
-      target.Line(left, top, right, bottom, colour, LineMode::Box);
-      for (int i = 1; i <= 6; ++i) target.Line(cal.Left + double(colW) * (i + 1), top, cal.Left + double(colW) * (i + 1), bottom, colour);
-      for (int i = 1; i <= 39; ++i) target.Line(left, cal.Top + double(rowH) * (i + 1), right, cal.Top + double(rowH) * (i + 1), colour);
+      GridLines grid{cal.Left + colW, cal.Top + rowH, double(colW), double(rowH), 7, 40};
+      grid.right = cal.Left + cal.Width;
+      grid.bottom = cal.Top + cal.Height;
+      drawGridLines(target, grid);
     },
   });
 }
@@ -206,18 +192,10 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
     [&] {
       const int weekRule = menus().mnuAmerican.checked ? 1 : 0;
       SetElementFont(target, kFontHeadings);
-      const double th = target.TextHeight(QStringLiteral("Wy"));
-      target.CurrentY = cal.Top + th;
-      for (int lang = 0; lang <= (bilingual ? 1 : 0); ++lang) {
-        if (lang == 1) {
-          target.CurrentY += th;
-          target.Font.Charset = d.LanguageCharSet[1];
-        }
-        for (int i = 0; i <= 6; ++i) {
-          target.CurrentX = cal.Left + i * a.colW;
-          APIPrint(target, QStringLiteral(" ") + DayInitial((i + 6 + weekRule) % 7, false, lang), true);
-        }
-      }
+      target.CurrentY = cal.Top + target.TextHeight(QStringLiteral("Wy"));
+      weekdayHeadings(target, {cal.Left}, a.colW, bilingual, 1, false, [&](int i, int lang) {
+        return QStringLiteral(" ") + DayInitial((i + 6 + weekRule) % 7, false, lang);
+      }, false);
       SetElementFont(target, kFontHeadings);
       target.CurrentY = a.gridTop;
       templateDrawSetup(target);
@@ -297,16 +275,14 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
       }
     },
     [&] { drawExtraText(target, slot, M[1] + titleH); },
+    // The box from the grid's top to the block's bottom, a line under every row.
     [&] {
       target.DrawStyle = 0;
       target.FillStyle = 1;
-      if (menus().mnuLayoutNoGrid.checked) return;
-      const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
-      const double G = a.gridTop, height = cal.Top + cal.Height - G;
-      target.Line(cal.Left, G, cal.Left + cal.Width, G + height, colour, LineMode::Box);
-      for (int i = 1; i <= 6; ++i) target.Line(cal.Left + i * a.colW, G, cal.Left + i * a.colW, G + height, colour);
-      for (int i = 1; i <= a.rows; ++i)
-        target.Line(cal.Left, G + i * a.rowH, cal.Left + cal.Width, G + i * a.rowH, colour);
+      GridLines grid{cal.Left, a.gridTop, a.colW, a.rowH, 7, a.rows + 1};
+      grid.right = cal.Left + cal.Width;
+      grid.bottom = cal.Top + cal.Height;
+      drawGridLines(target, grid);
     },
   });
 }

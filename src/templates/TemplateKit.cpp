@@ -255,14 +255,15 @@ double elementLineHeight(DrawTarget& target, int element) {
 }
 
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
-                     double secondSize, bool rightToLeft) {
+                     double secondSize, bool rightToLeft, const std::function<QString(int, int)>& heading,
+                     bool centred) {
   const Document& d = doc();
   auto row = [&](int lang) {
     for (double x : lefts) {
       for (int i = 0; i < 7; ++i) {
-        const QString t = DayInitial(i, false, lang);
+        const QString t = heading ? heading(i, lang) : DayInitial(i, false, lang);
         const int column = rightToLeft ? 6 - i : i;
-        target.CurrentX = x + column * colW + (colW - getTextWidthAPI(target, t)) / 2;
+        target.CurrentX = x + column * colW + (centred ? (colW - getTextWidthAPI(target, t)) / 2 : 0);
         APIPrint(target, t, true);
       }
     }

@@ -176,11 +176,14 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
 double elementLineHeight(DrawTarget& target, int element);
 
 // The seven weekday headings in the current font from CurrentY, centred in
-// columns of colW from each left edge: the first day of the week in the
-// leftmost column, or with rightToLeft in the rightmost. Bilingual, a second
-// row one line lower in the second language at secondSize of the size.
+// columns of colW from each left edge (or, not centred, from the column's
+// left edge): the first day of the week in the leftmost column, or with
+// rightToLeft in the rightmost. Bilingual, a second row one line lower in the
+// second language at secondSize of the size. The heading of column i in
+// language slot lang is DayInitial(i, false, lang), or heading(i, lang).
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
-                     double secondSize, bool rightToLeft = false);
+                     double secondSize, bool rightToLeft = false,
+                     const std::function<QString(int column, int lang)>& heading = nullptr, bool centred = true);
 
 // Moves LabCalArea onto the calendar block the user stored for all pages, or
 // onto the given rectangle in page twips when none is stored (or the stored

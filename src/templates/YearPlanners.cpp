@@ -211,10 +211,9 @@ void T13YPWeek(DrawTarget& target, bool weekBeginning) {
       target.Print(weekBeginning ? QStringLiteral("w/b") : iso ? QStringLiteral("ISO 8601") : QStringLiteral("American"),
                    true);
       SetElementFont(target, kFontHeadings);
-      for (int k = 0; k <= 6; ++k) {
-        target.CurrentX = M[0] + double(k + 1) * cellW;
-        APIPrint(target, QStringLiteral(" ") + DayInitial((k + dayOffset + weekRule) % 7, false, 0), true);
-      }
+      weekdayHeadings(target, {M[0] + double(cellW)}, cellW, false, 1, false, [&](int k, int lang) {
+        return QStringLiteral(" ") + DayInitial((k + dayOffset + weekRule) % 7, false, lang);
+      }, false);
     },
     [&] {
       if (weekBeginning) {
@@ -275,22 +274,14 @@ void T13YPWeek(DrawTarget& target, bool weekBeginning) {
         APIPrint(target, months, true);
       }
     },
+    // The day cells of all 53 rows, whatever the year draws.
     [&] {
       target.DrawStyle = 0;
       target.FillStyle = 1;
-      if (mn.mnuLayoutNoGrid.checked) return;
-      const uint32_t colour = uint32_t(d.BorderColor) & 0xFFFFFF;
-      const double left = M[0] + double(cellW), right = page.PW - M[2] - cellW;
-      const double top = M[1] + lineH + rowH, bottom = page.PH - M[3];
-      target.Line(left, top, right, bottom, colour, LineMode::Box);
-      for (int k = 1; k <= 6; ++k) {
-        const double x = M[0] + double(k + 1) * cellW;
-        target.Line(x, top, x, bottom, colour);
-      }
-      for (int j = 1; j <= 52; ++j) {
-        const double y = M[1] + lineH + double(j + 1) * rowH;
-        target.Line(left, y, right, y, colour);
-      }
+      GridLines grid{M[0] + double(cellW), M[1] + lineH + rowH, double(cellW), double(rowH), 7, 53};
+      grid.right = page.PW - M[2] - cellW;
+      grid.bottom = page.PH - M[3];
+      drawGridLines(target, grid);
     },
     [&] { drawExtraText(target, 1, M[1]); },
   });
