@@ -36,6 +36,9 @@ class cDIBSection {
                     int srcTop = 0) const;
   uchar* DIBSectionBitsPtr() { return bits_.empty() ? nullptr : bits_.data(); }
   const uchar* DIBSectionBitsPtr() const { return bits_.empty() ? nullptr : bits_.data(); }
+  // Stored row `row` (0 is the bottom line of the picture); the row must exist.
+  uchar* ScanLine(int row) { return bits_.data() + size_t(row) * size_t(BytesPerScanLine()); }
+  const uchar* ScanLine(int row) const { return bits_.data() + size_t(row) * size_t(BytesPerScanLine()); }
   // Fills the pixels with random values; gray gives equal bytes per pixel,
   // otherwise blue is 0 and green and red are random. Row padding is untouched.
   void RandomiseBits(bool gray);

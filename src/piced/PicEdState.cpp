@@ -1,0 +1,67 @@
+#include "piced/PicEdState.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/WaitCursor.h"
+
+namespace dw {
+
+void getUndo(PicEdState& ed, bool clearMaster) {
+  WaitCursor wait;
+  ed.setStatus(2, QStringLiteral("Saving Undo"));
+  ed.imageChanged = true;
+  ed.PicUndo[1] = ed.PicUndo[0];
+  ed.PicUndo[0] = ed.PictHidden.copy();
+  if (clearMaster && !ed.PictHidden.isNull()) ed.PictHidden.fill(Qt::white);
+  ed.setStatus(2, QString());
+}
+
+void mnuEditUndo(PicEdState& ed) {
+  if (!ed.canUndo()) return;
+  ed.PictHidden = ed.PicUndo[0];
+  ed.PicUndo[0] = ed.PicUndo[1];
+  ed.PicUndo[1] = QImage();
+  if (ed.redisplay)
+    ed.redisplay();
+  else
+    removeClipmask(ed);
+}
+
+void clearUndo(PicEdState& ed) {
+  ed.PicUndo[0] = QImage();
+  ed.PicUndo[1] = QImage();
+}
+
+void setSelection(PicEdState& ed, int left, int top, int width, int height, int shape) {
+  const QRect picture(0, 0, ed.PictHidden.width(), ed.PictHidden.height());
+  const QRect wanted = QRect(left, top, width, height).normalized();
+  const QRect r = wanted.intersected(picture);
+  ed.selection.shape = shape == SelectRect::Oval ? SelectRect::Oval : SelectRect::Rectangle;
+  ed.selection.left = r.left();
+  ed.selection.top = r.top();
+  ed.selection.width = r.width();
+  ed.selection.height = r.height();
+  ed.selection.visible = !r.isEmpty();
+}
+
+void hideSelection(PicEdState& ed) { ed.selection.visible = false; }
+
+void SetClipmask(PicEdState& ed) {
+  const SelectRect& s = ed.selection;
+  ed.clipRegion = QRegion(s.rect(), s.shape == SelectRect::Oval ? QRegion::Ellipse : QRegion::Rectangle);
+  ed.clipSavedState = 1;
+}
+
+void removeClipmask(PicEdState& ed) {
+  ed.clipRegion = QRegion();
+  ed.clipSavedState = 0;
+}
+
+bool beginMasterPainting(PicEdState& ed, QPainter& painter) {
+  if (ed.PictHidden.isNull() || !painter.begin(&ed.PictHidden)) return false;
+  if (ed.clipSavedState != 0) painter.setClipRegion(ed.clipRegion);
+  return true;
+}
+
+}  // namespace dw
