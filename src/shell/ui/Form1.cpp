@@ -34,6 +34,7 @@
 #include "page/PageSteps.h"
 #include "print/ui/PrinterCommands.h"
 #include "platform/Scanner.h"
+#include "shell/ui/OpenDialog.h"
 #include "shell/ui/PagePicture.h"
 
 namespace dw {
@@ -188,7 +189,7 @@ QMenu* Form1::addMenu(QMenu* parent, const QString& name, const QString& caption
 void Form1::buildMenus() {
   QMenu* file = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
   addItem(file, QStringLiteral("mnuFileOpenFileOpen"), QStringLiteral("&Open"), QStringLiteral("Ctrl+O"));
-  addItem(file, QStringLiteral("mnuFileOpenTemplate"), QStringLiteral("&Open Template"));
+  addItem(file, QStringLiteral("mnuFileOpenTemplate"), QStringLiteral("&Open Template"), QStringLiteral("Ctrl+T"));
   addItem(file, QStringLiteral("mnuFileWizard"), QStringLiteral("Calendar Creation &Wizard"));
   file->addSeparator();
   addItem(file, QStringLiteral("mnuSave1"), QStringLiteral("Sa&ve "), QStringLiteral("Ctrl+S"));
@@ -441,6 +442,13 @@ void Form1::buildFrame() {
   buildMarkerAreas();
 }
 
+void Form1::mnuFileOpenTemplate_Click() {
+  // The gallery starts its new calendar itself, which goes to the first page.
+  DragEnd();
+  OpenDialog gallery(this);
+  gallery.exec();
+}
+
 void Form1::connectMenus() {
   auto on = [this](const QString& name, auto slot) {
     connect(action(name), &QAction::triggered, this, slot);
@@ -448,6 +456,7 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuExit"), [this] { close(); });
   on(QStringLiteral("mnuFileOpenFileOpen"), [this] { OpenCldFile(); });
   on(QStringLiteral("mnuFileWizard"), [] { mnuFileWizard_Click(); });
+  on(QStringLiteral("mnuFileOpenTemplate"), [this] { mnuFileOpenTemplate_Click(); });
   on(QStringLiteral("mnuSave1"), [this] { mnuSave1_Click(); });
   on(QStringLiteral("mnuSave"), [this] { mnuSave_Click(); });
   for (int i = 0; i < 4; ++i) connect(mnuPrevFiles[i], &QAction::triggered, this, [this, i] { mnuPrevFiles_Click(i); });

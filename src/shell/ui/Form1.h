@@ -141,6 +141,8 @@ class Form1 : public QMainWindow,
   void mnuDisplay_Click();
   void mnuDisplayFP_Click();
   void mnuDisplayOverview_Click();
+  // File > "&Open Template": the template gallery.
+  void mnuFileOpenTemplate_Click();
   // The Help menu.
   void mnuHelpContents_Click();
   void mnuHelpWWW_Click(int index);

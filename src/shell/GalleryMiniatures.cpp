@@ -1,0 +1,94 @@
+#include "shell/GalleryMiniatures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "base/App.h"
+#include "base/SafeFile.h"
+#include "document/Document.h"
+#include "document/DocumentHost.h"
+#include "document/MenuState.h"
+#include "document/NewCalendar.h"
+#include "document/PageNavigation.h"
+#include "document/Properties.h"
+#include "export/WindowlessPages.h"
+#include "page/PageElements.h"
+#include "pictures/PictureLoader.h"
+#include "platform/DrawTarget.h"
+#include "platform/Printer.h"
+
+namespace dw {
+
+namespace {
+
+// Everything a drawing of another calendar moves, put back when it goes.
+class StateKeeper {
+ public:
+  StateKeeper()
+      : doc_(doc()), view_(view()), menus_(menus()), elements_(pageElements()), printer_(printer()),
+        retain_(app().RetainPictures), host_(&documentHost()) {}
+  ~StateKeeper() {
+    doc() = doc_;
+    view() = view_;
+    menus() = menus_;
+    pageElements() = elements_;
+    printer() = printer_;
+    app().RetainPictures = retain_;
+    setDocumentHost(host_);
+  }
+
+ private:
+  Document doc_;
+  View view_;
+  MenuState menus_;
+  PageElements elements_;
+  PrinterModel printer_;
+  bool retain_;
+  DocumentHost* host_;
+};
+
+QImage drawMiniature(int type, int widthPx) {
+  StateKeeper keep;
+  // A new calendar of the type, set up without the main window and without
+  // the open calendar's pictures.
+  DocumentHost quiet;
+  setDocumentHost(&quiet);
+  app().RetainPictures = false;
+  int t = type;
+  OpenTemplate(t, false);
+  const double pageW = printer().widthTwips();
+  const float zoom = float(widthPx / std::max(1.0, double(ImageTarget::imageSize(pageW, printer().heightTwips(), 1.0).width())));
+  view().zoomFactor = zoom;
+  QImage pic1, pic2;
+  // The type's first page after the front page (its first week, December of the Advent planner).
+  drawExportPage(pageRun(type).first, zoom, pic1, pic2);
+  return pic1;
+}
+
+}  // namespace
+
+QString galleryMiniatureFile(int type, int widthPx) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  return folder + QStringLiteral("/gallery/miniature-%1-%2-w%3.png").arg(programVersionText()).arg(type).arg(widthPx);
+}
+
+QImage galleryMiniature(int type, int widthPx) {
+  const QString file = galleryMiniatureFile(type, widthPx);
+  if (QFileInfo(file).isFile()) {
+    const PictureReadResult read = readPictureFile(file);
+    if (read.result.value_or(false) && !read.image.isNull() && read.image.width() == widthPx) return read.image;
+  }
+  const QImage image = drawMiniature(type, widthPx);
+  if (image.isNull()) return image;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  QDir().mkpath(QFileInfo(file).absolutePath());
+  writeFileSafely(file, bytes);
+  return image;
+}
+
+}  // namespace dw

@@ -1,0 +1,139 @@
+#include "shell/ui/OpenDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/App.h"
+#include "document/CalendarFile.h"
+#include "document/CalendarTypes.h"
+#include "document/Document.h"
+#include "document/NewCalendar.h"
+#include "platform/Help.h"
+#include "platform/WaitCursor.h"
+#include "shell/GalleryMiniatures.h"
+
+namespace dw {
+
+namespace {
+
+struct Tab {
+  const char* caption;
+  const char* tip;
+  std::initializer_list<std::initializer_list<int>> rows;
+};
+// The tabs and their types, row by row.
+const Tab kTabs[] = {
+    {"Month Calendars", "Month Calendars", {{1, 2, 3, 4, 8, 9, 25}, {17, 16, 20, 24, 27, 28}}},
+    {"Duplex Month Calendars", "Double Sided Month Calendars", {{15, 21}}},
+    {"Year Planners", "Year Planners", {{0, 7, 6, 5, 10}, {13, 14, 22, 23, 26}}},
+    {"Week Planners", "Week by Week Planners", {{11, 12, 29}}},
+    {"Specials", "Specials", {{18, 19}}},
+};
+constexpr int kMiniatureWidth = 110;
+
+// Every line of a label cut to its first three characters (the year planners
+// whose cells hold three characters a line).
+QString threeCharacterLines(const QString& label) {
+  QStringList lines = label.split(QStringLiteral("\r\n"));
+  for (QString& line : lines) line.truncate(3);
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+int OpenDialog::tabOf(int type) {
+  if (isDuplexType(type)) return 1;
+  if (isSpecialPlannerType(type)) return 4;
+  if (calendarTypeInfo(type).family == TypeFamily::YearPlanner) return 2;
+  if (!isWeekPlannerType(type)) return 0;
+  return 3;
+}
+
+OpenDialog::OpenDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("OpenDialog"));
+  setWindowTitle(QStringLiteral("Open Calendar Template"));
+  Image1.resize(30);
+  auto* layout = new QVBoxLayout(this);
+  auto* bar = new QMenuBar(this);
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  connect(help->addAction(QStringLiteral("&Styles")), &QAction::triggered, this, [] { showHelpTopic(kHelpStyles); });
+  layout->setMenuBar(bar);
+  TabStrip1 = new QTabWidget(this);
+  TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+  WaitCursor wait;
+  for (const Tab& tab : kTabs) {
+    auto* page = new QWidget(TabStrip1);
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    for (const auto& types : tab.rows) {
+      int column = 0;
+      for (int type : types) {
+        auto* picture = new QToolButton(page);
+        picture->setObjectName(QStringLiteral("Image1_%1").arg(type));
+        picture->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        picture->setAutoRaise(true);
+        const QImage miniature = galleryMiniature(type, kMiniatureWidth);
+        picture->setIcon(QIcon(QPixmap::fromImage(miniature)));
+        picture->setIconSize(miniature.isNull() ? QSize(kMiniatureWidth, kMiniatureWidth) : miniature.size());
+        picture->setText(QString::fromLatin1(calendarTypeInfo(type).caption));
+        picture->setToolTip(calendarTypeName(type));
+        connect(picture, &QToolButton::clicked, this, [this, type] { Image1_Click(type); });
+        Image1[type] = picture;
+        grid->addWidget(picture, row, column++, Qt::AlignTop | Qt::AlignHCenter);
+      }
+      ++row;
+    }
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(8, 1);
+    const int index = TabStrip1->addTab(page, QString::fromLatin1(tab.caption));
+    TabStrip1->setTabToolTip(index, QString::fromLatin1(tab.tip));
+  }
+  TabStrip1->setCurrentIndex(tabOf(doc().CalenderType));
+  layout->addWidget(TabStrip1, 1);
+  CheckPictures = new QCheckBox(QStringLiteral("Retain current pictures on opening  template"), this);
+  CheckDL = new QCheckBox(QStringLiteral("Retain User-Defined day labels on opening template"), this);
+  CheckHL = new QCheckBox(QStringLiteral("Retain Highlighted dates on opening template"), this);
+  CheckColourScheme = new QCheckBox(QStringLiteral("Retain Colour Scheme"), this);
+  for (QCheckBox* c : {CheckPictures, CheckDL, CheckHL, CheckColourScheme}) {
+    c->setChecked(true);
+    layout->addWidget(c);
+  }
+  cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdCancel->setAutoDefault(false);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+}
+
+void OpenDialog::Image1_Click(int type) {
+  // Unsaved changes are offered for saving before the calendar is replaced.
+  if (!askToSaveChanges()) return;
+  for (QToolButton* b : Image1)
+    if (b) b->setEnabled(false);
+  app().RetainPictures = CheckPictures->isChecked();
+  Document& d = doc();
+  for (int k = -1; k <= 1; ++k)
+    for (int m = 1; m <= 12; ++m)
+      for (int day = 1; day <= 31; ++day) {
+        QString& label = d.DayLabel(k, m, day);
+        if (!CheckDL->isChecked())
+          label.clear();
+        else if ((type == 0 || type == 18) && !label.isEmpty())
+          label = threeCharacterLines(label);
+        if (!CheckHL->isChecked()) d.DayHighlight(k, m, day) = 0;
+      }
+  int t = type;
+  OpenTemplate(t, CheckColourScheme->isChecked());
+  d.DocumentChanged = true;
+  accept();
+}
+
+}  // namespace dw

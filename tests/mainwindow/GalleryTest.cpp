@@ -1,0 +1,136 @@
+// The template gallery: its tabs and miniatures, the four retain boxes, the
+// save offer and Cancel.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "ScriptedResponder.h"
+#include "WindowFixture.h"
+#include "document/CalendarTypes.h"
+#include "base/VbDate.h"
+#include "document/Document.h"
+#include "shell/GalleryMiniatures.h"
+#include "shell/ui/OpenDialog.h"
+
+namespace dw {
+namespace {
+
+class GalleryTest : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    doc().Year = 2027;
+    doc().DocumentChanged = false;
+  }
+};
+
+TEST_F(GalleryTest, EveryTypeIsOnItsTabOnceWithItsTipAndTheTabOfTheOpenType) {
+  OpenDialog gallery(form.get());
+  ASSERT_EQ(gallery.TabStrip1->count(), 5);
+  EXPECT_EQ(gallery.TabStrip1->tabText(1), QStringLiteral("Duplex Month Calendars"));
+  EXPECT_EQ(gallery.TabStrip1->tabToolTip(3), QStringLiteral("Week by Week Planners"));
+  for (int type = 0; type < 30; ++type) {
+    QToolButton* picture = gallery.Image1[type];
+    ASSERT_TRUE(picture) << type;
+    EXPECT_EQ(picture->toolTip(), calendarTypeName(type));
+    EXPECT_FALSE(picture->icon().isNull()) << type;
+    // On the page of its family's tab.
+    EXPECT_EQ(gallery.TabStrip1->indexOf(picture->parentWidget()), OpenDialog::tabOf(type)) << type;
+  }
+  int pictures = 0;
+  for (QToolButton* b : gallery.findChildren<QToolButton*>())
+    pictures += b->objectName().startsWith(QLatin1String("Image1_")) ? 1 : 0;
+  EXPECT_EQ(pictures, 30);
+  for (const auto& [type, tab] : {std::pair{18, 4}, {21, 1}, {13, 2}, {29, 3}, {24, 0}}) {
+    doc().CalenderType = type;
+    OpenDialog g(form.get());
+    EXPECT_EQ(g.TabStrip1->currentIndex(), tab) << type;
+  }
+}
+
+TEST_F(GalleryTest, DrawingTheMiniaturesLeavesTheOpenCalendarAsItWas) {
+  QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+  doc().CalenderType = 8;
+  doc().ExtraText[3] = QStringLiteral("kept");
+  form->mnuGTMonth_Click(3);
+  const Document before = doc();
+  const View shown = view();
+  const int orientation = printer().orientation;
+  OpenDialog gallery(form.get());
+  EXPECT_TRUE(doc().sameContent(before));
+  EXPECT_EQ(view().PageIndex, shown.PageIndex);
+  EXPECT_EQ(printer().orientation, orientation);
+  // Cached: a second gallery reads them back; a damaged one is drawn afresh.
+  const QString file = galleryMiniatureFile(23, 110);
+  ASSERT_TRUE(QFileInfo(file).isFile());
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not a picture");
+  }
+  EXPECT_FALSE(galleryMiniature(23, 110).isNull());
+  EXPECT_GT(QFileInfo(file).size(), 100);
+}
+
+TEST_F(GalleryTest, TheRetainBoxesDecideWhatTheNewCalendarKeeps) {
+  Document& d = doc();
+  d.DayLabel(0, 3, 3) = QStringLiteral("Birthday");
+  d.DayLabel(1, 8, 8) = QStringLiteral("Mum\r\nParty");
+  d.DayLabel(-1, 2, 2) = QStringLiteral("ok");
+  d.DayHighlight(0, 4, 4) = 1;
+  d.ElementFont[0].Color = 0x123456;
+  d.EDD = dateSerial(2027, 6, 1);  // the obstetric planner asks for a date it does not have
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("DefaultFontColor0"), QStringLiteral("255"));
+  {
+    OpenDialog gallery(form.get());
+    gallery.CheckColourScheme->setChecked(true);
+    gallery.Image1_Click(18);
+  }
+  EXPECT_EQ(d.CalenderType, 18);
+  EXPECT_EQ(d.DayLabel(0, 3, 3), QStringLiteral("Bir"));
+  EXPECT_EQ(d.DayLabel(1, 8, 8), QStringLiteral("Mum\r\nPar"));
+  EXPECT_EQ(d.DayLabel(-1, 2, 2), QStringLiteral("ok"));
+  EXPECT_EQ(d.DayHighlight(0, 4, 4), 1);
+  EXPECT_EQ(d.ElementFont[0].Color, 0x123456);
+  EXPECT_TRUE(d.DocumentChanged);
+  d.DocumentChanged = false;
+  {
+    OpenDialog gallery(form.get());
+    gallery.CheckDL->setChecked(false);
+    gallery.CheckHL->setChecked(false);
+    gallery.CheckColourScheme->setChecked(false);
+    gallery.CheckPictures->setChecked(false);
+    gallery.Image1_Click(3);
+  }
+  EXPECT_EQ(d.CalenderType, 3);
+  EXPECT_EQ(d.DayLabel(-1, 2, 2), QString());
+  EXPECT_EQ(d.DayHighlight(0, 4, 4), 0);
+  EXPECT_EQ(d.ElementFont[0].Color, 255);
+  EXPECT_FALSE(app().RetainPictures);
+}
+
+TEST_F(GalleryTest, AChangedCalendarIsOfferedForSavingAndCancelChangesNothing) {
+  doc().CalenderType = 1;
+  doc().DocumentChanged = true;
+  const Document before = doc();
+  test::ScriptedResponder answers;
+  answers.answer(vbCancel);
+  OpenDialog gallery(form.get());
+  gallery.Image1_Click(5);
+  ASSERT_EQ(answers.messages.size(), 1);
+  EXPECT_TRUE(gallery.Image1[5]->isEnabled());
+  EXPECT_EQ(doc().CalenderType, 1);
+  QTest::mouseClick(gallery.cmdCancel, Qt::LeftButton);
+  EXPECT_TRUE(doc().sameContent(before));
+  EXPECT_TRUE(doc().DocumentChanged);
+}
+
+}  // namespace
+}  // namespace dw
