@@ -85,12 +85,6 @@ int distinctTops(const QVector<DrawRecord>& rs) {
   return int(tops.size());
 }
 
-// The page of a calendar type as the redraw draws it, saved for people to look at.
-void savePng(const QString& name, int type) {
-  doc().CalenderType = type;
-  saveTemplateRendering(name);
-}
-
 }  // namespace
 
 TEST(MonthBlockPlanner, TwelveBlocksThreeAcrossWithTheirWeekRows) {
@@ -107,7 +101,6 @@ TEST(MonthBlockPlanner, TwelveBlocksThreeAcrossWithTheirWeekRows) {
   EXPECT_EQ(lefts.size(), 3);
   EXPECT_EQ(tops.size(), 4);
   const auto months = monthsOf(dayNumbers(t), 2027);
-  savePng("year-planner-type7-2027.png", 7);
   // 1 May 2027 is a Saturday: six week rows; February begins on a Monday: four.
   EXPECT_EQ(distinctTops(months[4]), 6);
   EXPECT_EQ(distinctTops(months[1]), 4);
@@ -226,8 +219,6 @@ TEST(WeekRowPlanner, CellsOfTheNeighbouringYearsCarryTheirOwnLabels) {
   EXPECT_NE(textRecord(t, " This year"), nullptr);  // 27 December 2027, last row
   EXPECT_NE(textRecord(t, " Easter"), nullptr);
   EXPECT_NE(textRecord(t, " Pesach"), nullptr);
-  savePng("year-planner-type13-2027.png", 13);
-  savePng("year-planner-type14-2027.png", 14);
 }
 
 TEST(FourYearPlanner, EachYearWithItsOwnEasterAndHighlights) {
@@ -260,10 +251,6 @@ TEST(FourYearPlanner, EachYearWithItsOwnEasterAndHighlights) {
   const RecordingTarget six = drawScreen([](DrawTarget& t) { T06PYP(t); });
   EXPECT_EQ(ofType(six, DrawRecord::Circle).size(), 4);
   EXPECT_EQ(dayNumbers(six).size(), 4 * 365);
-  // The quarters want small fonts: a week row is a sixth of what a month leaves under its two header lines.
-  for (int e : {kFontHeadings, kFontWeekend, kFontWeekday}) doc().ElementFont[e].Size = 6;
-  savePng("year-planner-type5-2025.png", 5);
-  savePng("year-planner-type6-2025.png", 6);
 }
 
 TEST(FourYearPlanner, YearsPast9999AreLeftOut) {
@@ -301,7 +288,6 @@ TEST(ObstetricPlanner, WeeksCountedBackFromTheDeliveryDate) {
   EXPECT_EQ(week(40), (QStringList{" 40 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 "}));  // from the EDD
   EXPECT_EQ(week(41), (QStringList{" 41 ", "Sep", " 8 ", " 9 ", " 10 ", " 11 ", " 12 ", " 13 ", " 14 "}));
   EXPECT_EQ(textsAtHeight(t, found(t, "Gest.").y1).value(1), " Wed");
-  savePng("obstetric-planner-2004.png", 18);
 }
 
 TEST(ObstetricPlanner, AnUnsetOrUnusableDateBecomesTheFirstOfSeptember2004) {
@@ -363,7 +349,6 @@ TEST(AdventPlanner, FromTheFirstSundayOfAdventToChristmas) {
   EXPECT_EQ(ofType(t, DrawRecord::Box).size(), 1 + 2 + 3 + 4 + 1);  // and the grid's outline
   EXPECT_NE(textRecord(t, " 1st Sunday"), nullptr);
   EXPECT_NE(textRecord(t, " of Advent"), nullptr);
-  savePng("advent-planner-2011.png", 19);
 }
 
 TEST(AdventPlanner, ChristmasOnAMondayAndLabelsThatReplaceTheNames) {
@@ -485,7 +470,6 @@ TEST(YearPlanners, OtherPapersInsideTheMarginsWithoutMessages) {
       EXPECT_TRUE(answers.messages.isEmpty()) << type;
       SCOPED_TRACE("type " + std::to_string(type) + " paper " + std::to_string(paper));
       expectInsideMargins(t);
-      if (paper == 8) savePng(QStringLiteral("year-planner-type%1-a3-landscape.png").arg(type), type);
     }
   }
 }
