@@ -14,7 +14,7 @@ constexpr HolidayRow kGerman[] = {
     on(5, 1, "Maifeiertag", kAlways),
     on(8, 15, "Maria Himmelfahrt", kOnce).line("Maria / Himmelfahrt"),
     on(10, 3, "Tag der dt. Einheit", kAlways).line("Tag der / dt. Einheit").from(1990),
-    on(10, 31, "Reformationtag", kOnce).line("Reform.-Tag"),
+    on(10, 31, "Reformationstag", kOnce).line("Reform.-Tag"),
     on(11, 1, "Allerheiligen", kOnce),
     on(12, 25, "Weihnachten", kOnce),
     on(12, 26, "2. Weihnachtstag", kOnce).noLine(),
@@ -46,7 +46,7 @@ constexpr HolidayRow kDutch[] = {
     easter(-2, "Goede Vrijdag", kOnce).line("Goede / Vrijdag"),
     easter(0, "Pasen", kOnce),
     easter(1, "2de Paasdag", kOnce).line("2de / Paasdag"),
-    easter(39, "Hemmelvaart", kOnce),
+    easter(39, "Hemelvaart", kOnce),
     easter(49, "Pinksteren", kOnce),
     easter(50, "2de Pinksterendag", kOnce).noLine(),
 };
