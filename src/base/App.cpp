@@ -15,7 +15,6 @@ void App::reset() {
   PictureEditorFolder.clear();
   CharSetFactor = 1.0f;
   SystemCharSet = 0;
-  Win9xPlatform = false;
   ScannerAvailable = false;
   PrintingInProgress = false;
   MainWindowLoaded = false;

@@ -23,7 +23,6 @@ struct App {
   // Text-size factor of the first language's character set.
   float CharSetFactor = 1.0f;
   int SystemCharSet = 0;
-  bool Win9xPlatform = false;
   std::atomic<bool> ScannerAvailable{false};
   bool PrintingInProgress = false;
   bool MainWindowLoaded = false;

@@ -90,7 +90,6 @@ QList<LanguageListEntry> buildLanguageList(bool supportedOnly, LanguageListKind 
         if (!ThisCharSetSupported(getLocaleCharSet(e.lcid))) continue;
         if (!isValidLocale(e.lcid)) continue;
         if (getLocaleString(e.lcid, LOCALE_IDEFAULTCODEPAGE).isEmpty()) continue;
-        if (isWin9x() && isDBCSCharSet(getLocaleCharSet(e.lcid))) continue;
       }
       addLocaleItem(e.lcid, out, kind, supportedOnly);
     } catch (const std::exception& ex) {

@@ -31,7 +31,7 @@ bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<st
       try {
         s();
       } catch (const VbError& e) {
-        if ((e.number == 6 || e.number == 480) && !target.isPrinter() && overflowHandler()) {
+        if (e.number == 6 && !target.isPrinter() && overflowHandler()) {
           overflow = true;
           return;
         }

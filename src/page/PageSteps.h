@@ -1,11 +1,10 @@
 #pragma once
 // The error handling of a page routine (a template, the front page): the
 // routine is a list of steps; a failing step asks Abort, Retry, Ignore under
-// the routine's title. An overflow (error 6) or a page picture that cannot be
-// made (error 480) on the screen instead steps the zoom down and redraws,
-// through the handler the main window installs; on the printer or an export
-// picture those errors are asked about like any other, so a half-drawn page
-// never passes as a good one.
+// the routine's title. An overflow (error 6) on the screen instead steps the
+// zoom down and redraws, through the handler the main window installs; on the
+// printer or an export picture it is asked about like any other error, so a
+// half-drawn page never passes as a good one.
 #include <QString>
 #include <functional>
 #include <vector>

@@ -54,9 +54,9 @@ const PackedDib* as24(const PackedDib* dib, DibHandle& holder) {
   return holder.get();
 }
 
-class Document {
+class PageDocument {
  public:
-  virtual ~Document() = default;
+  virtual ~PageDocument() = default;
   virtual int addPage(const PackedDib& dib) = 0;
   // The document may keep the DIB until the page is written.
   virtual int addPage(DibHandle dib) { return dib ? addPage(*dib) : kImgBadImage; }
@@ -71,9 +71,9 @@ class Document {
 
 void quietTiff(const char*, const char*, va_list) {}
 
-class TiffDocument : public Document {
+class TiffDocument : public PageDocument {
  public:
-  using Document::addPage;
+  using PageDocument::addPage;
   explicit TiffDocument(const QString& path) : file_(path) {
     if (!file_.open()) return;
     TIFFSetErrorHandler(quietTiff);
@@ -194,7 +194,7 @@ struct PdfJob {
 // the number of pages. With background coding two worker threads code pages n
 // and n + 1 while the caller draws page n + 2; pages leave in the order given
 // and the file is the same byte for byte as without the workers.
-class PdfDocument : public Document {
+class PdfDocument : public PageDocument {
  public:
   // coders: pages are coded by the worker threads (a document of several pages).
   PdfDocument(const QString& path, bool coders) : file_(path) {
@@ -424,9 +424,9 @@ QString& lastFileError() {
 }
 
 // coders: a PDF document's pages are coded by worker threads.
-std::unique_ptr<Document> openDocument(int format, const QString& path, int* result, bool coders) {
+std::unique_ptr<PageDocument> openDocument(int format, const QString& path, int* result, bool coders) {
   lastFileError().clear();
-  std::unique_ptr<Document> doc;
+  std::unique_ptr<PageDocument> doc;
   if (format == kMultipageTiff) {
     auto tiff = std::make_unique<TiffDocument>(path);
     if (tiff->ok()) return tiff;
@@ -442,7 +442,7 @@ std::unique_ptr<Document> openDocument(int format, const QString& path, int* res
 }
 
 // The document's end, its failure's reason kept.
-int finishDocument(Document& doc) {
+int finishDocument(PageDocument& doc) {
   const int r = doc.finish();
   if (r) lastFileError() = doc.error();
   return r;
@@ -452,7 +452,7 @@ int writeSinglePage(int format, const PackedDib* dib, const QString& path) {
   if (!dib || !dib->valid()) return kImgBadImage;
   int result = kImgOk;
   // One page gains nothing from the coders.
-  std::unique_ptr<Document> doc = openDocument(format, path, &result, false);
+  std::unique_ptr<PageDocument> doc = openDocument(format, path, &result, false);
   if (!doc) return result;
   if (int r = doc->addPage(*dib)) return r;
   return finishDocument(*doc);
@@ -465,7 +465,7 @@ struct ImagingState {
   int jpegQuality = 100;
   std::map<int, int> tiffCompression;
   int multipageFormat = kMultipagePdf;
-  std::unique_ptr<Document> document;
+  std::unique_ptr<PageDocument> document;
 };
 
 ImagingState& state() {

@@ -14,8 +14,4 @@ void pickShadeColour(uint32_t& shadeColour);
 // Whether a program on this desktop opens the file.
 bool hasAssociatedProgram(const QString& file);
 
-// This platform has no floppy drive and is never Windows 9x.
-inline bool FloppyInDrive() { return false; }
-inline bool isWin9x() { return false; }
-
 }  // namespace dw

@@ -29,10 +29,10 @@ TEST(PageSteps, OverflowOnScreenStepsTheZoomDownInsteadOfAsking) {
   answers.answer(vbIgnore);
   ran.clear();
   EXPECT_TRUE(runPageSteps(paper, "Error during drawing of Calendar [Style 0]",
-                           {[&] { throw VbError(480, "Can't create AutoRedraw image"); }, [&] { ran << "b"; }}));
+                           {[&] { throw VbError(6, "Overflow"); }, [&] { ran << "b"; }}));
   EXPECT_EQ(zoomSteps, 1);
   ASSERT_EQ(answers.messages.size(), 1);
-  EXPECT_EQ(answers.messages[0].text, "480: Can't create AutoRedraw image");
+  EXPECT_EQ(answers.messages[0].text, "6: Overflow");
   EXPECT_EQ(answers.messages[0].title, "Error during drawing of Calendar [Style 0]");
   EXPECT_EQ(answers.messages[0].buttons(), vbAbortRetryIgnore);
   EXPECT_EQ(ran, QStringList{"b"});  // Ignore: on with the next step

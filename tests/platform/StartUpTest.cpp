@@ -155,7 +155,5 @@ TEST(Utilities, ShadeColourCancelKeepsIt) {
   d.colours.push_back(0x123456u);
   pickShadeColour(shade);
   EXPECT_EQ(shade, 0x123456u);
-  EXPECT_FALSE(FloppyInDrive());
-  EXPECT_FALSE(isWin9x());
   EXPECT_FALSE(hasAssociatedProgram(test::testRoot() + QStringLiteral("/missing.cld")));
 }

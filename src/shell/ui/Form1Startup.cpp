@@ -119,7 +119,6 @@ void Form1::formLoad(FmOpen* startWindow) {
   const bool unattended = form == CommandLineForm::Requests;
   // The locales whose text the platform cannot show end the program at once.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  app().Win9xPlatform = false;
   app().SystemCharSet = userCharSet();
   doc().LanguageCharSet[0] = app().SystemCharSet;
   const int lcid = userDefaultLcid();
