@@ -89,6 +89,14 @@ TEST_F(DeliveryDialog, InvalidAndOutOfRangeDatesAreRefused) {
   EXPECT_EQ(responder.messages[0].title, QStringLiteral("Invalid Date"));
   EXPECT_EQ(doc().EDD, iso(2004, 9, 1));  // the dialog stays open, nothing stored
   EXPECT_EQ(w.result(), 0);
+  // No LMP and an EDD typed that is no date: the message names the EDD's text.
+  w.txtLMP->setText(QString());
+  w.txtEDD->setText(QStringLiteral("2005-02-30"));
+  w.OKButton_Click();
+  ASSERT_EQ(responder.messages.size(), 2);
+  EXPECT_EQ(responder.messages[1].text,
+            QStringLiteral("2005-02-30 is not a valid date\r\nPlease try again using yyyy-mm-dd format"));
+  EXPECT_EQ(w.result(), 0);
 
   w.txtLMP->setText(QStringLiteral("2005-02-03"));
   w.txtLMP->setText(QStringLiteral("9999-04-01"));

@@ -132,15 +132,15 @@ void FrmEDD::txtCycle_Change() {
   showEdd(txtEDD, *lmp, cycle);
 }
 
-void FrmEDD::showInvalidLmp() {
-  msgBox(txtLMP->text() + QStringLiteral(" is not a valid date") + kCrLf +
+void FrmEDD::showInvalidDate(QLineEdit* field) {
+  msgBox(field->text() + QStringLiteral(" is not a valid date") + kCrLf +
              QStringLiteral("Please try again using yyyy-mm-dd format"),
          vbInformation, QStringLiteral("Invalid Date"));
-  txtLMP->setFocus();
+  field->setFocus();
 }
 
 void FrmEDD::txtLMP_LostFocus() {
-  if (!txtLMP->text().isEmpty() && !parseDateText(txtLMP->text())) showInvalidLmp();
+  if (!txtLMP->text().isEmpty() && !parseDateText(txtLMP->text())) showInvalidDate(txtLMP);
 }
 
 void FrmEDD::txtCycle_LostFocus() {
@@ -155,7 +155,10 @@ void FrmEDD::txtCycle_LostFocus() {
 void FrmEDD::OKButton_Click() {
   const std::optional<VbDate> edd = parseDateText(txtEDD->text());
   if (!edd) {
-    showInvalidLmp();
+    // The message names the text that is not a date: the LMP's while it shows
+    // "???" in the EDD, the EDD's as typed otherwise.
+    const bool lmpInvalid = !txtLMP->text().isEmpty() && !parseDateText(txtLMP->text());
+    showInvalidDate(lmpInvalid ? txtLMP : txtEDD);
     return;
   }
   if (!isDeliveryDateInRange(*edd)) {

@@ -40,7 +40,8 @@ class FrmEDD : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void showInvalidLmp();
+  // "<text> is not a valid date", and the field takes the focus.
+  void showInvalidDate(QLineEdit* field);
   bool inFocusCheck_ = false;
 };
 
