@@ -392,6 +392,102 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o) {
   return complete;
 }
 
+QStringList listHTMLCalendars() {
+  QStringList names;
+  const QDir dir(htmlCalendarsFolder());
+  for (const QFileInfo& info : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+    if (info.isSymLink() || info.fileName().compare(QLatin1String("Styles"), Qt::CaseInsensitive) == 0) continue;
+    names << info.fileName();
+  }
+  return names;
+}
+
+void openHtmlCalendar(const QString& name) {
+  const QString path = htmlCalendarsFolder() + u'/' + name + QStringLiteral("/index.html");
+  if (!isPlainHtmlName(name) || pathKind(path) != PathKind::Regular) {
+    msgBox(QStringLiteral("Sorry, cannot find ") + path, vbExclamation, QStringLiteral("Open Web Calendar"));
+    return;
+  }
+  if (!openWithDesktop(path))
+    msgBox(QStringLiteral("[75] The browser could not be started\r\n") + path, vbExclamation,
+           QStringLiteral("Error opening HTML Calendar"));
+}
+
+bool deleteHtmlCalendar(const QString& name) {
+  if (!isPlainHtmlName(name)) return false;
+  if (msgBox(QStringLiteral("Do you want to delete HTML Calendar: ") + name, vbYesNo | vbQuestion | vbDefaultButton2,
+             QStringLiteral("Delete HTML Calendar")) != vbYes)
+    return false;
+  const QString path = htmlCalendarsFolder() + u'/' + name;
+  const QFileInfo folder(path);
+  QString problem;
+  if (folder.isSymLink()) {
+    // A link put in place of a calendar goes itself; what it names stays.
+    if (!QFile::remove(path)) problem = QStringLiteral("[75] Path/File access error");
+  } else {
+    QDir dir(path);
+    for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+      if (e.isDir() && !e.isSymLink()) continue;  // subfolders stay: the folder's removal then fails
+      if (!QFile::remove(e.filePath())) problem = QStringLiteral("[75] Path/File access error: ") + e.fileName();
+    }
+    if (problem.isEmpty() && !QDir().rmdir(path))
+      problem = QStringLiteral("[75] Path/File access error: the folder ") + name + QStringLiteral(" is not empty");
+  }
+  if (problem.isEmpty()) return true;
+  msgBox(problem, vbExclamation, QStringLiteral("Error deleting HTML Calendar"));
+  return false;
+}
+
+bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
+  const QString title = QStringLiteral("Error exporting HTML calendar to folder");
+  const QFileInfo t(target);
+  if (!t.isDir()) {
+    msgBox(target + QStringLiteral(" is not a folder."), vbExclamation, title);
+    return false;
+  }
+  if (!QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    msgBox(QStringLiteral("The folder ") + target +
+               QStringLiteral(" is not empty.\r\n\r\nPlease choose an empty folder for the web calendar."),
+           vbExclamation, QStringLiteral("Folder Not Empty"));
+    return false;
+  }
+  const QString source = htmlCalendarsFolder() + u'/' + name;
+  const QString into = target + u'/' + name;
+  std::optional<WaitCursor> wait(std::in_place);
+  StepRunner steps(title);
+  steps.setMessageText([](int n, const QString& d) { return u'[' + QString::number(n) + QStringLiteral("] ") + d; });
+  auto copyFile = [](const QString& from, const QString& to) {
+    QByteArray bytes;
+    const FileProblem p = readRegularFile(from, qint64(256) << 20, bytes);
+    if (p != FileProblem::None) throw VbError(kWriteError, fileProblemText(p) + QStringLiteral(": ") + from);
+    writeOrRaise(to, bytes);
+  };
+  std::vector<StepRunner::Step> list;
+  list.push_back([&] {
+    if (!QDir().mkdir(into)) throw VbError(kWriteError, QStringLiteral("Path/File access error: ") + into);
+  });
+  // Plain files only: links and subfolders are not part of a calendar.
+  for (const QFileInfo& f : QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    if (f.isSymLink()) continue;
+    list.push_back([&, f] { copyFile(f.filePath(), into + u'/' + f.fileName()); });
+  }
+  const QString sheet = GetCSS(source + u'/');
+  const QString sheetSource = htmlCalendarsFolder() + QStringLiteral("/Styles/") + sheet;
+  if (!sheet.isEmpty() && pathKind(sheetSource) == PathKind::Regular)
+    list.push_back([&] {
+      QDir().mkpath(target + QStringLiteral("/Styles"));
+      copyFile(sheetSource, target + QStringLiteral("/Styles/") + sheet);
+    });
+  return steps.run(list) == StepOutcome::Completed && steps.failures() == 0;
+}
+
+void exploreHtmlFolder(int index) {
+  const QString folder = htmlCalendarsFolder() + (index == 1 ? QStringLiteral("/Styles/") : QStringLiteral("/"));
+  if (!openWithDesktop(folder))
+    msgBox(QStringLiteral("Error: 75\rThe folder could not be opened: ") + folder, vbOKOnly,
+           QStringLiteral("Error opening Web Calendars folder "));
+}
+
 QString GetCSS(const QString& folderPath) {
   QDir dir(folderPath);
   QString file;

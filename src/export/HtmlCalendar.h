@@ -5,6 +5,7 @@
 // written whole or not at all, in the character set its meta line declares
 // (characters it cannot hold as "&#N;"); user text is escaped.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace dw {
@@ -51,6 +52,28 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& options);
 // folder links to; empty when none, on any error, or when the name is not a
 // plain file name.
 QString GetCSS(const QString& folderPath);
+
+// The published calendars: the real folders below Calenders/HTML (no links),
+// "Styles" left out, in name order.
+QStringList listHTMLCalendars();
+
+// Opens the calendar's index.html in the browser, or says it cannot be found.
+void openHtmlCalendar(const QString& name);
+
+// Asks, then deletes the files of the calendar's folder and the folder. Links
+// are removed themselves, never followed; a folder holding a subfolder stays
+// (with a message). True when the folder is gone.
+bool deleteHtmlCalendar(const QString& name);
+
+// Copies the calendar into the empty folder target: its files into
+// target/name, its style sheet into target/Styles, so the pages' links
+// resolve as they do below Calenders/HTML. A target that holds anything is
+// refused. True when everything was copied.
+bool copyHtmlCalendarToFolder(const QString& name, const QString& target);
+
+// Opens the folder of all web calendars (0) or of the style sheets (1) in the
+// desktop's file manager.
+void exploreHtmlFolder(int index);
 
 // Escapes & < > and " for text and attribute values.
 QString htmlEscape(const QString& text);

@@ -267,3 +267,60 @@ TEST_F(HtmlCalendarTest, StyleSheetLinkIsReadBack) {
   QDir(f).removeRecursively();
   EXPECT_EQ(GetCSS(f + u'/'), QString());
 }
+
+TEST_F(HtmlCalendarTest, CalendarFoldersAreListedDeletedWithoutFollowingLinksAndCopied) {
+  const QString html = htmlCalendarsFolder();
+  const QString outside = dir + QStringLiteral("/outside");
+  QDir().mkpath(outside);
+  ASSERT_TRUE(writeFileSafely(outside + QStringLiteral("/precious.txt"), "keep"));
+  QDir().mkpath(html + QStringLiteral("/styles2"));
+  QDir().mkpath(html + QStringLiteral("/STYLES"));
+  ASSERT_TRUE(QFile::link(outside, html + QStringLiteral("/linked")));
+  EXPECT_EQ(listHTMLCalendars(), QStringList{QStringLiteral("styles2")});  // no Styles, files or links
+
+  TestHost host;
+  HtmlCalendarOptions o = options(QStringLiteral("Web Calendar"));
+  o.styleSheet = QStringLiteral("../Styles/Style.css");
+  ASSERT_TRUE(publish(host, o));
+  // A link inside a calendar goes itself; what it names stays.
+  ASSERT_TRUE(QFile::link(outside, folder(o.folderName) + QStringLiteral("/link")));
+
+  // Copying: a folder holding anything is refused; an empty one gets the
+  // calendar and its sheet laid out as below Calenders/HTML.
+  const QString target = dir + QStringLiteral("/usb");
+  QDir().mkpath(target);
+  ASSERT_TRUE(writeFileSafely(target + QStringLiteral("/.hidden"), "x"));
+  EXPECT_FALSE(copyHtmlCalendarToFolder(o.folderName, target));
+  EXPECT_EQ(responder.log().last(), QStringLiteral("Folder Not Empty|The folder ") + target +
+                                        QStringLiteral(" is not empty.\r\n\r\nPlease choose an empty folder for the web calendar."));
+  ASSERT_TRUE(QFile::remove(target + QStringLiteral("/.hidden")));
+  EXPECT_TRUE(copyHtmlCalendarToFolder(o.folderName, target));
+  QStringList copied = QDir(target + u'/' + o.folderName).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+  QStringList published = files(o.folderName);
+  published.removeOne(QStringLiteral("link"));
+  EXPECT_EQ(copied, published);
+  EXPECT_TRUE(QFileInfo(target + QStringLiteral("/Styles/Style.css")).isFile());
+
+  responder.answer(vbNo);
+  EXPECT_FALSE(deleteHtmlCalendar(o.folderName));
+  EXPECT_TRUE(QFileInfo(folder(o.folderName)).isDir());
+  responder.answer(vbYes);
+  EXPECT_TRUE(deleteHtmlCalendar(o.folderName));
+  EXPECT_FALSE(QFileInfo::exists(folder(o.folderName)));
+  EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+  // A link put in place of a calendar: the link goes, not its target's files.
+  responder.answer(vbYes);
+  EXPECT_TRUE(deleteHtmlCalendar(QStringLiteral("linked")));
+  EXPECT_FALSE(QFileInfo(html + QStringLiteral("/linked")).isSymLink());
+  EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+  // A subfolder keeps the folder: its files are gone, the message says why.
+  ASSERT_TRUE(writeFileSafely(html + QStringLiteral("/styles2/a.html"), "x"));
+  QDir().mkpath(html + QStringLiteral("/styles2/sub"));
+  responder.answer(vbYes);
+  EXPECT_FALSE(deleteHtmlCalendar(QStringLiteral("styles2")));
+  EXPECT_FALSE(QFile::exists(html + QStringLiteral("/styles2/a.html")));
+  EXPECT_EQ(responder.messages.last().title, QStringLiteral("Error deleting HTML Calendar"));
+  // Names that leave the folder are never deleted.
+  EXPECT_FALSE(deleteHtmlCalendar(QStringLiteral("..")));
+  EXPECT_TRUE(QFileInfo(html).isDir());
+}
