@@ -227,7 +227,9 @@ void copyIcon(const QString& name, const QString& folder) {
 void makeFolder(const QString& path) {
   QFileInfo info(path);
   if (info.exists() || info.isSymLink()) throw VbError(58, QStringLiteral("File already exists"));
-  if (!QDir().mkdir(path)) throw VbError(kWriteError, QStringLiteral("Path/File access error"));
+  // The folder of all web calendars is made again when it went missing.
+  if (!QDir().mkpath(QFileInfo(path).path()) || !QDir().mkdir(path))
+    throw VbError(kWriteError, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path));
 }
 
 int codePageOfHtmlCharSet(const QString& name) {

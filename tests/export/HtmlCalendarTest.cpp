@@ -8,6 +8,7 @@
 #include "ScriptedResponder.h"
 #include "base/SafeFile.h"
 #include "export/HtmlCalendar.h"
+#include "export/HtmlPreferences.h"
 #include "export/WindowlessPages.h"
 #include "pictures/JpegFile.h"
 #include "platform/CodePage.h"
@@ -323,4 +324,63 @@ TEST_F(HtmlCalendarTest, CalendarFoldersAreListedDeletedWithoutFollowingLinksAnd
   // Names that leave the folder are never deleted.
   EXPECT_FALSE(deleteHtmlCalendar(QStringLiteral("..")));
   EXPECT_TRUE(QFileInfo(html).isDir());
+}
+
+TEST_F(HtmlCalendarTest, PreferencesProposeCheckPublishAtTheZoomAndSaveDefaults) {
+  QDir().mkpath(folder(QStringLiteral("Web Calendar")));
+  QDir().mkpath(folder(QStringLiteral("Web Calendar 01")));
+  HtmlPreferencesValues v = loadHtmlPreferences();
+  EXPECT_EQ(v.options.folderName, QStringLiteral("Web Calendar 02"));
+  EXPECT_EQ(v.options.background, 0xC0C0C0u);
+  EXPECT_EQ(v.options.link, 0xC00000u);
+  EXPECT_EQ(v.styleSheetText, QStringLiteral("../Styles/Style.css"));
+  EXPECT_EQ(styleSheetAddressFor(htmlCalendarsFolder() + QStringLiteral("/Styles/Style01.css")),
+            QStringLiteral("../Styles/Style01.css"));
+  EXPECT_EQ(styleSheetAddressFor(QStringLiteral("/srv/a.css")), QStringLiteral("/srv/a.css"));
+
+  TestHost host;
+  struct Refusal {
+    QString folder, title, sheet;
+    QString message;
+    QString folderAfter;
+  } refusals[] = {
+      {QStringLiteral("Web Calendar"), QStringLiteral("t"), QString(),
+       htmlCalendarsFolder() + QStringLiteral("/Web Calendar\r\nThis subfolder already exists, please choose another name."),
+       QStringLiteral("Web Calendar")},
+      {QStringLiteral("a/b"), QStringLiteral("t"), QString(), QStringLiteral("Invalid Folder Name"), QString()},
+      {QStringLiteral("new"), QStringLiteral("   "), QString(), QStringLiteral("Web page must have Title, Description and Keywords"),
+       QStringLiteral("new")},
+      {QStringLiteral("new"), QStringLiteral("t"), QStringLiteral("STYLE.CSS"),
+       QStringLiteral("Style Sheet must have css tag (eg style.css)"), QStringLiteral("new")},
+  };
+  for (const Refusal& r : refusals) {
+    HtmlPreferencesValues w = v;
+    w.options.folderName = r.folder;
+    w.options.title = r.title;
+    w.useStyleSheet = !r.sheet.isEmpty();
+    w.styleSheetText = r.sheet;
+    responder.messages.clear();
+    EXPECT_FALSE(htmlPreferencesOk(host, w, {})) << r.message.toStdString();
+    ASSERT_EQ(responder.messages.size(), 1);
+    EXPECT_EQ(responder.messages[0].text, r.message);
+    EXPECT_EQ(w.options.folderName, r.folderAfter);
+  }
+  EXPECT_FALSE(QFile::exists(folder(QStringLiteral("new"))));
+
+  // 200 %: the pictures are drawn at it, and the zoom goes back after.
+  view().zoomFactor = 1.0f;
+  v.zoomEntry = 2;
+  v.useStyleSheet = false;  // whatever the address holds
+  v.options.title = QStringLiteral("Saved title");
+  v.save = {true, false, false, true, false};
+  v.options.link = 0x123456;
+  responder.answer(vbNo);
+  EXPECT_TRUE(htmlPreferencesOk(host, v, {}));
+  EXPECT_TRUE(host.zooms.contains(2.0f));
+  EXPECT_FLOAT_EQ(view().zoomFactor, 1.0f);
+  EXPECT_FALSE(text(v.options.folderName, QStringLiteral("MonthIndex.html")).contains(QLatin1String("stylesheet")));
+  const HtmlPreferencesValues again = loadHtmlPreferences();
+  EXPECT_EQ(again.options.title, QStringLiteral("Saved title"));
+  EXPECT_EQ(again.options.link, 0x123456u);
+  EXPECT_EQ(again.options.folderName, QStringLiteral("Web Calendar 03"));
 }

@@ -29,6 +29,7 @@
 #include "document/NewCalendar.h"
 #include "document/Properties.h"
 #include "export/Clipboard.h"
+#include "export/HtmlCalendar.h"
 #include "export/PageExport.h"
 #include "language/ui/CharFind.h"
 #include "page/PageSteps.h"
@@ -345,6 +346,14 @@ void Form1::buildMenus() {
   addItem(exp, QStringLiteral("mnuExportPageAs"), QStringLiteral("Export &Page As . . ."));
   addItem(exp, QStringLiteral("mnuExportMultipage"), QStringLiteral("Export &Calendar As . . ."));
   exp->addSeparator();
+  addItem(exp, QStringLiteral("mnuHTMLCreate"), QStringLiteral("Create &Web Calendar "));
+  addMenu(exp, QStringLiteral("mnuHTMLOpen"), QStringLiteral("Open Web Calendar"));
+  QMenu* organise = addMenu(exp, QStringLiteral("mnuHTMLOrganise"), QStringLiteral("Organise Web Calendars"));
+  addMenu(organise, QStringLiteral("mnuHTMLDelete"), QStringLiteral("Delete Web Calendar"));
+  addMenu(organise, QStringLiteral("mnuHTMLCopyFolder"), QStringLiteral("Copy web calendar to folder…"));
+  addItem(organise, QStringLiteral("mnuHTMLExplore0"), QStringLiteral("Open Web Calendars Folder"));
+  addItem(organise, QStringLiteral("mnuHTMLExplore1"), QStringLiteral("Open CSS Styles Folder"));
+  exp->addSeparator();
   addItem(exp, QStringLiteral("mnuDisable"), QStringLiteral("Disable Calendar (for sample)"), QString(), true);
   QMenu* pref = addMenu(nullptr, QStringLiteral("mnuPref"), QStringLiteral("P&references"));
   addItem(pref, QStringLiteral("mnuPrefAssoc"), QStringLiteral("&Associate *.cld Files"));
@@ -491,6 +500,10 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuDisable"), [this] { mnuDisable_Click(); });
   on(QStringLiteral("mnuExportMultipage"), [this] { exportMultipage(); });
   on(QStringLiteral("mnuExportPageAs"), [this] { mnuExportPageAs_Click(exportHost()); });
+  on(QStringLiteral("mnuHTMLCreate"), [this] { mnuHTMLCreate_Click(); });
+  on(QStringLiteral("mnuHTMLExplore0"), [] { exploreHtmlFolder(0); });
+  on(QStringLiteral("mnuHTMLExplore1"), [] { exploreHtmlFolder(1); });
+  connect(menu(QStringLiteral("mnuExport")), &QMenu::aboutToShow, this, [this] { mnuExport_Click(); });
   // The Edit menu: the page on the clipboard, and page elements chosen by name.
   auto showClearClip = [this] {
     action(QStringLiteral("mnuClearClip"))->setVisible(menus().mnuClearClip.enabled);

@@ -200,6 +200,11 @@ class Form1 : public QMainWindow,
   // Export Calendar As: all pages as one PDF document (in request mode to
   // the list's target); true when it was written.
   bool exportMultipage();
+  // The Export menu opens: the web-calendar submenus rebuilt, the items
+  // enabled that suit the calendar shown.
+  void mnuExport_Click();
+  // Create Web Calendar: the HTML preferences window.
+  void mnuHTMLCreate_Click();
 
   // ---- files ----
   void OpenCldFile();

@@ -1,5 +1,7 @@
 // The main window as the exports see it: navigation and zoom that redraw the
 // page pictures, the pictures themselves and the pages left out of printing.
+#include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -7,8 +9,12 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "export/ExportHost.h"
+#include "export/HtmlCalendar.h"
 #include "export/PageExport.h"
+#include "export/ui/HtmlPreferencesDialog.h"
 #include "export/ui/ExportProgressDialog.h"
+#include "pictures/Imaging.h"
+#include "platform/Dialogs.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
 
@@ -50,6 +56,43 @@ bool Form1::exportMultipage() {
   if (app().requestMode()) return mnuExportMultipage_Click(exportHost());
   ExportProgressDialog progress(this);
   return mnuExportMultipage_Click(exportHost(), &progress);
+}
+
+void Form1::mnuExport_Click() {
+  const QStringList calendars = listHTMLCalendars();
+  // The folder name travels in the entry's data: mnemonics change captions.
+  auto fill = [this, &calendars](const QString& name, auto command) {
+    QMenu* m = menu(name);
+    m->clear();
+    for (const QString& c : calendars) {
+      QAction* a = m->addAction(QString(c).replace(u'&', QStringLiteral("&&")));
+      a->setData(c);
+      connect(a, &QAction::triggered, this, [c, command] { command(c); });
+    }
+  };
+  fill(QStringLiteral("mnuHTMLOpen"), [](const QString& c) { openHtmlCalendar(c); });
+  fill(QStringLiteral("mnuHTMLDelete"), [](const QString& c) { deleteHtmlCalendar(c); });
+  fill(QStringLiteral("mnuHTMLCopyFolder"), [](const QString& c) {
+    if (std::optional<QString> target = pickFolderDialog(QStringLiteral("Copy web calendar to folder"), QDir::homePath()))
+      copyHtmlCalendarToFolder(c, *target);
+  });
+  action(QStringLiteral("mnuHTMLOrganise"))->setEnabled(!calendars.isEmpty());
+  action(QStringLiteral("mnuHTMLOpen"))->setEnabled(!calendars.isEmpty());
+  const int type = doc().CalenderType;
+  action(QStringLiteral("mnuExportMultipage"))->setEnabled(isSinglePageType(type) || TWAIN_IsMultipageAvailable() == 1);
+  action(QStringLiteral("mnuHTMLCreate"))->setEnabled(ToolPicMonthExt->isHidden());
+}
+
+void Form1::mnuHTMLCreate_Click() {
+  HTMLPreferences dialog(exportHost(), [this] {
+    showMaximized();
+    mnuPageHeight_Click();
+    menus().mnuPageHeight.checked = false;
+    syncMenus();
+    view().zoomFactor *= 0.92f;
+    drawCalendar(true);
+  }, this);
+  dialog.exec();
 }
 
 }  // namespace dw
