@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/WaitCursor.h"
 
@@ -62,6 +63,21 @@ bool beginMasterPainting(PicEdState& ed, QPainter& painter) {
   if (ed.PictHidden.isNull() || !painter.begin(&ed.PictHidden)) return false;
   if (ed.clipSavedState != 0) painter.setClipRegion(ed.clipRegion);
   return true;
+}
+
+QRect fitCanvasRect(QSize surface, QSize area) {
+  if (surface.isEmpty() || area.isEmpty()) return {};
+  auto r = [](float v) { return int(std::nearbyint(v)); };
+  const float sw = float(area.width()), a = float(area.height());
+  const float w = float(surface.width()), h = float(surface.height());
+  float width = 0.9f * sw, height = 0.9f * sw * h / w, left = 0.05f * sw;
+  const float top = 0.05f * a;
+  if (0.9f * height > a) {
+    height = 0.9f * a;
+    width = 0.9f * a * w / h;
+    left = sw / 2.0f - width / 2.0f;
+  }
+  return QRect(r(left), r(top), r(width), r(height));
 }
 
 }  // namespace dw

@@ -71,4 +71,9 @@ void removeClipmask(PicEdState& ed);
 // Begins painting on the master picture with the clip mask, when one is active.
 bool beginMasterPainting(PicEdState& ed, QPainter& painter);
 
+// The canvas fitted into an area: for a surface of the given outer size, 90% of
+// the area's width with 5% margins, or, when 0.9 x that height exceeds the
+// area's height, 90% of the height, centred across.
+QRect fitCanvasRect(QSize surface, QSize area);
+
 }  // namespace dw

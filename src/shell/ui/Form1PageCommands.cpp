@@ -12,6 +12,7 @@
 #include "document/Properties.h"
 #include "page/PageCommands.h"
 #include "page/PageFonts.h"
+#include "piced/ui/FormPicEd.h"
 #include "platform/Dialogs.h"
 #include "platform/DrawTarget.h"
 #include "platform/IniFile.h"
@@ -172,9 +173,9 @@ void Form1::showLogoWindow() {
 }
 
 void Form1::showPictureEditor(QString& file) {
-  // TODO(FormPicEd): the picture editor, shown modally on the file; it leaves
-  // the file it saved to in its argument.
-  Q_UNUSED(file);
+  FormPicEd editor(this, file);
+  editor.exec();
+  file = editor.pictureFileToEdit();
 }
 
 // ---- extra texts

@@ -1,0 +1,116 @@
+// The editor's window: the picture given opened at the first showing, the
+// canvas fitted or at actual size, the selection drawn with the mouse, and
+// closing with unsaved changes.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include "../pictures/PictureFiles.h"
+#include "ProgramState.h"
+#include "ScriptedResponder.h"
+#include "piced/DibEngine.h"
+#include "piced/PicEdFiles.h"
+#include "piced/ui/FormPicEd.h"
+
+using namespace dw;
+using namespace dw::test;
+
+TEST(PicEdCanvasFit, WidePicturesTakeTheWidthTallOnesTheHeightCentred) {
+  EXPECT_EQ(fitCanvasRect(QSize(200, 100), QSize(1000, 800)), QRect(50, 40, 900, 450));
+  // 0.9 x 1800 exceeds 800: by height, centred.
+  EXPECT_EQ(fitCanvasRect(QSize(100, 200), QSize(1000, 800)), QRect(320, 40, 360, 720));
+  EXPECT_EQ(fitCanvasRect(QSize(0, 0), QSize(1000, 800)), QRect());
+}
+
+class FormPicEdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    freshProgramState();
+    folder = freshFolder(QStringLiteral("piced-window"));
+  }
+  QString folder;
+  ScriptedResponder responder;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(FormPicEdTest, OpensTheGivenPictureFittedAndAtActualSizeWithScrollBars) {
+  const QString file = write(folder, QStringLiteral("wide.png"), encoded(sample(100, 50), "PNG"));
+  FormPicEd w(nullptr, file);
+  w.resize(1000, 800);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.ed.PictHidden.size(), QSize(100, 50));
+  EXPECT_EQ(w.StatusPanel[2]->text(), file);
+  EXPECT_EQ(w.pictureFileToEdit(), file);
+  const QRect fit = w.PicEd->geometry();
+  EXPECT_NEAR(double(fit.width()) / fit.height(), 104.0 / 54.0, 0.01);  // the outer size, frame included
+  EXPECT_NEAR(fit.width(), 0.9 * w.area->width(), 1);
+  EXPECT_FALSE(w.HScroll1->isVisible());
+  EXPECT_TRUE(w.StatusPanel[0]->text().startsWith(QStringLiteral("100 * 50 pixels. Scaled to ")));
+
+  w.mnuViewFullSize->trigger();
+  EXPECT_EQ(w.PicEd->size(), QSize(104, 54));
+  EXPECT_TRUE(w.HScroll1->isVisible());
+  EXPECT_TRUE(w.VScroll1->isVisible());
+  EXPECT_EQ(w.HScroll1->value(), 0);
+  EXPECT_EQ(w.StatusPanel[0]->text(), QStringLiteral("100 * 50 pixels. Scaled to 100%"));
+  w.mnuViewFullSize->trigger();
+  EXPECT_FALSE(w.HScroll1->isVisible());
+
+  // A drag on the canvas draws the selection in picture pixels; Esc hides it.
+  const QRect inside = w.PicEd->contentsRect();
+  const auto at = [&](double fx, double fy) {
+    return QPoint(inside.left() + int(fx * inside.width()), inside.top() + int(fy * inside.height()));
+  };
+  QTest::mousePress(w.PicEd, Qt::LeftButton, {}, at(0.1, 0.2));
+  QTest::mouseMove(w.PicEd, at(0.6, 0.8));
+  QTest::mouseRelease(w.PicEd, Qt::LeftButton, {}, at(0.6, 0.8));
+  EXPECT_TRUE(w.ed.selection.visible);
+  EXPECT_NEAR(w.ed.selection.left, 10, 1);
+  EXPECT_NEAR(w.ed.selection.width, 50, 2);
+  EXPECT_NEAR(w.ed.selection.height, 30, 2);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_FALSE(w.ed.selection.visible);
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(FormPicEdTest, ClosingWithChangesAsksOnceAndCancelKeepsTheWindow) {
+  FormPicEd w(nullptr, QString());
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.ed.PictHidden.size(), QSize(872, 872));
+  EXPECT_EQ(w.StatusPanel[2]->text(), kUnsavedImage);
+  getUndo(w.ed, false);
+  responder.answer(vbCancel);
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  responder.answer(vbNo);
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(responder.messages.size(), 2);
+  EXPECT_TRUE(w.pictureFileToEdit().isEmpty());
+}
+
+TEST_F(FormPicEdTest, AnEffectMenuItemRunsThroughTheEngineWithItsCaption) {
+  FormPicEd w(nullptr, QString());
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QStringList captions;
+  for (QAction* a : w.mnuSpecEff->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"&Smooth", "S&harpen", "Em&boss", "Line &Edge", "&Fade", "&Right Motion Blur",
+                                   "&Left Motion Blur"}));
+  bool ran = false;
+  registerDIBRoutine({"&Fade", [&](DIBRoutineArgs&) { ran = true; }, DIBColumns::PixelBytes});
+  w.mnuSpecEff->actions().value(4)->trigger();
+  unregisterDIBRoutine("&Fade");
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(w.ed.imageChanged);
+  EXPECT_TRUE(w.ed.canUndo());
+  EXPECT_EQ(w.ProgressBar1->value(), 0);
+  w.ed.imageChanged = false;
+}
