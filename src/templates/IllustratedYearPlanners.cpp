@@ -79,11 +79,7 @@ void drawIllustrated(DrawTarget& target, bool bilingual, bool reload, const Layo
     [&] { drawPictureBlock(target, 1, reload, layout.defaultPicture(f), layout.fit(f)); },
     [&] { drawLogoGraphicsOfSlot(target, 0, layout.logoPlacement, reload, 1); },
     [&] {
-      SetElementFont(target, kFontTitle);
-      target.CurrentY = M[1];
-      drawTitle(target, f.titleText);
-      APIPrint(target, f.titleText, true);
-      target.Print();
+      drawYearTitle(target, d.Year);
       if (layout.blankAfterTitle) {
         SetElementFont(target, kFontTitle);
         target.Print();
@@ -149,45 +145,54 @@ void twoBySixNames(DrawTarget& target, double blockW, MonthBlockStyle& s) {
   s.nameStepJan = 1;
 }
 
+// Types 10 and 22: blocks a quarter of the area wide and a third of it high,
+// January to April across the first row, or January to March down the first column.
+Blocks quarterBlocks(const QRectF& area, bool monthsAcross) {
+  const double colW = rounded(area.width() / 4), rowH = rounded(area.height() / 3);
+  Blocks b;
+  b.width = colW;
+  b.corner = [=](int i) {
+    const int column = monthsAcross ? i % 4 : i / 3, row = monthsAcross ? i / 4 : i % 3;
+    return QPointF(area.left() + colW * column, area.top() + rowH * row);
+  };
+  return b;
+}
+
+using BlocksOf = std::function<Blocks(DrawTarget&, const Frame&, const QRectF&, bool, MonthBlockStyle&)>;
+Layout halfPageLayout(int style, BlocksOf blocks) {
+  return {style, kLogoTopRight, false, false, halfPageArea, halfPagePicture,
+          [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); }, std::move(blocks)};
+}
+
 }  // namespace
 
 void T10YP2Illustrated(DrawTarget& target, bool bilingual, bool reload) {
   drawIllustrated(target, bilingual, reload,
-                  {10, kLogoTopRight, false, false, halfPageArea, halfPagePicture,
-                   [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); },
-                   [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
-                     const double colW = rounded(area.width() / 4), rowH = rounded(area.height() / 3);
-                     Blocks b;
-                     b.width = colW;
-                     b.weekRowH = weekRowPitch(t, rowH, 2, QStringLiteral("Wy"), bilingual ? 8 : 6);
-                     s.nameFitWidth = rounded(colW * 8 / 9);
-                     s.nameStep = b.weekRowH;
-                     b.corner = [=](int i) { return QPointF(area.left() + colW * (i % 4), area.top() + rowH * (i / 4)); };
-                     return b;
-                   }});
+                  halfPageLayout(10, [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
+                    Blocks b = quarterBlocks(area, true);
+                    b.weekRowH = weekRowPitch(t, rounded(area.height() / 3), 2, QStringLiteral("Wy"), bilingual ? 8 : 6);
+                    s.nameFitWidth = rounded(b.width * 8 / 9);
+                    s.nameStep = b.weekRowH;
+                    return b;
+                  }));
 }
 
 void T22YP3Illustrated(DrawTarget& target, bool bilingual, bool reload) {
   drawIllustrated(target, bilingual, reload,
-                  {22, kLogoTopRight, false, false, halfPageArea, halfPagePicture,
-                   [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); },
-                   [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
-                     const double colW = rounded(area.width() / 4), rowH = rounded(area.height() / 3);
-                     Blocks b;
-                     b.width = colW;
-                     b.weekRowH = weekRowPitch(t, rowH, bilingual ? 3 : 2, QStringLiteral("My"), 6);
-                     s.pitch = rounded(colW / 9);
-                     s.nameFitWidth = int(colW);
-                     s.nameStepJan = 1.2;
-                     s.secondRowScale = 0.6;
-                     // Both names on the name line, one pitch in from either edge.
-                     s.namesOnOneLine = true;
-                     s.nameInset = s.pitch;
-                     s.abbreviateMargin = QStringLiteral("*");
-                     s.abbreviateLimit = area.width() / 8;
-                     b.corner = [=](int i) { return QPointF(area.left() + colW * (i / 3), area.top() + rowH * (i % 3)); };
-                     return b;
-                   }});
+                  halfPageLayout(22, [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
+                    Blocks b = quarterBlocks(area, false);
+                    b.weekRowH = weekRowPitch(t, rounded(area.height() / 3), bilingual ? 3 : 2, QStringLiteral("My"), 6);
+                    s.pitch = rounded(b.width / 9);
+                    s.nameFitWidth = int(b.width);
+                    s.nameStepJan = 1.2;
+                    s.secondRowScale = 0.6;
+                    // Both names on the name line, one pitch in from either edge.
+                    s.namesOnOneLine = true;
+                    s.nameInset = s.pitch;
+                    s.abbreviateMargin = QStringLiteral("*");
+                    s.abbreviateLimit = area.width() / 8;
+                    return b;
+                  }));
 }
 
 void T23YP2x6(DrawTarget& target, bool bilingual, bool reload) {
