@@ -114,13 +114,7 @@ TEST_F(LanguageTest, SectionsAreFoundFreedAndReused) {
 }
 
 TEST_F(LanguageTest, NoFreeSectionBelow1024) {
-  QByteArray text = "[languages]\r\n";
-  for (int n = 1; n <= 1023; ++n) text += "[" + QByteArray::number(n) + "]\r\nLanguageName=L\r\n";
-  QFile f(iniPath());
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(text);
-  f.close();
-  clearIniCache();
+  writeFullLanguageFile();
   test::ScriptedResponder box;
   EXPECT_EQ(getNewSection(), 0);
   ASSERT_EQ(box.messages.size(), 1);

@@ -31,6 +31,17 @@ class LanguageTest : public ::testing::Test {
     clearIniCache();
   }
   QString iniPath() const { return app().programFolder + "Languages.ini"; }
+  // Writes a "Languages.ini" whose sections 1-1023 are all taken; returns its bytes.
+  QByteArray writeFullLanguageFile() {
+    QByteArray text = "[languages]\r\n";
+    for (int n = 1; n <= 1023; ++n) text += "[" + QByteArray::number(n) + "]\r\nLanguageName=L\r\n";
+    QFile f(iniPath());
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    clearIniCache();
+    return text;
+  }
   QByteArray iniBytes() const {
     QFile f(iniPath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

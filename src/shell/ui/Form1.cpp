@@ -21,6 +21,7 @@
 #include "base/App.h"
 #include "calendar/DayLabelMenus.h"
 #include "calendar/EventFiles.h"
+#include "calendar/FeastNames.h"
 #include "calendar/ui/FrmDayLabel.h"
 #include "document/Association.h"
 #include "document/CalendarTypes.h"
@@ -32,7 +33,9 @@
 #include "export/HtmlCalendar.h"
 #include "export/PageExport.h"
 #include "language/ui/CharFind.h"
+#include "language/ui/LangEdit.h"
 #include "page/PageSteps.h"
+#include "print/TextPrintout.h"
 #include "print/ui/PrinterCommands.h"
 #include "platform/Scanner.h"
 #include "shell/ui/OpenDialog.h"
@@ -41,6 +44,20 @@
 namespace dw {
 
 namespace {
+// The language windows, and what they need of the layers above them.
+void installLanguageWindows() {
+  installCharMapWindow();
+  installLanguageEditor();
+  LangEdit::localeFeastWords = [](int lcid) {
+    const LanguageEnv env = currentLanguageEnv();
+    return std::pair{getEasterName(lcid, false, env), getChristmasName(lcid, env)};
+  };
+  LangEdit::printLanguage = [](const QString& title, const QStringList& lines) {
+    printTextDocument(title, lines.join(QStringLiteral("\r\n")));
+    drawCalendar(true);
+  };
+}
+
 // Design sizes of the frame, in screen pixels. The three toolbars and the
 // navigator panel are equally high, so the page (placed below the month
 // toolbar's height) clears whichever of them is shown.
@@ -72,7 +89,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   setRedrawHost(this);
   setDocumentHost(this);
-  installCharMapWindow();
+  installLanguageWindows();
   // A template that overflows on the screen asks for a lower zoom; it is
   // applied once the drawing in progress has let go of the page picture.
   setScreenOverflowHandler([this] {
