@@ -1,5 +1,6 @@
 #include "language/LanguageExchange.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "platform/CharSets.h"
@@ -17,6 +18,12 @@ QString* nameLine(LanguageExchange& l, int line) {
   if (line >= 2 && line < 14) return &l.months[line - 2];
   if (line >= 14 && line < kExchangeLines) return &l.days[line - 14];
   return nullptr;
+}
+// A line of a UTF-8 file; a U+FEFF at its start is a character of the line
+// (the file's own mark has gone before).
+QString utf8Line(const QByteArray& line) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(line);
 }
 }  // namespace
 
@@ -89,14 +96,14 @@ ExchangeRead readLanguageExchange(const QByteArray& bytes) {
 
   // The entry texts are ASCII; a line naming none is read as the Western
   // code page that stands in for it.
-  read.language.charSetEntry = utf8 ? QString::fromUtf8(lines[0]) : decodeCodePage(lines[0], charSetCodePage(kAnsiCharSet));
+  read.language.charSetEntry = utf8 ? utf8Line(lines[0]) : decodeCodePage(lines[0], charSetCodePage(kAnsiCharSet));
   read.charSetIndex = charSetEntryIndex(read.language.charSetEntry);
   const int charSet = read.charSetIndex >= 0 ? languageCharSetEntries()[read.charSetIndex].charSet : kAnsiCharSet;
   const bool reversed = isRightToLeftCharSet(charSet);
   const int codePage = charSetCodePage(charSet);
   for (int line = 1; line < read.lines; ++line) {
     // A stray carriage return is no part of a name (the writer drops them too).
-    const QString text = (utf8 ? QString::fromUtf8(lines[line]) : decodeCodePage(lines[line], codePage)).remove(u'\r');
+    const QString text = (utf8 ? utf8Line(lines[line]) : decodeCodePage(lines[line], codePage)).remove(u'\r');
     *nameLine(read.language, line) = reversed ? reverseText(text) : text;
   }
   return read;
