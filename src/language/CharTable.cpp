@@ -134,8 +134,7 @@ CharTable::Position CharTable::find(char32_t code) const { return index_.value(c
 
 CharCellCodes getCellCodes(const CharCell& cell) {
   CharCellCodes codes;
-  for (const char b : cell.bytes)
-    codes.bytes += u'+' + QStringLiteral("%1").arg(int(uchar(b)), 4, 10, QLatin1Char('0'));
+  codes.bytes = byteCodeText(cell.bytes, u"+");
   if (!cell.text.isEmpty()) codes.unicode = hexUpper(cell.text.front().unicode());
   return codes;
 }

@@ -106,6 +106,15 @@ bool fitsCodePage(const QString& text, int codePage) {
   return ok;
 }
 
+QString byteCodeText(const QByteArray& bytes, QStringView prefix) {
+  QString text;
+  for (const char b : bytes) {
+    text += prefix;
+    text += QStringLiteral("%1").arg(int(uchar(b)), 4, 10, QLatin1Char('0'));
+  }
+  return text;
+}
+
 bool isValidUtf8(const QByteArray& bytes) {
   // Well-formed UTF-8 as the platform's decoder takes it: no overlong forms,
   // no surrogates, nothing above U+10FFFF. Checked in place (every value of

@@ -27,6 +27,10 @@ QByteArray encodeCodePage(const QString& text, int codePage, bool* fits = nullpt
 // Whether every character of the text has a form in the code page.
 bool fitsCodePage(const QString& text, int codePage);
 
+// The bytes' values in decimal, four digits each, every one after the prefix
+// ("+0136+0234" with "+").
+QString byteCodeText(const QByteArray& bytes, QStringView prefix);
+
 // Whether the bytes are valid UTF-8 (any non-ASCII byte sequence decodes cleanly).
 bool isValidUtf8(const QByteArray& bytes);
 

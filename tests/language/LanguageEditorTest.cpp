@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
@@ -317,6 +318,15 @@ TEST_F(LanguageEditorTest, CutAndPasteActOnTheSelection) {
   box->setCursorPosition(1);
   e.editCommand(2);
   EXPECT_EQ(box->text(), QStringLiteral("Juni"));
+}
+
+TEST_F(LanguageEditorTest, F3ShowsTheBytesInTheLanguagesCodePage) {
+  LangEdit e;
+  selectEntry(e, "Japanese");
+  e.Text1[0]->setText(QStringLiteral("A") + QChar(0x4E00));
+  QTest::keyClick(e.Text1[0], Qt::Key_F3);
+  EXPECT_EQ(responder.log(), QStringList{QStringLiteral("Byte information for text|A") + QChar(0x4E00) +
+                                         QStringLiteral("\r\n +0065 +0136 +0234")});
 }
 
 }  // namespace

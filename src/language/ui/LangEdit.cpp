@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include "language/LanguageFile.h"
 #include "language/ui/Language.h"
 #include "platform/CharSets.h"
+#include "platform/CodePage.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/LocaleText.h"
@@ -154,6 +156,7 @@ LangEdit::LangEdit(Language* chooser) : QDialog(chooser), chooser_(chooser), mod
   connect(CommandRemove, &QPushButton::clicked, this, &LangEdit::removeLanguage);
   connect(CommandFind, &QPushButton::clicked, this, &LangEdit::CommandFind_Click);
 
+  for (QLineEdit* box : scriptBoxes()) box->installEventFilter(this);
   loadCharSets();
 
   // The fields by mode: new, a copy of the chooser's selection, or the section.
@@ -250,6 +253,18 @@ void LangEdit::ComboCharset_Click() {
     f.setFamily(NewFontOnChangeCharSet(f.family(), charSet));
     box->setFont(f);
   }
+}
+
+bool LangEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+      const QString text = box->text();
+      msgBox(text + QStringLiteral("\r\n") + byteCodeText(encodeCodePage(text, charSetCodePage(selectedCharSet())), u" +"),
+             vbInformation, QStringLiteral("Byte information for text"));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void LangEdit::saveLanguage() {

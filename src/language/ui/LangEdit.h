@@ -74,6 +74,11 @@ class LangEdit : public QDialog {
   // The section written by the last save (Language::EditSection).
   int section() const;
 
+ protected:
+  // F3 in a month, day or feast box shows the bytes of its text in the
+  // character set's code page.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void loadCharSets();
   void selectLanguageCharSet();
