@@ -1,5 +1,6 @@
 #include "export/ExportHost.h"
 
+#include "base/DateRules.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/Redraw.h"
@@ -17,6 +18,13 @@ bool ExportHost::pageLeftOut(int) const { return false; }
 bool ExportHost::multiMonthToolbarVisible() const { return false; }
 bool ExportHost::pageLeftOutExt(int) const { return false; }
 void ExportHost::drawCalendar() { dw::drawCalendar(true); }
+void ExportHost::showYear(int year) {
+  Document& d = doc();
+  d.Year = year;
+  d.EasterDate = getEaster(year);
+  d.PesachDate = getPesach(year);
+  drawCalendar();
+}
 int ExportHost::drawFailures() const { return pageStepFailures(); }
 
 PaintedPagesHost::PaintedPagesHost(PageDrawer drawer, int startPage) : drawer_(std::move(drawer)), page_(startPage) {}

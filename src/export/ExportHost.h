@@ -31,6 +31,9 @@ class ExportHost {
   // The multi-month toolbar is shown, and its button index struck through.
   virtual bool multiMonthToolbarVisible() const;
   virtual bool pageLeftOutExt(int index) const;
+  // Makes year the calendar's year, as the year box does, and redraws the
+  // page shown for it.
+  virtual void showYear(int year);
   // Redraws the page shown (after the clipboard copy); by default the
   // redraw of the installed page view (drawCalendar of Redraw.h).
   virtual void drawCalendar();

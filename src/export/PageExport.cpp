@@ -131,16 +131,22 @@ StepRunner exportSteps(const QString& title) {
   return StepRunner(title, app().requestMode() ? StepPolicy::LogAll : StepPolicy::Ask);
 }
 
-// Zoom, page and year offset as they were when the export began.
+// Zoom, page, year and year offset as they were when the export began.
 struct SavedView {
   float zoom;
   int page;
   int yearOffset;
+  int year;
+  bool changed;
   explicit SavedView(const ExportHost& host)
-      : zoom(view().zoomFactor), page(host.shownPage()), yearOffset(view().YearOffset) {}
+      : zoom(view().zoomFactor), page(host.shownPage()), yearOffset(view().YearOffset), year(doc().Year),
+        changed(doc().DocumentChanged) {}
   void restore(ExportHost& host) const {
     // A run that ends now puts nothing back: nobody would see the redraws.
     if (app().requestRunEnds()) return;
+    if (doc().Year != year) host.showYear(year);
+    // Years shown for the export are no change of the calendar.
+    doc().DocumentChanged = changed;
     host.resetFactor(zoom);
     const bool offsetMoved = view().YearOffset != yearOffset;
     view().YearOffset = yearOffset;
@@ -150,8 +156,9 @@ struct SavedView {
 
 QString pdfReaderAddress() { return getSetting(QStringLiteral("Preferences"), QStringLiteral("PDFReaderAddress")); }
 
-// missing: pages that could not be exported and were left out.
-void multipageCompletion(const QString& file, int missing) {
+// missing: pages that could not be exported and were left out; what: "Calendar"
+// or "10 year Calendar".
+void multipageCompletion(const QString& file, int missing, const QString& what) {
   if (missing > 0)
     msgBox(QString::number(missing) + QStringLiteral(" pages could not be exported and are missing from ") +
                quoted(file),
@@ -163,7 +170,7 @@ void multipageCompletion(const QString& file, int missing) {
   }
   const bool associated = hasAssociatedProgram(file);
   if (isTiffName(file)) {
-    const QString text = QStringLiteral("Calendar has been exported to TIFF format as ") + quoted(file);
+    const QString text = what + QStringLiteral(" has been exported to TIFF format as ") + quoted(file);
     if (!associated) {
       msgBox(text, vbInformation, QStringLiteral("TIFF Calendar"));
     } else if (msgBox(text + QStringLiteral("\r\n\r\nDo you want to view calendar now?"), vbYesNo | vbQuestion,
@@ -175,7 +182,7 @@ void multipageCompletion(const QString& file, int missing) {
     }
     return;
   }
-  QString text = QStringLiteral("Calendar has been exported to PDF format as ") + quoted(file) +
+  QString text = what + QStringLiteral(" has been exported to PDF format as ") + quoted(file) +
                  QStringLiteral("\r\n\r\nThis may be viewed with Acrobat Reader.");
   // The download address only when one is set.
   const QString address = pdfReaderAddress().trimmed();
@@ -215,11 +222,12 @@ enum class PageWrite { Added, Failed, FileFailed };
 
 // FileFailed: the document's file cannot be written (a full disk): told once
 // by the caller, which ends the export.
-PageWrite writeDocumentPage(const QImage& picture, bool askCompression) {
+// turn: pages of a landscape printer go out a quarter turn (as printed).
+PageWrite writeDocumentPage(const QImage& picture, bool askCompression, bool turn = true) {
   int r;
-  // A PDF page on portrait paper is coded straight from the page picture
+  // A PDF page that is not turned is coded straight from the page picture
   // while the next page is drawn.
-  if (!askCompression && printer().orientation != kLandscape && isPdfDocumentOpen() &&
+  if (!askCompression && (!turn || printer().orientation != kLandscape) && isPdfDocumentOpen() &&
       (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)) {
     r = TWAIN_ImageWritePage(picture);
   } else {
@@ -228,7 +236,7 @@ PageWrite writeDocumentPage(const QImage& picture, bool askCompression) {
       noDibMessage();
       return PageWrite::Failed;
     }
-    turnForPrinter(dib);
+    if (turn) turnForPrinter(dib);
     if (askCompression) askTiffCompression(dib.get());
     r = TWAIN_DibWritePage(std::move(dib));
   }
@@ -262,11 +270,21 @@ QList<ExportStep> multipageSequence(const ExportHost& host, int type) {
   return steps;
 }
 
-bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
+namespace {
+
+// The multipage document of the calendar, or with tenYears the page shown for
+// ten years from the calendar's year (steps with year offsets 0-9, the year
+// set through the host), written as drawn at the zoom in force.
+bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
+  const int type = doc().CalenderType;
+  if (tenYears && !isSinglePageType(type) && type != 19) {
+    msgBox(QStringLiteral("10 year Calendar Export not available for month calendars"), vbInformation,
+           QStringLiteral("Export not available"));
+    return false;
+  }
   QDir().mkpath(exportsFolder());
   const SavedView saved(host);
-  const bool request = app().requestMode();
-  const int type = doc().CalenderType;
+  const bool request = app().requestMode() && !tenYears;
 
   // Target.
   QString file;
@@ -279,7 +297,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     file = target;
   } else {
     std::optional<QString> name = askTarget(
-        QStringLiteral("Save Calender As..."),
+        tenYears ? QStringLiteral("Save 10 year Calender As...") : QStringLiteral("Save Calender As..."),
         QStringLiteral("Acrobat PDF Multipage file (*.pdf)|*.pdf|Tagged Image TIFF Multipage file(*.tif)|*.tif"),
         QStringLiteral("pdf"), {QStringLiteral("pdf"), QStringLiteral("tif")});
     if (!name) return false;
@@ -297,7 +315,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
                       : options.contains(u'l', Qt::CaseInsensitive) ? 2
                                                                     : 1);
     drawPending = true;
-  } else {
+  } else if (!tenYears) {
     QString question = QStringLiteral("Do you want to use highest resolution for export?\r\n\r\n"
                                       "To use resolution set by current Zoom setting, choose [No] \r\n\r\n"
                                       "Current Zoom Setting is ") +
@@ -320,12 +338,13 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
   TWAIN_SetJpegQuality(100);
 
   WaitCursor wait;
-  StepRunner steps = exportSteps(QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
+  StepRunner steps = exportSteps(tenYears ? QStringLiteral("Error exporting 10 year Calendar to PDF/TIFF File.")
+                                          : QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
   bool aborted = false;
   bool written = false;
   int missing = 0;  // pages left out after a failure (Ignore)
 
-  if (printsShownPageOnly(type)) {
+  if (printsShownPageOnly(type) && !tenYears) {
     aborted = !steps.step([&] {
       // The page is drawn afresh, so that a drawing that fails is seen.
       const int before = host.drawFailures();
@@ -359,8 +378,12 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
       saved.restore(host);
       return false;
     }
-    const QList<ExportStep> sequence = multipageSequence(host, type);
-    const bool duplex = isDuplexType(type);
+    QList<ExportStep> sequence;
+    if (tenYears)
+      for (int k = 0; k < 10; ++k) sequence.append({host.shownPage(), k, false});
+    else
+      sequence = multipageSequence(host, type);
+    const bool duplex = isDuplexType(type) && !tenYears;
     int total = 0;
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
     if (progress) progress->start(total, file);
@@ -368,7 +391,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     bool cancelled = false, fileFailed = false;
     // Adds one picture as a page; a page that cannot be added is counted.
     auto addPage = [&](const QImage& picture, bool askCompression) {
-      switch (writeDocumentPage(picture, askCompression)) {
+      switch (writeDocumentPage(picture, askCompression, !tenYears)) {
         case PageWrite::Added: ++pages; break;
         case PageWrite::Failed: ++failedPages; break;
         case PageWrite::FileFailed: fileFailed = true; break;
@@ -380,13 +403,14 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
       bool stop = false, handed = false;
       const bool ok = steps.step([&] {
         const bool shown = host.shownPage() == s.page && view().YearOffset == s.yearOffset;
-        view().YearOffset = s.yearOffset;
+        if (!tenYears) view().YearOffset = s.yearOffset;
         // A page whose drawing failed is asked about as printing does: Retry
         // draws it again, Ignore leaves it out, Abort ends the export. In
         // request mode it is left out and the export fails at its end.
         int before = host.drawFailures();
         // The first page is drawn once at the export's zoom (the zoom switch drew nothing).
-        if (drawPending && shown) host.drawCalendar();
+        if (tenYears) host.showYear(saved.year + s.yearOffset);
+        else if (drawPending && shown) host.drawCalendar();
         else host.mnuGTMonth_Click(s.page);
         drawPending = false;
         prefetchPictures(sequence, index, type);
@@ -403,7 +427,7 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
           stop = answer != vbIgnore;
           return;
         }
-        if (s.front) {
+        if (s.front || (tenYears && index == 0)) {
           addPage(host.Pic1(), tiff);
         } else {
           if (duplex) addPage(host.Pic2(), false);
@@ -455,9 +479,19 @@ bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
     saved.restore(host);
     return false;
   }
-  if (written) multipageCompletion(file, missing);
+  if (written) multipageCompletion(file, missing, tenYears ? QStringLiteral("10 year Calendar") : QStringLiteral("Calendar"));
   saved.restore(host);
   return written;
+}
+
+}  // namespace
+
+bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
+  return exportDocument(host, progress, false);
+}
+
+bool mnuExportMultipage10y_Click(ExportHost& host, ExportProgress* progress) {
+  return exportDocument(host, progress, true);
 }
 
 bool mnuExportPageAs_Click(ExportHost& host) {

@@ -45,4 +45,11 @@ bool mnuExportPageAs_Click(ExportHost& host);
 // target was written.
 bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress = nullptr);
 
+// "Export 10 year Calendar As": the page shown for the calendar's year and
+// the nine years after it, as one PDF or TIFF document drawn at the zoom in
+// force and not turned; the year planners and the Advent planner only. The
+// year, zoom and page are put back on every way out; a cancelled or failed
+// export leaves an existing target as it was. True when the target was written.
+bool mnuExportMultipage10y_Click(ExportHost& host, ExportProgress* progress = nullptr);
+
 }  // namespace dw

@@ -64,5 +64,14 @@ TEST_F(WebCalendarMenuTest, CreatedCalendarsAreListedAndTheItemsFollowTheCalenda
   EXPECT_FALSE(form->action(QStringLiteral("mnuHTMLOpen"))->isEnabled());
 }
 
+TEST_F(WebCalendarMenuTest, TenYearExportIsOfferedForTheYearPlannersAndTheAdventPlanner) {
+  QMenu* exp = form->menu(QStringLiteral("mnuExport"));
+  for (auto [type, offered] : {std::pair{0, true}, {18, false}, {19, true}, {3, false}, {26, true}}) {
+    doc().CalenderType = type;
+    emit exp->aboutToShow();
+    EXPECT_EQ(form->action(QStringLiteral("mnuExportMultipage10y"))->isEnabled(), offered) << type;
+  }
+}
+
 }  // namespace
 }  // namespace dw

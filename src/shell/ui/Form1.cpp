@@ -362,6 +362,7 @@ void Form1::buildMenus() {
   QMenu* exp = addMenu(nullptr, QStringLiteral("mnuExport"), QStringLiteral("E&xport"));
   addItem(exp, QStringLiteral("mnuExportPageAs"), QStringLiteral("Export &Page As . . ."));
   addItem(exp, QStringLiteral("mnuExportMultipage"), QStringLiteral("Export &Calendar As . . ."));
+  addItem(exp, QStringLiteral("mnuExportMultipage10y"), QStringLiteral("Export &10 year Calendar As . . ."));
   exp->addSeparator();
   addItem(exp, QStringLiteral("mnuHTMLCreate"), QStringLiteral("Create &Web Calendar "));
   addMenu(exp, QStringLiteral("mnuHTMLOpen"), QStringLiteral("Open Web Calendar"));
@@ -517,6 +518,7 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuDisable"), [this] { mnuDisable_Click(); });
   on(QStringLiteral("mnuExportMultipage"), [this] { exportMultipage(); });
   on(QStringLiteral("mnuExportPageAs"), [this] { mnuExportPageAs_Click(exportHost()); });
+  on(QStringLiteral("mnuExportMultipage10y"), [this] { exportTenYears(); });
   on(QStringLiteral("mnuHTMLCreate"), [this] { mnuHTMLCreate_Click(); });
   on(QStringLiteral("mnuHTMLExplore0"), [] { exploreHtmlFolder(0); });
   on(QStringLiteral("mnuHTMLExplore1"), [] { exploreHtmlFolder(1); });

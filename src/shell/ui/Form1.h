@@ -200,6 +200,8 @@ class Form1 : public QMainWindow,
   // Export Calendar As: all pages as one PDF document (in request mode to
   // the list's target); true when it was written.
   bool exportMultipage();
+  // Export 10 year Calendar As, with its progress window.
+  bool exportTenYears();
   // The Export menu opens: the web-calendar submenus rebuilt, the items
   // enabled that suit the calendar shown.
   void mnuExport_Click();

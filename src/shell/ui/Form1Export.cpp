@@ -31,6 +31,11 @@ class Form1ExportHost : public ExportHost {
     f_.mnuPerCent_Click(index);
   }
   void resetFactor(float factor) override { f_.resetFactor(factor); }
+  // Through the year box, whose change handler sets the year and redraws.
+  void showYear(int year) override {
+    if (doc().Year == year) f_.drawCalendar(true);
+    else f_.showYear(year);
+  }
   QImage Pic1() const override { return f_.Pic1->image; }
   QImage Pic2() const override { return f_.Pic2->image; }
   int shownPage() const override {
@@ -58,6 +63,11 @@ bool Form1::exportMultipage() {
   return mnuExportMultipage_Click(exportHost(), &progress);
 }
 
+bool Form1::exportTenYears() {
+  ExportProgressDialog progress(this);
+  return mnuExportMultipage10y_Click(exportHost(), &progress);
+}
+
 void Form1::mnuExport_Click() {
   const QStringList calendars = listHTMLCalendars();
   // The folder name travels in the entry's data: mnemonics change captions.
@@ -79,7 +89,10 @@ void Form1::mnuExport_Click() {
   action(QStringLiteral("mnuHTMLOrganise"))->setEnabled(!calendars.isEmpty());
   action(QStringLiteral("mnuHTMLOpen"))->setEnabled(!calendars.isEmpty());
   const int type = doc().CalenderType;
-  action(QStringLiteral("mnuExportMultipage"))->setEnabled(isSinglePageType(type) || TWAIN_IsMultipageAvailable() == 1);
+  const bool multipage = TWAIN_IsMultipageAvailable() == 1;
+  action(QStringLiteral("mnuExportMultipage"))->setEnabled(isSinglePageType(type) || multipage);
+  action(QStringLiteral("mnuExportMultipage10y"))
+      ->setEnabled((isSinglePageType(type) && type != 18) || (multipage && type == 19));
   action(QStringLiteral("mnuHTMLCreate"))->setEnabled(ToolPicMonthExt->isHidden());
 }
 
