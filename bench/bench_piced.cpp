@@ -1,12 +1,15 @@
 // The picture editor's effect engine over a 2048 x 2048 picture, the largest the
 // editor takes: colour balance with all factors 1.0, once through the whole
 // engine (pixel arrays read, routine, written back) and once the routine's
-// per-pixel loop alone.
+// per-pixel loop alone; and opening a JPEG of that size in the editor.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "piced/DibEngine.h"
+#include "piced/PicEdFiles.h"
 #include "piced/PicEdState.h"
 
 namespace {
@@ -43,6 +46,18 @@ void BM_ColCorrLoop2048(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ColCorrLoop2048)->Unit(benchmark::kMillisecond);
+
+void BM_OpenJpeg2048(benchmark::State& state) {
+  static QTemporaryDir dir;
+  const QString file = dir.path() + QStringLiteral("/photo.jpg");
+  if (!QFile::exists(file)) photo().save(file, "JPG", 90);
+  dw::PicEdState ed;
+  for (auto _ : state) {
+    if (!dw::openPictureFile(ed, file)) state.SkipWithError("the picture did not open");
+    benchmark::DoNotOptimize(ed.PictHidden.constBits());
+  }
+}
+BENCHMARK(BM_OpenJpeg2048)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

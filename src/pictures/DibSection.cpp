@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "pictures/Dib.h"
 #include "platform/MsgBox.h"
 
 namespace dw {
@@ -47,18 +48,15 @@ void cDIBSection::LoadPictureBlt(const QImage& source, int srcLeft, int srcTop, 
                    ? source
                    : source.convertToFormat(QImage::Format_RGB32);
   const int stride = BytesPerScanLine();
+  // The columns that lie on both pictures, packed a row at a time.
+  const int x0 = std::max(0, -srcLeft), x1 = std::min({width, width_, src.width() - srcLeft});
+  if (x1 <= x0) return;
   for (int y = 0; y < std::min(height, height_); ++y) {
     const int sy = srcTop + y;
     if (sy < 0 || sy >= src.height()) continue;
     const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
     uchar* dst = bits_.data() + size_t(height_ - 1 - y) * stride;
-    for (int x = 0; x < std::min(width, width_); ++x) {
-      const int sx = srcLeft + x;
-      if (sx < 0 || sx >= src.width()) continue;
-      dst[3 * x] = uchar(qBlue(line[sx]));
-      dst[3 * x + 1] = uchar(qGreen(line[sx]));
-      dst[3 * x + 2] = uchar(qRed(line[sx]));
-    }
+    packRowBgr(line + srcLeft + x0, dst + 3 * x0, x1 - x0);
   }
 }
 
@@ -70,15 +68,18 @@ void cDIBSection::PaintPicture(QImage& target, int left, int top, int width, int
   if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32)
     target = target.convertToFormat(QImage::Format_RGB32);
   const int stride = BytesPerScanLine();
+  // The columns that lie on both pictures.
+  const int x0 = std::max({0, -srcLeft, -left});
+  const int x1 = std::min({width, width_ - srcLeft, target.width() - left});
+  if (x1 <= x0) return;
   for (int y = 0; y < height; ++y) {
     const int sy = srcTop + y, ty = top + y;
     if (sy < 0 || sy >= height_ || ty < 0 || ty >= target.height()) continue;
     const uchar* src = bits_.data() + size_t(height_ - 1 - sy) * stride;
     QRgb* dst = reinterpret_cast<QRgb*>(target.scanLine(ty));
-    for (int x = 0; x < width; ++x) {
-      const int sx = srcLeft + x, tx = left + x;
-      if (sx < 0 || sx >= width_ || tx < 0 || tx >= target.width()) continue;
-      dst[tx] = qRgb(src[3 * sx + 2], src[3 * sx + 1], src[3 * sx]);
+    for (int x = x0; x < x1; ++x) {
+      const int sx = srcLeft + x;
+      dst[left + x] = qRgb(src[3 * sx + 2], src[3 * sx + 1], src[3 * sx]);
     }
   }
 }

@@ -230,3 +230,35 @@ TEST(DibSection, RandomColourLeavesBlueZeroAndPaddingAlone) {
     EXPECT_EQ(p[3 * x], p[3 * x + 2]);
   }
 }
+
+TEST(DibSectionCopies, OnlyTheOverlapOfBothPicturesIsCopiedInEitherDirection) {
+  QImage src(7, 4, QImage::Format_RGB32);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 7; ++x) src.setPixel(x, y, qRgb(x * 30, y * 60, 5 + x + y));
+  const QRgb zero = qRgb(0, 0, 0);
+  struct Case {
+    int left, top;
+  } cases[] = {{0, 0}, {-2, 1}, {3, -1}, {6, 3}, {9, 0}, {-8, 0}};
+  for (const Case& c : cases) {
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(5, 3));
+    dib.LoadPictureBlt(src, c.left, c.top);
+    const QImage got = dib.toImage();
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const int sx = c.left + x, sy = c.top + y;
+        const bool on = sx >= 0 && sx < 7 && sy >= 0 && sy < 4;
+        ASSERT_EQ(got.pixel(x, y), on ? src.pixel(sx, sy) : zero) << c.left << "," << c.top << " at " << x << "," << y;
+      }
+    // Back into a picture at an offset: only what lands inside is written.
+    QImage target(4, 4, QImage::Format_RGB32);
+    target.fill(qRgb(1, 2, 3));
+    dib.PaintPicture(target, c.left / 2, 1, -1, -1, 1, 0);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const int dx = x - c.left / 2 + 1, dy = y - 1;
+        const bool on = dx >= 1 && dx < 5 && dy >= 0 && dy < 3;
+        ASSERT_EQ(target.pixel(x, y), on ? got.pixel(dx, dy) : qRgb(1, 2, 3)) << c.left << " at " << x << "," << y;
+      }
+  }
+}

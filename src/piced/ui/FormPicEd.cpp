@@ -132,7 +132,13 @@ FormPicEd::FormPicEd(QWidget* owner, const QString& pictureFile) : QDialog(owner
   status->addPermanentWidget(ProgressBar1);
   layout->addWidget(status);
 
-  ed.setProgress = [this](int v) { ProgressBar1->setValue(std::clamp(v, 0, 100)); };
+  // Long work runs on this thread: the bar is repainted at once when its value moves.
+  ed.setProgress = [this](int v) {
+    v = std::clamp(v, 0, 100);
+    if (v == ProgressBar1->value()) return;
+    ProgressBar1->setValue(v);
+    ProgressBar1->repaint();
+  };
   ed.setStatusPanel = [this](int panel, const QString& text) {
     if (panel >= 1 && panel <= 3) StatusPanel[panel - 1]->setText(text);
   };
