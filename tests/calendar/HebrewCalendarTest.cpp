@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestEnv.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -78,7 +80,7 @@ TEST(HebrewCalendar, EveryYearOfTheDateRange) {
 // Every day of 1900-2200 against hebcal's Hebrew dates (skipped without hebcal).
 TEST(HebrewCalendar, EveryDayMatchesHebcal) {
   const QString hebcal = QStandardPaths::findExecutable(QStringLiteral("hebcal"));
-  if (hebcal.isEmpty()) GTEST_SKIP() << "hebcal is not installed (scripts/install-deps.sh installs it)";
+  if (hebcal.isEmpty()) DW_TOOL_MISSING() << "hebcal is not installed (scripts/install-deps.sh installs it)";
   const QHash<QString, int> months = {
       {"Tishrei", 1}, {"Cheshvan", 2}, {"Kislev", 3}, {"Tevet", 4},  {"Sh'vat", 5}, {"Adar", 6},  {"Adar I", 7},
       {"Adar II", 8}, {"Nisan", 9},    {"Iyyar", 10}, {"Sivan", 11}, {"Tamuz", 12}, {"Av", 13},   {"Elul", 14}};

@@ -3,6 +3,8 @@
 // dates against the public-holiday lists of gcal.
 #include <gtest/gtest.h>
 
+#include "TestEnv.h"
+
 #include <QDate>
 #include <QMap>
 #include <QProcess>
@@ -367,7 +369,7 @@ TEST(NationalHolidays, MenuItemsMarkTheCalendarChangedAndRedraw) {
 // (the day it is kept), or on the day of the set's substitute label.
 TEST(NationalHolidays, DatesAgreeWithGcal1990To2050) {
   const QString gcal = QStandardPaths::findExecutable(QStringLiteral("gcal"));
-  if (gcal.isEmpty()) GTEST_SKIP() << "gcal is not installed (scripts/install-deps.sh installs it)";
+  if (gcal.isEmpty()) DW_TOOL_MISSING() << "gcal is not installed (scripts/install-deps.sh installs it)";
   constexpr int kFirst = 1990, kLast = 2050;
 
   struct Holiday {

@@ -2,6 +2,8 @@
 // both scripts, and the years they leave alone.
 #include <gtest/gtest.h>
 
+#include "TestEnv.h"
+
 #include <QCalendar>
 #include <QProcess>
 #include <QRegularExpression>
@@ -153,7 +155,7 @@ TEST(IslamicFeasts, EveryYearMatchesTheCivilCalendar) {
 // Every year of 1900-2200 against hebcal's month starts and feasts (skipped without hebcal).
 TEST(JewishFeasts, EveryYearMatchesHebcal) {
   const QString hebcal = QStandardPaths::findExecutable(QStringLiteral("hebcal"));
-  if (hebcal.isEmpty()) GTEST_SKIP() << "hebcal is not installed (scripts/install-deps.sh installs it)";
+  if (hebcal.isEmpty()) DW_TOOL_MISSING() << "hebcal is not installed (scripts/install-deps.sh installs it)";
   const QHash<QString, QString> months = {
       {"Tishrei", "Tishri"}, {"Cheshvan", "Heshvan"}, {"Kislev", "Kislev"}, {"Tevet", "Teveth"},
       {"Sh'vat", "Sh'vat"},  {"Adar", "Adar"},        {"Adar I", "Adar I"}, {"Adar II", "Adar II"},

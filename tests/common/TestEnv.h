@@ -1,5 +1,7 @@
 #pragma once
 // Shared helpers of the tests: the temporary root, fixtures, output folder.
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -26,4 +28,16 @@ inline QString outputFolder() {
   return p;
 }
 
+// Whether this is the CI run (CI=true), where scripts/install-deps.sh has
+// installed every outside tool the tests check against.
+inline bool ciRun() { return qgetenv("CI") == "true"; }
+inline ::testing::TestPartResult::Type toolMissingResult() {
+  return ciRun() ? ::testing::TestPartResult::kFatalFailure : ::testing::TestPartResult::kSkip;
+}
+
 }  // namespace dw::test
+
+// Ends a test that needs an outside tool which is missing: skipped (ctest
+// shows it as such), and under CI a failure. Streams a reason like GTEST_SKIP().
+#define DW_TOOL_MISSING() \
+  return GTEST_MESSAGE_(::dw::test::ciRun() ? "an outside tool is missing under CI" : "", ::dw::test::toolMissingResult())

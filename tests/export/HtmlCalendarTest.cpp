@@ -102,7 +102,7 @@ TEST_F(HtmlCalendarTest, MonthCalendarWithFrontPageGivesEveryFileAndTidyFindsNoE
   // The link resolves on a case-sensitive disk.
   EXPECT_TRUE(QFile::exists(folder(o.folderName) + QStringLiteral("/../Styles/Style.css")));
 
-  if (QStandardPaths::findExecutable(QStringLiteral("tidy")).isEmpty()) GTEST_SKIP() << "tidy is not installed";
+  if (QStandardPaths::findExecutable(QStringLiteral("tidy")).isEmpty()) DW_TOOL_MISSING() << "tidy is not installed";
   for (const QString& f : files(o.folderName)) {
     if (!f.endsWith(QLatin1String(".html"))) continue;
     QProcess tidy;

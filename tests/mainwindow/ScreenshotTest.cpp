@@ -58,7 +58,7 @@ TEST(Screenshot, RealWindowUnderXvfb) {
   const test::XvfbRun run =
       test::runUnderXvfb(kChildFlag, target, QStringLiteral("Screenshot.RealWindowUnderXvfb"), 60000);
   ASSERT_TRUE(run.finished) << "the window under Xvfb did not finish";
-  if (!run.started && !QFileInfo::exists(target)) GTEST_SKIP() << run.output.toStdString();
+  if (!run.started && !QFileInfo::exists(target)) DW_TOOL_MISSING() << run.output.toStdString();
   const QString output = run.output;
   ASSERT_EQ(run.exitCode, 0) << output.toStdString();
   const QImage image(target);

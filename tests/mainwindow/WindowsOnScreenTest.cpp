@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include "TestEnv.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -227,6 +229,6 @@ TEST(WindowsOnScreen, EveryWindowWholeAtItsDesignSize) {
   const test::XvfbRun run = test::runUnderXvfb(kChildFlag, QStringLiteral("1"),
                                                QStringLiteral("WindowsOnScreen.EveryWindowWholeAtItsDesignSize"), 120000);
   ASSERT_TRUE(run.finished) << "the windows under Xvfb did not finish";
-  if (!run.started) GTEST_SKIP() << run.output.toStdString();
+  if (!run.started) DW_TOOL_MISSING() << run.output.toStdString();
   EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
 }

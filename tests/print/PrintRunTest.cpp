@@ -440,7 +440,7 @@ TEST_F(PrintRunTest, NoSecondRunWhilePrinting) {
 
 TEST_F(PrintRunTest, AMonthCalendarOnTheTestQueue) {
   test::CupsServer* cups = test::CupsServer::instance();
-  if (!cups) GTEST_SKIP() << "no private print server: " << test::CupsServer::skipReason().toStdString();
+  if (!cups) DW_TOOL_MISSING() << "no private print server: " << test::CupsServer::skipReason().toStdString();
   ASSERT_TRUE(cups->addQueue(QStringLiteral("pdf")));
   ASSERT_TRUE(makePrinterCurrent(QStringLiteral("pdf")));
   printer().paperSize = kPaperLetter;
@@ -482,7 +482,7 @@ TEST_F(PrintRunTest, AMonthCalendarOnTheTestQueue) {
 
 TEST_F(PrintRunTest, AQueueGetsTheDuplexPassesAndCopiesAsAsked) {
   test::CupsServer* cups = test::CupsServer::instance();
-  if (!cups) GTEST_SKIP() << "no private print server: " << test::CupsServer::skipReason().toStdString();
+  if (!cups) DW_TOOL_MISSING() << "no private print server: " << test::CupsServer::skipReason().toStdString();
   ASSERT_TRUE(cups->addQueue(QStringLiteral("pdf")));
   ASSERT_TRUE(makePrinterCurrent(QStringLiteral("pdf")));
   printer().paperSize = kPaperA4;

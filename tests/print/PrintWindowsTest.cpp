@@ -313,7 +313,7 @@ TEST_F(PrintWindows, VirtualPrinterIsSetUpWhenNoQueueExists) {
 
 TEST_F(PrintWindows, QueuesWithTheirPapersSourcesAndResolutions) {
   test::CupsServer* cups = test::CupsServer::instance();
-  if (!cups) GTEST_SKIP() << "no private print server: " << test::CupsServer::skipReason().toStdString();
+  if (!cups) DW_TOOL_MISSING() << "no private print server: " << test::CupsServer::skipReason().toStdString();
   ASSERT_TRUE(cups->addQueue(QStringLiteral("tofile")));
   ASSERT_TRUE(cups->addForwardingQueue(QStringLiteral("office"), QStringLiteral("clerk:secret"),
                                        test::fixture(QStringLiteral("print/trays.ppd"))));

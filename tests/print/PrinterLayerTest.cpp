@@ -25,7 +25,7 @@ namespace {
 
 #define NEED_CUPS()                                                                        \
   test::CupsServer* cups = test::CupsServer::instance();                                   \
-  if (!cups) GTEST_SKIP() << "no private print server: " << test::CupsServer::skipReason().toStdString()
+  if (!cups) DW_TOOL_MISSING() << "no private print server: " << test::CupsServer::skipReason().toStdString()
 
 // Draws n pages, each with its number as text.
 int drawPages(PrintJob& job, int n) {
