@@ -56,6 +56,7 @@ std::optional<QString> askTarget(const QString& title, const QString& filter, co
   request.title = title;
   request.folder = exportsFolder();
   request.filter = filter;
+  request.defaultSuffix = defaultExt;  // the dialog adds the chosen filter's suffix, or this one
   for (;;) {
     std::optional<QString> name = saveFileDialog(request);
     if (!name) return std::nullopt;

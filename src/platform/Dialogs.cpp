@@ -47,6 +47,17 @@ QString qtFileFilter(const QString& vbFilter) {
   return out.join(QStringLiteral(";;"));
 }
 
+QString filterSuffix(const QString& vbFilter, int index, const QString& fallback) {
+  const QStringList parts = vbFilter.split(u'|');
+  const qsizetype at = 2 * qsizetype(index - 1) + 1;
+  if (index < 1 || at >= parts.size()) return fallback;
+  const QString patterns = parts[at].trimmed();
+  if (patterns.contains(u';') || !patterns.startsWith(QStringLiteral("*.")) || patterns.indexOf(u'*', 1) >= 0 ||
+      patterns.contains(u'?'))
+    return fallback;
+  return patterns.mid(2);
+}
+
 std::optional<QString> askFileName(const std::function<std::optional<QString>()>& show) {
   for (;;) {
     std::optional<QString> name = show();

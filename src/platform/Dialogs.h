@@ -51,5 +51,9 @@ std::optional<QString> askFileName(const std::function<std::optional<QString>()>
 
 // "A (*.x)|*.x|B (*.y)|*.y" -> "A (*.x);;B (*.y)" for Qt's file dialogs.
 QString qtFileFilter(const QString& vbFilter);
+// The suffix a save dialog adds to a name typed without one under filter
+// number index (from 1): that of a filter of one type ("png" for "*.png"),
+// the fallback under a filter of several types.
+QString filterSuffix(const QString& vbFilter, int index, const QString& fallback);
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEnv.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/QtDialogs.h"
 
 using namespace dw;
@@ -84,4 +85,17 @@ TEST(SaveDialog, AsksBeforeReplacingTheFileTheDefaultSuffixNames) {
   Typed fresh = typeIntoSaveDialog(request, QStringLiteral("y"), QMessageBox::No);
   EXPECT_TRUE(fresh.questions.isEmpty());
   EXPECT_EQ(fresh.result, folder + QStringLiteral("/y.cld"));
+}
+
+// A name typed without a suffix gets that of the chosen filter; under a
+// filter of several types (or none), the default.
+TEST(SaveDialog, TheSuffixFollowsTheChosenFilter) {
+  const QString page = QStringLiteral(
+      "JPEG files (*.jpg)|*.jpg|Portable Network Graphic PNG Files(*.png)|*.png|All Supported File Types|*.jpg;*.png");
+  struct Case { int index; const char* want; };
+  const Case cases[] = {{1, "jpg"}, {2, "png"}, {3, "jpg"}, {0, "jpg"}, {4, "jpg"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(dw::filterSuffix(page, c.index, QStringLiteral("jpg")), QLatin1String(c.want)) << c.index;
+  EXPECT_EQ(dw::filterSuffix(QStringLiteral("All files|*.*"), 1, QStringLiteral("cld")), QStringLiteral("cld"));
+  EXPECT_EQ(dw::filterSuffix(QStringLiteral("Any|*"), 1, QStringLiteral("cld")), QStringLiteral("cld"));
 }

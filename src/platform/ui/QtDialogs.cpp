@@ -92,7 +92,14 @@ std::optional<QString> QtDialogProvider::saveFile(const FileDialogRequest& r) {
   QFileDialog dialog(parentWindow(), r.title, start, qtFileFilter(r.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(r.defaultSuffix);
+  // The suffix follows the chosen filter ("feb2028" under PNG is feb2028.png).
+  const QStringList filters = dialog.nameFilters();
+  if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dialog.selectNameFilter(filters[r.filterIndex - 1]);
+  auto suffixFor = [&](const QString& chosen) {
+    dialog.setDefaultSuffix(filterSuffix(r.filter, int(filters.indexOf(chosen)) + 1, r.defaultSuffix));
+  };
+  suffixFor(dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
