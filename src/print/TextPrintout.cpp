@@ -48,7 +48,7 @@ void printLine(PrinterTarget& t, const QString& line) {
 
 }  // namespace
 
-TextPrintResult printTextDocument(const QString& title, const QString& text) {
+TextPrintResult printDocument(const QString& title, const PrintoutLayout& layout) {
   PrinterRestore restore;
   printer().orientation = kPortrait;
   QString pdfFile;
@@ -66,7 +66,20 @@ TextPrintResult printTextDocument(const QString& title, const QString& text) {
   {
     PrinterTarget t(job.device(), job.pageWidthTwips(), job.pageHeightTwips());
     resetPrinterFont(t);
-    const double bottom = job.pageHeightTwips() - kMargin;
+    layout(t, job.pageWidthTwips(), job.pageHeightTwips());
+    t.finish();
+    pages = t.pagesStarted();
+  }
+  if (!job.endDoc(pages)) {
+    msgBox(job.error(), vbOKOnly | vbExclamation, QStringLiteral("Print Error"));
+    return TextPrintResult::Failed;
+  }
+  return TextPrintResult::Printed;
+}
+
+TextPrintResult printTextDocument(const QString& title, const QString& text) {
+  return printDocument(title, [&text](PrinterTarget& t, double, double pageHeight) {
+    const double bottom = pageHeight - kMargin;
     QStringList lines = text.split(QStringLiteral("\r\n"));
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     t.CurrentY = kMargin;
@@ -80,14 +93,7 @@ TextPrintResult printTextDocument(const QString& title, const QString& text) {
       printLine(t, line);
       t.CurrentY += height;
     }
-    t.finish();
-    pages = t.pagesStarted();
-  }
-  if (!job.endDoc(pages)) {
-    msgBox(job.error(), vbOKOnly | vbExclamation, QStringLiteral("Print Error"));
-    return TextPrintResult::Failed;
-  }
-  return TextPrintResult::Printed;
+  });
 }
 
 }  // namespace dw

@@ -399,13 +399,17 @@ void LangEdit::importLanguage() {
 
 void LangEdit::printLanguageCommand() {
   if (!printLanguage) return;
-  QStringList lines{Text2->text(), QString::number(selectedCharSet()) + u'\t' + ComboCharset->currentText(),
-                    QString(), QStringLiteral("Months:")};
-  for (int i = 0; i < 12; ++i) lines << Label1[i]->text() + u'\t' + Text1[i]->text();
-  lines << QString() << QStringLiteral("Day names:");
-  for (int i = 0; i < 7; ++i) lines << Label3[i]->text() + u'\t' + Text3[i]->text();
+  const Rows head{{Text2->text(), QString()},
+                  {QString::number(selectedCharSet()), ComboCharset->currentText()},
+                  {QString(), QString()},
+                  {QStringLiteral("Months:"), QString()}};
+  Rows rows;
+  for (int i = 0; i < 12; ++i) rows.append({Label1[i]->text(), Text1[i]->text()});
+  rows.append({QString(), QString()});
+  rows.append({QStringLiteral("Day names:"), QString()});
+  for (int i = 0; i < 7; ++i) rows.append({Label3[i]->text(), Text3[i]->text()});
   WaitCursor wait;
-  printLanguage(windowTitle(), lines);
+  printLanguage(windowTitle(), head, rows, Text1[0]->font().family());
 }
 
 void installLanguageEditor() {

@@ -33,9 +33,12 @@ class LangEdit : public QDialog {
   // The Easter and Christmas words of a platform locale (installed by the
   // main window; unset, "Easter" and "Christmas").
   static inline std::function<std::pair<QString, QString>(int lcid)> localeFeastWords;
-  // Prints the language as lines of text (installed by the main window;
-  // unset, the print command is disabled).
-  static inline std::function<void(const QString& title, const QStringList& lines)> printLanguage;
+  // Prints the language: head rows in the printer's font, then the month and
+  // day rows (label, name) in the month boxes' font (installed by the main
+  // window; unset, the print command is disabled).
+  using Rows = QList<std::pair<QString, QString>>;
+  static inline std::function<void(const QString& title, const Rows& head, const Rows& rows, const QString& fontName)>
+      printLanguage;
 
   QLabel* Label2 = nullptr;
   QLineEdit* Text2 = nullptr;

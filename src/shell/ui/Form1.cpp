@@ -35,7 +35,7 @@
 #include "language/ui/CharFind.h"
 #include "language/ui/LangEdit.h"
 #include "page/PageSteps.h"
-#include "print/TextPrintout.h"
+#include "print/LanguagePrintouts.h"
 #include "print/ui/PrinterCommands.h"
 #include "platform/Scanner.h"
 #include "shell/ui/OpenDialog.h"
@@ -52,8 +52,13 @@ void installLanguageWindows() {
     const LanguageEnv env = currentLanguageEnv();
     return std::pair{getEasterName(lcid, false, env), getChristmasName(lcid, env)};
   };
-  LangEdit::printLanguage = [](const QString& title, const QStringList& lines) {
-    printTextDocument(title, lines.join(QStringLiteral("\r\n")));
+  LangEdit::printLanguage = [](const QString& title, const LangEdit::Rows& head, const LangEdit::Rows& rows,
+                                const QString& fontName) {
+    printLabelledRows(title, head, rows, fontName);
+    drawCalendar(true);
+  };
+  CharFind::printTable = [](const QString& title, const QString& fontName, const CharTable& table) {
+    printCharTable(title, fontName, table);
     drawCalendar(true);
   };
 }
