@@ -34,6 +34,9 @@ namespace dw {
 
 namespace {
 
+// The PDF page whose coding throws, for tests (-1: none).
+std::atomic<int> g_failCodingAt{-1};
+
 // The page size in points for an image of that shape: the printer's paper,
 // with its long side along the image's long side.
 QSizeF paperPointsFor(int width, int height) {
@@ -267,7 +270,10 @@ class PdfDocument : public PageDocument {
   }
 
   int hand(PdfJob job) {
-    if (workers_.empty()) return writePage(code(job)) ? kImgOk : kImgWriteFailed;
+    if (workers_.empty()) {
+      job.sequence = handed_++;
+      return guarded([&] { writePage(code(job)); }) && !failed_ ? kImgOk : kImgWriteFailed;
+    }
     std::unique_lock lock(mutex_);
     // A page waits while the coders work on others: memory stays flat.
     changed_.wait(lock, [this] { return queue_.empty() || failed_; });
@@ -278,7 +284,21 @@ class PdfDocument : public PageDocument {
     return kImgOk;
   }
 
+  // Runs a coding or writing step; any exception (out of memory above all)
+  // fails the document, whose file then goes while the old target stays.
+  template <typename Step>
+  bool guarded(Step step) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      failed_ = true;
+      return false;
+    }
+  }
+
   static PdfPage code(const PdfJob& job) {
+    if (job.sequence == g_failCodingAt) throw std::bad_alloc();
     PdfPage page;
     page.paper = job.paper;
     if (!job.picture.isNull()) {
@@ -367,7 +387,8 @@ class PdfDocument : public PageDocument {
         changed_.notify_all();
       }
       const int sequence = job.sequence;
-      PdfPage page = code(job);
+      PdfPage page;
+      guarded([&] { page = code(job); });
       job = PdfJob();
       std::unique_lock lock(mutex_);
       coded_.emplace(sequence, std::move(page));
@@ -378,7 +399,7 @@ class PdfDocument : public PageDocument {
         const PdfPage ready = std::move(it->second);
         coded_.erase(it);
         lock.unlock();
-        writePage(ready);
+        guarded([&] { writePage(ready); });
         lock.lock();
         ++written_;
       }
@@ -583,6 +604,7 @@ int TWAIN_ImageWritePage(const QImage& picture) {
 }
 
 void setBackgroundPdfCoding(bool on) { state().backgroundPdfCoding = on; }
+void failPdfCodingForTests(int page) { g_failCodingAt = page; }
 bool backgroundPdfCoding() { return state().backgroundPdfCoding; }
 
 int TWAIN_EndMultipageFile() {

@@ -68,6 +68,9 @@ int TWAIN_ImageWritePage(const QImage& picture);
 // file is always coded in the caller's thread.
 void setBackgroundPdfCoding(bool on);
 bool backgroundPdfCoding();
+// Tests: the coding of PDF page number n (from 0) throws std::bad_alloc, as
+// running out of memory would (-1: none).
+void failPdfCodingForTests(int page);
 // 0 when the document was completed and now stands under its name.
 int TWAIN_EndMultipageFile();
 // Drops a begun document: its partial file goes, an existing target stays.

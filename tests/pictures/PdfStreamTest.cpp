@@ -95,6 +95,26 @@ TEST_F(PdfStream, AFailedOrAbandonedDocumentLeavesTheOldTarget) {
   }
 }
 
+// Running out of memory while a page is coded, by a coder thread or by the
+// caller's: that export fails, the old target stays, and the program goes on.
+TEST_F(PdfStream, AFailureWhileCodingFailsTheDocumentAndKeepsTheOldTarget) {
+  for (bool background : {true, false}) {
+    setBackgroundPdfCoding(background);
+    const QString path = dir + QStringLiteral("/keep.pdf");
+    writeBytes(path, "old");
+    TWAIN_SetMultipageFormat(kMultipagePdf);
+    failPdfCodingForTests(1);
+    ASSERT_EQ(TWAIN_BeginMultipageFile(path), kImgOk);
+    int failed = 0;
+    for (int i = 0; i < 4; ++i) failed += TWAIN_DibWritePage(dibFromImage(page(i))) != kImgOk;
+    EXPECT_NE(TWAIN_EndMultipageFile(), kImgOk) << background;
+    failPdfCodingForTests(-1);
+    EXPECT_EQ(readAll(path), QByteArray("old")) << background;
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 1) << background;  // no temporary left
+    if (!background) { EXPECT_GT(failed, 0); }
+  }
+}
+
 TEST(DibRows, WholeRowsTurnIntoBlueGreenRedBytes) {
   // Widths around the four-pixel step, every channel distinct.
   for (int w : {1, 3, 4, 5, 8, 13}) {
