@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
@@ -11,6 +13,7 @@
 #include "platform/Scanner.h"
 #include "platform/SettingsStore.h"
 #include "platform/StartUp.h"
+#include "platform/ui/QtDialogs.h"
 #include "shell/Preferences.h"
 #include "shell/ui/FmOpen.h"
 #include "shell/ui/Form1.h"
@@ -82,4 +85,26 @@ TEST(LanguagePreferences, StoredLanguagesAndCharSetsReachTheDocument) {
   EXPECT_FLOAT_EQ(app().CharSetFactor, 2.0f);  // follows the first language only
   doc().reset();
   app().reset();
+}
+
+// A message box of the start-up (the file association's) opens over the
+// always-on-top start window, never hidden under it.
+TEST(StartWindowBoxes, AMessageBoxOpensOverTheStartWindow) {
+  FmOpen start;
+  start.show();
+  QWidget main;  // the main window, shown and active while the start window is still up
+  main.show();
+  QApplication::setActiveWindow(&main);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &main);
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+      box->accept();
+    }
+  });
+  QtMessageResponder responder;
+  responder.answerMessage({QStringLiteral("CLD (*.cld) files are now associated"), vbOKOnly, QStringLiteral("Daywright")});
+  EXPECT_EQ(owner, &start);
 }

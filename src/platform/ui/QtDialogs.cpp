@@ -13,7 +13,14 @@
 namespace dw {
 
 namespace {
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// Boxes and dialogs open over the active window; while an always-on-top
+// window is shown (the start window) over that one, so that none opens
+// hidden under it.
+QWidget* parentWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) return w;
+  return QApplication::activeWindow();
+}
 
 uint32_t toColourValue(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
