@@ -1,5 +1,7 @@
 #include "templates/TemplateKit.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <algorithm>
 #include <QStringList>
@@ -278,10 +280,17 @@ void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, do
   }
 }
 
-ElementMarker& placeCalendarBlock(const QRectF& fallback) {
+ElementMarker& placeCalendarBlock(const QRectF& fallback, const QRectF& within) {
   const Document& d = doc();
   QRectF r = fallback;
-  storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, printer().widthTwips(), printer().heightTwips(), &r);
+  if (storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, printer().widthTwips(), printer().heightTwips(),
+                      &r) &&
+      !within.isNull()) {
+    r.setWidth(std::min(r.width(), std::max(0.0, within.width())));
+    r.setHeight(std::min(r.height(), std::max(0.0, within.height())));
+    r.moveLeft(std::clamp(r.left(), within.left(), std::max(within.left(), within.right() - r.width())));
+    r.moveTop(std::clamp(r.top(), within.top(), std::max(within.top(), within.bottom() - r.height())));
+  }
   ElementMarker& cal = pageElements().LabCalArea;
   cal.Move(r.left(), r.top(), r.width(), r.height());
   return cal;

@@ -187,8 +187,9 @@ void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, do
 
 // Moves LabCalArea onto the calendar block the user stored for all pages, or
 // onto the given rectangle in page twips when none is stored (or the stored
-// one is unusable).
-ElementMarker& placeCalendarBlock(const QRectF& fallback);
+// one is unusable). A stored block is moved, and made smaller where it is
+// larger, to lie within `within` when that is given.
+ElementMarker& placeCalendarBlock(const QRectF& fallback, const QRectF& within = QRectF());
 
 // Grid lines of columns x rows cells from (left, top) in the border colour,
 // unless "No Grid Lines" is checked.

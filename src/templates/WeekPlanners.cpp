@@ -55,21 +55,11 @@ void secondLanguageFont(DrawTarget& target) {
   target.Font.Size = target.Font.Size * 0.8;
 }
 
-// LabCalArea on the stored calendar block, kept within the margins (and
-// within width of the left margin), or on the default block.
-void placeCalendarBlock(const QRectF& fallback, double width) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
-  const double PW = printer().widthTwips(), PH = printer().heightTwips();
-  QRectF r = fallback;
-  if (storedRectTwips(d.CalLeft, d.CalTop, d.CalWidth, d.CalHeight, PW, PH, &r)) {
-    const QRectF inside(M[0], M[1], std::max(0.0, width), std::max(0.0, PH - M[1] - M[3]));
-    r.setWidth(std::min(r.width(), inside.width()));
-    r.setHeight(std::min(r.height(), inside.height()));
-    r.moveLeft(std::clamp(r.left(), inside.left(), inside.right() - r.width()));
-    r.moveTop(std::clamp(r.top(), inside.top(), inside.bottom() - r.height()));
-  }
-  pageElements().LabCalArea.Move(r.left(), r.top(), r.width(), r.height());
+// LabCalArea on the stored calendar block or on the default one; a stored
+// block kept within width of the left margin (the left half on a two-week page).
+void placeWeekBlock(const QRectF& fallback, double width) {
+  const auto& M = doc().Margin;
+  placeCalendarBlock(fallback, QRectF(M[0], M[1], width, printer().heightTwips() - M[1] - M[3]));
 }
 
 // The height of a day row: a seventh of the block, rounded, but never so
@@ -83,16 +73,11 @@ double dayRowHeight(double blockHeight) {
 // right when dx is not 0; none with "No Grid Lines".
 void drawDayRowLines(DrawTarget& target, double rowH, double dx) {
   const ElementMarker& cal = pageElements().LabCalArea;
-  const uint32_t colour = uint32_t(doc().BorderColor) & 0xFFFFFF;
-  target.DrawStyle = 0;
-  target.ForeColor = colour;
-  if (menus().mnuLayoutNoGrid.checked) return;
-  const double width = vbRoundHalfEven(cal.Width);
-  for (int r = 1; r <= 7; ++r) {
-    const double y = cal.Top + r * rowH;
-    target.Line(cal.Left, y, cal.Left + width, y, colour);
-    if (dx != 0) target.Line(cal.Left + dx, y, cal.Left + dx + width, y, colour);
-  }
+  GridLines lines{cal.Left, cal.Top, vbRoundHalfEven(cal.Width), rowH, 1, 8};
+  lines.outline = false;
+  drawGridLines(target, lines);
+  lines.left += dx;
+  if (dx != 0) drawGridLines(target, lines);
 }
 
 // The widest abbreviated day name of the first language in the current font.
@@ -335,7 +320,7 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
         centred(weekMonths(wk, 1));
       }
     },
-    [&] { placeCalendarBlock(QRectF(M[0], M[1] + headerH, W, 0.2 * contentH), W); },
+    [&] { placeWeekBlock(QRectF(M[0], M[1] + headerH, W, 0.2 * contentH), W); },
     [&] {
       const double colW = vbRoundHalfEven(cal.Width / 8);
       const WeekDayStyle st{DayLayout::Column};
@@ -368,7 +353,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
     [&] { drawYearTitle(target, wk.numberYear); },
     [&] {
       const double top = pictureTop + pictureH + 2 * capH;
-      placeCalendarBlock(QRectF(M[0], top, usableW, PH - M[3] - top - promH), usableW);
+      placeWeekBlock(QRectF(M[0], top, usableW, PH - M[3] - top - promH), usableW);
       rowH = dayRowHeight(cal.Height);
       drawDayRowLines(target, rowH, 0);
     },
@@ -454,7 +439,7 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
     },
     [&] {
       const double top = pictureTop + pictureH + 2 * capH;
-      placeCalendarBlock(QRectF(M[0], top, halfW, PH - M[3] - top - promH), halfW);
+      placeWeekBlock(QRectF(M[0], top, halfW, PH - M[3] - top - promH), halfW);
       rowH = dayRowHeight(cal.Height);
       drawDayRowLines(target, rowH, halves == 2 ? dxRight : 0);
     },
