@@ -19,6 +19,7 @@ int g_failures = 0;
 }  // namespace
 
 int pageStepFailures() { return g_failures; }
+void resetPageStepFailures() { g_failures = 0; }
 
 void setScreenOverflowHandler(std::function<bool()> handler) { overflowHandler() = std::move(handler); }
 

@@ -24,5 +24,6 @@ bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<st
 // answered). The print run compares it before and after a page: a page on
 // which anything failed is not sent to the printer as a good one.
 int pageStepFailures();
+void resetPageStepFailures();
 
 }  // namespace dw

@@ -36,13 +36,17 @@ PrintOptions& printOptions() {
   return o;
 }
 
-PrintHooks& printHooks() {
+namespace {
+PrintHooks defaultPrintHooks() {
   // Without a main window the document's default font sizes stand in.
-  static PrintHooks h = [] {
-    PrintHooks d;
-    d.useDefaultFontSizes = [] { setDefaultFontSizes(); };
-    return d;
-  }();
+  PrintHooks d;
+  d.useDefaultFontSizes = [] { setDefaultFontSizes(); };
+  return d;
+}
+}  // namespace
+
+PrintHooks& printHooks() {
+  static PrintHooks h = defaultPrintHooks();
   return h;
 }
 
@@ -391,6 +395,13 @@ bool g_running = false;
 void setPrintPageServices(const PrintPageServices& s) {
   services().drawPage = s.drawPage;
   services().prepareYear = s.prepareYear;
+}
+
+void resetPrinting() {
+  printOptions().reset();
+  printMarks() = PrintMarks();
+  printHooks() = defaultPrintHooks();
+  setPrintPageServices({});
 }
 
 PrintPageServices& printPageServices() {

@@ -16,6 +16,7 @@
 #include "calendar/ui/FrmDayLabel.h"
 #include "calendar/ui/Shading.h"
 #include "document/Document.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 
@@ -23,8 +24,7 @@ namespace {
 
 struct EditorFixture : ::testing::Test {
   void SetUp() override {
-    doc().reset();
-    view().reset();
+    resetProgramState();
     app().SystemCharSet = 0;
     doc().Year = 2027;  // a common year
     view().PageIndex = 1;

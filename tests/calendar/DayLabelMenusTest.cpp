@@ -6,6 +6,7 @@
 #include "calendar/DayLabelMenus.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 
@@ -16,8 +17,7 @@ struct MenuFixture : ::testing::Test {
   int& redraws = redrawn.redraws;
   test::ScriptedResponder responder;
   void SetUp() override {
-    doc().reset();
-    menus().reset();
+    resetProgramState();
     doc().Year = 2026;
   }
   MenuState& m() { return menus(); }

@@ -16,6 +16,7 @@
 #include "calendar/DateInformation.h"
 #include "calendar/ui/FrmEDD.h"
 #include "document/Document.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 
@@ -27,7 +28,7 @@ VbDate today() { return fromQDate(QDate::currentDate()); }
 class DeliveryDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc().reset();
+    resetProgramState();
     app().CommandLineRequests.clear();
     app().programFolder = test::freshFolder(QStringLiteral("edd")) + QLatin1Char('/');
   }

@@ -14,6 +14,7 @@
 #include "calendar/EventFiles.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 
@@ -24,9 +25,7 @@ struct EventFixture : ::testing::Test {
   int& redraws = redrawn.redraws;
   test::ScriptedResponder responder;
   void SetUp() override {
-    doc().reset();
-    view().reset();
-    menus().reset();
+    resetProgramState();
     doc().Year = 2027;
     doc().LanguageCharSet = {0, 0};
     app().SystemCharSet = 0;

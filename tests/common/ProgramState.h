@@ -1,7 +1,7 @@
 #pragma once
-// The program as at a first start for main-window tests: no settings, a fresh
-// document, view, menus and application state, the virtual printer, an empty
-// base data folder, and no wizard at start-up.
+// The program as at a first start for main-window tests: the program state
+// of a fresh start (resetProgramState), no settings, the virtual printer, an
+// empty base data folder, and no wizard at start-up.
 #include <QSettings>
 
 #include "TestEnv.h"
@@ -10,17 +10,19 @@
 #include "document/MenuState.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
+#include "shell/ProgramState.h"
 
 namespace dw::test {
 
-inline void freshProgramState() {
+// No settings file: every setting at its default.
+inline void clearSettings() {
   QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Daywright"), QStringLiteral("Daywright"))
       .clear();
-  doc().reset();
-  view().reset();
-  menus().reset();
-  app().reset();
-  resetPrinter();
+}
+
+inline void firstStart() {
+  clearSettings();
+  resetProgramState();
   app().BaseFolder = freshFolder(QStringLiteral("base")) + u'/';
   saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
 }

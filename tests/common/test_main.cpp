@@ -1,5 +1,6 @@
 // Test entry: every test program runs with its own temporary HOME, config and
-// data folders (never the real user's), under the offscreen platform.
+// data folders (never the real user's), under the offscreen platform, and
+// every test starts from the program state of a fresh start.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,6 +8,13 @@
 
 #include "TestEnv.h"
 #include "platform/Scanner.h"
+#include "shell/ProgramState.h"
+
+namespace {
+class FreshProgramState : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { dw::resetProgramState(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
   QTemporaryDir root(QDir::tempPath() + QStringLiteral("/daywright-test-XXXXXX"));
@@ -22,6 +30,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Daywright"));
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
   int result = RUN_ALL_TESTS();
   // A main window started a scanner check: let it end before the libraries unload.
   dw::waitForScannerCheck();

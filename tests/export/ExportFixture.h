@@ -16,6 +16,7 @@
 #include "pictures/Imaging.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
+#include "shell/ProgramState.h"
 
 namespace dw::test {
 
@@ -75,21 +76,12 @@ inline QProcessEnvironment programEnvironment(const QString& home, bool offscree
 class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app().reset();
-    doc().reset();
-    view().reset();
-    menus().reset();
-    resetPrinter();
-    resetImaging();
+    resetProgramState();
     dir = freshFolder(QStringLiteral("export"));
     app().BaseFolder = dir + u'/';
     app().programFolder = dir + u'/';
   }
-  void TearDown() override {
-    app().reset();
-    resetImaging();
-    resetPrinter();
-  }
+  void TearDown() override { resetProgramState(); }
   QString dir;
 };
 

@@ -19,7 +19,7 @@ namespace {
 class FontsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::freshProgramState();
+    test::firstStart();
     Document& d = doc();
     d.CalenderType = 4;
     view().PageIndex = 3;

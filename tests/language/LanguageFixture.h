@@ -11,18 +11,16 @@
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
 #include "platform/IniFile.h"
+#include "shell/ProgramState.h"
 
 namespace dw::test {
 
 class LanguageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app().reset();
-    doc().reset();
-    menus().reset();
+    resetProgramState();
     SecondLanguageChoice = false;
     app().programFolder = freshFolder("lang") + u'/';
-    clearIniCache();
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Daywright", "Daywright").remove("Preferences");
   }
   // Copies a fixture in as the program folder's "Languages.ini".

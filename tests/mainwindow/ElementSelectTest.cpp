@@ -32,7 +32,7 @@ std::array<int, 4> calendarBlock() {
 class ElementSelect : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::freshProgramState();
+    test::firstStart();
     printer().paperSize = kPaperA4;
     elementDrag() = ElementDrag();
     saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));

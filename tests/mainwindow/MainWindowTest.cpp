@@ -43,7 +43,7 @@ const QString kPrefs = QStringLiteral("Preferences");
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::freshProgramState();
+    test::firstStart();
     resetLocalePlatform();
     setPageImageByteCap(kDefaultPageImageByteCap);
     // Calendar files count as associated; the first-start test asks for the association itself.

@@ -6,15 +6,14 @@
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
 #include "platform/Printer.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 
 class MarginRule : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc().reset();
-    menus().reset();
-    resetPrinter();
+    resetProgramState();
   }
   void TearDown() override { resetPrinter(); }
 };

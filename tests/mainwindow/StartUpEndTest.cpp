@@ -34,7 +34,7 @@ class CountingForm : public Form1 {
 class StartUpEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::freshProgramState();
+    test::firstStart();
     resetLocalePlatform();
     app().programFolder = test::freshFolder(QStringLiteral("program")) + u'/';
   }

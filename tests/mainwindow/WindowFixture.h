@@ -32,7 +32,7 @@ W& loadFreshWindow(std::unique_ptr<W>& form, const QString& commandLine) {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    freshProgramState();
+    firstStart();
     saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
     form = std::make_unique<Form1>();
     form->formLoad(nullptr);

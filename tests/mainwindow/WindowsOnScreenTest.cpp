@@ -140,7 +140,7 @@ void shoot(QWidget* w, const QString& name) {
 }
 
 void shootEveryWindow() {
-  test::freshProgramState();
+  test::firstStart();
   setApplicationIdentity();
   // The start-up window and the main window, as the program starts.
   saveSetting(QStringLiteral("Preferences"), QStringLiteral("CalendarTemplate"), QStringLiteral("3"));

@@ -20,7 +20,7 @@ namespace {
 class PageCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::freshProgramState();
+    test::firstStart();
     printer().paperSize = kPaperA4;  // 11906 twips wide
     doc().Year = 2024;
   }

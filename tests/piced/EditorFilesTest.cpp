@@ -35,7 +35,7 @@ QImage photo(int w, int h) {
 class PicEdFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    freshProgramState();
+    firstStart();
     folder = freshFolder(QStringLiteral("piced-files"));
     ed.PictHidden = photo(64, 48);
     ed.imageChanged = true;

@@ -30,7 +30,7 @@ TEST(PicEdCanvasFit, WidePicturesTakeTheWidthTallOnesTheHeightCentred) {
 class FormPicEdTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    freshProgramState();
+    firstStart();
     folder = freshFolder(QStringLiteral("piced-window"));
   }
   QString folder;

@@ -15,6 +15,7 @@
 #include "pictures/JpegFile.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -34,8 +35,7 @@ QImage pagePicture(int w, int h, int shade = 0) {
 class Imaging : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetImaging();
-    resetPrinter();
+    resetProgramState();
     dir = freshFolder(QStringLiteral("imaging"));
   }
   void TearDown() override { resetImaging(); }

@@ -12,6 +12,7 @@
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
 #include "platform/Printer.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -49,8 +50,7 @@ QByteArray writeDocument(const QString& path, bool background, int pages) {
 class PdfStream : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetImaging();
-    resetPrinter();
+    resetProgramState();
     dir = freshFolder(QStringLiteral("pdfstream"));
   }
   void TearDown() override { resetImaging(); }

@@ -7,6 +7,7 @@
 #include "TestEnv.h"
 #include "base/App.h"
 #include "platform/Help.h"
+#include "shell/ProgramState.h"
 
 namespace dw {
 namespace {
@@ -16,7 +17,7 @@ const QString kShippedResources = QStringLiteral(DAYWRIGHT_FIXTURES "/../../reso
 class HelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app().reset();
+    resetProgramState();
     app().resourceFolder = kShippedResources;
     setHelpViewer([this](const HelpPage& p) { shown.push_back(p); });
   }

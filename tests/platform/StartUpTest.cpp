@@ -13,13 +13,14 @@
 #include "platform/SettingsStore.h"
 #include "platform/StartUp.h"
 #include "platform/Utilities.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 
 namespace {
 struct FolderFixture : ::testing::Test {
   void SetUp() override {
-    app().reset();
+    resetProgramState();
     initProgramFolders(QCoreApplication::applicationDirPath());
     saveSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), defaultBaseFolder());
   }

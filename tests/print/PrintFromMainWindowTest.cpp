@@ -34,7 +34,7 @@ namespace {
 class PrintFromMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::freshProgramState();
+    test::firstStart();
     printOptions().reset();
     form = std::make_unique<Form1>();
     form->formLoad(nullptr);

@@ -11,18 +11,13 @@
 #include "document/MenuState.h"
 #include "platform/Printer.h"
 #include "print/PrintOptions.h"
+#include "shell/ProgramState.h"
 
 namespace dw::test {
 
 inline void resetPrintState() {
-  doc().reset();
-  view().reset();
-  menus().reset();
-  printOptions().reset();
-  printMarks() = PrintMarks();
-  resetPrinter();
+  resetProgramState();
   printer().paperSize = kPaperA4;
-  app().PrintingInProgress = false;
   doc().Year = 2026;
   doc().CalenderType = 1;
 }

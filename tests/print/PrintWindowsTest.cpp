@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ProgramState.h"
 #include "RedrawCounter.h"
 #include "CupsServer.h"
 #include "PrintTestState.h"
@@ -30,6 +31,7 @@
 #include "print/Margins.h"
 #include "print/PrintHooks.h"
 #include "print/PrintOptions.h"
+#include "print/PrintRun.h"
 #include "print/PrinterSetup.h"
 #include "print/ui/FmMargin.h"
 #include "print/ui/FmPrint.h"
@@ -45,13 +47,14 @@ class PrintWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     test::resetPrintState();
+    test::clearSettings();
     app().programFolder = test::freshFolder(QStringLiteral("program")) + u'/';
     app().resourceFolder = test::freshFolder(QStringLiteral("resources")) + u'/';
     clearIniCache();
     printHooks().useDefaultFontSizes = [this] { ++defaultFonts; };
   }
   void TearDown() override {
-    printHooks() = PrintHooks();
+    resetPrinting();
     app().reset();
     resetPrinter();
   }

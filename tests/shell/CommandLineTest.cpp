@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "document/Document.h"
 #include "shell/CommandLine.h"
+#include "shell/ProgramState.h"
 
 using namespace dw;
 
@@ -34,9 +35,7 @@ QStringList logLines() {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    app().reset();
-    doc().reset();
-    view().reset();
+    resetProgramState();
     dir = test::freshFolder(QStringLiteral("cmdline"));
     app().programFolder = dir + u'/';
   }

@@ -15,6 +15,7 @@
 #include "platform/StartUp.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/Preferences.h"
+#include "ProgramState.h"
 #include "shell/ui/FmOpen.h"
 #include "shell/ui/Form1.h"
 
@@ -23,7 +24,8 @@ using namespace dw;
 namespace {
 struct StartWindow : ::testing::Test {
   void SetUp() override {
-    app().reset();
+    test::clearSettings();
+    resetProgramState();
     initProgramFolders(QCoreApplication::applicationDirPath());
   }
 };

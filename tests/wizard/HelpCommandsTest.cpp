@@ -20,7 +20,7 @@ const QString kShippedResources = QStringLiteral(DAYWRIGHT_FIXTURES "/../../reso
 class HelpCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::freshProgramState();
+    test::firstStart();
     app().resourceFolder = kShippedResources;
   }
 };
