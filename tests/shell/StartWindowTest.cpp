@@ -38,7 +38,7 @@ TEST_F(StartWindow, ShowsNoticesAndMainWindowThenCloses) {
   auto* start = new FmOpen();
   start->formLoad(QCoreApplication::applicationDirPath());
   EXPECT_TRUE(start->Label2->text().startsWith(QStringLiteral("© ")));
-  EXPECT_TRUE(start->LabelDisclaimer->text().startsWith(
+  EXPECT_TRUE(QString(start->LabelDisclaimer->text()).replace(QChar(0xA0), u' ').startsWith(
       QStringLiteral("Calendar predictions have been carefully checked for the foreseeable future . . .\r\n")));
   Form1* main = start->mainWindow();
   ASSERT_NE(main, nullptr);

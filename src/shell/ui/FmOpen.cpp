@@ -55,8 +55,11 @@ void FmOpen::formLoad(const QString& executableFolder) {
       [] { createFolders(app().BaseFolder); },
       [this] { Label2->setText(QStringLiteral("© ") + legalNotice()); },
       [this] {
+        // The dots are held together and to the last word (no-break spaces):
+        // the wrapped label never puts ". . ." on a line of its own.
         LabelDisclaimer->setText(
-            QStringLiteral("Calendar predictions have been carefully checked for the foreseeable future . . .\r\n"
+            QStringLiteral("Calendar predictions have been carefully checked for the foreseeable "
+                           "future\u00A0.\u00A0.\u00A0.\r\n"
                            "However, if information is critical, these should be verified by an independent "
                            "source."));
       },
