@@ -11,6 +11,7 @@
 #include "base/App.h"
 #include "base/SafeFile.h"
 #include "document/CalendarTypes.h"
+#include "document/PageNavigation.h"
 #include "document/Document.h"
 #include "export/ExportHost.h"
 #include "page/MonthNames.h"
@@ -263,11 +264,9 @@ QString htmlUnescape(QString s) {
 }  // namespace
 
 HtmlPagePlan htmlPagePlan(int type) {
-  if (isSinglePageType(type) || type == 19) return {HtmlPagePlan::Single, 1, 1};
-  if (type == 12) return {HtmlPagePlan::Week, 53, 2};
-  if (isWeekPlannerType(type)) return {HtmlPagePlan::Week, 53, 1};
-  if (type == 2) return {HtmlPagePlan::Month, 11, 2};
-  return {HtmlPagePlan::Month, 12, 1};
+  if (printsShownPageOnly(type)) return {HtmlPagePlan::Single, 1, 1};
+  const PageRun run = pageRun(type);
+  return {run.weeks ? HtmlPagePlan::Week : HtmlPagePlan::Month, run.last, run.step};
 }
 
 QString htmlCalendarsFolder() { return app().BaseFolder + QStringLiteral("Calenders/HTML"); }

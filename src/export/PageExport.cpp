@@ -278,7 +278,7 @@ namespace {
 // set through the host), written as drawn at the zoom in force.
 bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   const int type = doc().CalenderType;
-  if (tenYears && !isSinglePageType(type) && type != 19) {
+  if (tenYears && !printsShownPageOnly(type)) {
     msgBox(QStringLiteral("10 year Calendar Export not available for month calendars"), vbInformation,
            QStringLiteral("Export not available"));
     return false;

@@ -43,7 +43,9 @@ Box box(BoxKind kind, int slot) {
 }
 
 // The period number of the page shown on a strip page: even is its right half.
-int shownPeriod() { return doc().CalenderType == 12 ? view().CurrentWeek : view().PageIndex; }
+int shownPeriod() {
+  return calendarTypeInfo(doc().CalenderType).pages == PageModel::TwoWeeks ? view().CurrentWeek : view().PageIndex;
+}
 
 int roundedThousandths(double v) { return int(vbRoundHalfEven(v)); }
 
@@ -67,7 +69,7 @@ QString extraTextEditCaption(int item) {
 
 bool extraTextSecondHalfOffered() {
   const View& v = view();
-  return IsStripCal() && v.PageIndex != 0 && !(v.CurrentWeek == 53 && doc().CalenderType == 12);
+  return IsStripCal() && v.PageIndex != 0 && !(v.CurrentWeek == 53 && calendarTypeInfo(doc().CalenderType).pages == PageModel::TwoWeeks);
 }
 
 QString extraTextPrompt(int index) {

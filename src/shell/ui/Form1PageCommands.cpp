@@ -185,7 +185,7 @@ void Form1::mnuExtraText_Click() {
   for (int i = 0; i < 2; ++i) action(QStringLiteral("mnuExtraTextEdit%1").arg(i))->setText(extraTextEditCaption(i));
   action(QStringLiteral("mnuExtraTextEdit1"))->setEnabled(extraTextSecondHalfOffered());
   const int type = doc().CalenderType;
-  action(QStringLiteral("mnuExtraTextQE"))->setEnabled(type != 19 && !isSinglePageType(type));
+  action(QStringLiteral("mnuExtraTextQE"))->setEnabled(!printsShownPageOnly(type));
 }
 
 void Form1::mnuExtraTextEdit_Click(int index) {
