@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 #include <cerrno>
 
 #include "ExportFixture.h"
@@ -101,6 +103,28 @@ TEST_F(HtmlCalendarTest, MonthCalendarWithFrontPageGivesEveryFileAndTidyFindsNoE
   EXPECT_EQ(GetCSS(folder(o.folderName) + u'/'), QStringLiteral("Style.css"));
   // The link resolves on a case-sensitive disk.
   EXPECT_TRUE(QFile::exists(folder(o.folderName) + QStringLiteral("/../Styles/Style.css")));
+
+  // Every picture, frame, link and sheet a page names is there.
+  static const QRegularExpression reference(QStringLiteral("(?:src|href)=\"([^\"]+)\""));
+  for (const QString& f : files(o.folderName).filter(QStringLiteral(".html")))
+    for (auto it = reference.globalMatch(text(o.folderName, f)); it.hasNext();) {
+      const QString target = it.next().captured(1);
+      EXPECT_TRUE(QFile::exists(folder(o.folderName) + u'/' + target)) << f.toStdString() << " " << target.toStdString();
+    }
+
+  // The browser loads the frame set and a page without a console message.
+  if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty()) DW_TOOL_MISSING() << "chromium is not installed";
+  for (const char* page : {"index.html", "07.html"}) {
+    QProcess browser;
+    browser.start(QStringLiteral("chromium"),
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                   QStringLiteral("--enable-logging=stderr"), QStringLiteral("--v=0"), QStringLiteral("--dump-dom"),
+                   QUrl::fromLocalFile(folder(o.folderName) + u'/' + QLatin1String(page)).toString()});
+    ASSERT_TRUE(browser.waitForFinished(60000));
+    const QString log = QString::fromUtf8(browser.readAllStandardError());
+    EXPECT_FALSE(log.contains(QLatin1String(":CONSOLE"))) << page << log.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(browser.readAllStandardOutput()).contains(QLatin1String("<html")));
+  }
 
   if (QStandardPaths::findExecutable(QStringLiteral("tidy")).isEmpty()) DW_TOOL_MISSING() << "tidy is not installed";
   for (const QString& f : files(o.folderName)) {

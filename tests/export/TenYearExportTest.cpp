@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 #include "ScriptedResponder.h"
 #include "export/PageExport.h"
+#include "export/WindowlessPages.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -67,7 +68,16 @@ TEST_F(ExportTest, TenYearExportWritesTheShownPageForTenYearsAndPutsTheYearBack)
   EXPECT_EQ(doc().Year, 2027);
   EXPECT_TRUE(responder.messages.isEmpty());
 
+  // The year planner as its template draws it: ten pages of ten years.
+  PaintedPagesHost drawn([](int page, float zoom, QImage& p1, QImage& p2) { drawExportPage(page, zoom, p1, p2); });
+  dialogs.saveFiles = {pdf};
+  responder.answer(vbNo);
+  EXPECT_TRUE(mnuExportMultipage10y_Click(drawn));
+  EXPECT_EQ(pdfField(pdfinfo(pdf), QStringLiteral("Pages")), QStringLiteral("10"));
+  EXPECT_EQ(doc().Year, 2027);
+
   // Month calendars are refused before any dialog.
+  responder.messages.clear();
   doc().CalenderType = 3;
   dialogs.saveFiles = {pdf};
   EXPECT_FALSE(mnuExportMultipage10y_Click(host));

@@ -38,7 +38,9 @@ HTMLPreferences::HTMLPreferences(ExportHost& host, std::function<void()> optimis
   auto* grid = new QGridLayout;
   int row = 0;
   Text1 = new QLineEdit(o.folderName);
-  grid->addWidget(new QLabel(QStringLiteral("&Subfolder Name for Web Calendar")), row, 0);
+  auto* folderLabel = new QLabel(QStringLiteral("&Subfolder Name for Web Calendar"));
+  folderLabel->setBuddy(Text1);
+  grid->addWidget(folderLabel, row, 0);
   grid->addWidget(Text1, row++, 1);
   const char* labels[3] = {"Web Page &Title", "Web Page &Description", "Web Page &Keywords (separated by commas)"};
   const char* tips[3] = {"Enter Titlle for Web Calendar", "Enter description of Web Calendar",
