@@ -504,8 +504,12 @@ QString GetCSS(const QString& folderPath) {
   if (file.isEmpty()) return QString();
   QByteArray bytes;
   if (readRegularFile(file, kIndexPageLimit, bytes) != FileProblem::None) return QString();
+  return styleSheetLinkOf(bytes);
+}
+
+QString styleSheetLinkOf(const QByteArray& indexPage) {
   // The link is plain ASCII in every character set the pages are written in.
-  const QString text = QString::fromLatin1(bytes);
+  const QString text = QString::fromLatin1(indexPage);
   static const QRegularExpression link(
       QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"\\.\\./Styles/"),
       QRegularExpression::CaseInsensitiveOption);

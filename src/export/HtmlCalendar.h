@@ -52,6 +52,8 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& options);
 // folder links to; empty when none, on any error, or when the name is not a
 // plain file name.
 QString GetCSS(const QString& folderPath);
+// The same for the text of an index page.
+QString styleSheetLinkOf(const QByteArray& indexPage);
 
 // The published calendars: the real folders below Calenders/HTML (no links),
 // "Styles" left out, in name order.
