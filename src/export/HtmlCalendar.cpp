@@ -517,7 +517,7 @@ QString styleSheetLinkOf(const QByteArray& indexPage) {
   if (!m.hasMatch()) return QString();
   const qsizetype end = text.indexOf(QLatin1String("\">"), m.capturedEnd());
   if (end < 0) return QString();
-  const QString name = htmlUnescape(text.mid(m.capturedEnd(), end - m.capturedEnd()).trimmed());
+  const QString name = htmlUnescape(text.mid(m.capturedEnd(), end - m.capturedEnd())).trimmed();
   if (!name.endsWith(QLatin1String(".css"), Qt::CaseInsensitive) || !isPlainHtmlName(name)) return QString();
   return name;
 }
