@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "base/DateRules.h"
+#include "document/CalendarTypes.h"
 
 namespace dw {
-
-namespace {
-// The Advent planner's page holds only the days from 27 November to Christmas.
-constexpr int kAdventPlannerType = 19;
-}  // namespace
 
 DayShading::DayShading()
     : highlights_(doc().DayHighlight),
       colour_(uint32_t(doc().ShadeColour)),
       k_(std::clamp(view().YearOffset, -1, 1)),
-      advent_(doc().CalenderType == kAdventPlannerType) {}
+      // The Advent planner's page, its December, holds only 27 November to Christmas.
+      advent_(calendarTypeInfo(doc().CalenderType).pages == PageModel::December) {}
 
 void DayShading::setYearOffset(int k) { k_ = std::clamp(k, -1, 1); }
 

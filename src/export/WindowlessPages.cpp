@@ -1,5 +1,7 @@
 #include "export/WindowlessPages.h"
 
+#include <algorithm>
+
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/PageNavigation.h"
@@ -35,6 +37,19 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2, bool first
     pic2 = pic1;
   }
   target.finish();
+}
+
+QImage drawExportPageAtWidth(int page, int widthPx, bool firstLanguageOnly) {
+  const double fullWidth = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), 1.0).width();
+  const float zoom = float(widthPx / std::max(1.0, fullWidth));
+  QImage pic1, pic2;
+  if (zoom <= 0) return pic1;
+  // The element fonts carry the view's zoom: the page's own for this drawing.
+  const float shown = view().zoomFactor;
+  view().zoomFactor = zoom;
+  drawExportPage(page, zoom, pic1, pic2, firstLanguageOnly);
+  view().zoomFactor = shown;
+  return pic1;
 }
 
 }  // namespace dw

@@ -10,4 +10,9 @@ namespace dw {
 // drawShownPage.
 void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2, bool firstLanguageOnly = false);
 
+// The calendar page drawn widthPx wide at the zoom that gives (thumbnails and
+// miniatures); the view's zoom is put back afterwards. A null image when the
+// width leaves nothing to draw.
+QImage drawExportPageAtWidth(int page, int widthPx, bool firstLanguageOnly = false);
+
 }  // namespace dw

@@ -58,13 +58,8 @@ QImage drawMiniature(int type, int widthPx) {
   app().RetainPictures = false;
   int t = type;
   OpenTemplate(t, false);
-  const double pageW = printer().widthTwips();
-  const float zoom = float(widthPx / std::max(1.0, double(ImageTarget::imageSize(pageW, printer().heightTwips(), 1.0).width())));
-  view().zoomFactor = zoom;
-  QImage pic1, pic2;
   // The type's first page after the front page (its first week, December of the Advent planner).
-  drawExportPage(pageRun(type).first, zoom, pic1, pic2);
-  return pic1;
+  return drawExportPageAtWidth(pageRun(type).first, widthPx);
 }
 
 }  // namespace

@@ -149,14 +149,7 @@ void FrmOverview::drawThumbnail(int page) {
   }
   // The page drawn at the thumbnail's resolution, the page state put back after.
   const View saved = view();
-  const double w = printer().widthTwips();
-  const double fullWidth = ImageTarget::imageSize(w, printer().heightTwips(), 1.0).width();
-  const float zoom = float(picture->width() / std::max(1.0, fullWidth));
-  QImage pic1, pic2;
-  if (zoom > 0) {
-    view().zoomFactor = zoom;
-    drawExportPage(page, zoom, pic1, pic2, thumbnailInFirstLanguage(doc().CalenderType));
-  }
+  const QImage pic1 = drawExportPageAtWidth(page, picture->width(), thumbnailInFirstLanguage(doc().CalenderType));
   const int yearOffset = view().YearOffset;
   view() = saved;
   view().YearOffset = yearOffset;
