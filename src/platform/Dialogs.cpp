@@ -32,6 +32,14 @@ std::optional<FontChoice> pickFontDialog(const FontChoice& initial) {
   auto* p = active();
   return p ? p->pickFont(initial) : std::nullopt;
 }
+std::optional<QString> pickScannerDialog(const QList<ScannerDevice>& devices, const QString& current) {
+  auto* p = active();
+  return p ? p->pickScanner(devices, current) : std::nullopt;
+}
+std::optional<ScanSettings> scanSettingsDialog(const ScannerOptions& options) {
+  auto* p = active();
+  return p ? p->chooseScanSettings(options) : std::nullopt;
+}
 
 QString qtFileFilter(const QString& vbFilter) {
   QStringList parts = vbFilter.split(u'|');

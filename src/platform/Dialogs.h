@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Scanner.h"
+
 namespace dw {
 
 struct FileDialogRequest {
@@ -37,6 +39,12 @@ class DialogProvider {
   virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> pickFolder(const QString& title, const QString& start) = 0;
   virtual std::optional<FontChoice> pickFont(const FontChoice& initial) = 0;
+  // The scanner list of Select Source: the device chosen.
+  virtual std::optional<QString> pickScanner(const QList<ScannerDevice>&, const QString& /*current*/) {
+    return std::nullopt;
+  }
+  // The scan options dialog: what the scan is to be, from what the device offers.
+  virtual std::optional<ScanSettings> chooseScanSettings(const ScannerOptions&) { return std::nullopt; }
 };
 
 void setDialogProvider(DialogProvider* provider);
@@ -47,6 +55,8 @@ std::optional<QString> openFileDialog(const FileDialogRequest& request);
 std::optional<QString> saveFileDialog(const FileDialogRequest& request);
 std::optional<QString> pickFolderDialog(const QString& title, const QString& start);
 std::optional<FontChoice> pickFontDialog(const FontChoice& initial);
+std::optional<QString> pickScannerDialog(const QList<ScannerDevice>& devices, const QString& current);
+std::optional<ScanSettings> scanSettingsDialog(const ScannerOptions& options);
 // Shows a file dialog again until it returns a name that is not empty and
 // holds no "*" or "?"; nullopt when it is cancelled.
 std::optional<QString> askFileName(const std::function<std::optional<QString>()>& show);

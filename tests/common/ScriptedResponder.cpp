@@ -60,6 +60,20 @@ std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& r) {
 }
 std::optional<QString> ScriptedDialogs::pickFolder(const QString&, const QString&) { return take(folders); }
 std::optional<FontChoice> ScriptedDialogs::pickFont(const FontChoice&) { return take(fonts); }
+std::optional<QString> ScriptedDialogs::pickScanner(const QList<ScannerDevice>&, const QString&) {
+  return take(scanners);
+}
+std::optional<ScanSettings> ScriptedDialogs::chooseScanSettings(const ScannerOptions& options) {
+  scanOptionsShown << options;
+  std::optional<ScanSettings> s = take(scans);
+  if (s) {
+    if (s->device.isEmpty()) s->device = options.device;
+    if (s->mode.isEmpty()) s->mode = options.mode;
+    if (s->resolution <= 0) s->resolution = options.resolution;
+    if (s->area.isEmpty()) s->area = options.area;
+  }
+  return s;
+}
 
 }  // namespace dw::test
 

@@ -47,12 +47,19 @@ class ScriptedDialogs : public DialogProvider {
   std::deque<std::optional<QString>> openFiles, saveFiles, folders;
   std::deque<std::optional<FontChoice>> fonts;
   QList<FileDialogRequest> fileRequests;
+  // Scanners: the device picked; the scan's settings (a field left empty or 0
+  // takes the device's own). Each call is recorded.
+  std::deque<std::optional<QString>> scanners;
+  std::deque<std::optional<ScanSettings>> scans;
+  QList<ScannerOptions> scanOptionsShown;
 
   std::optional<uint32_t> pickColour(uint32_t initial) override;
   std::optional<QString> openFile(const FileDialogRequest& request) override;
   std::optional<QString> saveFile(const FileDialogRequest& request) override;
   std::optional<QString> pickFolder(const QString& title, const QString& start) override;
   std::optional<FontChoice> pickFont(const FontChoice& initial) override;
+  std::optional<QString> pickScanner(const QList<ScannerDevice>& devices, const QString& current) override;
+  std::optional<ScanSettings> chooseScanSettings(const ScannerOptions& options) override;
 
  private:
   DialogProvider* previous_;

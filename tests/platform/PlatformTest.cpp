@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include "SaneTestBackend.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -159,14 +160,7 @@ TEST(Scanner, SaneTestBackendOrNothing) {
   qputenv("SANE_CONFIG_DIR", dir.toLocal8Bit());
   EXPECT_FALSE(checkScannerAvailable());
   // SANE's test backend, where installed, is a local device.
-  if (QFile::exists(QStringLiteral("/etc/sane.d/test.conf"))) {
-    QString t = test::freshFolder(QStringLiteral("sane-test"));
-    QFile dll(t + QStringLiteral("/dll.conf"));
-    dll.open(QIODevice::WriteOnly);
-    dll.write("test\n");
-    dll.close();
-    QFile::copy(QStringLiteral("/etc/sane.d/test.conf"), t + QStringLiteral("/test.conf"));
-    qputenv("SANE_CONFIG_DIR", t.toLocal8Bit());
+  if (!test::useSaneTestBackend().isEmpty()) {
     EXPECT_TRUE(checkScannerAvailable());
   }
   qunsetenv("SANE_CONFIG_DIR");

@@ -14,13 +14,16 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "base/App.h"
 #include "piced/DibEngine.h"
 #include "piced/PicEdFiles.h"
+#include "piced/ui/PicEdScan.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/ScanAcquire.h"
 
 namespace dw {
 
@@ -166,6 +169,9 @@ void FormPicEd::buildMenus() {
     fileNew->addAction(QLatin1String(sizes[i]), this, [this, i] { mnuFileNew(ed, i); });
   file->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { mnuFileOpen(ed); });
   file->addSeparator();
+  mnuAcquire = file->addAction(QStringLiteral("Ac&quire"), this, [this] { dw::mnuAcquire(ed, this); });
+  mnuSelectAcquire = file->addAction(QStringLiteral("Select Source"), this, [this] { selectScanSource(this); });
+  file->addSeparator();
   file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuFileSave(ed); });
   file->addAction(QStringLiteral("Save &As"), this, [this] { mnuFileSaveAs(ed); });
   file->addSeparator();
@@ -204,6 +210,8 @@ void FormPicEd::syncMenus() {
   mnuFileMRU->setText(ed.mruCaption);
   mnuFileMRU->setVisible(!ed.mruCaption.isEmpty());
   mnuEditUndo->setEnabled(ed.canUndo());
+  mnuAcquire->setEnabled(app().ScannerAvailable);
+  mnuSelectAcquire->setEnabled(app().ScannerAvailable);
 }
 
 void FormPicEd::mnuEffects_Click(const QString& caption) {

@@ -67,6 +67,8 @@ class FormPicEd : public QDialog {
   QAction* mnuFileMRU = nullptr;
   QAction* mnuEditUndo = nullptr;
   QAction* mnuViewFullSize = nullptr;
+  QAction* mnuAcquire = nullptr;        // enabled while a scanner is available
+  QAction* mnuSelectAcquire = nullptr;
   QMenu* mnuSpecEff = nullptr;
 
  protected:

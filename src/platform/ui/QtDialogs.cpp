@@ -11,6 +11,7 @@
 
 #include "platform/CharSets.h"
 #include "platform/ui/FrmMultiLine.h"
+#include "platform/ui/ScanDialogs.h"
 
 namespace dw {
 
@@ -119,6 +120,16 @@ std::optional<QString> QtDialogProvider::pickFolder(const QString& title, const 
   QString f = QFileDialog::getExistingDirectory(parentWindow(), title, start);
   if (f.isEmpty()) return std::nullopt;
   return f;
+}
+
+std::optional<QString> QtDialogProvider::pickScanner(const QList<ScannerDevice>& devices, const QString& current) {
+  return showScannerList(devices, current, parentWindow());
+}
+
+std::optional<ScanSettings> QtDialogProvider::chooseScanSettings(const ScannerOptions& options) {
+  ScanOptionsDialog dialog(options, parentWindow());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.settings();
 }
 
 std::optional<FontChoice> QtDialogProvider::pickFont(const FontChoice& initial) {

@@ -21,6 +21,8 @@ class QtDialogProvider : public DialogProvider {
   std::optional<QString> saveFile(const FileDialogRequest& request) override;
   std::optional<QString> pickFolder(const QString& title, const QString& start) override;
   std::optional<FontChoice> pickFont(const FontChoice& initial) override;
+  std::optional<QString> pickScanner(const QList<ScannerDevice>& devices, const QString& current) override;
+  std::optional<ScanSettings> chooseScanSettings(const ScannerOptions& options) override;
 };
 
 // Installs both for the windowed program.

@@ -1,0 +1,54 @@
+#pragma once
+// SANE's test scanner for the tests: a configuration folder whose dll.conf
+// names only the "test" backend (devices test:0 and test:1), named by
+// SANE_CONFIG_DIR, and the size scanimage gives with the same options.
+#include <QFile>
+#include <QProcess>
+#include <QSize>
+#include <QStringList>
+#include <optional>
+
+#include "TestEnv.h"
+
+namespace dw::test {
+
+// Makes the folder and points SANE at it; each "name value" line replaces the
+// line of that name in the installed test.conf (the defaults of the test
+// devices). Empty when the test backend is not installed.
+inline QString useSaneTestBackend(const QStringList& settings = {}) {
+  QFile installed(QStringLiteral("/etc/sane.d/test.conf"));
+  if (!installed.open(QIODevice::ReadOnly)) return QString();
+  QStringList lines = QString::fromUtf8(installed.readAll()).split(u'\n');
+  for (const QString& setting : settings) {
+    const QString name = setting.section(u' ', 0, 0);
+    bool replaced = false;
+    for (QString& line : lines)
+      if (line.section(u' ', 0, 0) == name) line = setting, replaced = true;
+    if (!replaced) lines << setting;
+  }
+  const QString dir = freshFolder(QStringLiteral("sane"));
+  QFile dll(dir + QStringLiteral("/dll.conf")), conf(dir + QStringLiteral("/test.conf"));
+  if (!dll.open(QIODevice::WriteOnly) || !conf.open(QIODevice::WriteOnly)) return QString();
+  dll.write("test\n");
+  conf.write(lines.join(u'\n').toUtf8());
+  qputenv("SANE_CONFIG_DIR", dir.toLocal8Bit());
+  return dir;
+}
+
+// The width and height of the picture `scanimage -d test:0 <args>` gives
+// under the current SANE_CONFIG_DIR; nullopt when it cannot be run.
+inline std::optional<QSize> scanimageSize(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("scanimage"), QStringList{QStringLiteral("-d"), QStringLiteral("test:0"),
+                                                   QStringLiteral("--format=pnm")} + args);
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return std::nullopt;
+  // "P6\n# comment\n236 295\n255\n..." (P5 grey, P4 line art, no maximum)
+  QList<QByteArray> head = p.readAllStandardOutput().left(256).split('\n');
+  head.removeIf([](const QByteArray& line) { return line.startsWith('#'); });
+  if (head.size() < 2) return std::nullopt;
+  const QList<QByteArray> size = head[1].split(' ');
+  if (size.size() != 2) return std::nullopt;
+  return QSize(size[0].toInt(), size[1].toInt());
+}
+
+}  // namespace dw::test
