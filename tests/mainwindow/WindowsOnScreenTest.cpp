@@ -85,10 +85,17 @@ bool partOfComposite(const QWidget* w) {
   return false;
 }
 
-// The part of a frame below its caption.
+// The part of a frame below its caption and its top line: where the style
+// starts the frame's contents.
 QRect frameInside(const QGroupBox* box) {
+  if (box->title().isEmpty()) return box->rect();
+  QStyleOptionGroupBox opt;
+  opt.initFrom(box);
+  opt.text = box->title();
+  opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  opt.lineWidth = 1;
   QRect r = box->rect();
-  r.setTop(frameCaptionBottom(box));
+  r.setTop(box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box).top());
   return r;
 }
 

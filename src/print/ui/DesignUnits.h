@@ -49,7 +49,12 @@ inline int frameCaptionBottom(const QGroupBox* frame) {
   opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
   opt.textAlignment = frame->alignment();
   opt.lineWidth = 1;
-  return frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame).bottom() + 1;
+  // Below both the caption and the frame's top line, which some styles draw
+  // under the caption rather than through it: where the frame's contents start.
+  const QStyle* s = frame->style();
+  const int label = s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame).bottom() + 1;
+  const int contents = s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, frame).top();
+  return std::max(label, contents);
 }
 
 inline void fitFrameCaption(QGroupBox* frame) {
