@@ -32,25 +32,20 @@ namespace {
 void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture, bool adjacent) {
   const Document& d = doc();
   const auto& M = d.Margin;
-  const int month = view().PageIndex;
-  const int slot = getPageSlot();
-  const int year = d.Year + yearOffset;
-  const double pageW = printer().widthTwips(), pageH = printer().heightTwips();
-  const double W = vbRoundHalfEven(pageW - M[0] - M[2]), H = vbRoundHalfEven(pageH - M[1] - M[3]);
+  const TemplatePage page = TemplatePage::shown(yearOffset);
+  const double W = vbRoundHalfEven(page.W - M[0] - M[2]), H = vbRoundHalfEven(page.H - M[1] - M[3]);
   double titleH = 0, capH = 0, promH = 0, avail = 0, top0 = 0;
   MonthMarks marks;
   QString lastTitleName;
   ElementMarker& cal = pageElements().LabCalArea;
 
   std::vector<std::function<void()>> steps{
-    [&] { marks = MonthMarks::of(year, month); },
+    [&] { marks = MonthMarks::of(page.year, page.month); },
     [&] {
-      SetElementFont(target, kFontTitle);
-      titleH = target.TextHeight(QStringLiteral("Wy"));
+      titleH = elementLineHeight(target, kFontTitle, false);
       // Room for the month name in both languages, one under the other.
       if (adjacent && bilingual) titleH = vbRoundHalfEven(1.8 * titleH);
-      SetElementFont(target, kFontCaption);
-      capH = target.TextHeight(QStringLiteral("Wy"));
+      capH = elementLineHeight(target, kFontCaption, false);
     },
     [&] { promH = drawPromotionBlock(target); },
     [&] {
@@ -68,7 +63,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
     [&] {
       const double bandW = (adjacent ? 0.5 : 0.75) * W;
       const QRectF band(M[0] + W / 4, top0, bandW, avail);
-      drawSlotPicture(target, slot, reloadPicture, band, [&](double iw, double ih) {
+      drawSlotPicture(target, page.slot, reloadPicture, band, [&](double iw, double ih) {
         const double width = avail * iw / ih;
         if (float(bandW) < width) {
           const double height = bandW * ih / iw;
@@ -82,7 +77,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
     // language's name under it at 0.8 of the size).
     [&] {
       if (!adjacent) {
-        drawPageTitle(target, bilingual, year, month);
+        drawPageTitle(target, bilingual, page.year, page.month);
         return;
       }
       SetElementFont(target, kFontTitle);
@@ -95,12 +90,12 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
         target.Print();
         lastTitleName = name;
       };
-      centred(GetMonth(month, 0));
+      centred(GetMonth(page.month, 0));
       if (bilingual) {
         SetElementFont(target, kFontTitle);
         target.Font.Charset = d.LanguageCharSet[1];
         target.Font.Size = target.Font.Size * 0.8;
-        centred(GetMonth(month, 1));
+        centred(GetMonth(page.month, 1));
       }
     },
     [&] {
@@ -113,7 +108,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
     // second language's weekday name, the Easter and Pesach marks at the
     // block's right edge, the labels, and a line under the row.
     [&] {
-      const int days = daysInMonth(month, year);
+      const int days = daysInMonth(page.month, page.year);
       const double rowH = vbRoundHalfEven(cal.Height / days);
       const double right = vbRoundHalfEven(cal.Left + cal.Width);
       const double lineLeft = adjacent ? cal.Left + 0.76 * cal.Width : cal.Left;
@@ -132,16 +127,11 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       const QString labelGap = adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88  ");
       const RowLabelStyle labels = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1, true, false, {}}
                                             : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40, true, false, {}};
-      for (int day = 1; day <= days; ++day) {
-        const VbDate date = dateSerial(year, month, day);
-        const int k = weekdayIndex(date);
-        target.CurrentY = cal.Top + rowH * (day - 1);
-        target.CurrentX = colX;
-        setDayFont(target, date);
+      drawDayRows(target, page.year, page.month, cal.Top, rowH, colX, lineLeft, right, [&](int day, VbDate date, int k) {
         APIPrint(target, DayInitial(k, false, 0), true);
         target.CurrentX = colX + dayNameW;
         APIPrint(target, QString::number(day), true);
-        DoMoons(target, month, day);
+        DoMoons(target, page.month, day);
         setDayFont(target, date);
         if (bilingual) {
           target.CurrentX = colX + dayNameW + getTextWidthAPI(target, secondGap);
@@ -154,11 +144,9 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
         drawFeastMarksAtRight(target, date, marks, right);
         const double rowTop = target.CurrentY;
         target.CurrentX = colX + dayNameW + getTextWidthAPI(target, labelGap) + dayNameW2;
-        drawRowLabels(target, yearOffset, month, day, labels);
+        drawRowLabels(target, yearOffset, page.month, day, labels);
         target.CurrentY = rowTop;
-        setDayFont(target, date);
-        drawRowLine(target, lineLeft, right);
-      }
+      });
     },
   };
   if (adjacent) {
@@ -175,7 +163,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       [&] {
         SetElementFont(target, kFontTitle);
         target.CurrentY = cal.Top + cal.Height - target.TextHeight(lastTitleName);
-        const QString yearText = formatYearText(year);
+        const QString yearText = formatYearText(page.year);
         int w = fitTextWidth(target, yearText, int(vbRoundHalfEven(W / 4)));
         if (w == 0) w = int(vbRoundHalfEven(getTextWidthAPI(target, yearText)));
         target.CurrentX = cal.Left + W / 8 - w / 2.0;
@@ -183,7 +171,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       },
     });
   }
-  steps.push_back([&] { drawExtraText(target, slot, M[1] + titleH); });
+  steps.push_back([&] { drawExtraText(target, page.slot, M[1] + titleH); });
   runPageSteps(target, pageErrorTitle(adjacent ? 27 : 25), steps);
 }
 

@@ -1,5 +1,6 @@
 #include "templates/DayRows.h"
 
+#include "base/DateRules.h"
 #include "calendar/DayLabels.h"
 #include "calendar/FeastNames.h"
 #include "document/Document.h"
@@ -45,6 +46,19 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
   if (style.userBelow) target.CurrentX = left;
   // A lone CR or LF (a label typed elsewhere) breaks the line just the same.
   APIPrint(target, shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd, true);
+}
+
+void drawDayRows(DrawTarget& target, int year, int month, double top, double rowH, double x, double lineLeft,
+                 double lineRight, const std::function<void(int, VbDate, int)>& row) {
+  for (int day = 1, n = daysInMonth(month, year); day <= n; ++day) {
+    const VbDate date = dateSerial(year, month, day);
+    target.CurrentY = top + rowH * (day - 1);
+    target.CurrentX = x;
+    setDayFont(target, date);
+    row(day, date, weekdayIndex(date));
+    setDayFont(target, date);
+    drawRowLine(target, lineLeft, lineRight);
+  }
 }
 
 void drawRowLine(DrawTarget& target, double x1, double x2) {

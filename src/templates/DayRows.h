@@ -3,6 +3,7 @@
 // the Easter and Pesach marks ending at the row's right edge, the day's labels
 // on one line, and the line under the row.
 #include <QString>
+#include <functional>
 
 #include "base/VbDate.h"
 #include "platform/DrawTarget.h"
@@ -35,6 +36,13 @@ struct RowLabelStyle {
 // user's label without "--" (on the next line with userBelow). Neither shrunk
 // nor wrapped.
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style);
+
+// One row a day of the month from top, rowH apart: for each day CurrentY at
+// its row's top, CurrentX at x and the day's font set, then row(day, date,
+// weekdayIndex of date), then in the day's font the line under the row from
+// lineLeft to lineRight.
+void drawDayRows(DrawTarget& target, int year, int month, double top, double rowH, double x, double lineLeft,
+                 double lineRight, const std::function<void(int day, VbDate date, int weekday)>& row);
 
 // The line under a row, from x1 to x2 one "1" below CurrentY in the current
 // fore colour (the day's colour); none with "No Grid Lines".

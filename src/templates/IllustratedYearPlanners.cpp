@@ -56,18 +56,16 @@ struct Layout {
 };
 
 void drawIllustrated(DrawTarget& target, bool bilingual, bool reload, const Layout& layout) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
+  const auto& M = doc().Margin;
   Frame f;
   MonthBlockStyle style;
   auto placeArea = [&] { placeCalendarBlock(layout.defaultArea(f)); };
   runPageSteps(target, pageErrorTitle(layout.style), {
     [&] {
-      style.abbrevLen = yearPlannerAbbrevLen();
-      style.bilingual = bilingual;
+      style = MonthBlockStyle::planner(bilingual);
       f.page = YearPlannerPage::current();
       SetElementFont(target, kFontTitle);
-      f.titleText = formatYearText(d.Year).trimmed();
+      f.titleText = formatYearText(doc().Year).trimmed();
       f.titleH = target.TextHeight(f.titleText);
       SetElementFont(target, kFontCaption);
       f.capH = target.TextHeight(QStringLiteral("W"));
@@ -79,7 +77,7 @@ void drawIllustrated(DrawTarget& target, bool bilingual, bool reload, const Layo
     [&] { drawPictureBlock(target, 1, reload, layout.defaultPicture(f), layout.fit(f)); },
     [&] { drawLogoGraphicsOfSlot(target, 0, layout.logoPlacement, reload, 1); },
     [&] {
-      drawYearTitle(target, d.Year);
+      drawYearTitle(target, doc().Year);
       if (layout.blankAfterTitle) {
         SetElementFont(target, kFontTitle);
         target.Print();
@@ -94,8 +92,8 @@ void drawIllustrated(DrawTarget& target, bool bilingual, bool reload, const Layo
       if (b.weekRowH <= 0 || b.width <= 0) return;
       for (int i = 0; i <= 11; ++i) {
         const QPointF at = b.corner(i);
-        drawMonthBlock(target, at.x(), at.y(), b.width, b.weekRowH, d.Year, i + 1, style,
-                       MonthMarks::of(d.Year, i + 1));
+        drawMonthBlock(target, at.x(), at.y(), b.width, b.weekRowH, doc().Year, i + 1, style,
+                       MonthMarks::of(doc().Year, i + 1));
       }
     },
     [&] { drawExtraText(target, 1, M[1] + f.titleH); },
@@ -158,41 +156,46 @@ Blocks quarterBlocks(const QRectF& area, bool monthsAcross) {
   return b;
 }
 
-using BlocksOf = std::function<Blocks(DrawTarget&, const Frame&, const QRectF&, bool, MonthBlockStyle&)>;
-Layout halfPageLayout(int style, BlocksOf blocks) {
+// Types 10 and 22: quarterBlocks of the area, their week-row pitch that of
+// headerLines of sample in a third of the area's height over rows rows, and
+// the style's names set by names.
+Layout halfPageLayout(int style, bool monthsAcross, int headerLines, const QString& sample, double rows,
+                      std::function<void(const Blocks&, const QRectF& area, MonthBlockStyle&)> names) {
   return {style, kLogoTopRight, false, false, halfPageArea, halfPagePicture,
-          [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); }, std::move(blocks)};
+          [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); },
+          [=](DrawTarget& t, const Frame&, const QRectF& area, bool, MonthBlockStyle& s) {
+            Blocks b = quarterBlocks(area, monthsAcross);
+            b.weekRowH = weekRowPitch(t, rounded(area.height() / 3), headerLines, sample, rows);
+            names(b, area, s);
+            return b;
+          }};
 }
 
 }  // namespace
 
 void T10YP2Illustrated(DrawTarget& target, bool bilingual, bool reload) {
   drawIllustrated(target, bilingual, reload,
-                  halfPageLayout(10, [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
-                    Blocks b = quarterBlocks(area, true);
-                    b.weekRowH = weekRowPitch(t, rounded(area.height() / 3), 2, QStringLiteral("Wy"), bilingual ? 8 : 6);
-                    s.nameFitWidth = rounded(b.width * 8 / 9);
-                    s.nameStep = b.weekRowH;
-                    return b;
-                  }));
+                  halfPageLayout(10, true, 2, QStringLiteral("Wy"), bilingual ? 8 : 6,
+                                 [](const Blocks& b, const QRectF&, MonthBlockStyle& s) {
+                                   s.nameFitWidth = rounded(b.width * 8 / 9);
+                                   s.nameStep = b.weekRowH;
+                                 }));
 }
 
 void T22YP3Illustrated(DrawTarget& target, bool bilingual, bool reload) {
   drawIllustrated(target, bilingual, reload,
-                  halfPageLayout(22, [](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
-                    Blocks b = quarterBlocks(area, false);
-                    b.weekRowH = weekRowPitch(t, rounded(area.height() / 3), bilingual ? 3 : 2, QStringLiteral("My"), 6);
-                    s.pitch = rounded(b.width / 9);
-                    s.nameFitWidth = int(b.width);
-                    s.nameStepJan = 1.2;
-                    s.secondRowScale = 0.6;
-                    // Both names on the name line, one pitch in from either edge.
-                    s.namesOnOneLine = true;
-                    s.nameInset = s.pitch;
-                    s.abbreviateMargin = QStringLiteral("*");
-                    s.abbreviateLimit = area.width() / 8;
-                    return b;
-                  }));
+                  halfPageLayout(22, false, bilingual ? 3 : 2, QStringLiteral("My"), 6,
+                                 [](const Blocks& b, const QRectF& area, MonthBlockStyle& s) {
+                                   s.pitch = rounded(b.width / 9);
+                                   s.nameFitWidth = int(b.width);
+                                   s.nameStepJan = 1.2;
+                                   s.secondRowScale = 0.6;
+                                   // Both names on the name line, one pitch in from either edge.
+                                   s.namesOnOneLine = true;
+                                   s.nameInset = s.pitch;
+                                   s.abbreviateMargin = QStringLiteral("*");
+                                   s.abbreviateLimit = area.width() / 8;
+                                 }));
 }
 
 void T23YP2x6(DrawTarget& target, bool bilingual, bool reload) {

@@ -26,11 +26,8 @@ namespace dw {
 void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
   const Document& d = doc();
   const auto& M = d.Margin;
-  const int month = view().PageIndex;
-  const int slot = getPageSlot();
-  const int year = d.Year + yearOffset;
-  const double W = printer().widthTwips(), H = printer().heightTwips();
-  const double usableW = vbRoundHalfEven(W - M[0] - M[2]);
+  const TemplatePage page = TemplatePage::shown(yearOffset);
+  const double usableW = vbRoundHalfEven(page.W - M[0] - M[2]);
   // The picture takes this share of the height, the line of days the rest.
   const double pictureShare = bilingual ? 0.75 : 0.8, lineShare = bilingual ? 0.25 : 0.2;
   double titleLineH = 0, captionLineH = 0, promoH = 0, availH = 0;
@@ -38,21 +35,19 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
 
   runPageSteps(target, pageErrorTitle(28), {
     [&] {
-      SetElementFont(target, kFontTitle);
-      titleLineH = target.TextHeight(QStringLiteral("Wy"));
-      SetElementFont(target, kFontCaption);
-      captionLineH = target.TextHeight(QStringLiteral("Wy"));
+      titleLineH = elementLineHeight(target, kFontTitle, false);
+      captionLineH = elementLineHeight(target, kFontCaption, false);
     },
     [&] { promoH = drawPromotionBlock(target); },
     [&] {
-      availH = vbRoundHalfEven(H - M[1] - M[3] - promoH);
+      availH = vbRoundHalfEven(page.H - M[1] - M[3] - promoH);
       templateDrawSetup(target);
     },
     // The picture at full default height, centred; a wider one takes the
     // usable width and is centred on the whole available height.
     [&] {
       const QRectF box(M[0], M[1], usableW, availH * pictureShare - 1.25 * captionLineH);
-      drawSlotPicture(target, slot, reloadPicture, box, [&](double iw, double ih) {
+      drawSlotPicture(target, page.slot, reloadPicture, box, [&](double iw, double ih) {
         const double width = box.height() * iw / ih;
         if (width > usableW) {
           const double height = usableW * ih / iw;
@@ -71,21 +66,21 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
     // language's month at the right.
     [&] {
       if (!bilingual) {
-        drawPageTitle(target, false, year, month, cal.Top);
+        drawPageTitle(target, false, page.year, page.month, cal.Top);
         return;
       }
       target.CurrentY = cal.Top - titleLineH;
       SetElementFont(target, kFontHeadings);
       target.CurrentX = M[0];
-      APIPrint(target, GetMonth(month, 0), true);
+      APIPrint(target, GetMonth(page.month, 0), true);
       SetElementFont(target, kFontTitle);
-      const QString yearText = formatYearText(year);
+      const QString yearText = formatYearText(page.year);
       target.CurrentX = M[0] + usableW / 2 - getTextWidthAPI(target, yearText) / 2;
       APIPrint(target, yearText, true);
       SetElementFont(target, kFontHeadings);
       target.Font.Charset = d.LanguageCharSet[1];
-      const QString second = GetMonth(month, 1);
-      target.CurrentX = W - M[2] - getTextWidthAPI(target, second);
+      const QString second = GetMonth(page.month, 1);
+      target.CurrentX = page.W - M[2] - getTextWidthAPI(target, second);
       APIPrint(target, second, true);
       target.Font.Charset = d.LanguageCharSet[0];
       target.Print();
@@ -94,7 +89,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
     // edge: its initial (bilingual, both), number and moon, then its labels
     // one under the other, neither shrunk nor wrapped.
     [&] {
-      const int days = daysInMonth(month, year);
+      const int days = daysInMonth(page.month, page.year);
       const double cellW = vbRoundHalfEven(cal.Width / (days + 1));
       SetElementFont(target, kFontWeekday);
       fitTextWidth(target, DayInitial(5 + (menus().mnuAmerican.checked ? 1 : 0), true, 0) + QStringLiteral("**"),
@@ -102,7 +97,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
       const double initialsSize = target.Font.Size;
       const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
       for (int day = 1; day <= days; ++day) {
-        const VbDate date = dateSerial(year, month, day);
+        const VbDate date = dateSerial(page.year, page.month, day);
         const int k = weekdayIndex(date);
         const double x = cal.Left + day * cellW;
         auto centred = [&](const QString& text) {
@@ -123,7 +118,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
         target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
         setDayFont(target, date);
         centred(QString::number(day));
-        DoMoons(target, month, day);
+        DoMoons(target, page.month, day);
         setDayFont(target, date);
         target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
         auto lines = [&](const QStringList& parts) {
@@ -132,13 +127,13 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
             target.CurrentY += target.TextHeight(QStringLiteral("W"));
           }
         };
-        const QString& user = d.DayLabel(yearOffset, month, day);
+        const QString& user = d.DayLabel(yearOffset, page.month, day);
         if (!user.isEmpty()) {
           SetElementFont(target, kFontDayLabel);
           lines(shownUserLabel(user).split(lineBreak));
         }
         for (int lang = 0; lang < (bilingual ? 2 : 1); ++lang) {
-          const QString& label = SetLabel(lang, month, day);
+          const QString& label = SetLabel(lang, page.month, day);
           if (label.isEmpty() || hidesSetLabels(user)) continue;
           SetElementFont(target, kFontDayLabel);
           if (lang == 1) target.Font.Charset = d.LanguageCharSet[1];
@@ -146,7 +141,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
         }
       }
     },
-    [&] { drawExtraText(target, slot, M[1] + titleLineH); },
+    [&] { drawExtraText(target, page.slot, M[1] + titleLineH); },
   });
 }
 

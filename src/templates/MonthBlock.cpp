@@ -15,6 +15,13 @@ int yearPlannerAbbrevLen() {
   return allow.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0 ? 127 : 1;
 }
 
+MonthBlockStyle MonthBlockStyle::planner(bool bilingual) {
+  MonthBlockStyle s;
+  s.abbrevLen = yearPlannerAbbrevLen();
+  s.bilingual = bilingual;
+  return s;
+}
+
 QString yearPlannerDayInitial(int column, int slot, int abbrevLen) {
   const QString s = DayInitial(column, true, slot);
   switch (doc().LanguageCharSet[std::size_t(slot)]) {

@@ -38,6 +38,10 @@ struct MonthBlockStyle {
   bool abbreviateAtLimit = true;
   QString abbreviateMargin;
   bool abbreviateMarginBefore = true;
+
+  // The year planners' blocks: the first language's initials kept as
+  // yearPlannerAbbrevLen says, both languages when bilingual.
+  static MonthBlockStyle planner(bool bilingual);
 };
 
 // Characters the year planners keep of a weekday initial: 127 when the first

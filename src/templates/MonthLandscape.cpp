@@ -58,15 +58,14 @@ DayCellStyle weekColumnCell() {
 void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
   const MenuState& mn = menus();
   const auto& M = doc().Margin;
-  const TemplatePage page = TemplatePage::shown(yearOffset);
+  TemplatePage page = TemplatePage::shown(yearOffset);
   ElementMarker& cal = pageElements().LabCalArea;
-  MonthMarks marks;
   int off = 0, weeks = 5, days = 0;
   double monthH = 0, initW = 0, colW = 0, rowH = 0;
   QString monthName;
 
   runPageSteps(target, pageErrorTitle(9), {
-    [&] { marks = MonthMarks::of(page.year, page.month); },
+    [&] { page.marks = MonthMarks::of(page.year, page.month); },
     [&] { drawPromotionOneLine(target, page.availW); },
     [&] { templateDrawSetup(target); },
     [&] { drawLandscapePicture(target, page.slot, reloadPicture, page.availW, page.availH); },
@@ -143,7 +142,7 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
     [&] {
       const MonthGrid grid = MonthGrid::of(page.year, page.month, whole(cal.Left + initW + colW / 2),
                                            cal.Top + 2 * monthH, colW, rowH, WeekLayout::Columns);
-      drawMonthDays(target, weekColumnCell(), grid, page.year, page.month, yearOffset, bilingual, marks);
+      drawMonthDays(target, weekColumnCell(), grid, page.year, page.month, yearOffset, bilingual, page.marks);
     },
     [&] { drawExtraText(target, page.slot, M[1]); },
   });

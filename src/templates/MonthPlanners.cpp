@@ -59,45 +59,24 @@ const QString& insufficientSpaceText() {
 }  // namespace
 
 void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset, bool reloadPicture) {
-  const auto& M = doc().Margin;
-  MonthPageHead h;
-  ElementMarker& cal = pageElements().LabCalArea;
-  double colW = 0, rowH = 0;
-  std::vector<std::function<void()>> steps =
-      monthGridPageSteps(target, h, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight,
-                         reloadPicture, false, colW, rowH);
-
-  steps.insert(steps.end(), {
-    [&] {
-      if (colW <= 0 || rowH <= 0) return;
-      DayCellStyle style;
-      style.numberDrop = 4;
-      drawMonthDays(target, style, MonthGrid::of(h.year, h.month, cal.Left, whole(cal.Top + rowH), colW, rowH), h.year,
-                    h.month, yearOffset, bilingual, h.marks);
-    },
-    [&] { drawExtraText(target, h.slot, M[1] + h.titleH); },
-    [&] {
-      if (colW > 0 && rowH > 0) drawGridLines(target, cal.Left, cal.Top + rowH, colW, rowH, 7, 6);
-    },
-    [&] {
-      if (!withMiniCals || colW <= 0 || rowH <= 0) return;
-      const double y = whole(cal.Top + 6 * rowH);
-      MiniCal(target, bilingual, false, 0.25, whole(cal.Left + 5 * colW), y, colW, rowH, yearOffset);
-      MiniCal(target, bilingual, true, 0.25, whole(cal.Left + 6 * colW), y, colW, rowH, yearOffset);
-    },
-  });
-  runPageSteps(target, pageErrorTitle(4), steps);
+  DayCellStyle style;
+  style.numberDrop = 4;
+  drawMonthGridPage(target, 4, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight,
+                    reloadPicture, false, style, [&](const MonthPageHead&, double colW, double rowH) {
+                      if (!withMiniCals) return;
+                      const ElementMarker& cal = pageElements().LabCalArea;
+                      const double y = whole(cal.Top + 6 * rowH);
+                      MiniCal(target, bilingual, false, 0.25, whole(cal.Left + 5 * colW), y, colW, rowH, yearOffset);
+                      MiniCal(target, bilingual, true, 0.25, whole(cal.Left + 6 * colW), y, colW, rowH, yearOffset);
+                    });
 }
 
 void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
   Document& d = doc();
   const auto& M = d.Margin;
-  const int month = view().PageIndex;
-  const int year = d.Year + yearOffset;
-  const int slot = getPageSlot();
-  const double PW = printer().widthTwips(), PH = printer().heightTwips();
-  const double W = PW - M[0] - M[2];
-  const int dayCount = daysInMonth(month, year);
+  const TemplatePage page = TemplatePage::shown(yearOffset);
+  const double W = page.W - M[0] - M[2];
+  const int dayCount = daysInMonth(page.month, page.year);
   const int sundayStart = menus().mnuAmerican.checked ? 1 : 0;
   ElementMarker& cal = pageElements().LabCalArea;
   MonthMarks marks;
@@ -107,33 +86,33 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
   auto columnsDrawn = [&] { return columnWidth > 0 ? d.NumCols : 0; };
 
   runPageSteps(target, pageErrorTitle(20), {
-    [&] { marks = MonthMarks::of(year, month); },
+    [&] { marks = MonthMarks::of(page.year, page.month); },
     [&] {
       TLH = elementLineHeight(target, kFontTitle);
       templateDrawSetup(target);
       titleBottom = whole(M[1] + TLH * (bilingual ? 2.25 : 1.25));
     },
     // By default the picture may take the whole page below the title.
-    [&] { drawPagePicture(target, slot, reloadPicture, titleBottom, PH - titleBottom - M[3]); },
+    [&] { drawPagePicture(target, page.slot, reloadPicture, titleBottom, page.H - titleBottom - M[3]); },
     [&] { drawLogoGraphics(target, 0, kLogoTopRight, reloadPicture); },
     // "Month Year" placed by the title alignment, bilingual the second
     // language's month name on a line of its own.
     [&] {
-      drawPageTitle(target, false, year, month);
+      drawPageTitle(target, false, page.year, page.month);
       SetElementFont(target, kFontTitle);
       target.CurrentY = M[1];
       target.Print();
       if (!bilingual) return;
       target.Font.Size = target.Font.Size * 0.8;
       target.Font.Charset = d.LanguageCharSet[1];
-      const QString name = GetMonth(month, 1);
+      const QString name = GetMonth(page.month, 1);
       fitTextWidth(target, name, int(W));
       drawTitle(target, name);
       APIPrint(target, name, true);
       SetElementFont(target, kFontTitle);
       target.Print();
     },
-    [&] { placeCalendarBlock(QRectF(M[0], titleBottom, W, (PH - M[3]) - titleBottom)); },
+    [&] { placeCalendarBlock(QRectF(M[0], titleBottom, W, (page.H - M[3]) - titleBottom)); },
     // Rows shrink by the height the labels are expected to need beyond them.
     [&] {
       SetElementFont(target, kFontDayLabel);
@@ -141,9 +120,9 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
       double growth = 0;
       for (int day = 1; day <= dayCount; ++day) {
         double need = 0;
-        const QString& user = d.DayLabel(yearOffset, month, day);
+        const QString& user = d.DayLabel(yearOffset, page.month, day);
         if (!user.isEmpty()) need = whole(target.TextHeight(user));
-        const QString& builtIn = SetLabel(0, month, day);
+        const QString& builtIn = SetLabel(0, page.month, day);
         if (!builtIn.isEmpty())
           need += whole(target.TextHeight(QString(builtIn).replace(QStringLiteral(" / "), QStringLiteral("\r\n"))));
         if (need > rowHeight) growth += need - rowHeight;
@@ -196,7 +175,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
       SetElementFont(target, kFontWeekday);
       const uint32_t lineColour = uint32_t(d.BorderColor) & 0xFFFFFF;
       for (int day = 1; day <= dayCount; ++day) {
-        const VbDate date = dateSerial(year, month, day);
+        const VbDate date = dateSerial(page.year, page.month, day);
         const int weekday = vbWeekday(date, vbMonday) - 1 + sundayStart;
         const double rowTop = cal.Top + day * rowHeight + overflow;
         target.CurrentX = cal.Left;
@@ -206,7 +185,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
         target.CurrentX = cal.Left + nameWidth;
         if (day < 10) target.Print(QStringLiteral(" "), true);
         target.Print(QStringLiteral(" ") + QString::number(day), true);
-        DoMoons(target, month, day);
+        DoMoons(target, page.month, day);
         setDayFont(target, date);
         if (bilingual) {
           target.Font.Charset = d.LanguageCharSet[1];
@@ -221,7 +200,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
         };
         if (marks.easterOn && vbDay(marks.easter) == day) mark(getEasterName(d.LanguageLCID[0], false));
         if (marks.pesachOn && vbDay(marks.pesach) == day) mark(pesachMark());
-        const QString& user = d.DayLabel(yearOffset, month, day);
+        const QString& user = d.DayLabel(yearOffset, page.month, day);
         if (!user.isEmpty()) {
           SetElementFont(target, kFontDayLabel);
           for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
@@ -233,11 +212,11 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
             target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
           }
         }
-        const QString& builtIn = SetLabel(0, month, day);
+        const QString& builtIn = SetLabel(0, page.month, day);
         if (!builtIn.isEmpty() && !hidesSetLabels(user)) {
           SetElementFont(target, kFontDayLabel);
           const QStringList first = builtIn.split(kLabelSeparator);
-          const QString& label2 = SetLabel(1, month, day);
+          const QString& label2 = SetLabel(1, page.month, day);
           const QStringList second = bilingual && !label2.isEmpty() ? label2.split(kLabelSeparator) : QStringList();
           for (qsizetype k = 0; k < first.size(); ++k) {
             target.CurrentX = columnsLeft + 0.05 * columnWidth;
@@ -264,36 +243,32 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
         }
       }
     },
-    [&] { drawExtraText(target, slot, M[1] + TLH); },
+    [&] { drawExtraText(target, page.slot, M[1] + TLH); },
   });
 }
 
 void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
-  const int month = view().PageIndex;
-  const int year = d.Year + yearOffset;
-  const int slot = getPageSlot();
-  const double PW = printer().widthTwips(), PH = printer().heightTwips();
-  const double W = PW - M[0] - M[2], H = PH - M[1] - M[3];
+  const auto& M = doc().Margin;
+  const TemplatePage page = TemplatePage::shown(yearOffset);
+  const double W = page.W - M[0] - M[2], H = page.H - M[1] - M[3];
   ElementMarker& cal = pageElements().LabCalArea;
   MonthMarks marks;
   double CLH = 0, P = 0, L = 0, T = 0, CW = 0, CH = 0, cw = 0;
 
   runPageSteps(target, pageErrorTitle(24), {
-    [&] { marks = MonthMarks::of(year, month); },
+    [&] { marks = MonthMarks::of(page.year, page.month); },
     [&] { CLH = elementLineHeight(target, kFontCaption); },
     [&] { P = drawPromotionBlock(target); },
     [&] { templateDrawSetup(target); },
     // By default the picture takes the upper half less a caption line.
-    [&] { drawPagePicture(target, slot, reloadPicture, M[1], H / 2 - CLH); },
+    [&] { drawPagePicture(target, page.slot, reloadPicture, M[1], H / 2 - CLH); },
     [&] {
       drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
       target.DrawStyle = 0;
     },
     // The lower half, one promotion height clear of the promotion lines.
     [&] {
-      placeCalendarBlock(QRectF(M[0], (PH - M[3]) - H / 2 - P, W, H / 2 - P));
+      placeCalendarBlock(QRectF(M[0], (page.H - M[3]) - H / 2 - P, W, H / 2 - P));
       L = cal.Left;
       T = cal.Top;
       CW = cal.Width;
@@ -315,14 +290,14 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
         APIPrint(target, text, true);
         target.Print();
       };
-      centred(GetMonth(month, 0), true);
+      centred(GetMonth(page.month, 0), true);
       if (bilingual) {
-        target.Font.Charset = d.LanguageCharSet[1];
+        target.Font.Charset = doc().LanguageCharSet[1];
         target.Font.Size = target.Font.Size * 0.8;
-        centred(GetMonth(month, 1), true);
+        centred(GetMonth(page.month, 1), true);
       }
       SetElementFont(target, kFontTitle);
-      centred(formatYearText(year), false);
+      centred(formatYearText(page.year), false);
       // The initials never start above the small calendars' band.
       target.CurrentY = std::max(target.CurrentY, T + 0.3 * CH);
     },
@@ -337,10 +312,10 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
       if (cw <= 0 || rh <= 0) return;
       DayCellStyle style = DayCellStyle::monthPage();
       style.easterInitial = false;
-      drawMonthDays(target, style, MonthGrid::of(year, month, L, whole(target.CurrentY), cw, rh), year, month,
+      drawMonthDays(target, style, MonthGrid::of(page.year, page.month, L, whole(target.CurrentY), cw, rh), page.year, page.month,
                     yearOffset, bilingual, marks);
     },
-    [&] { drawExtraText(target, slot, M[1]); },
+    [&] { drawExtraText(target, page.slot, M[1]); },
   });
 }
 

@@ -23,36 +23,15 @@ namespace {
 // edge with its moon left of it, the set labels and up to three lines of the
 // user's label against the right edge.
 DayCellStyle rightToLeftCell() {
-  DayCellStyle s;
-  s.number = DayCellStyle::Number::RightEdge;
-  s.numberDrop = 4;
-  s.align = DayCellStyle::Align::Right;
-  s.userLines = 3;
-  return s;
+  return {.number = DayCellStyle::Number::RightEdge, .numberDrop = 4, .align = DayCellStyle::Align::Right,
+          .userLines = 3};
 }
 
 }  // namespace
 
 void T08R2L(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
-  const auto& M = doc().Margin;
-  MonthPageHead h;
-  ElementMarker& cal = pageElements().LabCalArea;
-  double colW = 0, rowH = 0;
-  // The first day of the week on the right.
-  std::vector<std::function<void()>> steps =
-      monthGridPageSteps(target, h, bilingual, yearOffset, kLogoBottomLeft, reloadPicture, true, colW, rowH);
-
-  steps.insert(steps.end(), {
-    // The days, each week filling its row from the right.
-    [&] {
-      const MonthGrid grid = MonthGrid::of(h.year, h.month, cal.Left, vbRoundHalfEven(cal.Top + rowH), colW, rowH,
-                                           WeekLayout::Rows, true);
-      drawMonthDays(target, rightToLeftCell(), grid, h.year, h.month, yearOffset, bilingual, h.marks);
-    },
-    [&] { drawExtraText(target, h.slot, M[1] + h.titleH); },
-    [&] { drawGridLines(target, cal.Left, cal.Top + rowH, colW, rowH, 7, 6); },
-  });
-  runPageSteps(target, pageErrorTitle(8), steps);
+  // The first day of the week on the right, each week filling its row from the right.
+  drawMonthGridPage(target, 8, bilingual, yearOffset, kLogoBottomLeft, reloadPicture, true, rightToLeftCell());
 }
 
 }  // namespace dw

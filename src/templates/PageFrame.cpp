@@ -13,6 +13,7 @@
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "page/PageLogos.h"
+#include "page/PageSteps.h"
 #include "platform/Printer.h"
 
 namespace dw {
@@ -253,6 +254,49 @@ std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthP
       monthPageHeadSteps(target, head, bilingual, yearOffset, logoPlacement, reloadPicture);
   pictureGridSteps(target, head, bilingual, rightToLeft, colW, rowH, steps);
   return steps;
+}
+
+void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement,
+                       bool reloadPicture, bool rightToLeft, const DayCellStyle& style,
+                       const std::function<void(const MonthPageHead&, double, double)>& more) {
+  MonthPageHead h;
+  const ElementMarker& cal = pageElements().LabCalArea;
+  double colW = 0, rowH = 0;
+  auto gridShown = [&] { return colW > 0 && rowH > 0; };
+  std::vector<std::function<void()>> steps =
+      monthGridPageSteps(target, h, bilingual, yearOffset, logoPlacement, reloadPicture, rightToLeft, colW, rowH);
+  steps.insert(steps.end(), {
+    [&] {
+      if (!gridShown()) return;
+      const MonthGrid grid = MonthGrid::of(h.year, h.month, cal.Left, vbRoundHalfEven(cal.Top + rowH), colW, rowH,
+                                           WeekLayout::Rows, rightToLeft);
+      drawMonthDays(target, style, grid, h.year, h.month, yearOffset, bilingual, h.marks);
+    },
+    [&] { drawExtraText(target, h.slot, doc().Margin[1] + h.titleH); },
+    [&] {
+      if (gridShown()) drawGridLines(target, cal.Left, cal.Top + rowH, colW, rowH, 7, 6);
+    },
+  });
+  if (more)
+    steps.push_back([&] {
+      if (gridShown()) more(h, colW, rowH);
+    });
+  runPageSteps(target, pageErrorTitle(styleNumber), steps);
+}
+
+void drawTitleAtMargins(DrawTarget& target, const QString& text, bool plain) {
+  SetElementFont(target, kFontTitle);
+  target.CurrentX = doc().Margin[0];
+  target.CurrentY = doc().Margin[1];
+  if (plain)
+    target.Print(text, true);
+  else
+    APIPrint(target, text, true);
+}
+
+void runYearPlannerSteps(DrawTarget& target, int styleNumber, std::vector<std::function<void()>> steps) {
+  steps.insert(steps.begin(), [&target] { drawLogoGraphicsOfSlot(target, 0, kLogoTopRight, true, 1); });
+  runPageSteps(target, pageErrorTitle(styleNumber), steps);
 }
 
 QString pageErrorTitle(int styleNumber) {

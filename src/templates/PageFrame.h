@@ -62,6 +62,15 @@ double drawPromotionBlock(DrawTarget& target, double copyOffset = 0, bool second
 void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half = 0, double halfWidth = 0,
                    double leftShare = 0.05, double widthShare = 0.9);
 
+// text in the title font at the top and left margins, CurrentX after it on
+// its line; drawn as APIPrint draws, or as Print does with plain.
+void drawTitleAtMargins(DrawTarget& target, const QString& text, bool plain = false);
+
+// Runs the steps of a one-page year planner under the error title of
+// styleNumber, the first drawing the logo of page 1 at the top right (read
+// afresh).
+void runYearPlannerSteps(DrawTarget& target, int styleNumber, std::vector<std::function<void()>> steps);
+
 // The title of a page routine's error messages: "Error during drawing of
 // Calendar [Style n]".
 QString pageErrorTitle(int styleNumber);
@@ -72,6 +81,7 @@ struct TemplatePage {
   int year = 0, month = 0, slot = 0;  // page year (Year + yearOffset), month shown, page slot
   double W = 0, H = 0;                // page size
   double availW = 0, availH = 0;      // between the margins
+  MonthMarks marks;                   // the Easter and Pesach days of the page year, set by a first step
   // The page shown, of the year yearOffset from the calendar's.
   static TemplatePage shown(int yearOffset);
 };
@@ -82,7 +92,6 @@ struct MonthPageHead : TemplatePage {
   double titleH = 0;                  // "Wy" in the title font
   double promH = 0;                   // promotion block, 0 when it is off
   double picTop = 0;                  // top of the default picture box
-  MonthMarks marks;
 };
 
 // The steps a portrait month page starts with: the Easter and Pesach days of
@@ -102,5 +111,13 @@ std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthP
 std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
                                                       int yearOffset, int logoPlacement, bool reloadPicture,
                                                       bool rightToLeft, double& colW, double& rowH);
+
+// A whole month page of monthGridPageSteps: its days drawn by style (each week
+// filling its row from the right with rightToLeft), the extra text, the grid
+// lines, then more (given the head, colW and rowH), under the error title of
+// styleNumber. Nothing of the grid is drawn while a cell has no size.
+void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement,
+                       bool reloadPicture, bool rightToLeft, const DayCellStyle& style,
+                       const std::function<void(const MonthPageHead& head, double colW, double rowH)>& more = nullptr);
 
 }  // namespace dw

@@ -19,13 +19,12 @@ namespace dw {
 
 void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset) {
   const auto& M = doc().Margin;
-  const TemplatePage page = TemplatePage::shown(yearOffset);
+  TemplatePage page = TemplatePage::shown(yearOffset);
   ElementMarker& cal = pageElements().LabCalArea;
-  MonthMarks marks;
   double TLH = 0, promH = 0, colW = 0, gridTop = 0, rowH = 0;
 
   runPageSteps(target, pageErrorTitle(3), {
-    [&] { marks = MonthMarks::of(page.year, page.month); },
+    [&] { page.marks = MonthMarks::of(page.year, page.month); },
     [&] { drawLogoGraphics(target, 0, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, true); },
     [&] { TLH = elementLineHeight(target, kFontTitle); },
     [&] { promH = drawPromotionBlock(target); },
@@ -46,7 +45,7 @@ void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
     [&] {
       rowH = vbRoundHalfEven((cal.Height - (gridTop - cal.Top)) / 6);
       const MonthGrid grid = MonthGrid::of(page.year, page.month, cal.Left, gridTop, colW, rowH);
-      drawMonthDays(target, DayCellStyle{}, grid, page.year, page.month, yearOffset, bilingual, marks);
+      drawMonthDays(target, DayCellStyle{}, grid, page.year, page.month, yearOffset, bilingual, page.marks);
     },
     [&] { drawExtraText(target, page.slot, M[1] + TLH); },
     [&] { drawGridLines(target, cal.Left, gridTop, colW, rowH, 7, 6); },

@@ -54,12 +54,8 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
       start = d.EDD - 281;
     },
     [&] {
-      SetElementFont(target, kFontTitle);
-      target.CurrentY = M[1];
-      target.CurrentX = M[0];
-      APIPrint(target,
-               QStringLiteral("EDD: %1 %2 %3").arg(vbDay(d.EDD)).arg(GetMonth(vbMonth(d.EDD), 0)).arg(vbYear(d.EDD)),
-               true);
+      drawTitleAtMargins(
+          target, QStringLiteral("EDD: %1 %2 %3").arg(vbDay(d.EDD)).arg(GetMonth(vbMonth(d.EDD), 0)).arg(vbYear(d.EDD)));
       target.Print();
       areaTop = rounded(target.CurrentY);
     },

@@ -22,27 +22,23 @@
 namespace dw {
 
 void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
+  const auto& M = doc().Margin;
   // A page always starts on an odd month; an even one shows the page that holds it.
   View& v = view();
   if (v.PageIndex >= 2 && v.PageIndex <= 12 && v.PageIndex % 2 == 0) v.PageIndex -= 1;
-  const int month = v.PageIndex;
-  const int slot = getPageSlot();
-  const int year = d.Year + yearOffset;
-  const double W = printer().widthTwips(), H = printer().heightTwips();
+  const TemplatePage page = TemplatePage::shown(yearOffset);
   // The usable width of one strip, unrounded and as a whole number.
-  const double half = W / 2 - M[0] - M[2];
+  const double half = page.W / 2 - M[0] - M[2];
   const double halfWidth = vbRoundHalfEven(half);
   double titleBlockH = 0, pictureTop = 0, pictureH = 0, promoH = 0;
   double rowH = 0, dayColW = 0, secondColW = 0;
   MonthMarks marks[2];
   ElementMarker& cal = pageElements().LabCalArea;
-  auto stripLeft = [&](int i) { return M[0] + i * W / 2; };
+  auto stripLeft = [&](int i) { return M[0] + i * page.W / 2; };
 
   std::vector<std::function<void()>> steps{
       [&] {
-        for (int i = 0; i < 2; ++i) marks[i] = MonthMarks::of(year, month + i);
+        for (int i = 0; i < 2; ++i) marks[i] = MonthMarks::of(page.year, page.month + i);
       },
       // The title band: one line and a half, or 1.8 lines and a half bilingual.
       [&] {
@@ -51,9 +47,9 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
         titleBlockH = vbRoundHalfEven(line * 0.5 + (bilingual ? vbRoundHalfEven(line * 1.8) : line));
         pictureTop = M[1] + titleBlockH;
       },
-      [&] { promoH = drawPromotionBlock(target, W / 2); },
+      [&] { promoH = drawPromotionBlock(target, page.W / 2); },
       [&] {
-        pictureH = vbRoundHalfEven((H - M[1] - M[3]) / 5);
+        pictureH = vbRoundHalfEven((page.H - M[1] - M[3]) / 5);
         templateDrawSetup(target);
       },
   };
@@ -63,7 +59,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
     steps.push_back([&, i] {
       const double centre = vbRoundHalfEven(stripLeft(i) + half * 0.5);
       drawSlotPicture(
-          target, slot + i, reloadPicture, QRectF(stripLeft(i), pictureTop, half, pictureH),
+          target, page.slot + i, reloadPicture, QRectF(stripLeft(i), pictureTop, half, pictureH),
           [&, i](double iw, double ih) {
             const double width = iw * pictureH / ih;
             if (float(half) < width) return QRectF(stripLeft(i), pictureTop, half, half * ih / iw);
@@ -91,7 +87,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
       };
       for (int i = 0; i < 2; ++i) {
         if (i == 1) SetElementFont(target, kFontTitle);
-        place(i, GetMonth(month + i, 0) + QStringLiteral(" ") + formatYearText(year));
+        place(i, GetMonth(page.month + i, 0) + QStringLiteral(" ") + formatYearText(page.year));
       }
       // Bilingual: the second language's month names on the next line at
       // 0.8 of the title size; the title frame then ends over this line.
@@ -99,9 +95,9 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
         target.CurrentY = M[1] + target.TextHeight(QStringLiteral("Wy"));
         for (int i = 0; i < 2; ++i) {
           SetElementFont(target, kFontTitle);
-          target.Font.Charset = d.LanguageCharSet[1];
+          target.Font.Charset = doc().LanguageCharSet[1];
           target.Font.Size = target.Font.Size * 0.8;
-          place(i, GetMonth(month + i, 1));
+          place(i, GetMonth(page.month + i, 1));
         }
         SetElementFont(target, kFontTitle);
       }
@@ -112,7 +108,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
     // page to the right.
     [&] {
       const double top = M[1] + titleBlockH + pictureH + target.TextHeight(QStringLiteral("Wy"));
-      placeCalendarBlock(QRectF(M[0], top, W / 2 - M[0] - M[2], H - M[3] - top - promoH));
+      placeCalendarBlock(QRectF(M[0], top, page.W / 2 - M[0] - M[2], page.H - M[3] - top - promoH));
       rowH = vbRoundHalfEven(cal.Height / 31);
     },
     // The day column: a two-digit number, four blanks and the widest weekday
@@ -124,7 +120,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
         dayColW = std::max(dayColW, getTextWidthAPI(target, QStringLiteral("33    ") + DayInitial(j, false, 0)));
       secondColW = 0;
       if (bilingual) {
-        target.Font.Charset = d.LanguageCharSet[1];
+        target.Font.Charset = doc().LanguageCharSet[1];
         for (int j = 0; j < 7; ++j) secondColW = std::max(secondColW, getTextWidthAPI(target, DayInitial(j, false, 1)));
       }
       SetElementFont(target, kFontWeekday);
@@ -133,21 +129,16 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
   // 31 row positions in each strip, whatever the month's length.
   for (int i = 0; i < 2; ++i) {
     steps.push_back([&, i] {
-      const int m = month + i;
-      const double x0 = cal.Left + i * W / 2;
-      const double rightEdge = vbRoundHalfEven(i * W / 2 + cal.Left + cal.Width);
+      const int m = page.month + i;
+      const double x0 = cal.Left + i * page.W / 2;
+      const double rightEdge = vbRoundHalfEven(i * page.W / 2 + cal.Left + cal.Width);
       const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), 40, true, false, {}};
-      for (int day = 1, n = daysInMonth(m, year); day <= n; ++day) {
-        const VbDate date = dateSerial(year, m, day);
-        const int k = weekdayIndex(date);
-        target.CurrentY = cal.Top + rowH * (day - 1);
-        target.CurrentX = x0;
-        setDayFont(target, date);
+      drawDayRows(target, page.year, m, cal.Top, rowH, x0, x0, rightEdge, [&](int day, VbDate date, int k) {
         APIPrint(target, QString::number(day) + (day < 10 ? QStringLiteral("    ") : QStringLiteral("  ")) +
                              DayInitial(k, false, 0), true);
         if (bilingual) {
           target.CurrentX = x0 + dayColW;
-          target.Font.Charset = d.LanguageCharSet[1];
+          target.Font.Charset = doc().LanguageCharSet[1];
           APIPrint(target, DayInitial(k, false, 1), true);
         }
         setDayFont(target, date);
@@ -157,13 +148,11 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
         SetElementFont(target, kFontDayLabel);
         target.CurrentX = x0 + dayColW + secondColW + moonW + target.TextWidth(QStringLiteral("*"));
         drawRowLabels(target, yearOffset, m, day, labels);
-        setDayFont(target, date);
-        drawRowLine(target, x0, rightEdge);
-      }
+      });
     });
   }
   for (int i = 0; i < 2; ++i)
-    steps.push_back([&, i] { drawExtraText(target, slot + i, M[1] + titleBlockH, i, halfWidth); });
+    steps.push_back([&, i] { drawExtraText(target, page.slot + i, M[1] + titleBlockH, i, halfWidth); });
   runPageSteps(target, pageErrorTitle(2), steps);
 }
 

@@ -251,9 +251,10 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
 
 // ---- Headings, block, grid lines ----
 
-double elementLineHeight(DrawTarget& target, int element) {
+double elementLineHeight(DrawTarget& target, int element, bool whole) {
   SetElementFont(target, element);
-  return vbRoundHalfEven(target.TextHeight(QStringLiteral("Wy")));
+  const double h = target.TextHeight(QStringLiteral("Wy"));
+  return whole ? vbRoundHalfEven(h) : h;
 }
 
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,

@@ -111,7 +111,7 @@ struct DayCellStyle {
   Align align = Align::Indent;
   QString labelGap = QStringLiteral(" ");  // Right: the gap right of a set label
   QString userGap = QStringLiteral("W");   // Right: the gap right of a user line
-  QString userLead;         // Centre: drawn before each user line (not centred with it)
+  QString userLead{};       // Centre: drawn before each user line (not centred with it)
   int userLines = 5;        // lines of the user's label drawn
   bool joinUser = false;    // the user's label on one line, its lines joined by blanks
   int userChars = 0;        // each user line cut to this many characters (0: whole)
@@ -171,9 +171,9 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
 
 // ---- Headings, block, grid lines ----
 
-// The height of a line ("Wy") of the element font, in whole twips; the target
-// keeps the font.
-double elementLineHeight(DrawTarget& target, int element);
+// The height of a line ("Wy") of the element font, in whole twips (or as
+// measured when not whole); the target keeps the font.
+double elementLineHeight(DrawTarget& target, int element, bool whole = true);
 
 // The seven weekday headings in the current font from CurrentY, centred in
 // columns of colW from each left edge (or, not centred, from the column's

@@ -257,37 +257,53 @@ double captionHeight(DrawTarget& target, int slot, const QString& sample = QStri
   return vbRoundHalfEven(target.TextHeight(sample.isEmpty() ? caption : sample));
 }
 
+// A page of one week: the week, the page's measures and what the first
+// steps of weekHeadSteps measure.
+struct WeekPageHead {
+  WeekPage wk;
+  YearPlannerPage page;
+  double titleH = 0, promH = 0, capH = 0;
+};
+
+// The steps a page of one week starts with: the title line's height (with
+// headingLines, bilingual, at least 1.8 lines of the headings font), the
+// promotion block at the foot, the caption's height and the line set-up.
+std::vector<std::function<void()>> weekHeadSteps(DrawTarget& target, WeekPageHead& h, bool headingLines) {
+  return {
+    [&target, &h, headingLines] {
+      h.titleH = elementLineHeight(target, kFontTitle);
+      if (headingLines) {
+        SetElementFont(target, kFontHeadings);
+        h.titleH = std::max(h.titleH, vbRoundHalfEven(1.8 * target.TextHeight(QStringLiteral("Wy"))));
+      }
+    },
+    [&target, &h] { h.promH = drawPromotionBlock(target); },
+    [&target, &h] { h.capH = captionHeight(target, h.wk.page); },
+    [&target] { templateDrawSetup(target); },
+  };
+}
+
 }  // namespace
 
 void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
   const auto& M = doc().Margin;
-  const WeekPage wk = shownWeek(false);
-  if (!wk.drawn) return;
-  const YearPlannerPage page = YearPlannerPage::current();
-  const double PW = page.PW, W = page.W, contentH = vbRoundHalfEven(page.PH - M[1] - M[3]);
+  WeekPageHead h{shownWeek(false), YearPlannerPage::current()};
+  if (!h.wk.drawn) return;
+  const double PW = h.page.PW, W = h.page.W, contentH = vbRoundHalfEven(h.page.PH - M[1] - M[3]);
   ElementMarker& cal = pageElements().LabCalArea;
-  double headerH = 0, promH = 0, capH = 0, picH = 0, bandTop = 0;
+  double picH = 0, bandTop = 0;
+  std::vector<std::function<void()>> steps = weekHeadSteps(target, h, bilingual);
 
-  runPageSteps(target, pageErrorTitle(29), {
+  steps.insert(steps.end(), {
     [&] {
-      headerH = elementLineHeight(target, kFontTitle);
-      if (bilingual) {
-        SetElementFont(target, kFontHeadings);
-        headerH = std::max(headerH, vbRoundHalfEven(1.8 * target.TextHeight(QStringLiteral("Wy"))));
-      }
-    },
-    [&] { promH = drawPromotionBlock(target); },
-    [&] { capH = captionHeight(target, wk.page); },
-    [&] {
-      templateDrawSetup(target);
-      picH = vbRoundHalfEven(0.8 * contentH - capH - promH - headerH);
-      bandTop = M[1] + headerH + 0.2 * contentH;
+      picH = vbRoundHalfEven(0.8 * contentH - h.capH - h.promH - h.titleH);
+      bandTop = M[1] + h.titleH + 0.2 * contentH;
     },
     // The picture band under the day band: the picture at the band's height,
     // centred across the page, or at the full width, centred in the band.
     [&] {
       drawSlotPicture(
-          target, wk.page, reloadPicture, QRectF(M[0], bandTop, W, picH),
+          target, h.wk.page, reloadPicture, QRectF(M[0], bandTop, W, picH),
           [&](double iw, double ih) {
             const double width = picH * iw / ih;
             if (width <= W) return QRectF(M[0] + W / 2 - width / 2, bandTop, width, picH);
@@ -303,8 +319,8 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
       const int titleLimit = int(vbRoundHalfEven(W - 2 * getTextWidthAPI(target, QStringLiteral("2004*"))));
       target.CurrentY = M[1];
       target.CurrentX = M[0];
-      APIPrint(target, QString::number(wk.number), true);
-      const QString yearText = formatYearText(wk.numberYear);
+      APIPrint(target, QString::number(h.wk.number), true);
+      const QString yearText = formatYearText(h.wk.numberYear);
       target.CurrentX = PW - M[2] - getTextWidthAPI(target, yearText);
       APIPrint(target, yearText, true);
       SetElementFont(target, kFontHeadings);
@@ -313,72 +329,68 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
         target.CurrentX = M[0] + W / 2 - getTextWidthAPI(target, text) / 2;
         APIPrint(target, text, true);
       };
-      centred(weekMonths(wk, 0));
+      centred(weekMonths(h.wk, 0));
       if (bilingual) {
         target.Print();
         secondLanguageFont(target);
-        centred(weekMonths(wk, 1));
+        centred(weekMonths(h.wk, 1));
       }
     },
-    [&] { placeWeekBlock(QRectF(M[0], M[1] + headerH, W, 0.2 * contentH), W); },
+    [&] { placeWeekBlock(QRectF(M[0], M[1] + h.titleH, W, 0.2 * contentH), W); },
     [&] {
       const double colW = vbRoundHalfEven(cal.Width / 8);
       const WeekDayStyle st{DayLayout::Column};
-      for (int i = 1; i <= 7; ++i) drawWeekDay(target, st, wk.day(i - 1), cal.Left + i * colW, cal.Top, bilingual);
+      for (int i = 1; i <= 7; ++i) drawWeekDay(target, st, h.wk.day(i - 1), cal.Left + i * colW, cal.Top, bilingual);
     },
-    [&] { drawExtraText(target, wk.page, M[1] + headerH); },
+    [&] { drawExtraText(target, h.wk.page, M[1] + h.titleH); },
   });
+  runPageSteps(target, pageErrorTitle(29), steps);
 }
 
 void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
+  WeekPageHead h{shownWeek(false), YearPlannerPage::current()};
+  if (!h.wk.drawn) return;
   const auto& M = doc().Margin;
-  const WeekPage wk = shownWeek(false);
-  if (!wk.drawn) return;
-  const YearPlannerPage page = YearPlannerPage::current();
-  const double PH = page.PH, usableW = page.W, pictureH = vbRoundHalfEven(PH - M[1] - M[3]) / 3;
+  double pictureTop = 0, rowH = 0;
+  const double PH = h.page.PH, usableW = h.page.W, pictureH = vbRoundHalfEven(PH - M[1] - M[3]) / 3;
   ElementMarker& cal = pageElements().LabCalArea;
-  double titleH = 0, promH = 0, capH = 0, pictureTop = 0, rowH = 0;
+  std::vector<std::function<void()>> steps = weekHeadSteps(target, h, false);
 
-  runPageSteps(target, pageErrorTitle(11), {
-    [&] { titleH = elementLineHeight(target, kFontTitle); },
-    [&] { promH = drawPromotionBlock(target); },
-    [&] { capH = captionHeight(target, wk.page); },
-    [&] {
-      templateDrawSetup(target);
-      pictureTop = M[1] + 1.5 * titleH;
-    },
-    [&] { drawPagePicture(target, wk.page, reloadPicture, pictureTop); },
+  steps.insert(steps.end(), {
+    [&] { pictureTop = M[1] + 1.5 * h.titleH; },
+    [&] { drawPagePicture(target, h.wk.page, reloadPicture, pictureTop); },
     [&] { drawLogoGraphics(target, 0, kLogoTopRight, reloadPicture); },
     // The year; the next year on a last page that is week 1 of the next year.
-    [&] { drawYearTitle(target, wk.numberYear); },
+    [&] { drawYearTitle(target, h.wk.numberYear); },
     [&] {
-      const double top = pictureTop + pictureH + 2 * capH;
-      placeWeekBlock(QRectF(M[0], top, usableW, PH - M[3] - top - promH), usableW);
+      const double top = pictureTop + pictureH + 2 * h.capH;
+      placeWeekBlock(QRectF(M[0], top, usableW, PH - M[3] - top - h.promH), usableW);
       rowH = dayRowHeight(cal.Height);
       drawDayRowLines(target, rowH, 0);
     },
     [&] {
       SetElementFont(target, kFontWeekend);
-      setDayFont(target, wk.day(0));
+      setDayFont(target, h.wk.day(0));
       WeekDayStyle st{DayLayout::Row};
       st.dayColumn = widestDayName(target) + getTextWidthAPI(target, QStringLiteral(" "));
-      st.marks = weekMarks(wk);
+      st.marks = weekMarks(h.wk);
       double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
       // The labels of a bilingual row start right of the longer of the week's month names.
-      QString name = GetMonth(vbMonth(wk.day(0)), 0);
-      const QString later = GetMonth(vbMonth(wk.day(7)), 0);
+      QString name = GetMonth(vbMonth(h.wk.day(0)), 0);
+      const QString later = GetMonth(vbMonth(h.wk.day(7)), 0);
       if (later.size() > name.size()) name = later;
       st.labelColumn = vbRoundHalfEven(cal.Left + st.dayColumn +
                                        getTextWidthAPI(target, QStringLiteral("88 *") + name + QStringLiteral(" ")));
-      const CornerWidths corner = drawWeekCorner(target, cal.Left + cal.Width, rowY, wk.number);
+      const CornerWidths corner = drawWeekCorner(target, cal.Left + cal.Width, rowY, h.wk.number);
       for (int r = 0; r < 7; ++r) {
         st.markRight = cal.Left + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.rule : 0);
-        drawWeekDay(target, st, wk.day(r), cal.Left, rowY, bilingual);
+        drawWeekDay(target, st, h.wk.day(r), cal.Left, rowY, bilingual);
         rowY += rowH;
       }
     },
-    [&] { drawExtraText(target, wk.page, M[1] + titleH); },
+    [&] { drawExtraText(target, h.wk.page, M[1] + h.titleH); },
   });
+  runPageSteps(target, pageErrorTitle(11), steps);
 }
 
 void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture) {

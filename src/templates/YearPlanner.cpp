@@ -24,40 +24,30 @@ namespace {
 // it, the short week label and three lines of at most three characters of the
 // user's label, all centred; no set labels.
 DayCellStyle monthRowCell() {
-  DayCellStyle s;
-  s.wholeLeft = false;
-  s.number = DayCellStyle::Number::Centred;
-  s.marks = DayCellStyle::Marks::UnderLine;
-  s.pesachLetter = true;
-  s.labelLanguages = 0;
-  s.align = DayCellStyle::Align::Centre;
-  s.userLines = 3;
-  s.userChars = 3;
-  s.weekLabel = true;
-  return s;
+  return {.wholeLeft = false,
+          .number = DayCellStyle::Number::Centred,
+          .marks = DayCellStyle::Marks::UnderLine,
+          .pesachLetter = true,
+          .labelLanguages = 0,
+          .align = DayCellStyle::Align::Centre,
+          .userLines = 3,
+          .userChars = 3,
+          .weekLabel = true};
 }
 
 }  // namespace
 
 void T00YP1(DrawTarget& target, bool bilingual) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
-  const int year = d.Year;
-  YearPlannerPage page;
+  const auto& M = doc().Margin;
+  const int year = doc().Year;
+  const YearPlannerPage page = YearPlannerPage::current();
   double headerY = 0, rowsTop = 0, gridLeft = 0;
   int rowH = 0, colW = 0;
 
-  runPageSteps(target, pageErrorTitle(0), {
-    [&] { page = YearPlannerPage::current(); },
-    [&] { drawLogoGraphicsOfSlot(target, 0, 3, true, 1); },
+  runYearPlannerSteps(target, 0, {
     // Promotion centred on the paper, title at the top-left margin.
     [&] { drawPromotionLine(target, page.PW / 2, M[1]); },
-    [&] {
-      SetElementFont(target, kFontTitle);
-      target.CurrentX = M[0];
-      target.CurrentY = M[1];
-      target.Print(formatYearText(year).trimmed(), true);
-    },
+    [&] { drawTitleAtMargins(target, formatYearText(year).trimmed(), true); },
     [&] {
       SetElementFont(target, kFontTitle);
       target.Print();
@@ -76,19 +66,17 @@ void T00YP1(DrawTarget& target, bool bilingual) {
       gridLeft = 0;
       for (int m = 1; m <= 12; ++m) {
         target.CurrentY = rowsTop + double(rowH) * (m - 1);
-        target.CurrentX = M[0];
-        APIPrint(target, GetMonthAbbrev(m, 0, true), true);
-        target.Print(QStringLiteral(" "), true);
-        gridLeft = std::max(gridLeft, target.CurrentX);
-        if (bilingual) {
-          target.Print();
-          target.Font.Charset = d.LanguageCharSet[1];
+        for (int lang = 0; lang < (bilingual ? 2 : 1); ++lang) {
+          if (lang == 1) {
+            target.Print();
+            target.Font.Charset = doc().LanguageCharSet[1];
+          }
           target.CurrentX = M[0];
-          APIPrint(target, GetMonthAbbrev(m, 1, true), true);
+          APIPrint(target, GetMonthAbbrev(m, lang, true), true);
           target.Print(QStringLiteral(" "), true);
           gridLeft = std::max(gridLeft, target.CurrentX);
-          SetElementFont(target, kFontHeadings);
         }
+        if (bilingual) SetElementFont(target, kFontHeadings);
       }
     },
     [&] { colW = int(vbRoundHalfEven((page.PW - gridLeft - M[2]) / 37)); },
@@ -103,7 +91,7 @@ void T00YP1(DrawTarget& target, bool bilingual) {
         APIPrint(target, s, true);
         if (bilingual) {
           target.Print();
-          target.Font.Charset = d.LanguageCharSet[1];
+          target.Font.Charset = doc().LanguageCharSet[1];
           const QString s2 = DayInitial(c, true, 1);
           target.CurrentX = x + (colW - target.TextWidth(s2)) / 2;
           APIPrint(target, s2, true);

@@ -119,19 +119,15 @@ void drawFourYears(DrawTarget& target, bool consecutive, int style) {
 }  // namespace
 
 void T07YP2(DrawTarget& target, bool bilingual) {
-  const Document& d = doc();
-  const auto& M = d.Margin;
-  YearPlannerPage page;
+  const auto& M = doc().Margin;
+  const YearPlannerPage page = YearPlannerPage::current();
   MonthBlockStyle blocks;
   int blockW = 0, blockH = 0, weekRowH = 0;
   double titleLineH = 0, titleBandH = 0;
 
-  runPageSteps(target, pageErrorTitle(7), {
-    [&] { drawLogoGraphicsOfSlot(target, 0, 3, true, 1); },
+  runYearPlannerSteps(target, 7, {
     [&] {
-      blocks.abbrevLen = yearPlannerAbbrevLen();
-      blocks.bilingual = bilingual;
-      page = YearPlannerPage::current();
+      blocks = MonthBlockStyle::planner(bilingual);
       target.CurrentY = M[1];
       SetElementFont(target, kFontTitle);
       blockW = rounded(page.W / 3.0);
@@ -140,7 +136,7 @@ void T07YP2(DrawTarget& target, bool bilingual) {
       blocks.nameFitWidth = blockW;
     },
     [&] {
-      const QString title = formatYearText(d.Year).trimmed();
+      const QString title = formatYearText(doc().Year).trimmed();
       drawTitle(target, title);
       target.Print(title);
     },
@@ -161,7 +157,7 @@ void T07YP2(DrawTarget& target, bool bilingual) {
       if (weekRowH <= 0) return;
       for (int k = 0; k <= 11; ++k)
         drawMonthBlock(target, M[0] + double(blockW) * (k % 3), M[1] + titleBandH + double(blockH) * (k / 3),
-                       blockW, weekRowH, d.Year, k + 1, blocks, MonthMarks::of(d.Year, k + 1));
+                       blockW, weekRowH, doc().Year, k + 1, blocks, MonthMarks::of(doc().Year, k + 1));
     },
     [&] { drawExtraText(target, 1, M[1] + titleLineH); },
   });
@@ -182,14 +178,10 @@ void T13YPWeek(DrawTarget& target, bool weekBeginning) {
   const VbDate easter = getEaster(d.Year), pesach = getPesach(d.Year);
   const VbDate lastDay = dateSerial(9999, 12, 31);
 
-  runPageSteps(target, pageErrorTitle(13), {
-    [&] { drawLogoGraphicsOfSlot(target, 0, 3, true, 1); },
+  runYearPlannerSteps(target, 13, {
     [&] {
       page = YearPlannerPage::current();
-      SetElementFont(target, kFontTitle);
-      target.CurrentX = M[0];
-      target.CurrentY = M[1];
-      target.Print(formatYearText(d.Year).trimmed() + QStringLiteral(" "), true);
+      drawTitleAtMargins(target, formatYearText(d.Year).trimmed() + QStringLiteral(" "), true);
       lineH = target.TextHeight(QStringLiteral("2000"));
     },
     // The promotion on the title line, centred on the paper unless the
