@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/ui/FmOpen.h"
 #include "shell/ui/Form1.h"
+#include "shell/ui/StartStyle.h"
 
 int main(int argc, char* argv[]) {
   // Page pictures and their coded data are megabytes each and come and go with
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   dw::setApplicationIdentity();
+  dw::installStartStyle();
   dw::installQtDialogs();
   dw::installHelpWindow();
   QPointer<dw::FmOpen> start = new dw::FmOpen();

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "TestEnv.h"
 #include "XvfbChild.h"
@@ -46,6 +47,30 @@ void shootWindow(const QString& target) {
   main->close();
   delete start;
 }
+
+const char* kOpenChildFlag = "DW_XVFB_OPEN_CHILD";
+
+// Inside Xvfb: an interactive start with a calendar on the command line shows
+// the window with its first page, drawn once.
+void openCalendarShown(const QString& calendar) {
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
+  auto main = std::make_unique<Form1>();
+  main->CommandLine = calendar;
+  main->formLoad(nullptr);
+  QTest::qWait(800);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(doc().FilePath, calendar);
+  EXPECT_EQ(main->redrawCount(), 1);
+  // The page was drawn, not left white.
+  const QImage& page = main->Pic1->image;
+  ASSERT_FALSE(page.isNull());
+  bool inked = false;
+  for (int y = 0; y < page.height() && !inked; y += 4)
+    for (int x = 0; x < page.width() && !inked; x += 2) inked = qGray(page.pixel(x, y)) < 128;
+  EXPECT_TRUE(inked);
+  main->close();
+}
 }  // namespace
 
 TEST(Screenshot, RealWindowUnderXvfb) {
@@ -64,4 +89,19 @@ TEST(Screenshot, RealWindowUnderXvfb) {
   const QImage image(target);
   ASSERT_FALSE(image.isNull()) << output.toStdString();
   EXPECT_EQ(image.size(), QSize(1280, 900));
+}
+
+TEST(Screenshot, InteractiveStartDrawsTheFirstPageOnce) {
+  if (qEnvironmentVariableIsSet(kOpenChildFlag)) {
+    openCalendarShown(qEnvironmentVariable(kOpenChildFlag));
+    return;
+  }
+  const QString calendar = test::outputFolder() + QStringLiteral("/start-draw.cld");
+  QFile::remove(calendar);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/samples/month-calendar-2027.cld"), calendar));
+  const test::XvfbRun run = test::runUnderXvfb(kOpenChildFlag, calendar,
+                                               QStringLiteral("Screenshot.InteractiveStartDrawsTheFirstPageOnce"), 60000);
+  ASSERT_TRUE(run.finished) << "the window under Xvfb did not finish";
+  if (!run.started) DW_TOOL_MISSING() << run.output.toStdString();
+  EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
 }

@@ -173,12 +173,13 @@ void Form1::formLoad(FmOpen* startWindow) {
       [&] {
         const QString file = commandLineCalendar(commandLine, form);
         // A run that ends with its requests never shows the window: only the
-        // pages it exports are drawn.
-        drawingEnabled = !app().requestRunEnds();
+        // pages it exports are drawn. An interactive start draws the first
+        // page once, when the window is shown.
+        drawingEnabled = unattended && !app().requestRunEnds();
         if (!file.isEmpty()) Initiate(file);
         // A request list acts on its own calendar only, never on the last file.
         else if (!unattended && !lastFile.isEmpty() && fileExists(lastFile)) Initiate(lastFile);
-        drawingEnabled = true;
+        if (unattended) drawingEnabled = true;
       },
       [&] {
         if (!doc().FilePath.isEmpty()) return;
@@ -213,11 +214,18 @@ void Form1::formLoad(FmOpen* startWindow) {
         // the program ends with the run, without questions.
         if (requestOutcome_.quit || app().EndsAfterRequests) startUpExit_ = requestOutcome_.exitStatus();
       },
-      [this] {
+      [&] {
         // A run that ended with its requests shows nothing and probes no scanner.
-        if (endedAtStartUp()) return;
+        if (endedAtStartUp()) {
+          drawingEnabled = true;
+          return;
+        }
         startScannerCheckOnce();
+        drawingEnabled = true;
+        const int before = redrawCount_;
         show();
+        // The resize that showing sends draws the page; where none came, it is drawn here.
+        if (!unattended && redrawCount_ == before) drawCalendar(true);
         repaint();
       },
       [&] {
