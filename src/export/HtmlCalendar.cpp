@@ -279,6 +279,11 @@ bool isPlainHtmlName(const QString& name) {
   return true;
 }
 
+QString plainHtmlNameAdvice(const QString& what) {
+  return QStringLiteral("Please give the ") + what +
+         QStringLiteral(": not empty, without \"/\", \"\\\" or control characters, and not \".\", \"..\" or \"Styles\".");
+}
+
 QString htmlEscape(const QString& text) { return text.toHtmlEscaped(); }
 
 QString htmlCharSetName(int charSet) {
@@ -325,9 +330,7 @@ QByteArray encodeHtmlText(const QString& text, const QString& charSetName) {
 
 bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o) {
   if (!isPlainHtmlName(o.folderName)) {
-    msgBox(QStringLiteral("Please give the web calendar a plain folder name: not empty, without \"/\", \"\\\" or "
-                          "control characters, and not \".\", \"..\" or \"Styles\"."),
-           vbExclamation, QStringLiteral("Error creating HTML Calendar"));
+    msgBox(plainHtmlNameAdvice(QStringLiteral("web calendar a plain folder name")), vbExclamation, QStringLiteral("Error creating HTML Calendar"));
     return false;
   }
   std::optional<WaitCursor> wait(std::in_place);

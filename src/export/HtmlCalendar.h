@@ -41,6 +41,8 @@ QString htmlCalendarsFolder();
 // no "/" or "\", not "." or "..", no control characters, not "Styles" in any
 // letter case.
 bool isPlainHtmlName(const QString& name);
+// The message that asks for such a name; what: "web calendar a plain folder name".
+QString plainHtmlNameAdvice(const QString& what);
 
 // Writes the calendar folder from the pages the host draws at its current
 // zoom (the caller sets and restores the zoom), then asks whether to view it.

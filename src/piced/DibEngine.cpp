@@ -6,7 +6,9 @@
 #include <new>
 #include <vector>
 
+#include "piced/Filters.h"
 #include "piced/PicEdState.h"
+#include "piced/ToneEffects.h"
 #include "platform/MsgBox.h"
 #include "platform/WaitCursor.h"
 
@@ -16,6 +18,18 @@ namespace {
 std::vector<DIBRoutineEntry>& routineTable() {
   static std::vector<DIBRoutineEntry> table = {
       {QStringLiteral("ColCorr"), DoColCorr, DIBColumns::PixelBytes, false},
+      {QStringLiteral("DimContrast"), DoDimContrast, DIBColumns::StoredBytes, false},
+      {QStringLiteral("Grayscale"), DoGray, DIBColumns::StoredBytes, false},
+      {QStringLiteral("Sepia"), DoSepia, DIBColumns::StoredBytes, false},
+      {QStringLiteral("&Fade"), DoFade, DIBColumns::PixelBytes, false},
+      {QStringLiteral("Soft Vignette"), DoFadeProgressive, DIBColumns::PixelBytes, false},
+      {QStringLiteral("&Smooth"), DoSmooth, DIBColumns::PixelBytes, false},
+      {QStringLiteral("S&harpen"), DoSharpen, DIBColumns::PixelBytes, false},
+      {QStringLiteral("Em&boss"), DoEmboss, DIBColumns::PixelBytes, false},
+      {QStringLiteral("Line &Edge"), DoLineEdge, DIBColumns::PixelBytes, false},
+      {QStringLiteral("Unsharp"), DoUnsharp, DIBColumns::PixelBytes, false},
+      {QStringLiteral("&Left Motion Blur"), DoMotionBlur, DIBColumns::StoredBytes, true},
+      {QStringLiteral("&Right Motion Blur"), DoMotionBlur, DIBColumns::StoredBytes, false},
   };
   return table;
 }
@@ -43,9 +57,10 @@ void showEngineError(int number, const QString& description) {
 
 }  // namespace
 
-void DIBRoutineArgs::rowDone(int row) const {
+void DIBRoutineArgs::rowDone(int row, int of) const {
   if (!showProgress || !editor.setProgress) return;
-  const float share = lastRow > 0 ? float(row) / float(lastRow) * 100.0f : 100.0f;
+  const int last = of < 0 ? lastRow : of;
+  const float share = last > 0 ? float(row) / float(last) * 100.0f : 100.0f;
   editor.setProgress(int(std::nearbyint(share)));
 }
 

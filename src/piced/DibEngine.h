@@ -38,8 +38,9 @@ struct DIBRoutineArgs {
   bool showProgress;
   PicEdState& editor;
 
-  // The progress bar after row `row` of the main loop, when progress is shown.
-  void rowDone(int row) const;
+  // The progress bar after row `row` of the main loop, when progress is shown:
+  // row / lastRow, or row / of when the loop runs over rows 0 to `of`.
+  void rowDone(int row, int of = -1) const;
 };
 
 using DIBRoutine = std::function<void(DIBRoutineArgs&)>;

@@ -29,6 +29,9 @@ struct PicEdState {
   int clipSavedState = 0;  // non-zero while a clip mask is active
   QRegion clipRegion;
   float scaleRGB[3] = {1.0f, 1.0f, 1.0f};  // colour balance factors: red, green, blue
+  unsigned char table_bright[256] = {};   // brightness/contrast: entry i is the new value of a byte i
+  bool dimConAccepted = false;            // how the colour dialogs were closed: True by OK
+  bool colCorrAccepted = false;
 
   // Files: the current file (status panel 3; "Unsaved Image" when the picture
   // has none), the recent-file item, the folders the dialogs start in, the

@@ -43,11 +43,6 @@ const CharSetInfo* info(int charSet) {
 // A name no font has: what the system gives for it is its general fallback.
 const char* kNoSuchFace = "Daywright No Such Face";
 
-QString resolvedFamily(const QString& face) {
-  QFont f(face);
-  return QFontInfo(f).family();
-}
-
 bool covers(const QString& family, QFontDatabase::WritingSystem ws) {
   if (ws == QFontDatabase::Any) return true;
   return QFontDatabase::writingSystems(family).contains(ws);
@@ -83,6 +78,11 @@ QString installedSpelling(const QString& face) {
   return QString();
 }
 }  // namespace
+
+QString resolvedFamily(const QString& face) {
+  QFont f(face);
+  return QFontInfo(f).family();
+}
 
 QString getCharSetName(int charSet) {
   const CharSetInfo* c = info(charSet);

@@ -57,4 +57,8 @@ QString NewFontOnChangeCharSet(const QString& faceName, int charSet);
 // Whether an installed font can show text of the character set.
 bool ThisCharSetSupported(int charSet);
 
+// The family the system draws for a face name (its substitute when the face
+// is not installed).
+QString resolvedFamily(const QString& face);
+
 }  // namespace dw

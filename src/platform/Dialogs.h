@@ -25,8 +25,10 @@ struct FileDialogRequest {
 struct FontChoice {
   QString name;
   double size = 10;
-  bool bold = false, italic = false, underline = false;
-  uint32_t colour = 0;
+  bool bold = false, italic = false, underline = false, strikeout = false;
+  uint32_t colour = 0;  // 0x00BBGGRR
+  // The dialog offers the colour too (else colour comes back unchanged).
+  bool withColour = false;
 };
 
 class DialogProvider {

@@ -21,15 +21,18 @@ QString withSlash(QString p) {
   return p;
 }
 
+// The shipped resources: beside the program in a build tree (its test
+// programs sit one folder below), in share/daywright of an installed one.
+// No path of the source tree is built in.
 QString findResourceFolder(const QString& exeFolder) {
   const QStringList candidates = {
       exeFolder + QStringLiteral("/resources"),
       exeFolder + QStringLiteral("/../share/daywright"),
-      QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES),
+      exeFolder + QStringLiteral("/../resources"),
   };
   for (const QString& c : candidates)
     if (QFileInfo(c + QStringLiteral("/Style.css")).isFile()) return withSlash(QDir(c).absolutePath());
-  return withSlash(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES));
+  return withSlash(candidates.first());
 }
 
 bool nameExists(const QString& path) {

@@ -1,6 +1,8 @@
 // The Export menu's web-calendar commands in the main window.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "WindowFixture.h"
 #include "base/App.h"
 #include "export/HtmlCalendar.h"
+#include "export/ui/FrmCSS.h"
 #include "export/ui/HtmlPreferencesDialog.h"
 
 namespace dw {
@@ -71,6 +74,29 @@ TEST_F(WebCalendarMenuTest, TenYearExportIsOfferedForTheYearPlannersAndTheAdvent
     emit exp->aboutToShow();
     EXPECT_EQ(form->action(QStringLiteral("mnuExportMultipage10y"))->isEnabled(), offered) << type;
   }
+}
+
+TEST_F(WebCalendarMenuTest, CreateNewCssLinksTheSheetItWrote) {
+  test::ScriptedResponder responder;
+  QDir().mkpath(htmlCalendarsFolder() + QStringLiteral("/Styles"));
+  QString link;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = form->findChild<HTMLPreferences*>(QStringLiteral("HTMLPreferences"));
+    ASSERT_TRUE(dialog);
+    dialog->CheckStyle->setChecked(true);
+    QTimer::singleShot(0, [&] {
+      auto* editor = dialog->findChild<frmCSS*>();
+      ASSERT_TRUE(editor);
+      editor->Text1->setText(QStringLiteral("Blue.css"));
+      editor->OKButton->click();
+    });
+    dialog->cmdnewcss->click();
+    link = dialog->TextCSS->text();
+    dialog->CancelButton->click();
+  });
+  form->action(QStringLiteral("mnuHTMLCreate"))->trigger();
+  EXPECT_EQ(link, QStringLiteral("../Styles/Blue.css"));
+  EXPECT_TRUE(QFile::exists(htmlCalendarsFolder() + QStringLiteral("/Styles/Blue.css")));
 }
 
 }  // namespace

@@ -158,3 +158,20 @@ TEST(Utilities, ShadeColourCancelKeepsIt) {
   EXPECT_EQ(shade, 0x123456u);
   EXPECT_FALSE(hasAssociatedProgram(test::testRoot() + QStringLiteral("/missing.cld")));
 }
+
+TEST_F(FolderFixture, ResourcesAreFoundBesideTheProgramOrInItsShareFolderNeverInTheSourceTree) {
+  const QString prefix = test::freshFolder(QStringLiteral("prefix"));
+  QDir().mkpath(prefix + QStringLiteral("/bin"));
+  QDir().mkpath(prefix + QStringLiteral("/share/daywright"));
+  QFile css(prefix + QStringLiteral("/share/daywright/Style.css"));
+  ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+  css.close();
+  initProgramFolders(prefix + QStringLiteral("/bin"));
+  EXPECT_EQ(app().resourceFolder, prefix + QStringLiteral("/share/daywright/"));
+
+  // Nothing shipped anywhere: the program's own folder, not the sources.
+  const QString bare = test::freshFolder(QStringLiteral("bare"));
+  initProgramFolders(bare);
+  EXPECT_EQ(app().resourceFolder, bare + QStringLiteral("/resources/"));
+  EXPECT_FALSE(app().resourceFolder.startsWith(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES)));
+}

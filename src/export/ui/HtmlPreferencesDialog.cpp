@@ -15,6 +15,8 @@
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "export/StyleSheet.h"
+#include "export/ui/FrmCSS.h"
 #include "platform/Dialogs.h"
 #include "platform/Utilities.h"
 
@@ -106,8 +108,6 @@ HTMLPreferences::HTMLPreferences(ExportHost& host, std::function<void()> optimis
   css->addWidget(TextCSS, 1, 0, 1, 3);
   Command1 = new QPushButton(QStringLiteral("Browse ..."));
   cmdnewcss = new QPushButton(QStringLiteral("Create New CSS"));
-  // TODO(frmCSS): the style sheet editor is not built yet.
-  cmdnewcss->setEnabled(false);
   Check1[4] = check(QStringLiteral("Save as default"), QStringLiteral("Save Webpage Title to use again"), false);
   css->addWidget(Command1, 2, 0);
   css->addWidget(cmdnewcss, 2, 1);
@@ -153,7 +153,7 @@ HTMLPreferences::HTMLPreferences(ExportHost& host, std::function<void()> optimis
   connect(Command1, &QPushButton::clicked, this, [this] {
     FileDialogRequest request;
     request.title = QStringLiteral("Style Sheet");
-    request.folder = htmlCalendarsFolder() + QStringLiteral("/Styles");
+    request.folder = styleSheetsFolder();
     request.filter = QStringLiteral("Style Sheets (*.css)|*.css");
     for (;;) {
       std::optional<QString> name = openFileDialog(request);
@@ -162,6 +162,10 @@ HTMLPreferences::HTMLPreferences(ExportHost& host, std::function<void()> optimis
       TextCSS->setText(styleSheetAddressFor(*name));
       return;
     }
+  });
+  connect(cmdnewcss, &QPushButton::clicked, this, [this] {
+    frmCSS editor(this);
+    if (editor.exec() == QDialog::Accepted) TextCSS->setText(editor.link());
   });
   connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

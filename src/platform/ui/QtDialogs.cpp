@@ -4,10 +4,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/CharSets.h"
 #include "platform/ui/FrmMultiLine.h"
 #include "platform/ui/ScanDialogs.h"
 
@@ -131,20 +133,42 @@ std::optional<ScanSettings> QtDialogProvider::chooseScanSettings(const ScannerOp
 }
 
 std::optional<FontChoice> QtDialogProvider::pickFont(const FontChoice& initial) {
-  QFont font(initial.name);
+  // A face that is not installed opens on the one drawn in its place, so that
+  // the dialog offers that face's styles (bold among them).
+  QFont font(resolvedFamily(initial.name));
   font.setPointSizeF(initial.size > 0 ? initial.size : 10);
   font.setBold(initial.bold);
   font.setItalic(initial.italic);
   font.setUnderline(initial.underline);
-  bool ok = false;
-  QFont f = QFontDialog::getFont(&ok, font, parentWindow());
-  if (!ok) return std::nullopt;
+  font.setStrikeOut(initial.strikeout);
+  QFontDialog dialog(font, parentWindow());
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
   FontChoice out = initial;
+  if (initial.withColour) {
+    // The effects part of the font dialog with the text colour beside it.
+    auto* colour = new QPushButton(QStringLiteral("Colour..."), &dialog);
+    const auto showColour = [colour, &out] {
+      colour->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(fromColourValue(out.colour).name()));
+    };
+    showColour();
+    QObject::connect(colour, &QPushButton::clicked, &dialog, [&dialog, &out, showColour] {
+      const QColor c = QColorDialog::getColor(fromColourValue(out.colour), &dialog);
+      if (c.isValid()) out.colour = toColourValue(c);
+      showColour();
+    });
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+      grid->addWidget(colour, grid->rowCount(), 0);
+    else if (dialog.layout())
+      dialog.layout()->addWidget(colour);
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont f = dialog.selectedFont();
   out.name = f.family();
   out.size = f.pointSizeF();
   out.bold = f.bold();
   out.italic = f.italic();
   out.underline = f.underline();
+  out.strikeout = f.strikeOut();
   return out;
 }
 
