@@ -52,10 +52,8 @@ bool DocumentHost::mnuSave1_Click() { return dw::mnuSave1_Click(); }
 
 void DocumentHost::clearPagePictures() { pictureCache().clear(); }
 
-void DocumentHost::showWizard() {
-  // TODO(frmWizard): the wizard window calls OpenTemplate(type, true) when it
-  // builds a calendar.
-}
+// Without the main window there is no wizard to show.
+void DocumentHost::showWizard() {}
 
 void setDocumentHost(DocumentHost* host) { g_host = host; }
 

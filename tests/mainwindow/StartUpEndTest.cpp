@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "ProgramState.h"
@@ -19,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/LocaleCheck.h"
 #include "shell/ui/Form1.h"
+#include "wizard/ui/FrmWizard.h"
 
 using namespace dw;
 
@@ -104,6 +106,33 @@ TEST_F(StartUpEnd, UnattendedRunsNeitherOpenTheWizardNorUseUpTheAssociationOffer
   CountingForm& f = load();
   EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Run Once")), QStringLiteral("True"));
   EXPECT_EQ(f.wizards, 1);
+}
+
+TEST_F(StartUpEnd, AnUnattendedRunWithTheWizardOnExportsAndExitsWithoutShowingIt) {
+  load();
+  doc().FilePath = test::freshFolder(QStringLiteral("cal")) + QStringLiteral("/Mine.cld");
+  ASSERT_TRUE(SaveAll());
+  const QString target = test::freshFolder(QStringLiteral("out")) + QStringLiteral("/a.pdf");
+  const QString requests = doc().FilePath + u',' + target + QStringLiteral(",,q");
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("True"));
+  app().CommandLineRequests = requests.split(u',');
+  // Should the real window's wizard open, it is closed and counted.
+  int wizards = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* w = dynamic_cast<FrmWizard*>(top); w && w->isVisible()) {
+        ++wizards;
+        w->reject();
+      }
+  });
+  watch.start(10);
+  std::unique_ptr<Form1> real;
+  Form1& f = test::loadFreshWindow(real, requests);
+  EXPECT_TRUE(menus().mnuWizard.checked);
+  EXPECT_TRUE(QFileInfo::exists(target));
+  EXPECT_EQ(f.exitStatusAfterStartUp(), 0);
+  EXPECT_EQ(wizards, 0);
 }
 
 TEST_F(StartUpEnd, AWindowARequestRunNeverShowsMakesItsMenuBarOnlyWhenShown) {

@@ -109,6 +109,7 @@ class Form1 : public QMainWindow,
   bool checkMargins() override;
   void clearPagePictures() override;
   bool mnuSave1_Click() override;
+  void showWizard() override;
   void setBusy(bool busy) override;
   void mnuSave_Click();
 

@@ -21,6 +21,7 @@
 #include "shell/MainWindowSettings.h"
 #include "shell/Preferences.h"
 #include "shell/ui/Form1.h"
+#include "wizard/ui/FrmWizard.h"
 
 namespace dw {
 
@@ -255,6 +256,17 @@ void Form1::mnuLastFile_Click() {
 void Form1::mnuWizard_Click() {
   dw::mnuWizard_Click();
   syncMenus();
+}
+
+void Form1::showWizard() {
+  // An unattended run shows no window.
+  if (app().requestMode()) return;
+  FrmWizard wizard(this);
+  // No hourglass over the window the user works in.
+  setBusy(false);
+  wizard.exec();
+  setBusy(true);
+  if (wizard.built()) syncMenus();
 }
 
 }  // namespace dw
