@@ -35,6 +35,7 @@ TEST_F(StartWindow, ShowsNoticesAndMainWindowThenCloses) {
   test::ScriptedResponder r;
   saveSetting(QStringLiteral("Settings"), QStringLiteral("Preferred Folder"), QString());
   saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
   auto* start = new FmOpen();
   start->formLoad(QCoreApplication::applicationDirPath());
   EXPECT_TRUE(start->Label2->text().startsWith(QStringLiteral("© ")));
