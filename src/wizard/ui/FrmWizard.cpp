@@ -300,6 +300,9 @@ QWidget* FrmWizard::buildPicturePanel() {
   MSFlexGrid2->setToolTip(QStringLiteral("Double click on cell to change image file."));
   MSFlexGrid2->setIconSize(QSize(kThumbnailHeight * 2, kThumbnailHeight));
   MSFlexGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+  MSFlexGrid2->setWordWrap(false);
+  MSFlexGrid2->setTextElideMode(Qt::ElideMiddle);
+  MSFlexGrid2->horizontalHeader()->setStretchLastSection(false);
   QFont small = MSFlexGrid2->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   for (int r = 0; r < kWizardPictureRows; ++r) MSFlexGrid2->item(r, 1)->setFont(small);
@@ -342,7 +345,6 @@ QWidget* FrmWizard::buildDayLabelPanel() {
                         {QStringLiteral("Date"), QStringLiteral("Day Label (user defined)"), QStringLiteral("Cell Shading")},
                         panel);
   MSFlexGrid3->horizontalHeader()->setStretchLastSection(false);
-  MSFlexGrid3->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   const int dateWidth = int(std::lround(MSFlexGrid3->fontMetrics().horizontalAdvance(QStringLiteral("December 31")) * 1.2));
   MSFlexGrid3->setColumnWidth(0, dateWidth);
   for (int r = 0; r < kWizardDayRows; ++r) MSFlexGrid3->item(r, 0)->setText(wizardDayRowDate(r));
@@ -366,9 +368,9 @@ QWidget* FrmWizard::buildOptionsPanel() {
   };
   QVector<QCheckBox*> moon, easter, weekend;
   QGroupBox* weeks = group("Week Numbers", {QStringLiteral("ISO8601 (European)"), QStringLiteral("American"),
-                                            QStringLiteral("UK Tax"), QStringLiteral("Moon Phases")},
+                                            QStringLiteral("UK Tax")},
                            CheckWeekNo);
-  CheckMoon = CheckWeekNo.takeLast();
+  CheckMoon = new QCheckBox(QStringLiteral("Moon Phases"), panel);
   QGroupBox* dst = group("Daylight Saving Dates",
                          {QStringLiteral("European"), QStringLiteral("American"), QStringLiteral("Australian")}, CheckDS);
   QGroupBox* marks = group("Easter and Pesach", {QStringLiteral("Mark Easter"), QStringLiteral("Mark Pesach (Passover)")}, easter);
@@ -384,7 +386,8 @@ QWidget* FrmWizard::buildOptionsPanel() {
   grid->addWidget(dst, 0, 1);
   grid->addWidget(marks, 1, 0);
   grid->addWidget(ends, 1, 1);
-  grid->setRowStretch(2, 1);
+  grid->addWidget(CheckMoon, 2, 0);
+  grid->setRowStretch(3, 1);
   for (int i = 0; i < 3; ++i)
     connect(CheckWeekNo[i], &QCheckBox::clicked, this, [this, i] { CheckWeekNo_Click(i); });
   for (QCheckBox* b : CheckWE) connect(b, &QCheckBox::clicked, this, [this] { CheckWE_Click(); });
@@ -470,6 +473,7 @@ WizardChoices FrmWizard::choices() const {
 
 void FrmWizard::showStage() {
   if (WizardStage >= 0 && WizardStage < kWizardStages) panels->setCurrentIndex(WizardStage);
+  layOutGrids();
   const WizardStageText& t = wizardStageText(WizardStage);
   StatusBar1->showMessage(QString::fromLatin1(t.status));
   if (t.caption) setWindowTitle(QString::fromLatin1(t.caption));
@@ -553,6 +557,7 @@ void FrmWizard::ComboStyle_Click() {
   MSFlexGrid3->setColumnHidden(2, !offersCellShading(t));
   MSFlexGrid2->setColumnHidden(2, t == 19);
   MSFlexGrid2->setColumnHidden(3, t == 19);
+  layOutGrids();
   showRows();
   showStage();
 }
@@ -719,6 +724,29 @@ void FrmWizard::MSFlexGrid3_Click(int row, int col) {
   } else if (col == 2) {
     setCell(MSFlexGrid3, row, 2, flipped(cell(MSFlexGrid3, row, 2)));
   }
+}
+
+void FrmWizard::layOutGrids() {
+  // The page grid: the border column three quarters of the page column, the
+  // caption twice it, the file what is left.
+  const int width = MSFlexGrid2->viewport()->width();
+  const int page = std::max(60, width / 7);
+  MSFlexGrid2->setColumnWidth(0, page);
+  const int border = MSFlexGrid2->isColumnHidden(2) ? 0 : int(std::lround(page * 0.75));
+  MSFlexGrid2->setColumnWidth(2, border);
+  MSFlexGrid2->setColumnWidth(3, 2 * page);
+  const int caption = MSFlexGrid2->isColumnHidden(3) ? 0 : 2 * page;
+  MSFlexGrid2->setColumnWidth(1, std::max(page, width - page - border - caption));
+  // The day-label grid: the shading column as wide as the date, the label the rest.
+  const int date = MSFlexGrid3->columnWidth(0);
+  const int shading = MSFlexGrid3->isColumnHidden(2) ? 0 : date;
+  MSFlexGrid3->setColumnWidth(2, std::max(date, 1));
+  MSFlexGrid3->setColumnWidth(1, std::max(date, MSFlexGrid3->viewport()->width() - date - shading));
+}
+
+void FrmWizard::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  layOutGrids();
 }
 
 bool FrmWizard::eventFilter(QObject* watched, QEvent* event) {

@@ -91,6 +91,7 @@ class FrmWizard : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* buildTypePanel();
@@ -103,6 +104,8 @@ class FrmWizard : public QDialog {
   QWidget* buildCompletePanel();
   void loadChoices(const WizardChoices& c);
   void showRows();
+  // Column widths of the two grids for the window's width and the type.
+  void layOutGrids();
   // The year box's text as a year; a text outside 1582-9999 is refused with
   // a message and the last year taken is shown again.
   bool acceptYear();
