@@ -8,12 +8,14 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#define DAYWRIGHT_GUI_BENCHMARK_MAIN()                                                    \
+// Programs that show windows name QApplication as the application class.
+#define DAYWRIGHT_GUI_BENCHMARK_MAIN() DAYWRIGHT_BENCHMARK_MAIN_WITH(QGuiApplication)
+#define DAYWRIGHT_BENCHMARK_MAIN_WITH(ApplicationClass)                                  \
   int main(int argc, char** argv) {                                                      \
     QTemporaryDir home;                                                                  \
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());                               \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    QGuiApplication app(argc, argv);                                                     \
+    ApplicationClass app(argc, argv);                                                    \
     benchmark::Initialize(&argc, argv);                                                  \
     benchmark::RunSpecifiedBenchmarks();                                                 \
     benchmark::Shutdown();                                                               \

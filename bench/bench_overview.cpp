@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include "../tests/templates/TemplateFixture.h"
+#include "GuiBenchMain.h"
 #include "document/Document.h"
 #include "wizard/ui/FrmOverview.h"
 
@@ -32,13 +32,4 @@ static void BM_Overview_Type1(benchmark::State& state) {
 }
 BENCHMARK(BM_Overview_Type1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+DAYWRIGHT_BENCHMARK_MAIN_WITH(QApplication)

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 
 #include "../tests/templates/TemplateFixture.h"
+#include "GuiBenchMain.h"
 #include "document/Document.h"
 #include "wizard/ui/FrmWizard.h"
 
@@ -62,13 +62,4 @@ static void BM_WizardStyleChoice(benchmark::State& state) {
 }
 BENCHMARK(BM_WizardStyleChoice)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+DAYWRIGHT_BENCHMARK_MAIN_WITH(QApplication)
