@@ -129,6 +129,13 @@ void DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const
   }
 }
 
+void applyEffectToMaster(PicEdState& ed, const QString& effectName, float angle) {
+  WaitCursor wait;
+  getUndo(ed, false);
+  DoDIBRoutine(ed, effectName, ed.PictHidden, ed.PicUndo[0], angle, true);
+  if (ed.redisplay) ed.redisplay();
+}
+
 void DoColCorr(DIBRoutineArgs& a) {
   // One lookup table per channel: the same rounding and clamping for every pixel.
   uchar table[3][256];  // blue, green, red

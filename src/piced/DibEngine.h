@@ -67,6 +67,11 @@ void unregisterDIBRoutine(const QString& name);
 void DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const QImage& src, float angle,
                   bool showProgress);
 
+// A menu command's effect on the master picture: an undo snapshot without
+// clearing, the effect from level 0 into the master with progress, then the
+// redisplay.
+void applyEffectToMaster(PicEdState& ed, const QString& effectName, float angle = 0.0f);
+
 // Colour balance: every pixel's bytes scaled by the editor's scaleRGB, rounded and clamped.
 void DoColCorr(DIBRoutineArgs& args);
 

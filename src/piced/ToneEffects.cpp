@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "piced/EffectRows.h"
 #include "piced/PicEdState.h"
@@ -21,19 +23,32 @@ inline int greyOf(int b, int g, int r) { return (76 * r + 150 * g + 29 * b + 127
 // never reads a pixel that runs past the row's end into the next row.
 int pixelsOf(const DIBRoutineArgs& a) { return std::min((a.lastColumn + 1) / 3, a.destBytes.Width()); }
 
-// Grey or sepia: g through a table per output byte (blue, green, red).
+// One row of grey or sepia: g through a table per output byte (blue, green, red).
+void greyRun(uchar* __restrict d, const uchar* __restrict s, int pixels, const uchar (&__restrict table)[3][256]) {
+  for (int p = 0; p < pixels; ++p, s += 3, d += 3) {
+    const int g = greyOf(s[0], s[1], s[2]);
+    d[0] = table[0][g];
+    d[1] = table[1][g];
+    d[2] = table[2][g];
+  }
+}
+
 void greyThrough(DIBRoutineArgs& a, const uchar (&table)[3][256]) {
   const int pixels = pixelsOf(a);
-  forEachRow(a, 0, a.lastRow, 3 * pixels, [&](int y) {
-    const uchar* s = a.srcBytes.ScanLine(y);
-    uchar* d = a.destBytes.ScanLine(y);
-    for (int p = 0; p < pixels; ++p) {
-      const int g = greyOf(s[3 * p], s[3 * p + 1], s[3 * p + 2]);
-      d[3 * p] = table[0][g];
-      d[3 * p + 1] = table[1][g];
-      d[3 * p + 2] = table[2][g];
-    }
-  });
+  forEachRow(a, 0, a.lastRow, 3 * pixels,
+             [&](int y) { greyRun(a.destBytes.ScanLine(y), a.srcBytes.ScanLine(y), pixels, table); });
+}
+
+// One row through a byte table, eight bytes to a word.
+void tableRun(uchar* __restrict d, const uchar* __restrict s, int bytes, const uchar* __restrict table) {
+  int x = 0;
+  for (; x + 8 <= bytes; x += 8) {
+    uint64_t in, out = 0;
+    std::memcpy(&in, s + x, 8);
+    for (int k = 0; k < 8; ++k) out |= uint64_t(table[(in >> (8 * k)) & 255]) << (8 * k);
+    std::memcpy(d + x, &out, 8);
+  }
+  for (; x < bytes; ++x) d[x] = table[s[x]];
 }
 
 void fadeRun(uchar* __restrict d, const uchar* __restrict s, int bytes) {
@@ -85,11 +100,8 @@ void DoFade(DIBRoutineArgs& a) {
 void DoDimContrast(DIBRoutineArgs& a) {
   const int bytes = std::min(a.lastColumn + 1, a.destBytes.BytesPerScanLine());
   const uchar* table = a.editor.table_bright;
-  forEachRow(a, 0, a.lastRow, bytes, [&](int y) {
-    const uchar* s = a.srcBytes.ScanLine(y);
-    uchar* d = a.destBytes.ScanLine(y);
-    for (int x = 0; x < bytes; ++x) d[x] = table[s[x]];
-  });
+  forEachRow(a, 0, a.lastRow, bytes,
+             [&](int y) { tableRun(a.destBytes.ScanLine(y), a.srcBytes.ScanLine(y), bytes, table); });
 }
 
 void DoFadeProgressive(DIBRoutineArgs& a) {

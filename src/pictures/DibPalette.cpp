@@ -106,8 +106,9 @@ int nearest(const QList<QRgb>& palette, int r, int g, int b) {
 
 }  // namespace
 
-QuantisedImage quantiseImage(const QImage& source, int maxColours) {
+QuantisedImage quantiseImage(const QImage& source, int maxColours, const QList<QRgb>& fixedPalette) {
   QuantisedImage out;
+  if (!fixedPalette.isEmpty()) maxColours = int(fixedPalette.size());
   if (source.isNull() || maxColours < 1) return out;
   QImage img = source.convertToFormat(QImage::Format_RGB32);
   out.width = img.width();
@@ -116,7 +117,7 @@ QuantisedImage quantiseImage(const QImage& source, int maxColours) {
 
   // Exact colours when they fit.
   QHash<QRgb, int> exact;
-  bool fits = true;
+  bool fits = fixedPalette.isEmpty();
   for (int y = 0; y < img.height() && fits; ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
     for (int x = 0; x < img.width(); ++x) {
@@ -154,7 +155,7 @@ QuantisedImage quantiseImage(const QImage& source, int maxColours) {
       b.b += qBlue(line[x]);
     }
   }
-  out.palette = medianCut(hist, maxColours);
+  out.palette = fixedPalette.isEmpty() ? medianCut(hist, maxColours) : fixedPalette;
   // Each bucket maps to the entry nearest its mean colour.
   std::vector<int16_t> map(32768, -1);
   for (int y = 0; y < img.height(); ++y) {

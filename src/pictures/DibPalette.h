@@ -3,7 +3,8 @@
 // to a palette (1-, 4- and 8-bit bitmaps, GIF files). Deterministic: the same
 // picture always gives the same palette and indexes. A picture with no more
 // colours than allowed keeps its exact colours; otherwise median cut on a
-// 15-bit histogram picks the palette and each pixel takes the nearest entry.
+// 15-bit histogram picks the palette (or a fixed palette is given) and each
+// pixel takes the nearest entry.
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -18,6 +19,8 @@ struct QuantisedImage {
   int height = 0;
 };
 
-QuantisedImage quantiseImage(const QImage& image, int maxColours);
+// fixedPalette, when given, is the palette to map to (maxColours is then its
+// size): each pixel takes its nearest entry.
+QuantisedImage quantiseImage(const QImage& image, int maxColours, const QList<QRgb>& fixedPalette = {});
 
 }  // namespace dw

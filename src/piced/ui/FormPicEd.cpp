@@ -15,8 +15,10 @@
 #include <cmath>
 
 #include "base/App.h"
+#include "piced/ColourDepth.h"
 #include "piced/DibEngine.h"
 #include "piced/PicEdFiles.h"
+#include "piced/ui/ColourDialogs.h"
 #include "piced/ui/PicEdScan.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Help.h"
@@ -195,6 +197,20 @@ void FormPicEd::buildMenus() {
   mnuViewFullSize = viewMenu->addAction(QStringLiteral("&Actual Size"), this, [this] { mnuViewFullSize_Click(); });
   mnuViewFullSize->setCheckable(true);
 
+  mnuTransformation = menuBar->addMenu(QStringLiteral("&Transform"));
+  mnuTransformBrightness = mnuTransformation->addAction(QStringLiteral("&Brightness/Contrast"), this,
+                                                        [this] { mnuTransformBrightness_Click(this, ed); });
+  mnuTransformColBalance = mnuTransformation->addAction(QStringLiteral("&Colour Balance"), this,
+                                                        [this] { mnuTransformColBalance_Click(this, ed); });
+  mnuTransformConvert = mnuTransformation->addMenu(QStringLiteral("Co&nvert"));
+  mnuTransformConvert->addAction(QStringLiteral("256 Colors (palette)"), this, [this] { convertMasterPicture(ed, 8); });
+  mnuTransformConvert->addAction(QStringLiteral("16 Colours (VGA)"), this, [this] { convertMasterPicture(ed, 4); });
+  mnuTransformConvert->addAction(QStringLiteral("Monochrome (Sepia)"), this,
+                                 [this] { applyEffectToMaster(ed, QStringLiteral("Sepia")); });
+  mnuTransformConvert->addAction(QStringLiteral("Monochrome (Grayscale)"), this,
+                                 [this] { applyEffectToMaster(ed, QStringLiteral("Grayscale")); });
+  mnuTransformConvert->addAction(QStringLiteral("Line Art (B + W)"), this, [this] { convertMasterPicture(ed, 1); });
+
   mnuSpecEff = menuBar->addMenu(QStringLiteral("&Special Effects"));
   for (const char* caption : kEffects) {
     const QString name = QLatin1String(caption);
@@ -214,12 +230,7 @@ void FormPicEd::syncMenus() {
   mnuSelectAcquire->setEnabled(app().ScannerAvailable);
 }
 
-void FormPicEd::mnuEffects_Click(const QString& caption) {
-  WaitCursor wait;
-  getUndo(ed, false);
-  DoDIBRoutine(ed, caption, ed.PictHidden, ed.PicUndo[0], 0.0f, true);
-  getPreview(true);
-}
+void FormPicEd::mnuEffects_Click(const QString& caption) { applyEffectToMaster(ed, caption); }
 
 void FormPicEd::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -69,6 +69,10 @@ class FormPicEd : public QDialog {
   QAction* mnuViewFullSize = nullptr;
   QAction* mnuAcquire = nullptr;        // enabled while a scanner is available
   QAction* mnuSelectAcquire = nullptr;
+  QMenu* mnuTransformation = nullptr;
+  QAction* mnuTransformBrightness = nullptr;
+  QAction* mnuTransformColBalance = nullptr;
+  QMenu* mnuTransformConvert = nullptr;
   QMenu* mnuSpecEff = nullptr;
 
  protected:
