@@ -3,7 +3,10 @@
 // arrays on one thread and on every core, and the smoothing once through the
 // whole engine (arrays read, routine, written back). The photograph is the
 // file named by DW_BENCH_PHOTO (bench/filters-side-by-side.sh makes one), or
-// else a picture of smooth shading and fine detail made here.
+// else a picture of smooth shading and fine detail made here. With
+// DW_BENCH_OUT set to a folder, the four 3 x 3 filters' results (through the
+// engine) are first written there as smooth.png, sharpen.png, emboss.png and
+// lineedge.png, for comparison with other tools.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -86,6 +89,25 @@ void BM_EngineSmooth(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineSmooth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void writeResults(const QString& folder) {
+  const char* const effects[][2] = {
+      {"&Smooth", "smooth"}, {"S&harpen", "sharpen"}, {"Em&boss", "emboss"}, {"Line &Edge", "lineedge"}};
+  for (const auto& e : effects) {
+    dw::PicEdState ed;
+    ed.PictHidden = photo();
+    dw::applyEffectToMaster(ed, QLatin1String(e[0]));
+    ed.PictHidden.save(folder + u'/' + QLatin1String(e[1]) + QStringLiteral(".png"));
+  }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const QString out = QString::fromLocal8Bit(qgetenv("DW_BENCH_OUT"));
+  if (!out.isEmpty()) writeResults(out);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
