@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -14,6 +16,88 @@ std::atomic<int> threadSetting{0};
 
 // Below this many bytes in a band a thread costs more than it saves.
 constexpr long kBandBytes = 128 * 1024;
+
+// Threads kept waiting between effects, so that an effect of a millisecond or
+// two does not spend its time starting threads. The caller takes part: it
+// does band 0 and then whatever bands are left.
+class BandPool {
+ public:
+  ~BandPool() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  void run(int bands, const std::function<void(int)>& band) {
+    std::lock_guard one(running_);  // one effect at a time
+    uint64_t generation;
+    {
+      std::lock_guard lock(mutex_);
+      job_ = &band;
+      next_ = 1;
+      total_ = bands;
+      pending_ = bands - 1;
+      generation = ++generation_;
+      try {
+        while (int(threads_.size()) < bands - 1) threads_.emplace_back([this] { work(); });
+      } catch (const std::exception&) {
+        // No more threads: those there and the caller share the bands.
+      }
+    }
+    wake_.notify_all();
+    band(0);
+    for (int i; (i = take(generation)) >= 0;) finish(band, i);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  // The next band of the effect of that generation; -1 when none is left or
+  // that effect is over (a thread that woke late never runs a later one's job
+  // through the earlier one's pointer).
+  int take(uint64_t generation) {
+    std::lock_guard lock(mutex_);
+    return generation == generation_ && next_ < total_ ? next_++ : -1;
+  }
+
+  void finish(const std::function<void(int)>& band, int i) {
+    band(i);
+    std::lock_guard lock(mutex_);
+    if (--pending_ == 0) done_.notify_all();
+  }
+
+  void work() {
+    uint64_t seen = 0;
+    for (;;) {
+      const std::function<void(int)>* job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || (generation_ != seen && next_ < total_); });
+        if (stopping_) return;
+        seen = generation_;
+        job = job_;
+      }
+      for (int i; (i = take(seen)) >= 0;) finish(*job, i);
+    }
+  }
+
+  std::mutex running_, mutex_;
+  std::condition_variable wake_, done_;
+  std::vector<std::thread> threads_;
+  const std::function<void(int)>* job_ = nullptr;
+  int next_ = 0, total_ = 0, pending_ = 0;
+  uint64_t generation_ = 0;
+  bool stopping_ = false;
+};
+
+BandPool& pool() {
+  static BandPool p;
+  return p;
+}
 
 }  // namespace
 
@@ -31,25 +115,19 @@ void forEachRow(const DIBRoutineArgs& args, int first, int last, int rowBytes, c
   const long total = long(rows) * std::max(1, rowBytes);
   const int bands = int(std::clamp<long>(total / kBandBytes, 1, std::min(effectThreads(), rows)));
   std::atomic<int> done{0};
-  auto band = [&](int i) {
+  const std::function<void(int)> band = [&](int i) {
     const int from = first + int(long(rows) * i / bands), to = first + int(long(rows) * (i + 1) / bands);
     for (int y = from; y < to; ++y) {
       rowFn(y);
       const int n = done.fetch_add(1, std::memory_order_relaxed) + 1;
+      // Only the calling thread touches the progress bar.
       if (i == 0) args.rowDone(n - 1, rows - 1);
     }
   };
-  std::vector<std::thread> workers;
-  int started = 1;
-  try {
-    workers.reserve(size_t(bands - 1));
-    for (; started < bands; ++started) workers.emplace_back(band, started);
-  } catch (const std::exception&) {
-    // No more threads: the calling thread does the bands left over.
-  }
-  band(0);
-  for (int i = started; i < bands; ++i) band(i);
-  for (std::thread& w : workers) w.join();
+  if (bands == 1)
+    band(0);
+  else
+    pool().run(bands, band);
   args.rowDone(rows - 1, rows - 1);
 }
 
