@@ -8,14 +8,19 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 
+#include "ProgramState.h"
 #include "ScriptedResponder.h"
 #include "piced/ColourDepth.h"
 #include "piced/DibEngine.h"
 #include "piced/PicEdState.h"
 #include "piced/ToneEffects.h"
 #include "piced/ui/ColourDialogs.h"
+#include "piced/ui/FormPicEd.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -220,4 +225,49 @@ TEST(PicEdColourDialogs, ColourBalanceClicksTypedValuesAndOk) {
   EXPECT_EQ(run.PictHidden.pixel(30, 10), qRgb(255, 255, 255));
   mnuEditUndo(run);
   EXPECT_EQ(run.PictHidden, picture);
+}
+
+TEST(PicEdColourWindow, TheTransformMenuHoldsTheColourItemsAndConvertIsUndoneByUndo) {
+  firstStart();
+  FormPicEd w(nullptr, QString());
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QStringList captions, convert;
+  for (QAction* a : w.mnuTransformation->actions()) captions << a->text();
+  for (QAction* a : w.mnuTransformConvert->actions()) convert << a->text();
+  EXPECT_EQ(captions, (QStringList{"&Brightness/Contrast", "&Colour Balance", "Co&nvert"}));
+  EXPECT_EQ(convert, (QStringList{"256 Colors (palette)", "16 Colours (VGA)", "Monochrome (Sepia)",
+                                  "Monochrome (Grayscale)", "Line Art (B + W)"}));
+  const QImage picture = rainbow(80, 60);
+  w.ed.PictHidden = picture;
+  w.mnuTransformConvert->actions().value(3)->trigger();  // grey
+  const QRgb c = w.ed.PictHidden.pixel(79, 59);
+  EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c));
+  EXPECT_EQ(w.ProgressBar1->value(), 0);
+  w.mnuTransformConvert->actions().value(4)->trigger();  // line art
+  EXPECT_LE(coloursOf(w.ed.PictHidden).size(), 2);
+  w.mnuEditUndo->trigger();
+  w.mnuEditUndo->trigger();
+  EXPECT_EQ(w.ed.PictHidden, picture);
+  w.ed.imageChanged = false;
+}
+
+TEST(PicEdColourWindow, EveryEffectTakesAPictureAtTheSizeLimit) {
+  // 2048 x 2048 = 4,194,304 pixels, the largest the editor opens.
+  const QImage picture = rainbow(2048, 2048);
+  const char* effects[] = {"&Smooth", "S&harpen", "Unsharp", "Em&boss", "Line &Edge", "&Right Motion Blur",
+                           "&Left Motion Blur", "Grayscale", "Sepia", "&Fade", "DimContrast", "ColCorr",
+                           "Soft Vignette"};
+  for (const char* effect : effects) {
+    ScriptedResponder responder;
+    PicEdState ed;
+    CalculateTableBright(ed, 1.0f, 1.0f);
+    ed.PictHidden = picture;
+    applyEffectToMaster(ed, effect);
+    EXPECT_TRUE(responder.messages.isEmpty()) << effect;
+    EXPECT_EQ(ed.PictHidden.size(), picture.size()) << effect;
+    if (QLatin1String(effect) == QLatin1String("Em&boss")) {
+      EXPECT_EQ(ed.PictHidden.pixel(2047, 1000), qRgb(128, 128, 128));
+    }
+  }
 }

@@ -15,6 +15,7 @@
 #include "ScriptedResponder.h"
 #include "piced/DibEngine.h"
 #include "piced/PicEdFiles.h"
+#include "piced/ToneEffects.h"
 #include "piced/ui/FormPicEd.h"
 
 using namespace dw;
@@ -107,7 +108,7 @@ TEST_F(FormPicEdTest, AnEffectMenuItemRunsThroughTheEngineWithItsCaption) {
   bool ran = false;
   registerDIBRoutine({"&Fade", [&](DIBRoutineArgs&) { ran = true; }, DIBColumns::PixelBytes});
   w.mnuSpecEff->actions().value(4)->trigger();
-  unregisterDIBRoutine("&Fade");
+  registerDIBRoutine({"&Fade", DoFade, DIBColumns::PixelBytes});  // the real one back
   EXPECT_TRUE(ran);
   EXPECT_TRUE(w.ed.imageChanged);
   EXPECT_TRUE(w.ed.canUndo());
