@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "piced/DibEngine.h"
@@ -48,11 +50,20 @@ class BandPool {
       }
     }
     wake_.notify_all();
-    band(0);
+    std::exception_ptr failure;
+    try {
+      band(0);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     for (int i; (i = take(generation)) >= 0;) finish(band, i);
+    // Every band is done before the job goes out of scope, even after a failure.
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return pending_ == 0; });
     job_ = nullptr;
+    if (!failure) failure = std::exchange(failure_, nullptr);
+    failure_ = nullptr;
+    if (failure) std::rethrow_exception(failure);
   }
 
  private:
@@ -65,8 +76,14 @@ class BandPool {
   }
 
   void finish(const std::function<void(int)>& band, int i) {
-    band(i);
+    std::exception_ptr failure;
+    try {
+      band(i);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     std::lock_guard lock(mutex_);
+    if (failure && !failure_) failure_ = failure;
     if (--pending_ == 0) done_.notify_all();
   }
 
@@ -89,6 +106,7 @@ class BandPool {
   std::condition_variable wake_, done_;
   std::vector<std::thread> threads_;
   const std::function<void(int)>* job_ = nullptr;
+  std::exception_ptr failure_;  // the first band that failed on a pool thread
   int next_ = 0, total_ = 0, pending_ = 0;
   uint64_t generation_ = 0;
   bool stopping_ = false;
