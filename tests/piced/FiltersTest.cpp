@@ -256,3 +256,22 @@ TEST(PicEdTone, SoftVignetteWhitensCornersKeepsTheCentreAndStaysInsideTheSelecti
   EXPECT_EQ(applied(line, "Soft Vignette"), line);
   EXPECT_EQ(responder.log(), QStringList{QStringLiteral("DoDIBRoutine|Error 11: Division by zero")});
 }
+
+TEST(PicEdFilters, ARowThatFailsOnAnyThreadFailsTheEffectWithThePictureUnchanged) {
+  registerDIBRoutine({"FailingRows", [](DIBRoutineArgs& a) {
+                        forEachRow(a, 0, a.lastRow, a.lastColumn + 1, [&](int y) {
+                          if (y == 10 || y == 390) throw PicEdError(9, QStringLiteral("Subscript out of range"));
+                          a.destBytes.ScanLine(y)[0] = 1;
+                        });
+                      },
+                      DIBColumns::PixelBytes});
+  const QImage picture = pattern(640, 400);
+  for (int threads : {1, 8}) {
+    setEffectThreads(threads);
+    ScriptedResponder responder;
+    EXPECT_EQ(applied(picture, "FailingRows"), picture) << threads;
+    EXPECT_EQ(responder.log(), QStringList{QStringLiteral("DoDIBRoutine|Error 9: Subscript out of range")});
+  }
+  setEffectThreads(0);
+  unregisterDIBRoutine("FailingRows");
+}
