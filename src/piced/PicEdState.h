@@ -2,10 +2,12 @@
 // The picture editor's state without its window: the master picture, the two
 // undo levels, the selection outline and the clip mask that limits drawing
 // into the master picture to the selection.
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QPainter;
@@ -32,6 +34,15 @@ struct PicEdState {
   unsigned char table_bright[256] = {};   // brightness/contrast: entry i is the new value of a byte i
   bool dimConAccepted = false;            // how the colour dialogs were closed: True by OK
   bool colCorrAccepted = false;
+
+  // The master picture's drawing attributes: the drawing (fore) colour and the
+  // fill colour as 0x00BBGGRR, the fill style of its brush (0 solid, 1 none,
+  // 2-7 hatches), the pen width in pixels and the font the text tool draws with.
+  uint32_t foreColour = 0, fillColour = 0;
+  int masterFillStyle = 0;
+  int drawWidth = 1;
+  QFont font = QFont(QStringLiteral("Arial"), 24);
+  int fontCharSet = 0;  // the font's Windows character set number
 
   // Files: the current file (status panel 3; "Unsaved Image" when the picture
   // has none), the recent-file item, the folders the dialogs start in, the

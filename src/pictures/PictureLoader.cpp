@@ -80,7 +80,9 @@ QString megapixelText(long long n) {
   return QLocale().toString(double(n) / 1048576.0, 'f', 1) + QStringLiteral(" MPixel");
 }
 
-QString hugeMessage(long long n, const QString& fileName) {
+}  // namespace
+
+QString hugePictureMessage(long long n, const QString& fileName) {
   QString text = megapixelText(n) + QStringLiteral("\nThis image file is too large to be supported by \"") +
                  kProgramTitle + QStringLiteral("\".");
   if (!endsWith(fileName, ".tif") && !endsWith(fileName, ".png") && n < kPictureAdviceLimit)
@@ -88,6 +90,8 @@ QString hugeMessage(long long n, const QString& fileName) {
         "\n\nTry using \"Image File Utilities\" from \"Pictures\" menu to copy this file to a lower resolution");
   return text;
 }
+
+namespace {
 
 PictureReadResult failure(const QString& message, const QString& title, int icon = vbExclamation) {
   PictureReadResult r;
@@ -196,7 +200,7 @@ bool checkImageSize(const QString& fileName) {
   if (!QFileInfo(fileName).isFile()) return false;
   const long long n = getImagePixelCount(fileName);
   if (n <= kPictureSizeLimit) return false;
-  msgBox(hugeMessage(n, fileName), vbInformation | vbOKOnly,
+  msgBox(hugePictureMessage(n, fileName), vbInformation | vbOKOnly,
          QStringLiteral("Huge Image File - [") + fileName + u']');
   return true;
 }
@@ -280,7 +284,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
     if (size.isValid()) n = std::max(n, (long long)size.width() * size.height());
     {
       if (n > kPictureAdviceLimit)
-        return failure(hugeMessage(n, fileName), QStringLiteral("Huge Image File - [") + fileName + u']',
+        return failure(hugePictureMessage(n, fileName), QStringLiteral("Huge Image File - [") + fileName + u']',
                        vbInformation);
     }
     bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));

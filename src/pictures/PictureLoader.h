@@ -19,6 +19,9 @@ namespace dw {
 // largest picture the loader holds at all.
 constexpr long long kPictureSizeLimit = 4194304;    // 4 megapixels
 constexpr long long kPictureAdviceLimit = 16777216; // 16 megapixels
+// The message that refuses a picture of n pixels as too large (the file's
+// name decides whether it advises making a smaller copy).
+QString hugePictureMessage(long long n, const QString& fileName);
 
 // A picture holder (the hidden picture boxes Graphic1, LogoGraphic1 ...).
 // A holder of the picture cache keeps no pixels: it has the picture's size

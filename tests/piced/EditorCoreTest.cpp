@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "PicEdImages.h"
 #include "ScriptedResponder.h"
 #include "piced/DibEngine.h"
 #include "piced/PicEdState.h"
@@ -10,12 +11,6 @@ using namespace dw;
 using namespace dw::test;
 
 namespace {
-
-QImage filled(int w, int h, QRgb colour) {
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(colour);
-  return img;
-}
 
 // A picture whose every pixel differs, so that a moved or lost pixel shows.
 QImage pattern(int w, int h) {

@@ -1,6 +1,7 @@
 #include "piced/ui/FormPicEd.h"
 
 #include <QCloseEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "piced/PicEdFiles.h"
 #include "piced/ui/ColourDialogs.h"
 #include "piced/ui/PicEdScan.h"
+#include "piced/ui/PicEdTools.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
@@ -42,6 +44,9 @@ PicEdCanvas::PicEdCanvas(FormPicEd& editor) : QFrame(editor.area), editor_(edito
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(kFrame);
   setCursor(Qt::CrossCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAcceptDrops(true);
 }
 
 void PicEdCanvas::paintEvent(QPaintEvent* event) {
@@ -51,6 +56,7 @@ void PicEdCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform, editor_.mnuViewFullSize && !editor_.mnuViewFullSize->isChecked());
   p.drawImage(contentsRect(), master);
+  if (editor_.tools) editor_.tools->paintOverlays(p);
   const SelectRect& s = editor_.ed.selection;
   if (!s.visible) return;
   // The outline inverts what lies under it, so it shows on any picture.
@@ -66,35 +72,58 @@ void PicEdCanvas::paintEvent(QPaintEvent* event) {
     p.drawRect(r);
 }
 
-QPoint PicEdCanvas::picturePoint(const QPoint& widgetPoint) const {
+QPointF PicEdCanvas::picturePoint(const QPointF& widgetPoint) const {
   const QImage& master = editor_.ed.PictHidden;
   const QRect inside = contentsRect();
   if (master.isNull() || inside.isEmpty()) return {};
-  return QPoint(int(std::nearbyint(float(widgetPoint.x() - inside.left()) * master.width() / inside.width())),
-                int(std::nearbyint(float(widgetPoint.y() - inside.top()) * master.height() / inside.height())));
+  return QPointF(float(widgetPoint.x() - inside.left()) * float(master.width()) / float(inside.width()),
+                 float(widgetPoint.y() - inside.top()) * float(master.height()) / float(inside.height()));
 }
 
 void PicEdCanvas::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || editor_.currentTool != QLatin1String("Select")) return;
-  // TODO(PicEd_MouseDown): the drawing tools; a drag here draws the selection only.
-  anchor_ = picturePoint(event->position().toPoint());
-  dragging_ = true;
-  hideSelection(editor_.ed);
-  update();
+  if (!editor_.tools) return;
+  const QPointF at = picturePoint(event->position());
+  editor_.tools->PicEd_MouseDown(event->buttons(), event->modifiers(), float(at.x()), float(at.y()));
 }
 
 void PicEdCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragging_) return;
-  const QPoint at = picturePoint(event->position().toPoint());
-  setSelection(editor_.ed, anchor_.x(), anchor_.y(), at.x() - anchor_.x(), at.y() - anchor_.y(),
-               editor_.ed.selection.shape);
-  update();
+  if (!editor_.tools) return;
+  const QPointF at = picturePoint(event->position());
+  editor_.tools->PicEd_MouseMove(event->buttons(), event->modifiers(), float(at.x()), float(at.y()));
 }
 
 void PicEdCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (!dragging_ || event->button() != Qt::LeftButton) return;
-  mouseMoveEvent(event);
-  dragging_ = false;
+  if (!editor_.tools) return;
+  const QPointF at = picturePoint(event->position());
+  editor_.tools->PicEd_MouseUp(event->button(), event->modifiers(), float(at.x()), float(at.y()));
+}
+
+void PicEdCanvas::keyPressEvent(QKeyEvent* event) {
+  if (editor_.tools) {
+    int code = event->key() == Qt::Key_Backspace ? 8
+               : event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13
+               : event->key() == Qt::Key_Escape ? 27
+               : -1;
+    const QString text = event->text();
+    if (code < 0 && !text.isEmpty() && text.at(0).isPrint()) code = text.at(0).unicode();
+    if (editor_.tools->PicEd_KeyDown(event->key(), event->modifiers()) ||
+        (code > 0 && editor_.tools->PicEd_KeyPress(code, text))) {
+      event->accept();
+      return;
+    }
+  }
+  QFrame::keyPressEvent(event);
+}
+
+void PicEdCanvas::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(kPalCellMime)) event->acceptProposedAction();
+}
+
+void PicEdCanvas::dropEvent(QDropEvent* event) {
+  if (!editor_.tools || !event->mimeData()->hasFormat(kPalCellMime)) return;
+  const QPointF at = picturePoint(event->position());
+  editor_.tools->PicEd_DragDrop(event->mimeData()->data(kPalCellMime).toInt(), float(at.x()), float(at.y()));
+  event->acceptProposedAction();
 }
 
 // ---- window
@@ -149,7 +178,9 @@ FormPicEd::FormPicEd(QWidget* owner, const QString& pictureFile) : QDialog(owner
   };
   ed.redisplay = [this] { getPreview(true); };
 
+  tools = new PicEdTools(*this);
   buildMenus();
+  tools->build(layout, menuBar, mnuEdit);
   // The load: the recent file, an empty 872 x 872 picture, no file.
   ed.mruCaption = getSetting(QStringLiteral("Settings"), QStringLiteral("LastUsed"));
   ed.PictHidden = QImage(872, 872, QImage::Format_RGB32);
@@ -187,6 +218,7 @@ void FormPicEd::buildMenus() {
   connect(file, &QMenu::aboutToShow, this, [this] { syncMenus(); });
 
   QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  mnuEdit = edit;
   mnuEditUndo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] {
     dw::mnuEditUndo(ed);
     syncMenus();
@@ -337,6 +369,7 @@ void FormPicEd::mnuViewFullSize_Click() {
   // The action has flipped its check mark when the user chose it.
   if (sender() != mnuViewFullSize) mnuViewFullSize->setChecked(!mnuViewFullSize->isChecked());
   getPreview(true);
+  if (tools) tools->Slider1_Change();
 }
 
 void FormPicEd::keyPressEvent(QKeyEvent* event) {
@@ -370,7 +403,7 @@ void FormPicEd::unload() {
   if (unloaded_) return;
   unloaded_ = true;
   if (ed.clipSavedState != 0) removeClipmask(ed);
-  // TODO(showDrawingColours): the palette cells' colours go to "Colours" once the palette exists.
+  if (tools) tools->unload();
   ed.PictHidden = QImage();
   clearUndo(ed);
   ed.imageChanged = false;

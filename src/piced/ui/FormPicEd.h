@@ -18,6 +18,7 @@ class QScrollBar;
 namespace dw {
 
 class FormPicEd;
+class PicEdTools;
 
 // The canvas: the master picture stretched over its inside, the selection's
 // outline inverted over it; a drag draws the selection.
@@ -30,12 +31,13 @@ class PicEdCanvas : public QFrame {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
-  QPoint picturePoint(const QPoint& widgetPoint) const;
+  QPointF picturePoint(const QPointF& widgetPoint) const;
   FormPicEd& editor_;
-  QPoint anchor_;
-  bool dragging_ = false;
 };
 
 class FormPicEd : public QDialog {
@@ -74,6 +76,8 @@ class FormPicEd : public QDialog {
   QAction* mnuTransformColBalance = nullptr;
   QMenu* mnuTransformConvert = nullptr;
   QMenu* mnuSpecEff = nullptr;
+  QMenu* mnuEdit = nullptr;
+  PicEdTools* tools = nullptr;  // the drawing tools, palette, text tool and clipboard items
 
  protected:
   void showEvent(QShowEvent* event) override;
