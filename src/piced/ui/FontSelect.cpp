@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,8 +60,9 @@ FontSelect::FontSelect(QWidget* parent, PicEdState& ed, bool& dbcsFont)
     }
   ComboCharset->setCurrentIndex(entry);
   ComboCharset_Click();
-  Combofont->setCurrentText(ed_.font.family());
-  const int fontIndex = Combofont->findText(ed_.font.family(), Qt::MatchFixedString);
+  // A face that is not installed shows as the one drawn in its place.
+  int fontIndex = Combofont->findText(ed_.font.family(), Qt::MatchFixedString);
+  if (fontIndex < 0) fontIndex = Combofont->findText(QFontInfo(ed_.font).family(), Qt::MatchFixedString);
   if (fontIndex >= 0) Combofont->setCurrentIndex(fontIndex);
   ComboSize->setCurrentText(QLocale::c().toString(ed_.font.pointSizeF()));
   CheckBold->setChecked(ed_.font.bold());

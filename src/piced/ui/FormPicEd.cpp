@@ -199,8 +199,12 @@ void FormPicEd::buildMenus() {
   QMenu* fileNew = file->addMenu(QStringLiteral("&New"));
   const char* const sizes[] = {"High Res", "Medium Res", "LowRes"};
   for (int i = 0; i < 3; ++i)
-    fileNew->addAction(QLatin1String(sizes[i]), this, [this, i] { mnuFileNew(ed, i); });
-  file->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { mnuFileOpen(ed); });
+    fileNew->addAction(QLatin1String(sizes[i]), this, [this, i] {
+      if (mnuFileNew(ed, i)) tools->mnuTool_Click(0);
+    });
+  file->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
+    if (mnuFileOpen(ed)) tools->mnuTool_Click(0);
+  });
   file->addSeparator();
   mnuAcquire = file->addAction(QStringLiteral("Ac&quire"), this, [this] { dw::mnuAcquire(ed, this); });
   mnuSelectAcquire = file->addAction(QStringLiteral("Select Source"), this, [this] { selectScanSource(this); });
@@ -214,7 +218,9 @@ void FormPicEd::buildMenus() {
   file->addSeparator();
   file->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_F4), this, [this] { close(); });
   file->addSeparator();
-  mnuFileMRU = file->addAction(QString(), this, [this] { dw::mnuFileMRU(ed); });
+  mnuFileMRU = file->addAction(QString(), this, [this] {
+    if (dw::mnuFileMRU(ed)) tools->mnuTool_Click(0);
+  });
   connect(file, &QMenu::aboutToShow, this, [this] { syncMenus(); });
 
   QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
@@ -279,7 +285,7 @@ void FormPicEd::activate() {
     ed.pictureFileToEdit.clear();
     getPreview(true);
   } else {
-    openPictureFile(ed, file);
+    if (openPictureFile(ed, file)) tools->mnuTool_Click(0);
   }
   syncMenus();
   // The display check: below true colour the editor says what it needs.

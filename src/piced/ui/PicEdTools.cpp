@@ -180,13 +180,19 @@ void PicEdTools::build(QVBoxLayout* layout, QMenuBar* menuBar, QMenu* edit) {
   PicCol->setObjectName(QStringLiteral("PicCol"));
   PicCol->setFixedSize(30, 30);
   row->addWidget(PicCol);
-  Slider1 = new QSlider(Qt::Horizontal, top);
+  // The slider's box keeps its place while the slider is hidden.
+  auto* picsize = new QWidget(top);
+  picsize->setObjectName(QStringLiteral("Picsize"));
+  picsize->setFixedWidth(160);
+  auto* sliderBox = new QHBoxLayout(picsize);
+  sliderBox->setContentsMargins(0, 0, 0, 0);
+  Slider1 = new QSlider(Qt::Horizontal, picsize);
   Slider1->setObjectName(QStringLiteral("Slider1"));
   Slider1->setRange(1, 50);
   Slider1->setSingleStep(1);
   Slider1->setPageStep(5);
-  Slider1->setMinimumWidth(120);
-  row->addWidget(Slider1, 1);
+  sliderBox->addWidget(Slider1);
+  row->addWidget(picsize);
   Toolbar1 = new QToolBar(top);
   Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
   row->addWidget(Toolbar1, 8);
