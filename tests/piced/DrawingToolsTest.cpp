@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -21,6 +22,15 @@ using namespace dw;
 using namespace dw::test;
 
 namespace {
+
+// The regions the canvas paints, as one rectangle.
+struct PaintWatch : QObject {
+  QRect painted;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(e)->rect();
+    return false;
+  }
+};
 
 // The black pixels' bounding rectangle.
 QRect inkBounds(const QImage& img) {
@@ -101,6 +111,27 @@ TEST_F(DrawingToolsTest, BoxEllipseAndLineLandOnTheirPixelsAndEachIsOneUndoStep)
   EXPECT_EQ(ed().PictHidden.pixel(20, 40), qRgb(255, 255, 255));
   mnuEditUndo(ed());
   EXPECT_EQ(ed().PictHidden, white());
+}
+
+TEST_F(DrawingToolsTest, AStrokeRepaintsOnlyTheRectangleItTouches) {
+  ed().PictHidden = QImage(2048, 2048, QImage::Format_RGB32);
+  ed().PictHidden.fill(Qt::white);
+  w->getPreview(true);
+  tools().mnuTool_Click(PicEdTools::Freehand);
+  // A point of the canvas that shows in the window.
+  const QPoint p0 = w->PicEd->mapFrom(w->area, w->area->rect().center()), p1 = p0 + QPoint(10, 4);
+  QTest::mousePress(w->PicEd, Qt::LeftButton, {}, p0);
+  QTest::qWait(50);  // the window repaints on its update timer
+  PaintWatch watch;
+  w->PicEd->installEventFilter(&watch);
+  QTest::mouseMove(w->PicEd, p1);
+  QTest::qWait(50);
+  w->PicEd->removeEventFilter(&watch);
+  EXPECT_FALSE(watch.painted.isEmpty());
+  EXPECT_TRUE(watch.painted.contains(QRect(p0, p1)));
+  EXPECT_LT(watch.painted.width(), 40);
+  EXPECT_LT(watch.painted.height(), 40);
+  QTest::mouseRelease(w->PicEd, Qt::LeftButton, {}, p1);
 }
 
 TEST_F(DrawingToolsTest, FreehandThatLeavesTheWindowDrawsOnlyOnThePictureAsOneStep) {
@@ -196,6 +227,13 @@ TEST_F(DrawingToolsTest, TypedTextIsDrawnAtTheBoxTopLeftInTheChosenFont) {
   EXPECT_EQ(ed().PictHidden, expected);
   EXPECT_NE(ed().PictHidden, white());
   mnuEditUndo(ed());
+
+  // The box's font follows the display scale, never below 6 points.
+  QFont small;
+  for (const auto& [scale, points] : {std::pair{0.4f, 6.0}, {0.8f, 8.0}, {2.0f, 20.0}}) {
+    copyScaledFont(small, QFont(QStringLiteral("DejaVu Sans"), 10), scale);
+    EXPECT_NEAR(small.pointSizeF(), points, 1e-5) << scale;
+  }
 
   // Typed before any click: the box starts at the picture's top-left corner; Esc discards.
   tools().mnuTool_Click(PicEdTools::Text);

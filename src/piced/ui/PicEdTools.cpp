@@ -541,19 +541,21 @@ void PicEdTools::PicEd_MouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers 
 
 void PicEdTools::PicEd_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float X, float Y) {
   PicEdState& ed = form.ed;
+  // An indicator that jumps repaints where it was and where it is, not what lies between.
+  auto repaintAround = [&](const QRectF& r) { form.PicEd->update(toCanvas(r).adjusted(-2, -2, 2, 2)); };
   auto follow = [&](QRectF& r) {
-    const QRect before = toCanvas(r);
+    repaintAround(r);
     r.moveTopLeft(QPointF(X - r.width() / 2, Y - r.height() / 2));
-    form.PicEd->update(before.united(toCanvas(r)).adjusted(-2, -2, 2, 2));
+    repaintAround(r);
   };
   if (toolIndex == Freehand || toolIndex == Line) follow(BrushW);
   if (toolIndex == AirBrush) follow(AB);
   if (toolIndex == Clone) {
-    const QRect before = toCanvas(CloneSrc).united(toCanvas(CloneDst));
     const QPointF d = CloneDst.topLeft() - CloneSrc.topLeft();
-    CloneDst.moveTopLeft(QPointF(X - CloneDst.width() / 2, Y - CloneDst.height() / 2));
+    repaintAround(CloneSrc);
+    follow(CloneDst);
     if (!(shift & Qt::ShiftModifier)) CloneSrc.moveTopLeft(CloneDst.topLeft() - d);
-    form.PicEd->update(before.united(toCanvas(CloneSrc)).united(toCanvas(CloneDst)).adjusted(-2, -2, 2, 2));
+    repaintAround(CloneSrc);
   }
   if (button & Qt::LeftButton) {
     switch (toolIndex) {
