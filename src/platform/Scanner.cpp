@@ -10,6 +10,8 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/App.h"
@@ -56,6 +58,22 @@ struct SaneLibrary {
   }
 };
 
+// Every call into SANE goes through callSane, never inlined and allocating
+// nothing itself, so that what SANE keeps after sane_exit is told by it in a
+// leak report (scripts/lsan.supp names it). It does something after the call,
+// so that the call is no tail jump that would leave no frame.
+template <typename R, typename... P, typename... A>
+[[gnu::noinline]] R callSane(R (*fn)(P...), A&&... args) {
+  if constexpr (std::is_void_v<R>) {
+    fn(std::forward<A>(args)...);
+    asm volatile("" ::: "memory");
+  } else {
+    R r = fn(std::forward<A>(args)...);
+    asm volatile("" ::: "memory");
+    return r;
+  }
+}
+
 // The version code of the last successful sane_init; 0 before it.
 std::atomic<int> saneVersionCode{0};
 // Held from sane_init to sane_exit: one user of SANE at a time.
@@ -76,7 +94,7 @@ class SaneSession {
       return;
     }
     SANE_Int version = 0;
-    const SANE_Status status = lib_.init(&version, nullptr);
+    const SANE_Status status = callSane(lib_.init, &version, nullptr);
     if (status != SANE_STATUS_GOOD) {
       error_ = errorOf(status);
       return;
@@ -86,10 +104,10 @@ class SaneSession {
   }
   ~SaneSession() {
     if (handle_) {
-      lib_.cancel(handle_);
-      lib_.close(handle_);
+      callSane(lib_.cancel, handle_);
+      callSane(lib_.close, handle_);
     }
-    if (active_) lib_.exit();
+    if (active_) callSane(lib_.exit);
     lib_.unload();
   }
   SaneSession(const SaneSession&) = delete;
@@ -102,14 +120,14 @@ class SaneSession {
   }
   void fail(SANE_Status status) { fail(errorOf(status)); }
   ScanError errorOf(SANE_Status status) const {
-    return ScanError{int(status), QString::fromLocal8Bit(lib_.strstatus(status))};
+    return ScanError{int(status), QString::fromLocal8Bit(callSane(lib_.strstatus, status))};
   }
   const SaneLibrary& lib() const { return lib_; }
 
   // Opens the device; false with the error set.
   bool open(const QString& device) {
     const QByteArray name = device.toLocal8Bit();
-    const SANE_Status status = lib_.open(name.constData(), &handle_);
+    const SANE_Status status = callSane(lib_.open, name.constData(), &handle_);
     if (status != SANE_STATUS_GOOD) {
       handle_ = nullptr;
       fail(status);
@@ -123,9 +141,9 @@ class SaneSession {
   int findOption(const char* name, const SANE_Option_Descriptor** found) const {
     const SaneLibrary& lib = lib_;
     SANE_Int count = 0;
-    if (lib.controlOption(handle_, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD) return -1;
+    if (callSane(lib.controlOption, handle_, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD) return -1;
     for (int i = 1; i < count; ++i) {
-      const SANE_Option_Descriptor* d = lib.optionDescriptor(handle_, i);
+      const SANE_Option_Descriptor* d = callSane(lib.optionDescriptor, handle_, i);
       if (d && d->name && qstrcmp(d->name, name) == 0 && SANE_OPTION_IS_ACTIVE(d->cap)) {
         *found = d;
         return i;
@@ -149,7 +167,7 @@ std::optional<double> numberOption(const SaneSession& s, const char* name, const
   if (i < 0 || d->size < int(sizeof(SANE_Word)) || (d->type != SANE_TYPE_INT && d->type != SANE_TYPE_FIXED))
     return std::nullopt;
   std::vector<SANE_Word> value(size_t(d->size) / sizeof(SANE_Word) + 1, 0);
-  if (s.lib().controlOption(s.handle(), i, SANE_ACTION_GET_VALUE, value.data(), nullptr) != SANE_STATUS_GOOD)
+  if (callSane(s.lib().controlOption, s.handle(), i, SANE_ACTION_GET_VALUE, value.data(), nullptr) != SANE_STATUS_GOOD)
     return std::nullopt;
   *out = d;
   return d->type == SANE_TYPE_FIXED ? SANE_UNFIX(value[0]) : double(value[0]);
@@ -180,8 +198,10 @@ void setNumberOption(SaneSession& s, const char* name, double value) {
   const int i = s.findOption(name, &d);
   if (i < 0 || !SANE_OPTION_IS_SETTABLE(d->cap) || d->size < int(sizeof(SANE_Word))) return;
   if (d->type != SANE_TYPE_INT && d->type != SANE_TYPE_FIXED) return;
+  // A fixed-point word holds -32768 to 32767.
+  if (!std::isfinite(value) || std::abs(value) >= 32767) return;
   SANE_Word w = d->type == SANE_TYPE_FIXED ? SANE_FIX(value) : SANE_Word(std::lround(value));
-  s.lib().controlOption(s.handle(), i, SANE_ACTION_SET_VALUE, &w, nullptr);
+  callSane(s.lib().controlOption, s.handle(), i, SANE_ACTION_SET_VALUE, &w, nullptr);
 }
 
 void setStringOption(SaneSession& s, const char* name, const QString& value) {
@@ -191,7 +211,7 @@ void setStringOption(SaneSession& s, const char* name, const QString& value) {
   QByteArray text = value.toUtf8();
   if (text.size() >= d->size) return;
   text.resize(d->size, '\0');
-  s.lib().controlOption(s.handle(), i, SANE_ACTION_SET_VALUE, text.data(), nullptr);
+  callSane(s.lib().controlOption, s.handle(), i, SANE_ACTION_SET_VALUE, text.data(), nullptr);
 }
 
 }  // namespace
@@ -214,7 +234,7 @@ QList<ScannerDevice> devicesOf(SaneSession& session) {
   QList<ScannerDevice> devices;
   if (!session.ok()) return devices;
   const SANE_Device** list = nullptr;
-  const SANE_Status status = session.lib().getDevices(&list, SANE_TRUE /* local only */);
+  const SANE_Status status = callSane(session.lib().getDevices, &list, SANE_TRUE /* local only */);
   if (status != SANE_STATUS_GOOD) {
     session.fail(status);
     return devices;
@@ -251,7 +271,7 @@ ScannerOptions describeScanner(const QString& device, ScanError* error) {
     const int mode = s.findOption(SANE_NAME_SCAN_MODE, &d);
     if (mode >= 0 && d->type == SANE_TYPE_STRING && d->size > 0) {
       QByteArray value(d->size + 1, '\0');
-      if (lib.controlOption(s.handle(), mode, SANE_ACTION_GET_VALUE, value.data(), nullptr) == SANE_STATUS_GOOD)
+      if (callSane(lib.controlOption, s.handle(), mode, SANE_ACTION_GET_VALUE, value.data(), nullptr) == SANE_STATUS_GOOD)
         o.mode = QString::fromUtf8(value.constData());
       if (d->constraint_type == SANE_CONSTRAINT_STRING_LIST && d->constraint.string_list)
         for (int k = 0; d->constraint.string_list[k]; ++k) o.modes.append(QString::fromUtf8(d->constraint.string_list[k]));
@@ -319,10 +339,10 @@ void ScanJob::run() {
   ScannedImage& img = image_;
   for (int frame = 0;; ++frame) {
     if (cancelled()) return fail(SANE_STATUS_CANCELLED);
-    SANE_Status status = lib.start(s.handle());
+    SANE_Status status = callSane(lib.start, s.handle());
     if (status != SANE_STATUS_GOOD) return fail(status);
     SANE_Parameters p{};
-    status = lib.getParameters(s.handle(), &p);
+    status = callSane(lib.getParameters, s.handle(), &p);
     if (status != SANE_STATUS_GOOD) return fail(status);
     const bool single = p.format == SANE_FRAME_GRAY || p.format == SANE_FRAME_RGB;
     const int channels = p.format == SANE_FRAME_RGB ? 3 : 1;
@@ -351,7 +371,7 @@ void ScanJob::run() {
     for (;;) {
       if (cancelled()) return fail(SANE_STATUS_CANCELLED);
       SANE_Int len = 0;
-      status = lib.read(s.handle(), reinterpret_cast<SANE_Byte*>(buffer.data()), SANE_Int(buffer.size()), &len);
+      status = callSane(lib.read, s.handle(), reinterpret_cast<SANE_Byte*>(buffer.data()), SANE_Int(buffer.size()), &len);
       if (status == SANE_STATUS_EOF) break;
       if (status != SANE_STATUS_GOOD) return fail(status);
       if (len < 0 || len > buffer.size()) return fail(SANE_STATUS_IO_ERROR);

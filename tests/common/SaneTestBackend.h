@@ -2,6 +2,8 @@
 // SANE's test scanner for the tests: a configuration folder whose dll.conf
 // names only the "test" backend (devices test:0 and test:1), named by
 // SANE_CONFIG_DIR, and the size scanimage gives with the same options.
+#include <dlfcn.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QSize>
@@ -12,10 +14,16 @@
 
 namespace dw::test {
 
-// Makes the folder and points SANE at it; each "name value" line replaces the
+// Writes the folder and points SANE at it; each "name value" line replaces the
 // line of that name in the installed test.conf (the defaults of the test
 // devices). Empty when the test backend is not installed.
 inline QString useSaneTestBackend(const QStringList& settings = {}) {
+  // The backend stays loaded for the test program's run, so that a leak
+  // report names it by module (scripts/lsan.supp) after SANE unloads it.
+  // Loaded, it keeps the configuration folder it first read: the folder is
+  // therefore always the same one, its files written anew.
+  static void* const keepLoaded = dlopen("/usr/lib/x86_64-linux-gnu/sane/libsane-test.so.1", RTLD_NOW | RTLD_LOCAL);
+  (void)keepLoaded;
   QFile installed(QStringLiteral("/etc/sane.d/test.conf"));
   if (!installed.open(QIODevice::ReadOnly)) return QString();
   QStringList lines = QString::fromUtf8(installed.readAll()).split(u'\n');
@@ -26,7 +34,8 @@ inline QString useSaneTestBackend(const QStringList& settings = {}) {
       if (line.section(u' ', 0, 0) == name) line = setting, replaced = true;
     if (!replaced) lines << setting;
   }
-  const QString dir = freshFolder(QStringLiteral("sane"));
+  const QString dir = testRoot() + QStringLiteral("/sane-test-backend");
+  QDir().mkpath(dir);
   QFile dll(dir + QStringLiteral("/dll.conf")), conf(dir + QStringLiteral("/test.conf"));
   if (!dll.open(QIODevice::WriteOnly) || !conf.open(QIODevice::WriteOnly)) return QString();
   dll.write("test\n");
