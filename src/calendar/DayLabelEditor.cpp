@@ -5,6 +5,7 @@
 
 #include "base/DateRules.h"
 #include "base/VbDate.h"
+#include "document/CalendarTypes.h"
 
 namespace dw {
 
@@ -17,40 +18,20 @@ struct LabelLimit {
   int length;
   const char* note;
 };
-LabelLimit labelLimit(int type) {
-  switch (type) {
-    case 0:
-    case 18: return {13, "Text limited to 3 rows of 3 characters"};
-    case 1:
-    case 24:
+LabelLimit labelLimit(UserLabelForm form) {
+  switch (form) {
+    case UserLabelForm::ThreeByThree: return {13, "Text limited to 3 rows of 3 characters"};
+    case UserLabelForm::Line20:
       return {20, "Text limited to 20 characters in 3 rows or less\r\nRows will be combined to form a single row."};
-    case 2:
-    case 11:
-    case 12:
-    case 25:
-    case 27:
-    case 28:
+    case UserLabelForm::Line40:
       return {40, "Text limited to 40 characters in 3 rows or less\r\nRows will be combined to form a single row."};
-    case 3:
-    case 4:
-    case 8:
-    case 15:
-    case 16:
-    case 17:
-    case 21: return {260, "Text limited to 260 characters in 5 rows or less"};
-    default: return {40, "Text limited to 40 characters in 3 rows or less"};
+    case UserLabelForm::Rows3Long:
+    case UserLabelForm::Rows5: return {260, "Text limited to 260 characters in 5 rows or less"};
+    case UserLabelForm::None:
+    case UserLabelForm::Rows3:
+    case UserLabelForm::Columns: break;
   }
-}
-// The types whose cells hold five rows of a label, and the year planners,
-// whose pages print no user labels.
-constexpr int kFiveRowTypes[] = {3, 4, 15, 16, 17, 20, 21};
-constexpr int kNoLabelTypes[] = {5, 6, 7, 10, 22, 23, 26};
-// Type 20 writes a label into each of its columns.
-constexpr int kColumnPlannerType = 20;
-
-template <class Range>
-bool among(const Range& r, int type) {
-  return std::find(std::begin(r), std::end(r), type) != std::end(r);
+  return {40, "Text limited to 40 characters in 3 rows or less"};
 }
 
 // Length with a CR LF counting two characters, as stored.
@@ -67,12 +48,14 @@ DayLabelEditor::DayLabelEditor() {
   highlights_ = d.DayHighlight;
   colours_[0] = uint32_t(d.HighlightColour[0]);
   colours_[1] = uint32_t(d.HighlightColour[1]);
-  fiveRows_ = among(kFiveRowTypes, type);
-  labelsEditable_ = !among(kNoLabelTypes, type);
-  const LabelLimit limit = labelLimit(type);
+  const UserLabelForm form = calendarTypeInfo(type).userLabels;
+  fiveRows_ = form == UserLabelForm::Rows5 || form == UserLabelForm::Columns;
+  labelsEditable_ = form != UserLabelForm::None;
+  const LabelLimit limit = labelLimit(form);
   maxLength_ = limit.length;
   note_ = QString::fromLatin1(limit.note);
-  if (type == kColumnPlannerType) {
+  // Type 20 writes a label into each of its columns.
+  if (form == UserLabelForm::Columns) {
     const int columns = std::max(0, d.NumCols);
     maxLength_ = 20 * columns;
     note_ = QStringLiteral("Text limited to 18 characters for each of ") + QString::number(columns) +

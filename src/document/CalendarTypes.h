@@ -47,7 +47,26 @@ enum TypeOption : std::uint16_t {
   kExtraTextOption = 1 << 7,         // the page's extra text
   kPictureToGridOption = 1 << 8,     // a picture fitted to the grid
   kShadeColourOption = 1 << 9,       // the shade colour of cells
+  kLogoOption = 1 << 10,             // logos on the pages
+  kPromotionOption = 1 << 11,        // the promotion text: its editing, inclusion and alignment
 };
+
+// What a type's day cells print of the user's label, and so how much of it
+// the day-label editor takes.
+enum class UserLabelForm : std::uint8_t {
+  None,          // no user labels: the editor shows them, but they cannot be edited
+  ThreeByThree,  // three rows of three characters (13 characters stored)
+  Line20,        // 20 characters in three rows or less, printed as one row
+  Line40,        // 40 characters in three rows or less, printed as one row
+  Rows3,         // 40 characters in three rows or less
+  Rows3Long,     // 260 characters in three rows or less
+  Rows5,         // 260 characters in five rows or less
+  Columns,       // five rows, one text a writing column (";" between them)
+};
+
+// Whether "Export 10 year Calendar" is offered: never, always, or only while
+// a multipage format can be written.
+enum class TenYearExport : std::uint8_t { No, Yes, Multipage };
 
 struct CalendarTypeInfo {
   TypeFamily family;
@@ -61,6 +80,9 @@ struct CalendarTypeInfo {
   int titleAlign;      // the title alignment of a new calendar: 0 left, 1 centre, 2 right
   TypeValue value;
   std::uint16_t options;  // TypeOption flags
+  UserLabelForm userLabels;
+  TenYearExport tenYears;
+  bool firstLanguageThumbnail;  // the overview draws its thumbnails in the first language only
   const char* name;    // the tool tip of the type's picture in the template gallery
   const char* caption; // the caption under that picture
 };

@@ -147,3 +147,33 @@ TEST(CalendarTypes, FrontPagesValuesAndMenuOptions) {
     EXPECT_EQ(offers(r.type, kLayoutWeekStartOption), r.layoutWeekStart);
   }
 }
+
+TEST(CalendarTypes, UserLabelsLogosPromotionTenYearsAndThumbnails) {
+  auto form = [](UserLabelForm f) {
+    std::set<int> s;
+    for (int t = 0; t < kCalendarTypes; ++t)
+      if (calendarTypeInfo(t).userLabels == f) s.insert(t);
+    return s;
+  };
+  EXPECT_EQ(form(UserLabelForm::None), (std::set<int>{5, 6, 7, 10, 22, 23, 26}));
+  EXPECT_EQ(form(UserLabelForm::ThreeByThree), (std::set<int>{0, 18}));
+  EXPECT_EQ(form(UserLabelForm::Line20), (std::set<int>{1, 24}));
+  EXPECT_EQ(form(UserLabelForm::Line40), (std::set<int>{2, 11, 12, 25, 27, 28}));
+  EXPECT_EQ(form(UserLabelForm::Rows5), (std::set<int>{3, 4, 15, 16, 17, 21}));
+  EXPECT_EQ(form(UserLabelForm::Rows3Long), (std::set<int>{8}));
+  EXPECT_EQ(form(UserLabelForm::Columns), (std::set<int>{20}));
+  EXPECT_EQ(typesWhere([](int t) { return offers(t, kLogoOption); }), allBut({5, 6}));
+  EXPECT_EQ(typesWhere([](int t) { return offers(t, kPromotionOption); }), allBut({20}));
+  EXPECT_EQ(typesWhere([](int t) { return calendarTypeInfo(t).tenYears == TenYearExport::Yes; }),
+            (std::set<int>{0, 5, 6, 7, 10, 13, 14, 22, 23, 26}));
+  EXPECT_EQ(typesWhere([](int t) { return calendarTypeInfo(t).tenYears == TenYearExport::Multipage; }),
+            (std::set<int>{19}));
+  EXPECT_EQ(typesWhere([](int t) { return calendarTypeInfo(t).firstLanguageThumbnail; }),
+            (std::set<int>{4, 16, 28}));
+  // Any other number: three rows of labels, logos and promotion, no ten-year export.
+  const CalendarTypeInfo& other = calendarTypeInfo(99);
+  EXPECT_EQ(other.userLabels, UserLabelForm::Rows3);
+  EXPECT_TRUE(offers(99, kLogoOption) && offers(99, kPromotionOption));
+  EXPECT_EQ(other.tenYears, TenYearExport::No);
+  EXPECT_FALSE(other.firstLanguageThumbnail);
+}

@@ -130,9 +130,7 @@ FrmFonts::FrmFonts(QWidget* parent) : QDialog(parent) {
       ++place;
     }
     Frame1[kFontCaption]->setEnabled(hasPictures(type));
-    const bool yearPlanner = calendarTypeInfo(type).family == TypeFamily::YearPlanner;
-    Frame1[kFontDayLabel]->setEnabled(!yearPlanner || type == 0 || type == 13 || type == 14 || type == 18 ||
-                                      type == 19);
+    Frame1[kFontDayLabel]->setEnabled(calendarTypeInfo(type).userLabels != UserLabelForm::None);
   }
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);

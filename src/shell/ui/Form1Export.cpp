@@ -91,8 +91,9 @@ void Form1::mnuExport_Click() {
   const int type = doc().CalenderType;
   const bool multipage = TWAIN_IsMultipageAvailable() == 1;
   action(QStringLiteral("mnuExportMultipage"))->setEnabled(isSinglePageType(type) || multipage);
+  const TenYearExport tenYears = calendarTypeInfo(type).tenYears;
   action(QStringLiteral("mnuExportMultipage10y"))
-      ->setEnabled((isSinglePageType(type) && type != 18) || (multipage && type == 19));
+      ->setEnabled(tenYears == TenYearExport::Yes || (multipage && tenYears == TenYearExport::Multipage));
   action(QStringLiteral("mnuHTMLCreate"))->setEnabled(ToolPicMonthExt->isHidden());
 }
 

@@ -238,10 +238,10 @@ void Form1::mnuFPTextAlign_Click(int index) { checkAlignment(menus().mnuFPTextAl
 void Form1::mnuPromotion_Click() {
   DragEnd();
   const int type = doc().CalenderType;
-  const bool logos = type != 5 && type != 6;
-  action(QStringLiteral("mnuPromAlign"))->setEnabled(!isSinglePageType(type) && type != 20);
-  action(QStringLiteral("mnuPromotionInclude"))->setEnabled(type != 20);
-  action(QStringLiteral("mnuPromotionEdit"))->setEnabled(type != 20);
+  const bool logos = offers(type, kLogoOption), promotion = offers(type, kPromotionOption);
+  action(QStringLiteral("mnuPromAlign"))->setEnabled(!isSinglePageType(type) && promotion);
+  action(QStringLiteral("mnuPromotionInclude"))->setEnabled(promotion);
+  action(QStringLiteral("mnuPromotionEdit"))->setEnabled(promotion);
   action(QStringLiteral("mnuPromPic"))->setEnabled(logos);
   action(QStringLiteral("mnuPromPicReset"))->setEnabled(logos);
   action(QStringLiteral("mnuPromAll"))->setEnabled(logos && fileExists(defaultLogoFile()));

@@ -126,7 +126,7 @@ void OpenDialog::Image1_Click(int type) {
         QString& label = d.DayLabel(k, m, day);
         if (!CheckDL->isChecked())
           label.clear();
-        else if ((type == 0 || type == 18) && !label.isEmpty())
+        else if (calendarTypeInfo(type).userLabels == UserLabelForm::ThreeByThree && !label.isEmpty())
           label = threeCharacterLines(label);
         if (!CheckHL->isChecked()) d.DayHighlight(k, m, day) = 0;
       }

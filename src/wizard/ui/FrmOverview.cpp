@@ -24,15 +24,6 @@
 namespace dw {
 
 namespace {
-// The strip calendar shows two months a page.
-constexpr int kStripCalendarType = 2;
-// The month planners with pictures (4, 16) and the line calendar (28) show
-// their thumbnails in the first language only, however many the pages show.
-constexpr int kFirstLanguageThumbnails[] = {4, 16, 28};
-bool thumbnailInFirstLanguage(int type) {
-  return std::find(std::begin(kFirstLanguageThumbnails), std::end(kFirstLanguageThumbnails), type) !=
-         std::end(kFirstLanguageThumbnails);
-}
 
 QString monthCaption(int month) {
   return app().SystemCharSet == 0 ? getUserMonthName(month, false) : QStringLiteral("Month %1").arg(month);
@@ -44,7 +35,8 @@ FrmOverview::FrmOverview(QWidget* owner, int shownPage, const QImage& shownImage
   setObjectName(QStringLiteral("frmOverview"));
   setWindowTitle(QStringLiteral("Overview"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  strip_ = doc().CalenderType == kStripCalendarType;
+  // The strip calendar shows two months a page.
+  strip_ = calendarTypeInfo(doc().CalenderType).pages == PageModel::TwoMonths;
   for (int i = 0; i <= 12; ++i) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1_%1").arg(i));
@@ -149,7 +141,7 @@ void FrmOverview::drawThumbnail(int page) {
   }
   // The page drawn at the thumbnail's resolution, the page state put back after.
   const View saved = view();
-  const QImage pic1 = drawExportPageAtWidth(page, picture->width(), thumbnailInFirstLanguage(doc().CalenderType));
+  const QImage pic1 = drawExportPageAtWidth(page, picture->width(), calendarTypeInfo(doc().CalenderType).firstLanguageThumbnail);
   const int yearOffset = view().YearOffset;
   view() = saved;
   view().YearOffset = yearOffset;
