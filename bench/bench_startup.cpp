@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "base/App.h"
 #include "document/Document.h"
@@ -57,6 +58,19 @@ BENCHMARK(BM_WarmStartToFirstPage)->Unit(benchmark::kMillisecond)->Iterations(10
 
 int main(int argc, char** argv) {
   g_sinceMain.start();
+  // --first-page: one start as the program's, in the environment given (its
+  // settings and folders), ended once the first page is drawn: the whole
+  // process is what bench/export-side-by-side.sh times.
+  if (argc > 1 && std::strcmp(argv[1], "--first-page") == 0) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    dw::setApplicationIdentity();
+    dw::saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
+    dw::FmOpen* start = startProgram();
+    const bool shown = start->mainWindow() && start->mainWindow()->redrawCount() > 0;
+    closeProgram(start);
+    return shown ? 0 : 1;
+  }
   QTemporaryDir home;
   for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
     qputenv(var, home.path().toLocal8Bit());  // a first run that never touches the user's files

@@ -1,6 +1,7 @@
 #include "calendar/MoonPhases.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QTimeZone>
 #include <cmath>
 
@@ -161,6 +162,20 @@ MoonPhaseTable& moonPhases() {
   return table;
 }
 
-void calcMoonPhases(int yearOffset) { moonPhases() = moonPhasesOfYear(doc().Year + yearOffset); }
+void calcMoonPhases(int yearOffset) {
+  // Every page of a year shows the same table: it is worked out once per year
+  // shown, again only when the time zone (which decides the civil dates) changes.
+  static QHash<int, MoonPhaseTable> years;
+  static QByteArray zone;
+  const QByteArray nowZone = qgetenv("TZ");
+  if (nowZone != zone || years.size() > 16) {
+    years.clear();
+    zone = nowZone;
+  }
+  const int year = doc().Year + yearOffset;
+  auto it = years.find(year);
+  if (it == years.end()) it = years.insert(year, moonPhasesOfYear(year));
+  moonPhases() = *it;
+}
 
 }  // namespace dw

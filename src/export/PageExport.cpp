@@ -206,14 +206,28 @@ QString stepPicture(const ExportStep& s) {
   return slot >= 0 && slot < kPageSlots ? doc().Picture[std::size_t(slot)] : QString();
 }
 
+bool prefetchesPictures(int type) { return !isWeekPlannerType(type) && showPictures(); }
+
+// Before the first page with a picture of its own (not the front page) is
+// drawn: the pictures of the pages after it start decoding in the background
+// as soon as that page asks for its own, at the size of its box (the month
+// pages draw theirs alike).
+void prefetchFrom(const QList<ExportStep>& sequence, int index, int type) {
+  if (!prefetchesPictures(type) || sequence[index].front) return;
+  QStringList next;
+  for (int k = index + 1; k < sequence.size(); ++k)
+    if (!sequence[k].front) next.append(stepPicture(sequence[k]));
+  pictureCache().prefetchWith(stepPicture(sequence[index]), next);
+}
+
 // While page `index` is coded, the pictures of the next pages are decoded in
-// the background at the size this page drew its own (the month pages draw
-// theirs alike); a wrong guess only costs the page its own decode.
+// the background at the size this page drew its own, as many as the picture
+// cache's bounds allow; a wrong guess only costs the page its own decode.
 void prefetchPictures(const QList<ExportStep>& sequence, int index, int type) {
-  if (isWeekPlannerType(type) || sequence[index].front || !showPictures()) return;
+  if (!prefetchesPictures(type) || sequence[index].front) return;
   const QSize drawn = pictureCache().drawnSize(stepPicture(sequence[index]));
   if (drawn.isEmpty()) return;
-  for (int next = index + 1; next < sequence.size() && next <= index + 3; ++next)
+  for (int next = index + 1; next < sequence.size(); ++next)
     if (!sequence[next].front) pictureCache().prefetch(stepPicture(sequence[next]), drawn);
 }
 
@@ -389,6 +403,17 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
     if (progress) progress->start(total, file);
     int done = 0, pages = 0, failedPages = 0;
+    // Every page's picture file is read and checked in the background from
+    // the start, the first page's while it is drawn.
+    if (showPictures()) {
+      QStringList files;
+      for (const ExportStep& s : sequence) files.append(stepPicture(s));
+      pictureCache().preread(files);
+    }
+    int firstPicturePage = 0;
+    while (firstPicturePage < sequence.size() &&
+           (sequence[firstPicturePage].front || stepPicture(sequence[firstPicturePage]).isEmpty()))
+      ++firstPicturePage;
     bool cancelled = false, fileFailed = false;
     // Adds one picture as a page; a page that cannot be added is counted.
     auto addPage = [&](const QImage& picture, bool askCompression) {
@@ -409,6 +434,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         // draws it again, Ignore leaves it out, Abort ends the export. In
         // request mode it is left out and the export fails at its end.
         int before = host.drawFailures();
+        if (index == firstPicturePage) prefetchFrom(sequence, index, type);
         // The first page is drawn once at the export's zoom (the zoom switch drew nothing).
         if (tenYears) host.showYear(saved.year + s.yearOffset);
         else if (drawPending && shown) host.drawCalendar();

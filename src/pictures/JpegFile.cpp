@@ -91,6 +91,10 @@ bool decodableColourSpace(J_COLOR_SPACE space) {
 }
 }  // namespace
 
+bool isJpegHeader(const QByteArray& head) {
+  return head.size() >= 3 && uint8_t(head[0]) == 0xFF && uint8_t(head[1]) == 0xD8 && uint8_t(head[2]) == 0xFF;
+}
+
 bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable) {
   return withDecompressor(data, nullptr, [&](jpeg_decompress_struct& cinfo) {
     *size = QSize(int(cinfo.image_width), int(cinfo.image_height));

@@ -18,6 +18,9 @@ class cDIBSection;
 // the file is not a readable JPEG.
 bool getJPGSize(const QString& fileName, int& width, int& height);
 
+// Whether the bytes begin as a JPEG file does (its start-of-image marker).
+bool isJpegHeader(const QByteArray& head);
+
 // The picture's size and whether decodeJpeg takes it (a colour space it
 // turns into RGB: greyscale, YCbCr, RGB); false when the header is unreadable.
 bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable);

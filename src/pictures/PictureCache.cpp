@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
+#include <utility>
 
 #include "pictures/JpegFile.h"
 #include "platform/DrawTarget.h"
@@ -37,6 +38,10 @@ FileIdentity fileIdentity(const QString& path) {
 
 void PictureCache::clear() {
   pending_.clear();  // waits for decodes still running
+  reading_.clear();  // and for the files still being read
+  pendingBytes_ = 0;
+  aheadOf_ = 0;
+  ahead_.clear();
   drawn_.clear();
   entries_.clear();
   pixels_.clear();
@@ -71,7 +76,11 @@ const PictureHolder* PictureCache::picture(const QString& path, bool /*reload: t
     e.path = path;
     e.identity = id;
     ++reads_;
-    PictureReadResult r = readPictureFile(file, true);
+    // A read started ahead counts when this version of the file was read.
+    const std::shared_ptr<PendingRead> ahead = reading_.take(path);
+    std::optional<PictureReadResult> read;
+    if (ahead && ahead->file == file && ahead->identity == id) read = ahead->result.get();
+    PictureReadResult r = read ? std::move(*read) : readPictureFile(file, true);
     if (r.result.value_or(false)) {
       e.holder.source = file;
       e.holder.size = r.size;
@@ -97,7 +106,14 @@ PictureCache::Entry* PictureCache::entryOf(quint64 key) {
 
 void PictureCache::forget(quint64 key) {
   if (key == 0) return;
-  pending_.remove_if([key](const Pending& p) { return p.key == key; });
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->key == key) {
+      pendingBytes_ -= it->bytes;
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = pixels_.begin(); it != pixels_.end();) {
     if (it->key != key) {
       ++it;
@@ -129,8 +145,9 @@ void PictureCache::keep(quint64 key, int eighths, const QImage& image) {
   if (image.isNull()) return;
   pixels_.push_front({key, eighths, image});
   bytes_ += image.sizeInBytes();
-  // The picture just made stays, whatever its size.
-  while (pixels_.size() > 1 && (bytes_ > memoryLimit_ || int(pixels_.size()) > pictureLimit_)) {
+  // The picture just made stays, whatever its size; the decodes on their way count.
+  while (pixels_.size() > 1 && (bytes_ + pendingBytes_ > memoryLimit_ ||
+                                int(pixels_.size() + pending_.size()) > pictureLimit_)) {
     bytes_ -= pixels_.back().image.sizeInBytes();
     pixels_.pop_back();
   }
@@ -142,23 +159,90 @@ QSize PictureCache::drawnSize(const QString& path) const {
 }
 
 void PictureCache::prefetch(const QString& path, QSize drawn) {
-  if (path.isEmpty() || drawn.isEmpty() || int(pending_.size()) >= kPrefetchLimit) return;
+  if (path.isEmpty() || drawn.isEmpty()) return;
   const PictureHolder* holder = picture(path, false);
   if (!holder) return;
-  Entry* e = entryOf(holder->key);
-  if (!e || !e->jpeg) return;
-  const int eighths = std::max(jpegScaleFor(holder->size, drawn), kJpegMasterEighths);
-  if (heldAt(holder->key, eighths) != pixels_.end()) return;
-  if (pendingOf(holder->key, eighths) != pending_.end()) return;
-  const QString file = holder->source;
-  pending_.push_back(
-      {holder->key, eighths, std::async(std::launch::async, [file, eighths] { return decodeJpegFile(file, eighths); })});
+  if (const Entry* e = entryOf(holder->key)) startDecode(*e, drawn);
+}
+
+void PictureCache::preread(const QStringList& paths) {
+  for (const QString& path : paths) {
+    if (path.isEmpty() || reading_.contains(path) || reading_.size() >= pictureLimit_) continue;
+    const QString file = locatePictureFile(path);
+    const FileIdentity id = fileIdentity(file);
+    if (auto it = entries_.constFind(path); it != entries_.constEnd() && it->identity == id) continue;
+    auto read = std::make_shared<PendingRead>();
+    read->file = file;
+    read->identity = id;
+    // JPEG files only: the readers of the other formats stay on this thread.
+    read->result = std::async(std::launch::async, [file]() -> std::optional<PictureReadResult> {
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly) || !isJpegHeader(f.read(3))) return std::nullopt;
+      f.close();
+      return readPictureFile(file, true);
+    });
+    reading_.insert(path, read);
+  }
+}
+
+void PictureCache::prefetchWith(const QString& path, const QStringList& next) {
+  const PictureHolder* holder = picture(path, false);
+  aheadOf_ = holder ? holder->key : 0;
+  ahead_.clear();
+  if (!holder) return;
+  for (const QString& p : next)
+    if (picture(p, false)) ahead_.append(p);
+}
+
+void PictureCache::startDecode(const Entry& e, QSize drawn, quint64 keepKey) {
+  const PictureHolder& holder = e.holder;
+  if (!e.jpeg || holder.isEmpty() || drawn.isEmpty()) return;
+  const int eighths = std::max(jpegScaleFor(holder.size, drawn), kJpegMasterEighths);
+  if (heldAt(holder.key, eighths) != pixels_.end()) return;
+  if (pendingOf(holder.key, eighths) != pending_.end()) return;
+  const QSize size = jpegScaledSize(holder.size, eighths);
+  // The decoded picture and the file's bytes while it decodes.
+  const qint64 bytes = qint64(size.width()) * size.height() * 4 + std::max<qint64>(0, e.identity.size);
+  // Within the bounds with the pictures held, room kept for the page being
+  // drawn (its picture and a reduced copy of it, of this size at most): the
+  // least recently used go first, never those of keepKey (that page's).
+  const qint64 needBytes = 3 * bytes;
+  const int needPictures = 3;
+  if (pendingBytes_ + needBytes > memoryLimit_ || int(pending_.size()) + needPictures > pictureLimit_) return;
+  for (auto it = pixels_.end();
+       it != pixels_.begin() && (bytes_ + pendingBytes_ + needBytes > memoryLimit_ ||
+                                 int(pixels_.size() + pending_.size()) + needPictures > pictureLimit_);) {
+    --it;
+    if (it->key == keepKey) continue;
+    bytes_ -= it->image.sizeInBytes();
+    it = pixels_.erase(it);
+  }
+  if (bytes_ + pendingBytes_ + needBytes > memoryLimit_ ||
+      int(pixels_.size() + pending_.size()) + needPictures > pictureLimit_)
+    return;
+  const QString file = holder.source;
+  pendingBytes_ += bytes;
+  pending_.push_back({holder.key, eighths, bytes,
+                      std::async(std::launch::async, [file, eighths] { return decodeJpegFile(file, eighths); })});
+}
+
+std::future<QImage> PictureCache::takePending(std::list<Pending>::iterator pending) {
+  std::future<QImage> image = std::move(pending->image);
+  pendingBytes_ -= pending->bytes;
+  pending_.erase(pending);
+  return image;
 }
 
 QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
   if (!holder.Picture.isNull()) return holder.Picture;
   if (holder.isEmpty() || holder.key == 0) return {};
   drawn_.insert(holder.key, drawn);
+  if (aheadOf_ == holder.key) {
+    // Only entries read already: the holder asked for stays where it is.
+    aheadOf_ = 0;
+    for (const QString& path : std::exchange(ahead_, {}))
+      if (auto it = entries_.constFind(path); it != entries_.constEnd()) startDecode(*it, drawn, holder.key);
+  }
   const int eighths = jpegScaleFor(holder.size, drawn);
   if (const Pixels* p = find(holder.key, eighths)) return p->image;
   Entry* e = entryOf(holder.key);
@@ -176,8 +260,7 @@ QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
     QString error;
     ++decodes_;
     if (auto pending = pendingOf(holder.key, eighths); pending != pending_.end()) {
-      img = pending->image.get();
-      pending_.erase(pending);
+      img = takePending(pending).get();
       if (img.isNull()) error = QStringLiteral("the file cannot be decoded");
     } else {
       img = decodeJpegFile(holder.source, eighths, &error);

@@ -15,9 +15,12 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <future>
 #include <list>
+#include <memory>
+#include <optional>
 
 #include "pictures/PictureLoader.h"
 
@@ -52,8 +55,19 @@ class PictureCache {
   QImage image(const PictureHolder& holder, QSize drawn);
   // Starts decoding the file's picture for a box of drawn pixels in the
   // background (a JPEG not held yet at that size); image() takes it from there.
-  // A few decodes run at once; more are not started.
+  // The decodes on their way and the pictures held stay within the bounds
+  // together: the least recently used pictures make room, and a decode that
+  // would not fit is not started.
   void prefetch(const QString& path, QSize drawn);
+  // Starts reading the files of `paths` (up to the picture limit) in the
+  // background as picture() reads them (a JPEG checked, not kept); picture()
+  // takes each result from there, and tells a failure then.
+  void preread(const QStringList& paths);
+  // When the picture of `path` is next asked of image(), the pictures of
+  // `next` (read by picture() already) start decoding in the background at the
+  // box asked for, before that picture's own decode: pages that draw their
+  // pictures alike get them decoded side by side from the first one on.
+  void prefetchWith(const QString& path, const QStringList& next);
   // The box last asked of image() for the file's picture; empty when none.
   QSize drawnSize(const QString& path) const;
   // Forgets every picture and every failure already told.
@@ -65,6 +79,8 @@ class PictureCache {
   int decodes() const { return decodes_; }
   qint64 bytesHeld() const { return bytes_; }
   int picturesHeld() const { return int(pixels_.size()); }
+  int decodesPending() const { return int(pending_.size()); }
+  qint64 bytesPending() const { return pendingBytes_; }
 
  private:
   struct Entry {
@@ -81,9 +97,13 @@ class PictureCache {
   struct Pending {
     quint64 key;
     int eighths;
+    qint64 bytes;  // of the decoded picture
     std::future<QImage> image;
   };
-  static constexpr int kPrefetchLimit = 3;
+  // Starts the background decode of the entry's picture at the box.
+  void startDecode(const Entry& e, QSize drawn, quint64 keepKey = 0);
+  // The pending decode taken out of the list (its bytes no longer counted).
+  std::future<QImage> takePending(std::list<Pending>::iterator pending);
   void tell(const QString& path, const FileIdentity& id, const PictureReadResult& r);
   void keep(quint64 key, int eighths, const QImage& image);
   // find also marks the pixels as the most recently used.
@@ -95,7 +115,16 @@ class PictureCache {
 
   QHash<QString, Entry> entries_;
   std::list<Pixels> pixels_;  // most recently used first
+  struct PendingRead {
+    QString file;
+    FileIdentity identity;
+    std::future<std::optional<PictureReadResult>> result;  // none: not a JPEG
+  };
   std::list<Pending> pending_;
+  QHash<QString, std::shared_ptr<PendingRead>> reading_;  // by stored path
+  qint64 pendingBytes_ = 0;
+  quint64 aheadOf_ = 0;  // the holder whose next image() starts ahead_
+  QStringList ahead_;
   QHash<quint64, QSize> drawn_;
   QSet<QString> told_;
   quint64 nextKey_ = 1;

@@ -49,7 +49,6 @@ bool isTiffHeader(const QByteArray& b) {
   return (at(b, 0) == 'I' && at(b, 1) == 'I' && at(b, 2) == 42 && at(b, 3) == 0) ||
          (at(b, 0) == 'M' && at(b, 1) == 'M' && at(b, 2) == 0 && at(b, 3) == 42);
 }
-bool isJpegHeader(const QByteArray& b) { return at(b, 0) == 0xFF && at(b, 1) == 0xD8 && at(b, 2) == 0xFF; }
 bool isPngHeader(const QByteArray& b) { return at(b, 0) == 137 && at(b, 1) == 'P' && at(b, 2) == 'N' && at(b, 3) == 'G'; }
 bool isEmfHeader(const QByteArray& b) {
   return at(b, 0) == 1 && at(b, 1) == 0 && at(b, 2) == 0 && at(b, 3) == 0 && b.mid(40, 4) == " EMF";

@@ -188,3 +188,44 @@ TEST_F(PictureCacheScale, ABackgroundDecodeGivesTheSamePixelsAndCountsOnce) {
   pictureCache().clear();
   EXPECT_EQ(drawPage(b, false), fresh);
 }
+
+TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSamePixels) {
+  QStringList paths;
+  QList<QImage> direct;
+  for (int i = 0; i < 5; ++i) {
+    paths << write(dir, QStringLiteral("p%1.jpg").arg(i).toUtf8().constData(), encoded(photo(1600, 1200, i), "JPEG"));
+    direct << drawPage(paths.last(), false);
+  }
+  pictureCache().clear();
+  // Room for four of the 400 x 300 decodes a 200 x 150 box takes, with their files.
+  const qint64 one = 400 * 300 * 4 + QFileInfo(paths[0]).size();
+  for (const auto& [memory, pictures] : {std::pair{PictureCache::kDefaultMemoryLimit, 4}, std::pair{4 * one + 1, 100}}) {
+    SCOPED_TRACE(pictures);
+    pictureCache().clear();
+    pictureCache().setLimits(memory, pictures);
+    pictureCache().preread(paths);
+    pictureCache().prefetchWith(paths[0], paths.mid(1));
+    EXPECT_EQ(pictureCache().reads(), 5);  // each file read once, ahead or not
+    EXPECT_EQ(pictureCache().decodesPending(), 0);  // nothing before the first draw
+    EXPECT_EQ(drawPage(paths[0], false), direct[0]);
+    EXPECT_GT(pictureCache().decodesPending(), 0);
+    EXPECT_LE(pictureCache().picturesHeld() + pictureCache().decodesPending(), pictures);
+    EXPECT_LE(pictureCache().bytesHeld() + pictureCache().bytesPending(), memory);
+    for (int i = 1; i < 5; ++i) {
+      pictureCache().prefetch(paths[std::min(i + 1, 4)], {200, 150});
+      EXPECT_LE(pictureCache().picturesHeld() + pictureCache().decodesPending(), pictures);
+      EXPECT_LE(pictureCache().bytesHeld() + pictureCache().bytesPending(), memory);
+      EXPECT_EQ(drawPage(paths[i], false), direct[i]) << i;
+    }
+    EXPECT_EQ(pictureCache().decodes(), 5);
+  }
+  // A file replaced while it is read ahead is read again as it is now.
+  pictureCache().clear();
+  pictureCache().preread({paths[1]});
+  const QString other = write(dir, "other.jpg", encoded(photo(800, 600, 9), "JPEG"));
+  ASSERT_TRUE(QFile::remove(paths[1]));
+  ASSERT_TRUE(QFile::rename(other, paths[1]));
+  const PictureHolder* replaced = pictureCache().picture(paths[1], false);
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_EQ(replaced->size, QSize(800, 600));
+}
