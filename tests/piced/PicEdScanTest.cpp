@@ -16,6 +16,7 @@
 #include "piced/PicEdState.h"
 #include "piced/ui/FormPicEd.h"
 #include "piced/ui/PicEdScan.h"
+#include "piced/ui/PicEdTools.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -133,7 +134,7 @@ TEST_F(PicEdScanTest, CancelInTheProgressWindowStopsTheScanQuietly) {
   EXPECT_EQ(responder.messages.size(), 1);  // the advice only
 }
 
-TEST_F(PicEdScanTest, TheScanningCommandsFollowTheScannerCheck) {
+TEST_F(PicEdScanTest, TheWindowsAcquireFollowsTheScannerCheckAndStartsWithSelect) {
   for (const bool available : {false, true}) {
     app().ScannerAvailable = available;
     FormPicEd w(nullptr, QString());
@@ -141,5 +142,16 @@ TEST_F(PicEdScanTest, TheScanningCommandsFollowTheScannerCheck) {
     EXPECT_EQ(w.mnuSelectAcquire->isEnabled(), available);
     EXPECT_EQ(w.mnuAcquire->text(), QStringLiteral("Ac&quire"));
   }
+  if (useSaneTestBackend().isEmpty()) DW_TOOL_MISSING() << "SANE's test backend";
+  const std::optional<QSize> expected = scanimageSize({"--mode", "Gray", "--resolution", "60"});
+  if (!expected) DW_TOOL_MISSING() << "scanimage";
+  FormPicEd w(nullptr, QString());
+  w.tools->mnuTool_Click(2);
+  ASSERT_NE(w.currentTool, QStringLiteral("Select"));
+  dialogs.scans.push_back(ScanSettings{QString(), QStringLiteral("Gray"), 60, {}});
+  w.mnuAcquire->trigger();
+  EXPECT_EQ(w.ed.PictHidden.size(), *expected);
+  EXPECT_EQ(w.StatusPanel[2]->text(), QStringLiteral("Unsaved Image"));
+  EXPECT_EQ(w.currentTool, QStringLiteral("Select"));
   app().ScannerAvailable = false;
 }

@@ -1,14 +1,18 @@
 // Scanning against SANE's test scanner: what a device offers, scans of the
-// size scanimage gives with the same options, and the failures and Cancel.
+// size scanimage gives with the same options, the failures and Cancel, and
+// the options dialog.
 #include <gtest/gtest.h>
 
 #include <sane/sane.h>
 
-#include <QElapsedTimer>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QThread>
 
 #include "SaneTestBackend.h"
 #include "platform/Scanner.h"
+#include "platform/ui/ScanDialogs.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -119,4 +123,46 @@ TEST_F(ScannerTest, CancelStopsASlowScan) {
   finish(next);
   EXPECT_FALSE(next.error());
   EXPECT_FALSE(next.result().isNull());
+}
+
+TEST(ScanOptionsDialog, GivesTheScanAsFilledInWithinTheBed) {
+  ScannerOptions o;
+  o.device = QStringLiteral("test:0");
+  o.modes = {QStringLiteral("Gray"), QStringLiteral("Color")};
+  o.mode = QStringLiteral("Gray");
+  o.resolutionMin = 1;
+  o.resolutionMax = 1200;
+  o.resolution = 50;
+  o.maxArea = QRectF(0, 0, 200, 200);
+  o.area = QRectF(0, 0, 80, 100);
+  ScanOptionsDialog d(o);
+  // As the device stands.
+  ScanSettings s = d.settings();
+  EXPECT_EQ(s.device, QStringLiteral("test:0"));
+  EXPECT_EQ(s.mode, QStringLiteral("Gray"));
+  EXPECT_EQ(s.resolution, 50);
+  EXPECT_EQ(s.area, QRectF(0, 0, 80, 100));
+  // Changed; a width past the bed's right edge ends at the edge.
+  d.modeBox->setCurrentIndex(1);
+  d.resolutionBox->setValue(300);
+  d.areaBox[0]->setValue(150);
+  d.areaBox[2]->setValue(120);
+  s = d.settings();
+  EXPECT_EQ(s.mode, QStringLiteral("Color"));
+  EXPECT_EQ(s.resolution, 300);
+  EXPECT_EQ(s.area, QRectF(150, 0, 50, 100));
+
+  // A device that offers a list of resolutions and no area.
+  ScannerOptions listed;
+  listed.device = QStringLiteral("other:1");
+  listed.resolutions = {75, 150, 300};
+  listed.resolution = 150;
+  ScanOptionsDialog l(listed);
+  ASSERT_NE(l.resolutionList, nullptr);
+  EXPECT_EQ(l.settings().resolution, 150);
+  l.resolutionList->setCurrentIndex(2);
+  EXPECT_EQ(l.settings().resolution, 300);
+  EXPECT_TRUE(l.settings().mode.isEmpty());
+  EXPECT_TRUE(l.settings().area.isEmpty());
+  EXPECT_FALSE(l.areaBox[0]->isEnabled());
 }

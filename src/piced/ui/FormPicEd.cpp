@@ -206,7 +206,9 @@ void FormPicEd::buildMenus() {
     if (mnuFileOpen(ed)) tools->mnuTool_Click(0);
   });
   file->addSeparator();
-  mnuAcquire = file->addAction(QStringLiteral("Ac&quire"), this, [this] { dw::mnuAcquire(ed, this); });
+  mnuAcquire = file->addAction(QStringLiteral("Ac&quire"), this, [this] {
+    if (dw::mnuAcquire(ed, this)) tools->mnuTool_Click(0);
+  });
   mnuSelectAcquire = file->addAction(QStringLiteral("Select Source"), this, [this] { selectScanSource(this); });
   file->addSeparator();
   file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuFileSave(ed); });
