@@ -32,27 +32,27 @@ namespace dw {
 namespace {
 
 struct ToolRow {
+  Qt::CursorShape cursor;
   const char* name;
   const char* caption;
   const char* tooltip;
   const char* button;
   const char* hint;
-  bool slider;
 };
 
 const ToolRow kTools[11] = {
-    {"Select", "&Select", "Select", "Sel", "Draw a selection area for Transformations Vignettes and Effects", false},
-    {"Text", "&Text", "Text", "A", "When text complete, press [Enter] key", false},
-    {"Freehand", "&Freehand", "Freehand Line", "Free", "Use mouse to draw a line", true},
-    {"Line", "&Line", "Straight Line", "Line", "Use mouse to draw a straight line", true},
-    {"Box", "&Box", "Box", "Box", "Draw a box using line width and colour", true},
-    {"Solid Box", "&Solid Box", "Solid Box", "SBox", "Draw a solid box using selected colours and line width", true},
-    {"Ellipse", "&Ellipse", "Ellipse", "Oval", "Draw a oval using line width and colour", true},
-    {"Solid Ellipse", "S&olid Ellipse", "Solid Ellipse", "SOval",
-     "Draw a solid oval using selected colours and line width", true},
-    {"Area Fill", "Area &Fill", "Area Fill", "Fill", "Click to replace that colour area with current forecolour", false},
-    {"Air Brush", "&Air Brush", "Air Brush", "Air", "Click and drag to \"Spray\" with current forecolour", true},
-    {"Clone", "&Clone", "Clone", "Clone", "Use Shift Key to adjust position of source", true},
+    {Qt::CrossCursor, "Select", "&Select", "Select", "Sel", "Draw a selection area for Transformations Vignettes and Effects"},
+    {Qt::IBeamCursor, "Text", "&Text", "Text", "A", "When text complete, press [Enter] key"},
+    {Qt::CrossCursor, "Freehand", "&Freehand", "Freehand Line", "Free", "Use mouse to draw a line"},
+    {Qt::CrossCursor, "Line", "&Line", "Straight Line", "Line", "Use mouse to draw a straight line"},
+    {Qt::CrossCursor, "Box", "&Box", "Box", "Box", "Draw a box using line width and colour"},
+    {Qt::CrossCursor, "Solid Box", "&Solid Box", "Solid Box", "SBox", "Draw a solid box using selected colours and line width"},
+    {Qt::CrossCursor, "Ellipse", "&Ellipse", "Ellipse", "Oval", "Draw a oval using line width and colour"},
+    {Qt::CrossCursor, "Solid Ellipse", "S&olid Ellipse", "Solid Ellipse", "SOval",
+     "Draw a solid oval using selected colours and line width"},
+    {Qt::PointingHandCursor, "Area Fill", "Area &Fill", "Area Fill", "Fill", "Click to replace that colour area with current forecolour"},
+    {Qt::CrossCursor, "Air Brush", "&Air Brush", "Air Brush", "Air", "Click and drag to \"Spray\" with current forecolour"},
+    {Qt::CrossCursor, "Clone", "&Clone", "Clone", "Clone", "Use Shift Key to adjust position of source"},
 };
 
 struct FillRow {
@@ -358,6 +358,7 @@ void PicEdTools::mnuTool_Click(int index) {
   for (int i = 0; i < 11; ++i) mnuTool[i]->setChecked(i == index);
   toolIndex = index;
   form.currentTool = QLatin1String(kTools[index].name);
+  form.PicEd->setCursor(kTools[index].cursor);
   form.ed.setStatus(2, QLatin1String(kTools[index].hint));
   toolButton[index]->setChecked(true);
   const QSignalBlocker block(Slider1);
