@@ -7,7 +7,10 @@
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -23,6 +26,7 @@ struct DrawTarget::ResolvedFont {
   double ascent;
   double line;
   QHash<QString, double> widths;  // measured texts (bounded)
+  QHash<QString, DrawTarget::TextExtent> extents;  // laid-out texts (bounded)
   explicit ResolvedFont(const QFont& f)
       : font(f), metrics(f), ascent(metrics.ascent()), line(metrics.height()) {}
   double width(const QString& s) {
@@ -112,6 +116,45 @@ const DrawTarget::ResolvedFont& DrawTarget::resolved() {
 }
 
 double DrawTarget::lineHeight() { return resolved().line; }
+
+DrawTarget::TextExtent DrawTarget::textExtent(const QString& text) {
+  ResolvedFont& f = const_cast<ResolvedFont&>(resolved());
+  auto it = f.extents.constFind(text);
+  if (it != f.extents.constEnd()) return *it;
+  TextExtent e{0, 0, f.line};
+  QTextLayout layout(text, f.font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  bool any = false;
+  double top = 0, bottom = 0, descent = 0;
+  // Glyph positions are on the line's baseline at its ascent; the text is
+  // drawn with its baseline at the current font's ascent below the top.
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    descent = std::max(descent, font.descent());
+    const QVector<quint32> glyphs = run.glyphIndexes();
+    const QVector<QPointF> at = run.positions();
+    for (int i = 0; i < glyphs.size() && i < at.size(); ++i) {
+      const QRectF box = font.boundingRect(glyphs[i]);
+      if (box.isEmpty()) continue;
+      const double y = at[i].y() - line.ascent();
+      top = any ? std::min(top, y + box.top()) : y + box.top();
+      bottom = any ? std::max(bottom, y + box.bottom()) : y + box.bottom();
+      any = true;
+    }
+  }
+  if (any) e = TextExtent{f.ascent + top, f.ascent + bottom, f.ascent + descent};
+  if (f.extents.size() > 4096) f.extents.clear();
+  f.extents.insert(text, e);
+  return e;
+}
+
+double DrawTarget::textLineHeight(const QString& text) {
+  const TextExtent e = textExtent(text);
+  if (!(e.inkBottom > e.inkTop)) return e.lineBottom;  // blanks: the font's line
+  return std::min(e.lineBottom, e.inkBottom + 0.3 * resolved().font.pixelSize());
+}
 
 double DrawTarget::TextWidth(const QString& text) {
   ResolvedFont& f = const_cast<ResolvedFont&>(resolved());
@@ -369,6 +412,9 @@ void RecordingTarget::drawText(double x, double y, const QString& text, double w
   r.angle = angle;
   r.font = Font;
   r.fontTwips = fontTwips();
+  const TextExtent e = textExtent(text);
+  r.inkTop = y + e.inkTop;
+  r.inkBottom = y + e.inkBottom;
   r.color = ForeColor;
   records.push_back(r);
 }

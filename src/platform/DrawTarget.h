@@ -90,6 +90,19 @@ class DrawTarget {
   double TextHeight(const QString& text);
   // Height of one line of the current font in page twips.
   double lineHeight();
+  // A line of text as drawn from CurrentY in the current font, where other
+  // fonts draw the characters it lacks, in twips below the line's top: the
+  // top and bottom of its glyphs, and the bottom of the fonts that draw them.
+  struct TextExtent {
+    double inkTop = 0, inkBottom = 0, lineBottom = 0;
+  };
+  TextExtent textExtent(const QString& text);
+  // The height of the line the text really takes: the bottom of the fonts
+  // that draw it, or, where that lies deeper than its glyphs need (a face
+  // whose line makes room for marks the text does not have), 0.3 em under
+  // its glyphs. In a font that draws every character of the text itself and
+  // needs its depth, the font's own line.
+  double textLineHeight(const QString& text);
   // The font's pixel size in twips as measured and drawn.
   double fontTwips() const;
 
@@ -218,6 +231,7 @@ struct DrawRecord {
   double angle = 0;                        // degrees counter-clockwise (rotated text)
   TargetFont font;                         // font as set (text only)
   double fontTwips = 0;                    // pixel size in twips the text was measured with
+  double inkTop = 0, inkBottom = 0;        // text: the top and bottom of its glyphs as drawn
   uint32_t color = 0;
   bool filled = false;
   uint32_t fillColor = 0;

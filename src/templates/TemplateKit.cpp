@@ -168,26 +168,28 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     if (easter) APIPrint(target, getEasterName(d.LanguageLCID[0], s.easterInitial), true);
     if (pesach) target.Print(pesachMark(true), true);
     if (s.moonAfterMarks) moon();
-    target.CurrentY = base + target.TextHeight(QStringLiteral("W"));
+    target.CurrentY = base + target.textLineHeight(num);
   } else {
     const bool under = s.marks == Marks::UnderLine;
-    target.CurrentY = under ? base + target.TextHeight(QStringLiteral("Wy")) : base + 1.25 * target.TextHeight(num);
+    const double numberLine = target.textLineHeight(num);
+    target.CurrentY = under ? base + numberLine : base + 1.25 * numberLine;
     if (easter) {
-      if (under) target.CurrentY = base + target.TextHeight(num) + drop;
+      if (under) target.CurrentY = base + numberLine + drop;
       const QString e = getEasterName(d.LanguageLCID[0], false);
       target.CurrentX = left + (colW - getTextWidthAPI(target, e)) / 2;
       APIPrint(target, e, true);
-      target.CurrentY += target.TextHeight(QStringLiteral("Easter"));
+      target.CurrentY += target.textLineHeight(e);
     }
     if (pesach) {
-      if (under) target.CurrentY = base + target.TextHeight(num) + drop;
+      if (under) target.CurrentY = base + numberLine + drop;
       const QString p = pesachMark(s.pesachLetter);
       target.CurrentX = left + (colW - target.TextWidth(p)) / 2;
       target.Print(p);
     }
   }
 
-  // Lines of label text placed by the alignment, each a line below the last.
+  // Lines of label text placed by the alignment, each under the last by the
+  // height its own script's font gives it.
   auto lines = [&](const QStringList& texts, const QString& gap, const QString& lead) {
     for (const QString& line : texts) {
       switch (s.align) {
@@ -196,7 +198,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
         case Align::Centre: target.CurrentX = left + (colW - getTextWidthAPI(target, line)) / 2; break;
       }
       APIPrint(target, lead + line, true);
-      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+      target.CurrentY += target.textLineHeight(lead + line);
     }
   };
 
@@ -222,7 +224,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     if (!week.isEmpty()) {
       target.CurrentX = x + (colW - target.TextWidth(centredAs)) / 2;
       APIPrint(target, week, true);
-      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+      target.CurrentY += target.textLineHeight(week);
     }
   }
 

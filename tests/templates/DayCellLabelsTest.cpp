@@ -1,0 +1,77 @@
+// The labels of a day cell: their lines stacked by the height the fonts that
+// draw them really take, whatever the first language's script.
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "PageChecks.h"
+#include "TemplateFixture.h"
+#include "platform/CharSets.h"
+#include "templates/MonthPages.h"
+
+namespace dw::test {
+namespace {
+
+struct FirstLanguage {
+  const char* name;
+  int lcid;
+  int charSet;
+  const char* label;  // a label in the language's script
+};
+
+const FirstLanguage kLanguages[] = {
+    {"Arabic", 1025, kArabicCharSet, "\u0639\u064A\u062F \u0627\u0644\u062D\u0628"},
+    {"Hebrew", 1037, kHebrewCharSet, "\u05D9\u05D5\u05DD \u05D4\u05D5\u05DC\u05D3\u05EA"},
+    {"Greek", 1032, kGreekCharSet, "\u0393\u03B5\u03BD\u03AD\u03B8\u03BB\u03B9\u03B1"},
+    {"Chinese", 2052, kSimplifiedChineseCharSet, "\u751F\u65E5\u5FEB\u4E50"},
+};
+
+// February 2027 on a type-1 page in the first language, with the shipped
+// sample's fonts (Arial titles, Times New Roman elsewhere) as choosing the
+// language substitutes them: for Arabic the Naskh face, whose line is far
+// deeper than the digits and Latin letters it draws need.
+void setUpLanguage(const FirstLanguage& l) {
+  setUpMonthPageOfType(1, 2, false);
+  Document& d = doc();
+  d.LanguageLCID = {l.lcid, 1033};
+  d.LanguageCharSet = {l.charSet, 0};
+  const int sizes[kFontElements] = {36, 24, 24, 24, 10, 10, 48, 14, 24, 12};
+  for (int i = 0; i < kFontElements; ++i) {
+    const QString face = i == kFontTitle || i == 6 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
+    d.ElementFont[std::size_t(i)].Name = NewFontOnChangeCharSet(face, l.charSet);
+    d.ElementFont[std::size_t(i)].Size = sizes[i];
+  }
+}
+
+// The day number of the month grid (not of the small calendars) that reads day.
+const DrawRecord* gridNumber(const RecordingTarget& t, int day) {
+  const DrawRecord* best = nullptr;
+  for (const DrawRecord& r : dayNumbers(t))
+    if (r.text == QString::number(day) && (!best || r.fontTwips > best->fontTwips)) best = &r;
+  return best;
+}
+
+TEST(DayCellLabels, NoLabelReachesTheNextRowsNumbersInAnyScript) {
+  for (const FirstLanguage& l : kLanguages) {
+    SCOPED_TRACE(l.name);
+    setUpLanguage(l);
+    const struct {
+      int day;
+      QString label;
+    } labels[] = {{1, QStringLiteral("St David's Day")}, {2, QString::fromUtf8(l.label)},
+                  {14, QStringLiteral("St Valentine's Day")}};
+    for (const auto& c : labels) doc().DayLabel(0, 2, c.day) = c.label;
+    const RecordingTarget t = drawMonthTemplate(T01month3, false, 0);
+    for (const auto& c : labels) {
+      SCOPED_TRACE(c.label.toStdString());
+      const DrawRecord* label = textRecord(t, c.label);
+      const DrawRecord* own = gridNumber(t, c.day);
+      const DrawRecord* below = gridNumber(t, c.day + 7);
+      ASSERT_TRUE(label && own && below);
+      EXPECT_GT(label->inkTop, own->inkBottom);
+      EXPECT_LT(label->inkBottom, below->inkTop);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dw::test
