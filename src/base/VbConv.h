@@ -4,6 +4,12 @@
 #include <QString>
 #include <optional>
 #include <cstdint>
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#else
+#include <climits>
+#include <cmath>
+#endif
 
 namespace dw {
 
@@ -16,6 +22,16 @@ double vbVal(const QString& text);
 
 // Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double vbRoundHalfEven(double value);
+// The same for a single-precision value, inline for pixel loops; a value
+// outside the int range gives INT_MIN.
+inline int vbNearestInt(float value) {
+#if defined(__SSE__) || defined(_M_X64)
+  return _mm_cvtss_si32(_mm_set_ss(value));  // the default rounding: halves to even
+#else
+  if (!(value > -2147483648.0f && value < 2147483648.0f)) return INT_MIN;
+  return int(std::nearbyint(value));
+#endif
+}
 
 // CInt / CLng: halves to even; nullopt on overflow of the 16/32-bit range.
 std::optional<int16_t> vbCInt(double value);

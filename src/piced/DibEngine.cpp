@@ -9,6 +9,7 @@
 #include "piced/Filters.h"
 #include "piced/PicEdState.h"
 #include "piced/ToneEffects.h"
+#include "piced/Transforms.h"
 #include "platform/MsgBox.h"
 #include "platform/WaitCursor.h"
 
@@ -30,6 +31,9 @@ std::vector<DIBRoutineEntry>& routineTable() {
       {QStringLiteral("Unsharp"), DoUnsharp, DIBColumns::PixelBytes, false},
       {QStringLiteral("&Left Motion Blur"), DoMotionBlur, DIBColumns::StoredBytes, true},
       {QStringLiteral("&Right Motion Blur"), DoMotionBlur, DIBColumns::StoredBytes, false},
+      {QStringLiteral("Rotate 90"), DoRotate90, DIBColumns::PixelBytes, true, true},
+      {QStringLiteral("Rotate 270"), DoRotate90, DIBColumns::PixelBytes, false, true},
+      {QStringLiteral("Rotate Other"), DoRotateOther, DIBColumns::PixelBytes, false, true},
   };
   return table;
 }
@@ -49,13 +53,17 @@ void readPixels(cDIBSection& dib, const QImage& picture, const char* which) {
 }
 
 void showEngineError(int number, const QString& description) {
-  QString text = QStringLiteral("Error %1: %2").arg(number).arg(description);
-  if (number == 7 || number == 480)
-    text += QStringLiteral("\r\n\r\nThe picture is probably too large to be modified by the picture editor.");
-  msgBox(text, vbExclamation, QStringLiteral("DoDIBRoutine"));
+  showPicEdError(number, description, QStringLiteral("DoDIBRoutine"));
 }
 
 }  // namespace
+
+void showPicEdError(int number, const QString& description, const QString& title) {
+  QString text = QStringLiteral("Error %1: %2").arg(number).arg(description);
+  if (number == 7 || number == 480)
+    text += QStringLiteral("\r\n\r\nThe picture is probably too large to be modified by the picture editor.");
+  msgBox(text, vbExclamation, title);
+}
 
 void DIBRoutineArgs::rowDone(int row, int of) const {
   if (!showProgress || !editor.setProgress) return;
@@ -76,7 +84,7 @@ void unregisterDIBRoutine(const QString& name) {
           t.end());
 }
 
-void DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const QImage& src, float angle,
+bool DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const QImage& src, float angle,
                   bool showProgress) {
   WaitCursor wait;
   const bool destIsMaster = &dest == &ed.PictHidden;
@@ -91,9 +99,9 @@ void DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const
     if (!entry) {
       msgBox(QStringLiteral("Transformation unavailable: ") + effectName, vbOKOnly);
       if (destIsMaster) mnuEditUndo(ed);
-      return;
+      return false;
     }
-    if (srcBytes.Width() != destBytes.Width() || srcBytes.Height() != destBytes.Height())
+    if (!entry->anySize && (srcBytes.Width() != destBytes.Width() || srcBytes.Height() != destBytes.Height()))
       throw PicEdError(4030, QStringLiteral("GetDIBits failure - source picture"));
     const int lastColumn =
         entry->columns == DIBColumns::StoredBytes ? destBytes.BytesPerScanLine() - 1 : 3 * destBytes.Width() - 1;
@@ -114,6 +122,7 @@ void DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const
       dest = result;
     }
     if (ed.clipSavedState != 0) removeClipmask(ed);
+    return true;
   } catch (const PicEdError& e) {
     endProgress();
     if (ed.clipSavedState != 0) removeClipmask(ed);
@@ -127,6 +136,7 @@ void DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const
     if (ed.clipSavedState != 0) removeClipmask(ed);
     showEngineError(5, QString::fromStdString(e.what()));
   }
+  return false;
 }
 
 void applyEffectToMaster(PicEdState& ed, const QString& effectName, float angle) {

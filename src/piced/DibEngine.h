@@ -53,6 +53,7 @@ struct DIBRoutineEntry {
   DIBRoutine routine;
   DIBColumns columns = DIBColumns::PixelBytes;
   bool flag = false;
+  bool anySize = false;  // source and destination may differ in size (the rotations)
 };
 
 // Adds or replaces the routine of an effect name (names compare without regard to case).
@@ -63,14 +64,18 @@ void unregisterDIBRoutine(const QString& name);
 // (for menu commands the master picture and undo level 0). Failures are shown
 // in a message titled "DoDIBRoutine" and leave the destination as it was; an
 // unknown name shows "Transformation unavailable: " and runs Undo when the
-// destination is the master picture.
-void DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const QImage& src, float angle,
+// destination is the master picture. True when the effect was applied.
+bool DoDIBRoutine(PicEdState& ed, const QString& effectName, QImage& dest, const QImage& src, float angle,
                   bool showProgress);
 
 // A menu command's effect on the master picture: an undo snapshot without
 // clearing, the effect from level 0 into the master with progress, then the
 // redisplay.
 void applyEffectToMaster(PicEdState& ed, const QString& effectName, float angle = 0.0f);
+
+// The message of a failure in the editor's pixel code: "Error N: description",
+// with a hint for pictures too large to hold.
+void showPicEdError(int number, const QString& description, const QString& title);
 
 // Colour balance: every pixel's bytes scaled by the editor's scaleRGB, rounded and clamped.
 void DoColCorr(DIBRoutineArgs& args);

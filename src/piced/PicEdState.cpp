@@ -13,8 +13,16 @@ void getUndo(PicEdState& ed, bool clearMaster) {
   ed.setStatus(2, QStringLiteral("Saving Undo"));
   ed.imageChanged = true;
   ed.PicUndo[1] = ed.PicUndo[0];
-  ed.PicUndo[0] = ed.PictHidden.copy();
-  if (clearMaster && !ed.PictHidden.isNull()) ed.PictHidden.fill(Qt::white);
+  // The snapshot shares the master's pixels until the master is next changed,
+  // so a command that replaces the master whole copies nothing.
+  ed.PicUndo[0] = ed.PictHidden;
+  if (clearMaster && !ed.PictHidden.isNull()) {
+    QImage blank(ed.PictHidden.size(), ed.PictHidden.format());
+    if (!blank.isNull()) {
+      blank.fill(Qt::white);
+      ed.PictHidden = blank;
+    }
+  }
   ed.setStatus(2, QString());
 }
 

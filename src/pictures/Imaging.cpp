@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTransform>
 #include <algorithm>
 #include <cerrno>
 #include <atomic>
@@ -22,6 +21,7 @@
 #include "base/SafeFile.h"
 #include "pictures/DibPalette.h"
 #include "pictures/JpegFile.h"
+#include "pictures/Rotate.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 
@@ -620,12 +620,19 @@ bool isPdfDocumentOpen() { return dynamic_cast<PdfDocument*>(state().document.ge
 
 DibHandle DIB_Rotate90(const PackedDib* dib, int direction) {
   if (!dib || !dib->valid()) return nullptr;
-  QImage img = dib->toImage();
-  if (img.isNull()) return nullptr;
-  // Screen coordinates run downwards: a negative angle turns counter-clockwise.
-  QImage turned = img.transformed(QTransform().rotate(direction < 0 ? -90 : 90));
-  if (turned.isNull()) return nullptr;
-  return dibFromImage(turned);
+  // Palette and RLE bitmaps turn as 24-bit copies.
+  DibHandle wide;
+  if (dib->bitCount() != 24 || dib->compression() != kBiRgb) {
+    wide = dibFromImage(dib->toImage());
+    if (!wide) return nullptr;
+    dib = wide.get();
+  }
+  auto turned = std::make_unique<PackedDib>(dib->height(), dib->width(), 24);
+  const ConstPixelGrid src{dib->bits(), dib->stride(), dib->width(), dib->height()};
+  const PixelGrid dst{turned->bits(), turned->stride(), turned->width(), turned->height()};
+  // Rows are stored bottom-up: a positive direction turns clockwise on the screen.
+  rotateQuarterGrid(src, dst, 3, direction > 0);
+  return turned;
 }
 
 int DIB_WriteToPdf(const PackedDib* dib, const QString& path) { return writeSinglePage(kMultipagePdf, dib, path); }

@@ -12,14 +12,6 @@ using namespace dw::test;
 
 namespace {
 
-// A picture whose every pixel differs, so that a moved or lost pixel shows.
-QImage pattern(int w, int h) {
-  QImage img(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 13 + x * 3) & 255, (x + y * 5) & 255));
-  return img;
-}
-
 // Sets up the master and its snapshot as a menu command does before the engine.
 void prepare(PicEdState& ed, const QImage& picture) {
   ed.PictHidden = picture;

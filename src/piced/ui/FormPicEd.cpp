@@ -22,6 +22,7 @@
 #include "piced/ui/ColourDialogs.h"
 #include "piced/ui/PicEdScan.h"
 #include "piced/ui/PicEdTools.h"
+#include "piced/ui/TransformMenus.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
@@ -181,6 +182,13 @@ FormPicEd::FormPicEd(QWidget* owner, const QString& pictureFile) : QDialog(owner
   tools = new PicEdTools(*this);
   buildMenus();
   tools->build(layout, menuBar, mnuEdit);
+  // "&Crop to Selection" stands after "&Paste".
+  const QList<QAction*> editItems = mnuEdit->actions();
+  const qsizetype paste = editItems.indexOf(tools->mnuEditPaste);
+  if (paste >= 0 && paste + 1 < editItems.size()) {
+    mnuEdit->removeAction(mnuTransformCrop);
+    mnuEdit->insertAction(editItems[paste + 1], mnuTransformCrop);
+  }
   // The load: the recent file, an empty 872 x 872 picture, no file.
   ed.mruCaption = getSetting(QStringLiteral("Settings"), QStringLiteral("LastUsed"));
   ed.PictHidden = QImage(872, 872, QImage::Format_RGB32);
@@ -250,6 +258,8 @@ void FormPicEd::buildMenus() {
   mnuTransformConvert->addAction(QStringLiteral("Monochrome (Grayscale)"), this,
                                  [this] { applyEffectToMaster(ed, QStringLiteral("Grayscale")); });
   mnuTransformConvert->addAction(QStringLiteral("Line Art (B + W)"), this, [this] { convertMasterPicture(ed, 1); });
+  mnuTransformVignetteS = menuBar->addMenu(QStringLiteral("&Vignette"));
+  mnuTransformCrop = addTransformMenus(*this, edit, mnuTransformation, mnuTransformVignetteS);
 
   mnuSpecEff = menuBar->addMenu(QStringLiteral("&Special Effects"));
   for (const char* caption : kEffects) {
@@ -268,6 +278,7 @@ void FormPicEd::syncMenus() {
   mnuEditUndo->setEnabled(ed.canUndo());
   mnuAcquire->setEnabled(app().ScannerAvailable);
   mnuSelectAcquire->setEnabled(app().ScannerAvailable);
+  mnuTransformCrop->setEnabled(ed.selection.visible);
 }
 
 void FormPicEd::mnuEffects_Click(const QString& caption) { applyEffectToMaster(ed, caption); }

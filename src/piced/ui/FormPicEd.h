@@ -78,6 +78,8 @@ class FormPicEd : public QDialog {
   QMenu* mnuSpecEff = nullptr;
   QMenu* mnuEdit = nullptr;
   PicEdTools* tools = nullptr;  // the drawing tools, palette, text tool and clipboard items
+  QMenu* mnuTransformVignetteS = nullptr;
+  QAction* mnuTransformCrop = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

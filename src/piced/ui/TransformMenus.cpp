@@ -1,0 +1,41 @@
+#include "piced/ui/TransformMenus.h"
+
+#include <QMenu>
+
+#include "piced/ColourFilters.h"
+#include "piced/Transforms.h"
+#include "piced/Vignettes.h"
+#include "piced/ui/FormPicEd.h"
+
+namespace dw {
+
+QAction* addTransformMenus(FormPicEd& form, QMenu* edit, QMenu* transform, QMenu* vignette) {
+  PicEdState& ed = form.ed;
+  QAction* crop = edit->addAction(QStringLiteral("&Crop to Selection"), &form, [&ed] { mnuTransformCrop_Click(ed); });
+
+  QMenu* flip = transform->addMenu(QStringLiteral("&Flip"));
+  flip->addAction(QStringLiteral("Horizontally"), &form, [&ed] { mnuTransformFlipHoriz_Click(ed); });
+  flip->addAction(QStringLiteral("Vertically"), &form, [&ed] { mnuTransformVert_Click(ed); });
+  QMenu* rotate = transform->addMenu(QStringLiteral("&Rotate"));
+  const char* const turns[] = {"Rotate 90", "Rotate 180", "Rotate 270"};
+  for (int i = 0; i < 3; ++i)
+    rotate->addAction(QLatin1String(turns[i]), &form, [&ed, i] { mnuTransformRotateSetAngle_Click(ed, i); });
+  rotate->addAction(QStringLiteral("Rotate Other Angle"), &form, [&ed] { mnuTransformRotateAngle_Click(ed); });
+  QMenu* resolution = transform->addMenu(QStringLiteral("Re&solution"));
+  const char* const budgets[] = {"High (1.5 Mpixel)", "Medium (750 kPixel)", "Low (400 kPixel)"};
+  for (int i = 0; i < 3; ++i) resolution->addAction(QLatin1String(budgets[i]), &form, [&ed, i] { mnuRes_Click(ed, i); });
+
+  transform->addAction(QStringLiteral("&Invert"), &form, [&ed] { mnuTransformInvert_Click(ed); });
+  QMenu* filter = transform->addMenu(QStringLiteral("Fil&ter"));
+  const char* const colours[] = {"&Red", "&Green", "&Blue", "&Yellow", "&Cyan", "&Magenta", "&User Specified Colour"};
+  for (int i = 0; i < 7; ++i)
+    filter->addAction(QLatin1String(colours[i]), &form, [&ed, i] { mnuTransformFilterCol_Click(ed, i); });
+  transform->addAction(QStringLiteral("&Pixelate"), &form, [&ed] { mnuTransformPix_Click(ed); });
+
+  vignette->addAction(QStringLiteral("&Soft Oval"), &form, [&ed] { mnuTransformVignetteSoft_Click(ed); });
+  for (int i = 0; i < 4; ++i)
+    vignette->addAction(QLatin1String(kVignetteCaptions[i]), &form, [&ed, i] { mnuTransformVignette_Click(ed, i); });
+  return crop;
+}
+
+}  // namespace dw
