@@ -220,6 +220,15 @@ TEST_F(Transforms, OnePixelPicturesAndSelections) {
   hardVignette(ed, QLatin1String(kVignetteCaptions[3]), QStringLiteral("A"));
   mnuTransformPix_Click(ed);
   EXPECT_EQ(ed.PictHidden.size(), QSize(1, 1));
+  EXPECT_TRUE(responder.messages.isEmpty());
+  // The soft oval has no centre to fade from: the engine's message, and the picture and levels as they were.
+  start(filled(1, 1, qRgb(10, 20, 30)));
+  mnuTransformVignetteSoft_Click(ed);
+  EXPECT_EQ(ed.PictHidden, filled(1, 1, qRgb(10, 20, 30)));
+  EXPECT_EQ(ed.PicUndo[0], filled(2, 2, qRgb(1, 2, 3)));
+  EXPECT_FALSE(ed.imageChanged);
+  EXPECT_EQ(responder.messages.size(), 1);
+  responder.messages.clear();
 
   const QImage picture = pattern(9, 7);
   start(picture);
@@ -338,6 +347,14 @@ TEST_F(Transforms, HardVignettes) {
     EXPECT_EQ(ed.PictHidden.pixel(p), white) << p.x() << "," << p.y();
   const QRect centre(100, 60, 100, 80);
   EXPECT_EQ(differing(ed.PictHidden.copy(centre), picture.copy(centre)), 0);
+  EXPECT_EQ(ed.PicUndo[0], picture);
+
+  // The soft oval fades towards white from the centre.
+  start(picture);
+  mnuTransformVignetteSoft_Click(ed);
+  EXPECT_EQ(ed.PictHidden.pixel(0, 0), white);
+  const QRgb middle = ed.PictHidden.pixel(150, 100), was = picture.pixel(150, 100);
+  EXPECT_LE(std::abs(qRed(middle) - qRed(was)) + std::abs(qGreen(middle) - qGreen(was)) + std::abs(qBlue(middle) - qBlue(was)), 3);
   EXPECT_EQ(ed.PicUndo[0], picture);
 
   // Round corners: one twentieth of width + height is the corners' ellipse.
