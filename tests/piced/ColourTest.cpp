@@ -235,7 +235,8 @@ TEST(PicEdColourWindow, TheTransformMenuHoldsTheColourItemsAndConvertIsUndoneByU
   QStringList captions, convert;
   for (QAction* a : w.mnuTransformation->actions()) captions << a->text();
   for (QAction* a : w.mnuTransformConvert->actions()) convert << a->text();
-  EXPECT_EQ(captions, (QStringList{"&Brightness/Contrast", "&Colour Balance", "Co&nvert"}));
+  EXPECT_EQ(captions, (QStringList{"&Flip", "&Rotate", "Re&solution", "&Brightness/Contrast", "&Colour Balance",
+                                   "&Invert", "Fil&ter", "&Pixelate", "Co&nvert"}));
   EXPECT_EQ(convert, (QStringList{"256 Colors (palette)", "16 Colours (VGA)", "Monochrome (Sepia)",
                                   "Monochrome (Grayscale)", "Line Art (B + W)"}));
   const QImage picture = rainbow(80, 60);

@@ -25,12 +25,26 @@ QAction* addTransformMenus(FormPicEd& form, QMenu* edit, QMenu* transform, QMenu
   const char* const budgets[] = {"High (1.5 Mpixel)", "Medium (750 kPixel)", "Low (400 kPixel)"};
   for (int i = 0; i < 3; ++i) resolution->addAction(QLatin1String(budgets[i]), &form, [&ed, i] { mnuRes_Click(ed, i); });
 
-  transform->addAction(QStringLiteral("&Invert"), &form, [&ed] { mnuTransformInvert_Click(ed); });
+  QAction* invert = transform->addAction(QStringLiteral("&Invert"), &form, [&ed] { mnuTransformInvert_Click(ed); });
   QMenu* filter = transform->addMenu(QStringLiteral("Fil&ter"));
   const char* const colours[] = {"&Red", "&Green", "&Blue", "&Yellow", "&Cyan", "&Magenta", "&User Specified Colour"};
   for (int i = 0; i < 7; ++i)
     filter->addAction(QLatin1String(colours[i]), &form, [&ed, i] { mnuTransformFilterCol_Click(ed, i); });
-  transform->addAction(QStringLiteral("&Pixelate"), &form, [&ed] { mnuTransformPix_Click(ed); });
+  QAction* pixelate = transform->addAction(QStringLiteral("&Pixelate"), &form, [&ed] { mnuTransformPix_Click(ed); });
+
+  // Flip, Rotate and Resolution lead the menu; Invert, Filter and Pixelate stand before "Co&nvert".
+  const QList<QAction*> items = transform->actions();
+  auto moveBefore = [&](std::initializer_list<QAction*> moved, QAction* before) {
+    if (!before) return;
+    for (QAction* a : moved) {
+      transform->removeAction(a);
+      transform->insertAction(before, a);
+    }
+  };
+  moveBefore({flip->menuAction(), rotate->menuAction(), resolution->menuAction()},
+             items.first() == flip->menuAction() ? nullptr : items.first());
+  moveBefore({invert, filter->menuAction(), pixelate},
+             form.mnuTransformConvert ? form.mnuTransformConvert->menuAction() : nullptr);
 
   vignette->addAction(QStringLiteral("&Soft Oval"), &form, [&ed] { mnuTransformVignetteSoft_Click(ed); });
   for (int i = 0; i < 4; ++i)
