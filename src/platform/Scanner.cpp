@@ -402,6 +402,7 @@ void ScanJob::run() {
     if (p.last_frame) break;
     if (frame >= 2) return fail(SANE_STATUS_UNSUPPORTED);
   }
+  img.data.truncate(qsizetype(img.bytesPerLine) * img.height);
   progress_.store(100);
   done();
 }

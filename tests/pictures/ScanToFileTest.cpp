@@ -9,6 +9,7 @@
 #include "../pictures/PictureFiles.h"
 #include "ProgramState.h"
 #include "SaneTestBackend.h"
+#include "SmallDisk.h"
 #include "ScriptedResponder.h"
 #include "pictures/ScanPicture.h"
 #include "pictures/ui/ScanToFile.h"
@@ -119,6 +120,21 @@ TEST_F(ScanToFileTest, RefusalsAndFailuresWriteNothingAndKeepWhatWasThere) {
     EXPECT_EQ(responder.log().value(1), c.message);
     EXPECT_EQ(fileBytes(kept), QByteArray("the old picture"));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/kept.bmp")));
+  }
+  // A full disk and a read-only one: the writer's failure is shown, nothing is left there.
+  ASSERT_FALSE(useSaneTestBackend().isEmpty());
+  SmallDisk full(folder + QStringLiteral("/full"), 64);
+  SmallDisk readOnly(folder + QStringLiteral("/readonly"), 64, true);
+  if (full.mounted() && readOnly.mounted()) {
+    full.fill();
+    responder.messages.clear();
+    EXPECT_TRUE(scan(QStringLiteral("full/scan.jpg"), kColour75).isEmpty());
+    EXPECT_EQ(responder.log().value(1), QStringLiteral("Acquire|26001: Failed to save to JPG -4"));
+    responder.messages.clear();
+    EXPECT_TRUE(scan(QStringLiteral("readonly/scan.bmp"), kColour75).isEmpty());
+    EXPECT_TRUE(responder.log().value(1).startsWith(
+        QStringLiteral("Failed to save to disk| - possibly invalid filename or path or access denied")));
+    EXPECT_EQ(QDir(folder + QStringLiteral("/full")).entryList(QDir::Files | QDir::Hidden), QStringList{".filler"});
   }
   // No scanner any more (SANE finds no device).
   const QString none = freshFolder(QStringLiteral("sane-none"));

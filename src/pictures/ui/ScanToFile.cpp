@@ -10,6 +10,7 @@
 #include "pictures/ScanPicture.h"
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
+#include "platform/StepRunner.h"
 #include "platform/WaitCursor.h"
 #include "platform/ui/ScanAcquire.h"
 
@@ -66,7 +67,13 @@ QString scanPictureToFile(QWidget* owner, const std::function<void(const QString
       status(QStringLiteral("Saving acquired picture - please wait..."));
       const DibHandle dib = dibFromScan(scan);
       const bool jpeg = QFileInfo(*path).suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
-      if (dib && (jpeg ? SaveJPGConvert24(*dib, *path, 100) : writeScanBmp(*dib, *path))) written = *path;
+      try {
+        if (dib && (jpeg ? SaveJPGConvert24(*dib, *path, 100) : writeScanBmp(*dib, *path))) written = *path;
+      } catch (const VbError& e) {
+        // The JPEG writer raises its failures (a full disk, a folder that cannot be written).
+        msgBox(QString::number(e.number) + QStringLiteral(": ") + e.description, vbExclamation,
+               QStringLiteral("Acquire"));
+      }
     }
   }
   status(QString());
