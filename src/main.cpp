@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "base/App.h"
+#include "platform/PrinterList.h"
 #include "platform/Scanner.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/QtDialogs.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
   dw::app().EndsAfterRequests = headless;
 
   QApplication application(argc, argv);
+  // The start looks up the default printer: its library loads meanwhile.
+  dw::preloadPrintSystem();
   dw::setApplicationIdentity();
   dw::installStartStyle();
   dw::installQtDialogs();

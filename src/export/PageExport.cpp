@@ -18,8 +18,10 @@
 #include "templates/TemplateKit.h"
 #include "pictures/JpegFile.h"
 #include "platform/Dialogs.h"
+#include "platform/DrawTarget.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBox.h"
+#include "platform/PageImage.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -398,6 +400,10 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
       for (int k = 0; k < 10; ++k) sequence.append({host.shownPage(), k, false});
     else
       sequence = multipageSequence(host, type);
+    // The pages after the first find their pictures' memory made ready while
+    // the first is drawn (the size at the export's zoom).
+    const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), view().zoomFactor);
+    reservePageImages(pageSize.width(), pageSize.height(), 3);
     const bool duplex = isDuplexType(type) && !tenYears;
     int total = 0;
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;

@@ -6,14 +6,31 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <future>
+
+#include "platform/PrinterList.h"
+
 namespace {
 
+void* openLibrary() { return dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL); }
+
+// The opening begun by preloadPrintSystem (on the interface thread, before
+// any print function is called).
+std::future<void*>& preloading() {
+  static std::future<void*> opening;
+  return opening;
+}
+
 void* cupsSymbol(const char* name) {
-  static void* const library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+  static void* const library = preloading().valid() ? preloading().get() : openLibrary();
   return library ? dlsym(library, name) : nullptr;
 }
 
 }  // namespace
+
+void dw::preloadPrintSystem() {
+  if (!preloading().valid()) preloading() = std::async(std::launch::async, openLibrary);
+}
 
 #define DW_CUPS(R, name, failed, params, args)                                            \
   extern "C" R name params {                                                              \

@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstring>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -62,16 +64,49 @@ void giveBack(void* info) {
   unmap(m);
 }
 
-}  // namespace
-
-QImage newPageImage(int width, int height, QImage::Format format) {
-  if (width <= 0 || height <= 0) return QImage();
+// The mapping length of a picture and its row length; 0 when it cannot be had.
+size_t pageLength(int width, int height, QImage::Format format, qint64* bytesPerLine) {
+  if (width <= 0 || height <= 0) return 0;
   const int depth = QImage::toPixelFormat(format).bitsPerPixel();
   // Rows start on 32-bit boundaries, as the picture needs.
-  const qint64 bytesPerLine = (qint64(width) * depth + 31) / 32 * 4;
-  if (bytesPerLine > INT32_MAX || bytesPerLine > (qint64(1) << 40) / height) return QImage();
-  const qint64 bytes = bytesPerLine * height;
-  const size_t length = (size_t(bytes) + kLargePage - 1) & ~(kLargePage - 1);
+  *bytesPerLine = (qint64(width) * depth + 31) / 32 * 4;
+  if (*bytesPerLine > INT32_MAX || *bytesPerLine > (qint64(1) << 40) / height) return 0;
+  const qint64 bytes = *bytesPerLine * height;
+  return (size_t(bytes) + kLargePage - 1) & ~(kLargePage - 1);
+}
+
+// The pictures being made ready in the background.
+std::future<void>& reserving() {
+  static std::future<void>* f = new std::future<void>;
+  return *f;
+}
+
+}  // namespace
+
+void reservePageImages(int width, int height, int count, QImage::Format format) {
+  qint64 bytesPerLine = 0;
+  const size_t length = pageLength(width, height, format, &bytesPerLine);
+  if (!length || count <= 0) return;
+  if (reserving().valid()) reserving().wait();
+  reserving() = std::async(std::launch::async, [length, count] {
+    for (int i = 0; i < count && i < int(kKept); ++i) {
+      {
+        Pool& p = pool();
+        std::lock_guard lock(p.mutex);
+        if (p.kept.size() >= kKept) return;
+      }
+      Mapping* m = map(length);
+      if (!m) return;
+      std::memset(m->base, 0xFF, m->length);  // the first touch, here rather than at the page's clearing
+      giveBack(m);
+    }
+  });
+}
+
+QImage newPageImage(int width, int height, QImage::Format format) {
+  qint64 bytesPerLine = 0;
+  const size_t length = pageLength(width, height, format, &bytesPerLine);
+  if (!length) return QImage();
 
   Mapping* m = nullptr;
   std::vector<Mapping*> stale;
@@ -96,6 +131,7 @@ QImage newPageImage(int width, int height, QImage::Format format) {
 }
 
 void releasePageImages() {
+  if (reserving().valid()) reserving().wait();
   std::vector<Mapping*> kept;
   {
     Pool& p = pool();

@@ -14,6 +14,11 @@ namespace dw {
 // when the memory cannot be had.
 QImage newPageImage(int width, int height, QImage::Format format = QImage::Format_RGB32);
 
+// Makes `count` pictures of the size ready for reuse in the background
+// (mapped and touched), so that the pages that follow the first one find their
+// memory ready; at most as many as are kept. A long run of pages of one size
+// (an export) asks for them before its first page.
+void reservePageImages(int width, int height, int count, QImage::Format format = QImage::Format_RGB32);
 // Gives back the kept pictures' memory (for tests and memory figures).
 void releasePageImages();
 // How many pictures are kept for reuse now.

@@ -23,6 +23,10 @@ QList<PrintQueue> installedPrinters();
 // Name of the default queue, empty when there is none.
 QString defaultPrinterName();
 
+// Starts opening the print system's library in the background: the start
+// calls it early, so that its first printer lookup finds the library loaded.
+void preloadPrintSystem();
+
 // A device address with its credentials removed.
 QString stripCredentials(const QString& uri);
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <mutex>
 
 #include "base/App.h"
@@ -154,11 +155,6 @@ void Form1::formLoad(FmOpen* startWindow) {
         mnuPrefAssoc_Click();
         saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
       },
-      [&] {
-        // An unattended run asks nothing of the scanners; its window, if it
-        // stays open, starts the check when it is shown.
-        if (!unattended) startScannerCheckOnce();
-      },
       [&] { status(QStringLiteral("Loading...")); },
       [] {
         app().PictureFolder = app().BaseFolder + QStringLiteral("Graphics");
@@ -220,7 +216,9 @@ void Form1::formLoad(FmOpen* startWindow) {
           drawingEnabled = true;
           return;
         }
-        startScannerCheckOnce();
+        // The scanners are checked once the shown window is in use: the
+        // loading of their libraries stays off the way to the first page.
+        QTimer::singleShot(0, this, [this] { startScannerCheckOnce(); });
         drawingEnabled = true;
         const int before = redrawCount_;
         show();
