@@ -285,7 +285,15 @@ void setupPainter(QPainter& p, double pxPerTwip) {
 }  // namespace
 
 void PainterTarget::drawText(double x, double y, const QString& text, double, bool, double angle) {
-  paintText(painter(), x, y, text, angle);
+  QPainter& p = painter();
+  if (!TextClip) {
+    paintText(p, x, y, text, angle);
+    return;
+  }
+  p.save();
+  p.setClipRect(*TextClip, Qt::IntersectClip);
+  paintText(p, x, y, text, angle);
+  p.restore();
 }
 void PainterTarget::drawLine(double x1, double y1, double x2, double y2, uint32_t color) {
   preparePen(painter(), color);
@@ -415,6 +423,7 @@ void RecordingTarget::drawText(double x, double y, const QString& text, double w
   const TextExtent e = textExtent(text);
   r.inkTop = y + e.inkTop;
   r.inkBottom = y + e.inkBottom;
+  r.clip = TextClip.value_or(QRectF());
   r.color = ForeColor;
   records.push_back(r);
 }
@@ -466,6 +475,12 @@ void RecordingTarget::drawPicture(const QImage& picture, double x, double y, dou
 }
 
 // ---------------------------------------------------------------- text calls
+
+TextClipScope::TextClipScope(DrawTarget& target, const QRectF& clip) : target_(target), before_(target.TextClip) {
+  target.TextClip = before_ ? before_->intersected(clip) : clip;
+}
+
+TextClipScope::~TextClipScope() { target_.TextClip = before_; }
 
 void APIPrint(DrawTarget& target, const QString& text, bool advance) { target.APIPrint(text, advance); }
 double getTextWidthAPI(DrawTarget& target, const QString& text) { return target.TextWidth(text); }

@@ -26,10 +26,12 @@
 // - The caller owns the target; templates change its properties freely.
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -83,6 +85,8 @@ class DrawTarget {
   int FillStyle = 1;  // 0 solid, 1 transparent (2-7 hatches are drawn as solid)
   int DrawStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 inside solid
   int DrawWidth = 1;  // device pixels
+  // Text is drawn only inside this rectangle while one is set (TextClipScope).
+  std::optional<QRectF> TextClip;
 
   // Measurement in page twips; a text with line breaks measures its widest
   // line and all its lines. An empty text is one line high and 0 wide.
@@ -232,6 +236,7 @@ struct DrawRecord {
   TargetFont font;                         // font as set (text only)
   double fontTwips = 0;                    // pixel size in twips the text was measured with
   double inkTop = 0, inkBottom = 0;        // text: the top and bottom of its glyphs as drawn
+  QRectF clip;                             // text: the rectangle it is cut to (TextClip); empty when whole
   uint32_t color = 0;
   bool filled = false;
   uint32_t fillColor = 0;
@@ -263,6 +268,20 @@ class RecordingTarget : public DrawTarget {
 
  private:
   DrawRecord base(DrawRecord::Type t) const;
+};
+
+// Clips the target's text to a rectangle (within the one set before, if
+// any) while it lives.
+class TextClipScope {
+ public:
+  TextClipScope(DrawTarget& target, const QRectF& clip);
+  ~TextClipScope();
+  TextClipScope(const TextClipScope&) = delete;
+  TextClipScope& operator=(const TextClipScope&) = delete;
+
+ private:
+  DrawTarget& target_;
+  std::optional<QRectF> before_;
 };
 
 // The page-element text operations of the main window, on any target.

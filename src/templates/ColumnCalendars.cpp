@@ -144,7 +144,12 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
         drawFeastMarksAtRight(target, date, marks, right);
         const double rowTop = target.CurrentY;
         target.CurrentX = colX + dayNameW + getTextWidthAPI(target, labelGap) + dayNameW2;
-        drawRowLabels(target, yearOffset, page.month, day, labels);
+        // The labels start at or past the block's edge (the day names fill
+        // it): they are cut at the printable area's right edge and the
+        // block's top and bottom.
+        RowLabelStyle inRow = labels;
+        inRow.clip = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
+        drawRowLabels(target, yearOffset, page.month, day, inRow);
         target.CurrentY = rowTop;
       });
     },

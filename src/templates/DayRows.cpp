@@ -31,6 +31,8 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
   const QString& user = d.DayLabel(yearOffset, month, day);
   const bool hidden = hidesSetLabels(user) || !style.setLabels;
   const double left = target.CurrentX;
+  std::optional<TextClipScope> inRow;
+  if (!style.clip.isEmpty()) inRow.emplace(target, style.clip);
   bool drawn = false;
   for (int slot = 0; slot < (style.secondLanguage ? 2 : 1); ++slot) {
     const QString& label = SetLabel(slot, month, day);

@@ -2,8 +2,10 @@
 // What the day rows of the strip and column calendars share: one row per day,
 // the Easter and Pesach marks ending at the row's right edge, the day's labels
 // on one line, and the line under the row.
+#include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "base/VbDate.h"
 #include "platform/DrawTarget.h"
@@ -29,6 +31,7 @@ struct RowLabelStyle {
   bool setLabels = true;        // false: the user's label alone (a day of another year than the set labels')
   bool userBelow = false;       // the user's label one line under the set labels, where they began
   QString userEnd;              // printed after the user's label
+  QRectF clip{};                // the row's box: the labels are cut at its edges (none when empty)
 };
 
 // The day's labels on one line from CurrentX in element font 5: the set labels

@@ -121,6 +121,8 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
         DoMoons(target, page.month, day);
         setDayFont(target, date);
         target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+        // The labels are cut at the edges of the day's cell.
+        const TextClipScope inCell(target, QRectF(x - cellW / 2, cal.Top, cellW, cal.Height));
         auto lines = [&](const QStringList& parts) {
           for (const QString& line : parts) {
             centred(line);

@@ -206,6 +206,8 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
           for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
             const QStringList parts = line.split(QLatin1Char(';'));
             for (int c = 0; c < columnsDrawn() && c < parts.size(); ++c) {
+              // Each part is cut at its column's edges.
+              const TextClipScope inColumn(target, QRectF(columnsLeft + c * columnWidth, rowTop, columnWidth, page.H));
               target.CurrentX = columnsLeft + 0.05 * columnWidth + c * columnWidth;
               APIPrint(target, parts[c], true);
             }
@@ -214,6 +216,8 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
         }
         const QString& builtIn = SetLabel(0, page.month, day);
         if (!builtIn.isEmpty() && !hidesSetLabels(user)) {
+          // The set labels are cut at the first column's edges.
+          const TextClipScope inColumn(target, QRectF(columnsLeft, rowTop, columnWidth, page.H));
           SetElementFont(target, kFontDayLabel);
           const QStringList first = builtIn.split(kLabelSeparator);
           const QString& label2 = SetLabel(1, page.month, day);

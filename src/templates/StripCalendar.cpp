@@ -134,6 +134,9 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
       const double rightEdge = vbRoundHalfEven(i * page.W / 2 + cal.Left + cal.Width);
       const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), 40, true, false, {}};
       drawDayRows(target, page.year, m, cal.Top, rowH, x0, x0, rightEdge, [&](int day, VbDate date, int k) {
+        // The labels are cut at the strip's edges, clear of the other strip.
+        RowLabelStyle inRow = labels;
+        inRow.clip = QRectF(x0, cal.Top, rightEdge - x0, cal.Height);
         APIPrint(target, QString::number(day) + (day < 10 ? QStringLiteral("    ") : QStringLiteral("  ")) +
                              DayInitial(k, false, 0), true);
         if (bilingual) {
@@ -147,7 +150,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
         drawFeastMarksAtRight(target, date, marks[i], rightEdge);
         SetElementFont(target, kFontDayLabel);
         target.CurrentX = x0 + dayColW + secondColW + moonW + target.TextWidth(QStringLiteral("*"));
-        drawRowLabels(target, yearOffset, m, day, labels);
+        drawRowLabels(target, yearOffset, m, day, inRow);
       });
     });
   }

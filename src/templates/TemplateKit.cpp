@@ -151,6 +151,10 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   target.CurrentY = top + drop;
   target.CurrentX = numX;
   target.Print(num, true);
+  // What follows the number stays inside the cell: a long mark or label is
+  // cut at the cell's edges, in its own font, rather than drawn over the
+  // neighbouring cells.
+  const TextClipScope inCell(target, QRectF(left, top, colW, rowH));
   const double base = s.wholeTop ? vbRoundHalfEven(top) : top;
   auto moon = [&] {
     if (s.number == Number::RightEdge) target.CurrentX = numX - target.TextWidth(QStringLiteral("0"));

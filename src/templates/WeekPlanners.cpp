@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/DateRules.h"
 #include "base/VbConv.h"
@@ -125,6 +126,7 @@ struct WeekDayStyle {
   double monthFit = 0;          // StripRow: width the month names are fitted to
   MonthMarks marks;             // rows: the Easter and Pesach days to mark
   double markRight = 0;         // rows: right edge of the Easter and Pesach marks
+  QRectF labelBox{};            // the day's box: its labels are cut at its edges (none when empty)
 };
 
 // One day of a week page at x (a column's centre line, or a row's left edge)
@@ -166,6 +168,8 @@ void drawWeekDay(DrawTarget& target, const WeekDayStyle& st, VbDate date, double
     DoMoons(target, m, day);
     setDayFont(target, date);
     target.Print();
+    std::optional<TextClipScope> inColumn;
+    if (!st.labelBox.isEmpty()) inColumn.emplace(target, st.labelBox);
     for (int lang = 0; lang <= (bilingual ? 1 : 0); ++lang) {
       const QString label = setLabel(lang);
       if (label.isEmpty()) continue;
@@ -233,7 +237,7 @@ void drawWeekDay(DrawTarget& target, const WeekDayStyle& st, VbDate date, double
   // Both languages' set labels on one line, the user's label (one line) under them.
   target.CurrentX = labelX;
   const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), -1,
-                             mainYear, true, strip ? QStringLiteral(". ") : QString()};
+                             mainYear, true, strip ? QStringLiteral(". ") : QString(), st.labelBox};
   drawRowLabels(target, year - d.Year, m, day, labels);
   setDayFont(target, date);
   target.CurrentY = top;
@@ -339,8 +343,11 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
     [&] { placeWeekBlock(QRectF(M[0], M[1] + h.titleH, W, 0.2 * contentH), W); },
     [&] {
       const double colW = vbRoundHalfEven(cal.Width / 8);
-      const WeekDayStyle st{DayLayout::Column};
-      for (int i = 1; i <= 7; ++i) drawWeekDay(target, st, h.wk.day(i - 1), cal.Left + i * colW, cal.Top, bilingual);
+      WeekDayStyle st{DayLayout::Column};
+      for (int i = 1; i <= 7; ++i) {
+        st.labelBox = QRectF(cal.Left + i * colW - colW / 2, cal.Top, colW, cal.Height);
+        drawWeekDay(target, st, h.wk.day(i - 1), cal.Left + i * colW, cal.Top, bilingual);
+      }
     },
     [&] { drawExtraText(target, h.wk.page, M[1] + h.titleH); },
   });
@@ -384,6 +391,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
       const CornerWidths corner = drawWeekCorner(target, cal.Left + cal.Width, rowY, h.wk.number);
       for (int r = 0; r < 7; ++r) {
         st.markRight = cal.Left + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.rule : 0);
+        st.labelBox = QRectF(cal.Left, cal.Top, st.markRight - cal.Left, cal.Height);
         drawWeekDay(target, st, h.wk.day(r), cal.Left, rowY, bilingual);
         rowY += rowH;
       }
@@ -473,6 +481,7 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
         }
         for (int r = 0; r < 7; ++r) {
           st.markRight = x0 + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.number : 0);
+          st.labelBox = QRectF(x0, cal.Top, st.markRight - x0, cal.Height);
           drawWeekDay(target, st, weeks[i].day(r), x0, rowY, bilingual);
           rowY += rowH;
         }

@@ -1,12 +1,16 @@
 // The labels of a day cell: their lines stacked by the height the fonts that
-// draw them really take, whatever the first language's script.
+// draw them really take, whatever the first language's script, and kept
+// inside the cell, cut at its edges, so that no text covers another.
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "PageChecks.h"
 #include "TemplateFixture.h"
 #include "platform/CharSets.h"
 #include "templates/MonthPages.h"
+#include "templates/TemplateDispatch.h"
 
 namespace dw::test {
 namespace {
@@ -70,6 +74,45 @@ TEST(DayCellLabels, NoLabelReachesTheNextRowsNumbersInAnyScript) {
       EXPECT_GT(label->inkTop, own->inkBottom);
       EXPECT_LT(label->inkBottom, below->inkTop);
     }
+  }
+}
+
+// What of a text can be seen: its glyphs' box, cut to its clip.
+QRectF seen(const DrawRecord& r) {
+  const QRectF ink(QPointF(r.x1, r.inkTop), QPointF(r.x2, r.inkBottom));
+  return r.clip.isEmpty() ? ink : ink.intersected(r.clip);
+}
+
+TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
+  const QStringList labels = {"Martin Luther King", "Laylat ul-Qadr Night", "Burns Night Supper Club",
+                              "Inauguration Day Parade"};
+  for (int type : {1, 2, 3, 4, 8, 9, 15, 17, 20, 21, 25, 27, 28}) {
+    SCOPED_TRACE(type);
+    setUpMonthPageOfType(type, 1, false);
+    doc().ElementFont[kFontDayLabel].Size = 10;  // the shipped sample's size
+    for (int i = 0; i < labels.size(); ++i) doc().DayLabel(0, 1, 18 + i) = labels[i];
+    auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+    drawShownPage(t, nullptr, false);
+    QVector<DrawRecord> cells;
+    for (const DrawRecord& r : t.texts())
+      if (isDayNumber(r) || std::any_of(labels.begin(), labels.end(), [&](const QString& l) {
+            return r.text.contains(l.left(8));
+          }))
+        cells.push_back(r);
+    int labelsSeen = 0;
+    for (int i = 0; i < cells.size(); ++i) {
+      const bool label = !isDayNumber(cells[i]);
+      if (!label) continue;
+      ++labelsSeen;
+      EXPECT_FALSE(cells[i].clip.isEmpty()) << cells[i].text.toStdString();
+      for (int j = 0; j < cells.size(); ++j) {
+        if (i == j) continue;
+        const QRectF overlap = seen(cells[i]).intersected(seen(cells[j]));
+        EXPECT_TRUE(overlap.width() < 1 || overlap.height() < 1)
+            << cells[i].text.toStdString() << " covers " << cells[j].text.toStdString();
+      }
+    }
+    EXPECT_GE(labelsSeen, 4);
   }
 }
 
