@@ -164,6 +164,32 @@ BENCHMARK(BM_PdfPages12MP_150)->Arg(13)->Arg(53)->Unit(benchmark::kMillisecond)-
 void BM_WeekPdf12MP_150(benchmark::State& state) { pdfPages12MP(state, 11); }
 BENCHMARK(BM_WeekPdf12MP_150)->Arg(13)->Arg(53)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The picture chooser's preview of one 16-megapixel (4096 x 4096) JPEG in a
+// preview box of 670 x 480 pixels: the file checked, then decoded in the
+// background at the reduced scale that covers the box and taken from there.
+void BM_ChooserPreview16MP(benchmark::State& state) {
+  static const QString path = [] {
+    QImage img(4096, 4096, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < img.width(); ++x) line[x] = qRgb((x / 16) & 255, (y / 12) & 255, ((x + y) / 28) & 255);
+    }
+    const QString p = folder().path() + QStringLiteral("/preview16mp.jpg");
+    img.save(p, "JPEG", 90);
+    return p;
+  }();
+  const QSize drawn(480, 480);  // the square picture fitted into the box's height
+  for (auto _ : state) {
+    dw::pictureCache().clear();
+    const dw::PictureHolder* holder = dw::pictureCache().picture(path, false);
+    dw::pictureCache().prefetch(path, drawn);
+    QImage preview = holder ? dw::pictureCache().image(*holder, drawn) : QImage();
+    if (preview.isNull()) state.SkipWithError("no preview");
+    benchmark::DoNotOptimize(preview);
+  }
+}
+BENCHMARK(BM_ChooserPreview16MP)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 DAYWRIGHT_GUI_BENCHMARK_MAIN()

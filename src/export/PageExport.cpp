@@ -39,19 +39,9 @@ QString quoted(const QString& s) { return u'"' + s + u'"'; }
 
 QString percent(float zoom) { return QString::number(qint64(vbRoundHalfEven(double(zoom) * 100.0))) + u'%'; }
 
-// The file name's extension, with ".jpeg" and ".tiff" read as ".jpg" and ".tif".
-QString extensionOf(const QString& name) {
-  QString ext = QFileInfo(name).suffix().toLower();
-  if (ext == QLatin1String("jpeg")) return QStringLiteral("jpg");
-  if (ext == QLatin1String("tiff")) return QStringLiteral("tif");
-  return ext;
-}
+bool isTiffName(const QString& name) { return pictureExtension(name) == QLatin1String("tif"); }
 
-bool isTiffName(const QString& name) { return extensionOf(name) == QLatin1String("tif"); }
-
-// The save dialog, shown again while the name is empty, holds "*" or "?", or
-// has an extension that cannot be written. A name without extension gets the
-// default one. nullopt: cancelled.
+// The save dialog in the exports folder (see askSaveName); nullopt: cancelled.
 std::optional<QString> askTarget(const QString& title, const QString& filter, const QString& defaultExt,
                                  const QStringList& extensions) {
   FileDialogRequest request;
@@ -59,19 +49,7 @@ std::optional<QString> askTarget(const QString& title, const QString& filter, co
   request.folder = exportsFolder();
   request.filter = filter;
   request.defaultSuffix = defaultExt;  // the dialog adds the chosen filter's suffix, or this one
-  for (;;) {
-    std::optional<QString> name = saveFileDialog(request);
-    if (!name) return std::nullopt;
-    if (name->isEmpty() || name->contains(u'*') || name->contains(u'?')) continue;
-    QString file = *name;
-    if (QFileInfo(file).suffix().isEmpty()) file += u'.' + defaultExt;
-    if (extensions.contains(extensionOf(file))) return file;
-    QStringList shown;
-    for (const QString& e : extensions) shown << u'.' + e;
-    msgBox(QStringLiteral("Please choose a file name ending in ") + shown.join(QStringLiteral(", ")) + u'.',
-           vbExclamation, title);
-    request.fileName = QFileInfo(file).fileName();
-  }
+  return askSaveName(request, defaultExt, extensions);
 }
 
 DibHandle takeDib(const QImage& picture) {
@@ -561,7 +539,7 @@ bool mnuExportPageAs_Click(ExportHost& host) {
   {
     WaitCursor wait;
     TWAIN_SetJpegQuality(100);
-    const QString ext = extensionOf(file);
+    const QString ext = pictureExtension(file);
     aborted = !steps.step([&] {
       if (duplex) {
         TWAIN_SetMultipageFormat(ext == QLatin1String("tif") ? kMultipageTiff : kMultipagePdf);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sys/stat.h>
 #include <utility>
@@ -231,6 +232,15 @@ std::future<QImage> PictureCache::takePending(std::list<Pending>::iterator pendi
   pendingBytes_ -= pending->bytes;
   pending_.erase(pending);
   return image;
+}
+
+bool PictureCache::decoding(const QString& path, QSize drawn) {
+  const auto it = entries_.constFind(path);
+  if (it == entries_.constEnd() || it->holder.isEmpty() || !it->jpeg || drawn.isEmpty()) return false;
+  const int eighths = std::max(jpegScaleFor(it->holder.size, drawn), kJpegMasterEighths);
+  const auto pending = pendingOf(it->holder.key, eighths);
+  return pending != pending_.end() &&
+         pending->image.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {

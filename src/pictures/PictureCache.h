@@ -68,6 +68,9 @@ class PictureCache {
   // box asked for, before that picture's own decode: pages that draw their
   // pictures alike get them decoded side by side from the first one on.
   void prefetchWith(const QString& path, const QStringList& next);
+  // Whether a prefetch of the file's picture for that box is still decoding
+  // (image() would wait for it).
+  bool decoding(const QString& path, QSize drawn);
   // The box last asked of image() for the file's picture; empty when none.
   QSize drawnSize(const QString& path) const;
   // Forgets every picture and every failure already told.

@@ -1,6 +1,9 @@
 #include "platform/Dialogs.h"
 
+#include <QFileInfo>
+
 #include "base/App.h"
+#include "platform/MsgBox.h"
 
 namespace dw {
 
@@ -71,6 +74,52 @@ std::optional<QString> askFileName(const std::function<std::optional<QString>()>
     std::optional<QString> name = show();
     if (!name) return std::nullopt;
     if (!name->isEmpty() && !name->contains(u'*') && !name->contains(u'?')) return name;
+  }
+}
+
+QString pictureFileFilter() {
+  return QStringLiteral(
+      "Supported Graphic files (*.bmp;*.wmf;*.jpg;*.png;*.tif;*.EMF;*.ICO;*.DIB;*.rle;*.gif)|"
+      "*.bmp;*.wmf;*.jpg;*.EMF;*.ICO;*.DIB;*.rle;*.gif;*.png;*.tif|All Files|*.*");
+}
+
+std::optional<QString> askPictureFile(FileDialogRequest request) {
+  request.folder = app().PictureFolder;
+  if (request.filter.isEmpty()) request.filter = pictureFileFilter();
+  const std::optional<QString> name = askFileName([&] {
+    std::optional<QString> n = openFileDialog(request);
+    if (n && n->trimmed().isEmpty()) n = QString();
+    return n;
+  });
+  if (name) app().PictureFolder = QFileInfo(*name).absolutePath() + u'/';
+  return name;
+}
+
+QString pictureExtension(const QString& name) {
+  QString ext = QFileInfo(name).suffix().toLower();
+  if (ext == QLatin1String("jpeg")) return QStringLiteral("jpg");
+  if (ext == QLatin1String("tiff")) return QStringLiteral("tif");
+  return ext;
+}
+
+std::optional<QString> askSaveName(FileDialogRequest request, const QString& defaultExt, const QStringList& extensions,
+                                   const std::function<bool(const QString&)>& accept) {
+  if (request.defaultSuffix.isEmpty()) request.defaultSuffix = defaultExt;
+  for (;;) {
+    std::optional<QString> name = saveFileDialog(request);
+    if (!name) return std::nullopt;
+    if (name->trimmed().isEmpty() || name->contains(u'*') || name->contains(u'?')) continue;
+    QString file = *name;
+    if (QFileInfo(file).suffix().isEmpty()) file += u'.' + defaultExt;
+    request.fileName = QFileInfo(file).fileName();
+    if (!extensions.contains(pictureExtension(file))) {
+      QStringList shown;
+      for (const QString& e : extensions) shown << u'.' + e;
+      msgBox(QStringLiteral("Please choose a file name ending in ") + shown.join(QStringLiteral(", ")) + u'.',
+             vbExclamation, request.title);
+      continue;
+    }
+    if (!accept || accept(file)) return file;
   }
 }
 

@@ -60,6 +60,21 @@ std::optional<ScanSettings> scanSettingsDialog(const ScannerOptions& options);
 // Shows a file dialog again until it returns a name that is not empty and
 // holds no "*" or "?"; nullopt when it is cancelled.
 std::optional<QString> askFileName(const std::function<std::optional<QString>()>& show);
+// The filter of the dialogs that open a picture for a page.
+QString pictureFileFilter();
+// An open dialog that starts in the picture folder (app().PictureFolder; the
+// filter pictureFileFilter() when the request gives none), shown again while
+// the name is blank or holds "*" or "?". The chosen file's folder becomes the
+// picture folder. nullopt: cancelled.
+std::optional<QString> askPictureFile(FileDialogRequest request);
+// A file name's extension in lower case, with "jpeg" and "tiff" read as "jpg" and "tif".
+QString pictureExtension(const QString& name);
+// The save dialog, shown again while the name is empty, holds "*" or "?", has
+// an extension not among extensions (told in a message titled as the dialog),
+// or is refused by accept (which tells why). A name without extension gets
+// defaultExt. nullopt: cancelled.
+std::optional<QString> askSaveName(FileDialogRequest request, const QString& defaultExt, const QStringList& extensions,
+                                   const std::function<bool(const QString&)>& accept = {});
 
 // "A (*.x)|*.x|B (*.y)|*.y" -> "A (*.x);;B (*.y)" for Qt's file dialogs.
 QString qtFileFilter(const QString& vbFilter);

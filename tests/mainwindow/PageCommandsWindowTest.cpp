@@ -31,13 +31,6 @@ class PageCommandsWindow : public test::WindowFixture {
     WindowFixture::TearDown();
     resetPrinter();
   }
-  void show(int type, int page) {
-    doc().CalenderType = type;
-    form->updateTemplateMenus();
-    form->mnuGTMonth_Click(page);
-    form->drawCalendar(true);
-    doc().DocumentChanged = false;
-  }
   void trigger(const QString& name) { form->action(name)->trigger(); }
   test::ScriptedResponder responder;
   test::ScriptedDialogs dialogs;

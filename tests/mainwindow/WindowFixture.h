@@ -39,6 +39,14 @@ class WindowFixture : public ::testing::Test {
     QApplication::processEvents();
   }
   void TearDown() override { form.reset(); }
+  // A calendar of the type drawn on the page, with no changes to save.
+  void show(int type, int page) {
+    doc().CalenderType = type;
+    form->updateTemplateMenus();
+    form->mnuGTMonth_Click(page);
+    form->drawCalendar(true);
+    doc().DocumentChanged = false;
+  }
   std::unique_ptr<Form1> form;
 };
 

@@ -12,7 +12,10 @@
 #include "document/Properties.h"
 #include "page/PageCommands.h"
 #include "page/PageFonts.h"
+#include "page/ui/FmPic.h"
+#include "page/ui/FrmLogoPics.h"
 #include "piced/ui/FormPicEd.h"
+#include "pictures/ui/Utilities.h"
 #include "platform/Dialogs.h"
 #include "platform/DrawTarget.h"
 #include "platform/IniFile.h"
@@ -124,8 +127,9 @@ void Form1::connectPageCommandMenus() {
   on(QStringLiteral("mnuPictureFit2Grid"), [this] { mnuPictureFit2Grid_Click(); });
   on(QStringLiteral("mnuClear"), [this] { mnuClear_Click(); });
   on(QStringLiteral("mnuPicPromotional"), [this] { showLogoWindow(); });
-  on(QStringLiteral("mnuPicUtilities"), [] {
-    // TODO(Utilities): the image file utilities window.
+  on(QStringLiteral("mnuPicUtilities"), [this] {
+    Utilities window(this);
+    window.exec();
   });
   on(QStringLiteral("mnuCompose"), [this] { mnuCompose_Click(); });
   opens(QStringLiteral("mnuExtraText"), [this] { mnuExtraText_Click(); });
@@ -161,15 +165,17 @@ void Form1::connectPageCommandMenus() {
   for (int i = 0; i < 2; ++i) on(QStringLiteral("mnuExtraTextEdit%1").arg(i), [this, i] { mnuExtraTextEdit_Click(i); });
 }
 
-// ---- the stand-ins of the picture windows
+// ---- the picture windows
 
 void Form1::showPictureChooser() {
-  // TODO(frmPicChooser): the picture chooser of the page shown, shown modally.
+  FmPic chooser(*this, this);
+  chooser.exec();
 }
 
 void Form1::showLogoWindow() {
   DragEnd();
-  // TODO(frmLogoPics): the logo window, shown modally; it redraws when it is confirmed.
+  FrmLogoPics logos(this);
+  logos.exec();
 }
 
 void Form1::showPictureEditor(QString& file) {
