@@ -14,6 +14,7 @@
 
 #include "../pictures/PictureFiles.h"
 #include "ProgramState.h"
+#include "SaneTestBackend.h"
 #include "ScriptedResponder.h"
 #include "document/MenuState.h"
 #include "page/PageCommands.h"
@@ -35,6 +36,7 @@ class PictureChooser : public ::testing::Test {
     doc().CalenderType = 1;
     folder = freshFolder(QStringLiteral("chooser"));
   }
+  void TearDown() override { qunsetenv("SANE_CONFIG_DIR"); }
   QString folder;
   ScriptedResponder responder;
   ScriptedDialogs dialogs;
@@ -293,4 +295,24 @@ TEST_F(PictureChooser, BadFilesKeepTheirPathAndSayNoPreviewOnce) {
   EXPECT_TRUE(responder.messages[0].text.contains(QStringLiteral("cut short")));
   EXPECT_EQ(w.Label1->text(), QStringLiteral("No Picture"));
   EXPECT_FALSE(w.CheckReset->isChecked());
+}
+
+TEST_F(PictureChooser, AScannedPictureBecomesTheSlotsPictureWithItsPreview) {
+  if (useSaneTestBackend().isEmpty()) DW_TOOL_MISSING() << "SANE's test backend";
+  app().ScannerAvailable = true;
+  view().PageIndex = 2;
+  FakeEditor editor;
+  FmPic w(editor);
+  w.resize(800, 560);
+  w.show();
+  EXPECT_TRUE(w.CommandScan->isEnabled());
+  dialogs.saveFiles.push_back(folder + QStringLiteral("/scan.jpg"));
+  dialogs.scans.push_back(ScanSettings{QString(), QStringLiteral("Color"), 75, {}});
+  w.CommandScan->click();
+  EXPECT_EQ(w.Label1->text(), folder + QStringLiteral("/scan.jpg")) << responder.log().join(u'\n').toStdString();
+  EXPECT_TRUE(w.CheckReset->isChecked());
+  waitForPreview(w);
+  EXPECT_FALSE(w.Picture1->picture().isNull());
+  w.CommandApply->click();
+  EXPECT_EQ(doc().Picture[2], folder + QStringLiteral("/scan.jpg"));
 }

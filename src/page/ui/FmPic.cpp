@@ -22,11 +22,13 @@
 #include "page/PageCommands.h"
 #include "pictures/PictureCache.h"
 #include "pictures/PictureLoader.h"
+#include "pictures/ui/ScanToFile.h"
 #include "platform/Dialogs.h"
 #include "platform/DrawTarget.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/ScanAcquire.h"
 
 namespace dw {
 
@@ -173,9 +175,8 @@ void FmPic::buildWindow() {
   mnuScan = menuBar->addMenu(QStringLiteral("Scan"));
   connect(mnuScan->addAction(QStringLiteral("&Acquire to File")), &QAction::triggered, this,
           [this] { mnuScanAcquire_Click(); });
-  connect(mnuScan->addAction(QStringLiteral("Select Source")), &QAction::triggered, this, [] {
-    // TODO(mnuScanSelectSource_Click): the scanner's choice, built with scanning.
-  });
+  connect(mnuScan->addAction(QStringLiteral("Select Source")), &QAction::triggered, this,
+          [this] { selectScanSource(this); });
   QMenu* help = menuBar->addMenu(QStringLiteral("Help"));
   connect(help->addAction(QStringLiteral("Adding Pictures")), &QAction::triggered, this,
           [] { showHelpTopic(kHelpPictures); });
@@ -425,9 +426,14 @@ void FmPic::CommandOK_Click() {
 }
 
 void FmPic::mnuScanAcquire_Click() {
-  if (!app().ScannerAvailable) return;
-  // TODO(mnuScanAcquire_Click): scans to a named file, which becomes the slot's
-  // picture (reset ticked, preview shown), once scanning is built.
+  if (!app().ScannerAvailable || !slots_->at(currentSlot())) return;
+  const QString file = scanPictureToFile(this, [this](const QString& text) { setStatus(text); });
+  PendingPicture* p = slots_->at(currentSlot());
+  if (file.isEmpty() || !p) return;
+  p->file = file;
+  p->reset = true;
+  showSlot();
+  loadPreview(true);
 }
 
 void FmPic::closeEvent(QCloseEvent* e) {
