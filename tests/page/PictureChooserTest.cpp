@@ -243,6 +243,10 @@ TEST_F(PictureChooser, EditHandsThePendingPictureToTheEditorAndTakesItsFileBack)
   editor.handBack = b;
   {
     FmPic w(editor);
+    w.resize(800, 560);
+    w.show();
+    waitForPreview(w);
+    EXPECT_EQ(w.Picture1->picture().size(), QSize(40, 20));  // the slot's picture when the window opens
     w.CommandEdit->click();
     EXPECT_EQ(editor.given, a);
     EXPECT_EQ(w.Label1->text(), b);

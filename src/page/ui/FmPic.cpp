@@ -264,7 +264,8 @@ void FmPic::layoutControls() {
       {CommandFindChar, &placement_.CommandFindChar}};
   for (const auto& [w, r] : controls) w->setGeometry(r->toRect());
   // The preview follows the box's new size.
-  if (!Picture1->picture().isNull() || previewPending()) loadPreview();
+  const PendingPicture* p = slots_ ? slots_->at(currentSlot()) : nullptr;
+  if (p && !p->file.isEmpty()) loadPreview();
 }
 
 int FmPic::currentSlot() const { return ComboMonth->currentIndex(); }
