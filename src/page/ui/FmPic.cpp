@@ -51,32 +51,32 @@ void place(QRectF& r, std::optional<double> left, std::optional<double> top, std
 
 // ---- the preview box
 
-void PreviewBox::clearPicture() {
+void ChooserPreview::clearPicture() {
   image_ = QImage();
   message_.clear();
   update();
 }
 
-void PreviewBox::setPicture(const QImage& image, const QRectF& rect) {
+void ChooserPreview::setPicture(const QImage& image, const QRectF& rect) {
   image_ = image;
   rect_ = rect;
   message_.clear();
   update();
 }
 
-void PreviewBox::setMessage(const QString& text) {
+void ChooserPreview::setMessage(const QString& text) {
   image_ = QImage();
   message_ = text;
   update();
 }
 
-void PreviewBox::setFrame(bool visible, const QColor& colour) {
+void ChooserPreview::setFrame(bool visible, const QColor& colour) {
   frame_ = visible;
   colour_ = colour;
   update();
 }
 
-void PreviewBox::paintEvent(QPaintEvent*) {
+void ChooserPreview::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().base());
   if (!image_.isNull()) {
@@ -95,9 +95,9 @@ void PreviewBox::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void PreviewBox::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+void ChooserPreview::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
 
-void PreviewBox::mousePressEvent(QMouseEvent* e) {
+void ChooserPreview::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) emit contextMenuAsked(e->globalPosition().toPoint());
 }
 
@@ -182,7 +182,7 @@ void FmPic::buildWindow() {
           [] { showHelpTopic(kHelpPictures); });
 
   ComboMonth = new QComboBox(client_);
-  Picture1 = new PreviewBox(client_);
+  Picture1 = new ChooserPreview(client_);
   Label1 = new QLabel(client_);
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   LabCaption = new QLabel(QStringLiteral("Caption"), client_);
@@ -222,8 +222,8 @@ void FmPic::buildWindow() {
   connect(CommandBrowse, &QPushButton::clicked, this, [this] { CommandBrowse_Click(); });
   connect(CommandNone, &QPushButton::clicked, this, [this] { CommandNone_Click(); });
   connect(CommandEdit, &QPushButton::clicked, this, [this] { CommandEdit_Click(); });
-  connect(Picture1, &PreviewBox::doubleClicked, this, [this] { CommandEdit_Click(); });
-  connect(Picture1, &PreviewBox::contextMenuAsked, this, [this](const QPoint& at) { mnuPicture->exec(at); });
+  connect(Picture1, &ChooserPreview::doubleClicked, this, [this] { CommandEdit_Click(); });
+  connect(Picture1, &ChooserPreview::contextMenuAsked, this, [this](const QPoint& at) { mnuPicture->exec(at); });
   connect(CommandFindChar, &QPushButton::clicked, this, [this] { CommandFindChar_Click(); });
   connect(CommandScan, &QPushButton::clicked, this, [this] { mnuScanAcquire_Click(); });
   connect(CommandApply, &QPushButton::clicked, this, [this] { CommandApply_Click(); });

@@ -28,7 +28,7 @@ class PictureEditorHost;
 
 // The preview box: the picture drawn into its rectangle, the border frame
 // over it, or a short text when there is no preview.
-class PreviewBox : public QWidget {
+class ChooserPreview : public QWidget {
   Q_OBJECT
  public:
   using QWidget::QWidget;
@@ -91,7 +91,7 @@ class FmPic : public QDialog {
   QMenu* mnuPicture = nullptr;
   QMenu* mnuScan = nullptr;
   QComboBox* ComboMonth = nullptr;
-  PreviewBox* Picture1 = nullptr;
+  ChooserPreview* Picture1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* LabCaption = nullptr;
   QLineEdit* Text1 = nullptr;
