@@ -194,8 +194,8 @@ struct PdfJob {
 
 // A PDF document written as it grows: each page's picture and its page
 // objects go to the file as soon as the page is coded, so memory stays flat in
-// the number of pages. With background coding two worker threads code pages n
-// and n + 1 while the caller draws page n + 2; pages leave in the order given
+// the number of pages. With background coding four worker threads code pages
+// n .. n + 3 while the caller draws page n + 4; pages leave in the order given
 // and the file is the same byte for byte as without the workers.
 class PdfDocument : public PageDocument {
  public:
@@ -373,7 +373,7 @@ class PdfDocument : public PageDocument {
   // A coder takes the next page, codes it outside the lock, and writes every
   // coded page whose turn has come: the pages leave in the order handed over.
   // One coder at a time writes, outside the lock, so that neither the caller
-  // nor the other coder waits for the disk.
+  // nor the other coders wait for the disk.
   void work() {
     for (;;) {
       PdfJob job;
@@ -427,7 +427,7 @@ class PdfDocument : public PageDocument {
   QList<int> pages_;
   std::atomic<bool> failed_ = false;
 
-  static constexpr int kCoders = 2;
+  static constexpr int kCoders = 4;
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -20,6 +20,7 @@ constexpr size_t kKept = 4;
 struct Mapping {
   void* base;
   size_t length;
+  bool white = false;  // every byte 0xFF: a white picture of 32-bit pixels
 };
 
 struct Pool {
@@ -51,12 +52,25 @@ Mapping* map(size_t length) {
   return new Mapping{reinterpret_cast<void*>(aligned), length};
 }
 
+bool keeps(const Pool& p, const Mapping* m) {
+  return p.kept.size() < kKept && (p.kept.empty() || p.kept.front()->length == m->length);
+}
+
 void giveBack(void* info) {
   auto* m = static_cast<Mapping*>(info);
   Pool& p = pool();
+  bool keep;
   {
     std::lock_guard lock(p.mutex);
-    if (p.kept.size() < kKept && (p.kept.empty() || p.kept.front()->length == m->length)) {
+    keep = keeps(p, m);
+  }
+  if (keep) {
+    // A picture kept is cleared to white by the thread that gives it up (an
+    // export's coder, once the page is coded): the next page starts white.
+    std::memset(m->base, 0xFF, m->length);
+    m->white = true;
+    std::lock_guard lock(p.mutex);
+    if (keeps(p, m)) {
       p.kept.push_back(m);
       return;
     }
@@ -97,13 +111,13 @@ void reservePageImages(int width, int height, int count, QImage::Format format) 
       }
       Mapping* m = map(length);
       if (!m) return;
-      std::memset(m->base, 0xFF, m->length);  // the first touch, here rather than at the page's clearing
-      giveBack(m);
+      giveBack(m);  // touched (cleared) there, rather than at the page's first clearing
     }
   });
 }
 
-QImage newPageImage(int width, int height, QImage::Format format) {
+QImage newPageImage(int width, int height, QImage::Format format, bool* white) {
+  if (white) *white = false;
   qint64 bytesPerLine = 0;
   const size_t length = pageLength(width, height, format, &bytesPerLine);
   if (!length) return QImage();
@@ -125,6 +139,10 @@ QImage newPageImage(int width, int height, QImage::Format format) {
   for (Mapping* k : stale) unmap(k);
   if (!m) m = map(length);
   if (!m) return QImage();
+  if (white)
+    *white = m->white && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                          format == QImage::Format_ARGB32_Premultiplied);
+  m->white = false;
   QImage image(static_cast<uchar*>(m->base), width, height, qsizetype(bytesPerLine), format, giveBack, m);
   if (image.isNull()) giveBack(m);
   return image;

@@ -10,9 +10,10 @@ namespace dw {
 // picture given up is kept for the next one of the same size: an export whose
 // pages are drawn while earlier ones are still coded cycles through a few
 // such pictures instead of mapping and clearing fresh memory each page. The
-// pixels are not cleared: the caller paints the whole picture. A null image
+// pixels are not cleared: the caller paints the whole picture, unless white
+// says true (a kept picture of 32-bit pixels is white already). A null image
 // when the memory cannot be had.
-QImage newPageImage(int width, int height, QImage::Format format = QImage::Format_RGB32);
+QImage newPageImage(int width, int height, QImage::Format format = QImage::Format_RGB32, bool* white = nullptr);
 
 // Makes `count` pictures of the size ready for reuse in the background
 // (mapped and touched), so that the pages that follow the first one find their

@@ -29,11 +29,21 @@ TEST_F(PageImages, APictureGivenUpIsTheNextOfItsSize) {
   first.fill(Qt::red);
   first = QImage();
   EXPECT_EQ(keptPageImages(), 1);
-  QImage next = newPageImage(1240, 1754);
+  bool white = false;
+  QImage next = newPageImage(1240, 1754, QImage::Format_RGB32, &white);
   EXPECT_EQ(next.constBits(), memory);
   EXPECT_EQ(keptPageImages(), 0);
+  // It comes back cleared to white, and says so; fresh memory does not.
+  EXPECT_TRUE(white);
+  QImage blank(1240, 1754, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  EXPECT_EQ(next, blank);
+  next.fill(Qt::red);
+  QImage fresh = newPageImage(1240, 1754, QImage::Format_RGB32, &white);
+  EXPECT_FALSE(white);
   // A picture of another size lets the kept ones go.
   next = QImage();
+  fresh = QImage();
   QImage other = newPageImage(620, 877);
   EXPECT_NE(other.constBits(), memory);
   EXPECT_EQ(keptPageImages(), 0);
@@ -46,6 +56,13 @@ TEST_F(PageImages, AtMostFourAreKeptAndAnyThreadGivesThemBack) {
   std::thread coder([moved = std::move(pages)]() mutable { moved.clear(); });
   coder.join();
   EXPECT_EQ(keptPageImages(), 4);
+  // Made ready ahead: no more than are kept.
+  releasePageImages();
+  reservePageImages(800, 600, 6);
+  QImage ready = newPageImage(800, 600);
+  releasePageImages();  // waits for the reserve
+  ready = QImage();
+  EXPECT_LE(keptPageImages(), 4);
 }
 
 TEST_F(PageImages, APageIsAnOrdinaryPictureToPaintAndToShare) {

@@ -24,9 +24,10 @@ bool PagePicture::resetImage(int widthPx, int heightPx) {
   heightPx = std::max(heightPx, 1);
   if (image.width() != widthPx || image.height() != heightPx) {
     image = QImage();
-    image = newPageImage(widthPx, heightPx);
+    bool white = false;
+    image = newPageImage(widthPx, heightPx, QImage::Format_RGB32, &white);
     if (image.isNull()) return false;
-    image.fill(Qt::white);
+    if (!white) image.fill(Qt::white);
   }
   return true;
 }
@@ -34,7 +35,12 @@ bool PagePicture::resetImage(int widthPx, int heightPx) {
 void PagePicture::clearImage() {
   // A page handed on (to an export still coding it) keeps its pixels: this
   // picture takes fresh memory instead of copying them only to paint over them.
-  if (!image.isNull() && !image.isDetached()) image = newPageImage(image.width(), image.height(), image.format());
+  // A kept picture comes white already.
+  if (!image.isNull() && !image.isDetached()) {
+    bool white = false;
+    image = newPageImage(image.width(), image.height(), image.format(), &white);
+    if (white) return;
+  }
   image.fill(Qt::white);
 }
 
