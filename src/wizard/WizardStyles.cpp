@@ -54,12 +54,15 @@ int wizardCategoryOf(int type) {
 WizardOptionsEnabled wizardOptionsEnabled(int type) {
   WizardOptionsEnabled e;
   const bool planner = isSinglePageType(type) || isSpecialPlannerType(type);
-  e.sunStart = type != 19;
-  e.moon = type != 18 && type != 19 && type != 5 && type != 6;
-  e.easter = type != 19;
-  e.pesach = type != 19 && type != 5 && type != 6;
+  const bool december = calendarTypeInfo(type).pages == PageModel::December;
+  e.sunStart = offers(type, kLabelsWeekStartOption);
+  e.moon = offers(type, kMoonOption);
+  // Easter never falls on a calendar of December alone (Advent).
+  e.easter = !december;
+  // The table's Pesach flag leaves out 18 and 28, whose wizard offers it; 5 and 6 draw no Pesach mark.
+  e.pesach = !december && type != 5 && type != 6;
   e.daylightSaving = !planner;
-  e.weekNumbers = type == 0 || !planner;
+  e.weekNumbers = offers(type, kWeekNumbersOption) || !planner;
   e.bilingual = supportsBilingual(type);
   return e;
 }
@@ -91,7 +94,7 @@ std::array<WizardPageRow, kWizardPictureRows> wizardPageRows(int type, int year,
   row(1) = {QStringLiteral("Front Page"), true};
   if (isWeekPlannerType(type)) {
     for (int r = 2; r <= 54; ++r) row(r) = {QStringLiteral("Week ") + QString::number(r - 1), true};
-  } else if (type == 19) {
+  } else if (calendarTypeInfo(type).pages == PageModel::December) {
     auto dayName = [ansi](int month, int day) {
       return ansi ? getUserMonthName(month, true) + u' ' + QString::number(day) : QString::number(day);
     };
@@ -107,10 +110,11 @@ std::array<WizardPageRow, kWizardPictureRows> wizardPageRows(int type, int year,
 
 std::array<bool, kWizardDayRows> wizardDayRowsShown(int type, int year) {
   std::array<bool, kWizardDayRows> shown{};
+  const bool advent = calendarTypeInfo(type).pages == PageModel::December;
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= 31; ++d) {
       bool on = d <= daysInMonth(m, year);
-      if (on && type == 19) on = ((m == 11 && d >= 27) || (m == 12 && d <= 25)) && inAdvent(year, m, d);
+      if (on && advent) on = ((m == 11 && d >= 27) || (m == 12 && d <= 25)) && inAdvent(year, m, d);
       shown[std::size_t((m - 1) * 31 + d - 1)] = on;
     }
   }

@@ -2,6 +2,7 @@
 // the rows a type and a year offer, the year box, the colour schemes and the
 // calendar built at "Done".
 #include <QDate>
+#include <QSet>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,22 @@ TEST(WizardStyles, OptionsEnabledByType) {
   EXPECT_TRUE(wizardOptionsEnabled(0).weekNumbers);
   EXPECT_FALSE(wizardOptionsEnabled(0).daylightSaving);
   EXPECT_FALSE(wizardOptionsEnabled(5).pesach);
+}
+
+// Every type, and a number outside the table, against the options the wizard
+// offers: the types where the Sunday start, moon, Easter, Pesach and week
+// numbers are off.
+TEST(WizardStyles, OptionsEnabledForEveryType) {
+  const QSet<int> noSunStart{19}, noMoon{5, 6, 18, 19}, noEaster{19}, noPesach{5, 6, 19},
+      noWeekNumbers{5, 6, 7, 10, 13, 14, 18, 19, 22, 23, 26};
+  for (int t = -1; t <= kCalendarTypes; ++t) {
+    const WizardOptionsEnabled e = wizardOptionsEnabled(t);
+    EXPECT_EQ(e.sunStart, !noSunStart.contains(t)) << t;
+    EXPECT_EQ(e.moon, !noMoon.contains(t)) << t;
+    EXPECT_EQ(e.easter, !noEaster.contains(t)) << t;
+    EXPECT_EQ(e.pesach, !noPesach.contains(t)) << t;
+    EXPECT_EQ(e.weekNumbers, !noWeekNumbers.contains(t)) << t;
+  }
 }
 
 TEST(WizardStyles, PageRowsByType) {
