@@ -28,17 +28,18 @@ constexpr int kStartSize = 10, kLargest = 1999, kSmallest = 6;
 QFontMetricsF metrics(const QFont& font, QPaintDevice* device) { return QFontMetricsF(font, device); }
 
 // The font grown a point at a time while the line height stays below `height`,
-// then shrunk while the text is wider than `width`.
-QFont fitFont(QFont font, const QString& text, double height, double width, QPaintDevice* device) {
+// then shrunk while `share` of the text's width exceeds `width`.
+QFont fitFont(QFont font, const QString& text, double height, double width, QPaintDevice* device,
+              double share = 1.0) {
   font.setPointSize(kStartSize);
   while (metrics(font, device).height() < height && font.pointSize() < kLargest) font.setPointSize(font.pointSize() + 1);
-  while (font.pointSize() > kSmallest && metrics(font, device).horizontalAdvance(text) > width)
+  while (font.pointSize() > kSmallest && share * metrics(font, device).horizontalAdvance(text) > width)
     font.setPointSize(font.pointSize() - 1);
   return font;
 }
 
 // The black shape on white, the size of the picture.
-QImage vignetteMask(const PicEdState& ed, const QString& caption, const QString& text) {
+QImage vignetteMask(const PicEdState& ed, const QString& caption, const QString& text, bool dbcsFont) {
   const QImage& picture = ed.PicUndo[0];
   const int sw = picture.width(), sh = picture.height();
   QImage mask = needImage(QImage(sw, sh, QImage::Format_RGB32));
@@ -65,10 +66,10 @@ QImage vignetteMask(const PicEdState& ed, const QString& caption, const QString&
     p.setFont(font);
     p.drawText(QPointF(box.left() + (box.width() - w) / 2, top + m.ascent()), heart);
   } else {
-    // TODO(FontSelect): the font chosen in the editor's font dialog; the default font until then.
-    QFont font;
+    // The editor's font; a double-byte font is measured wider than it draws.
+    QFont font = ed.font;
     font.setStyleStrategy(QFont::NoAntialias);
-    font = fitFont(font, text, 1.4 * box.height(), box.width(), &mask);
+    font = fitFont(font, text, 1.4 * box.height(), box.width(), &mask, dbcsFont ? 0.66 : 1.0);
     p.setFont(font);
     const QRect area = sel.visible ? box : QRect(QPoint(2, 2), QPoint(sw - 1, sh - 1));
     p.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, text);
@@ -86,7 +87,7 @@ void mnuTransformVignetteSoft_Click(PicEdState& ed) {
   });
 }
 
-void mnuTransformVignette_Click(PicEdState& ed, int index) {
+void mnuTransformVignette_Click(PicEdState& ed, int index, bool dbcsFont) {
   if (index < 0 || index > 3) return;
   const QString caption = QLatin1String(kVignetteCaptions[index]);
   QString text;
@@ -100,10 +101,10 @@ void mnuTransformVignette_Click(PicEdState& ed, int index) {
     if (!answer || answer->isEmpty()) return;
     text = *answer;
   }
-  hardVignette(ed, caption, text);
+  hardVignette(ed, caption, text, dbcsFont);
 }
 
-void hardVignette(PicEdState& ed, const QString& caption, const QString& text) {
+void hardVignette(PicEdState& ed, const QString& caption, const QString& text, bool dbcsFont) {
   if (ed.PictHidden.isNull()) return;
   if (caption == QLatin1String(kVignetteCaptions[2])) {
     // The heart needs a symbol font for "Symbol" (not a text font standing in for it) that has it.
@@ -118,7 +119,7 @@ void hardVignette(PicEdState& ed, const QString& caption, const QString& text) {
   }
   runPicEdCommand(ed, false, kProblem, [&] {
     // Where the mask is black the picture shows, where it is white the result is white.
-    QImage result = vignetteMask(ed, caption, text);
+    QImage result = vignetteMask(ed, caption, text, dbcsFont);
     const QImage picture = needImage(ed.PicUndo[0].convertToFormat(QImage::Format_RGB32));
     for (int y = 0; y < result.height(); ++y) {
       QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));

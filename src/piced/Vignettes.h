@@ -13,8 +13,10 @@ extern const char* const kVignetteCaptions[4];
 // The oval fading to white (the engine's "Soft Vignette").
 void mnuTransformVignetteSoft_Click(PicEdState& ed);
 // A hard shape by its index; the text character asks for its text first.
-void mnuTransformVignette_Click(PicEdState& ed, int index);
-// A hard shape by its item's caption; `text` is the text character vignette's text.
-void hardVignette(PicEdState& ed, const QString& caption, const QString& text = QString());
+// dbcsFont: the editor's font uses a double-byte character set.
+void mnuTransformVignette_Click(PicEdState& ed, int index, bool dbcsFont = false);
+// A hard shape by its item's caption; `text` is the text character
+// vignette's text, drawn in the editor's font.
+void hardVignette(PicEdState& ed, const QString& caption, const QString& text = QString(), bool dbcsFont = false);
 
 }  // namespace dw

@@ -378,6 +378,16 @@ TEST_F(Transforms, HardVignettes) {
   mnuTransformVignette_Click(ed, 3);
   EXPECT_EQ(ed.PictHidden.pixel(0, 0), white);
   EXPECT_EQ(ed.PictHidden.pixel(150, 100), picture.pixel(150, 100));
+  // A double-byte font is measured wider than it draws, so the same text comes out larger.
+  auto shown = [&](bool dbcs) {
+    start(filled(300, 200, qRgb(0, 0, 0)));
+    hardVignette(ed, QLatin1String(kVignetteCaptions[3]), QStringLiteral("WWWW"), dbcs);
+    int n = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 300; ++x) n += ed.PictHidden.pixel(x, y) == qRgb(0, 0, 0);
+    return n;
+  };
+  EXPECT_GT(shown(true), shown(false));
   for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
     start(picture);
     responder.input(answer);

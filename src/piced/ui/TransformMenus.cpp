@@ -6,6 +6,7 @@
 #include "piced/Transforms.h"
 #include "piced/Vignettes.h"
 #include "piced/ui/FormPicEd.h"
+#include "piced/ui/PicEdTools.h"
 
 namespace dw {
 
@@ -48,7 +49,9 @@ QAction* addTransformMenus(FormPicEd& form, QMenu* edit, QMenu* transform, QMenu
 
   vignette->addAction(QStringLiteral("&Soft Oval"), &form, [&ed] { mnuTransformVignetteSoft_Click(ed); });
   for (int i = 0; i < 4; ++i)
-    vignette->addAction(QLatin1String(kVignetteCaptions[i]), &form, [&ed, i] { mnuTransformVignette_Click(ed, i); });
+    vignette->addAction(QLatin1String(kVignetteCaptions[i]), &form, [&form, i] {
+      mnuTransformVignette_Click(form.ed, i, form.tools && form.tools->dbcsFont);
+    });
   return crop;
 }
 
