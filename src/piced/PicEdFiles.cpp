@@ -21,9 +21,6 @@ const QString kSaveFilter = QStringLiteral(
     "JPEG File (*.jpg)|*.jpg|Windows Bitmap File (*.bmp)|*.bmp|Compressed 256 colour bitmap file (*.rle)|*.rle"
     "|Portable Network Graphic file (*.png)|*.png|Tagged Image file (*.tif)|*.tif|GIF file (*.gif)|*.gif"
     "|Any Supported Graphic file (*.bmp;*.jpg;*.rle;*.png;*.tif)|*.bmp;*.jpg;*.rle;*.png;*.tif");
-const QString kOpenFilter = QStringLiteral(
-    "Supported Graphic files (*.bmp;*.wmf;*.jpg;*.png;*.tif;*.EMF;*.ICO;*.DIB;*.rle;*.gif)"
-    "|*.bmp;*.wmf;*.jpg;*.EMF;*.ICO;*.DIB;*.rle;*.gif;*.png;*.tif|All Files|*.*");
 
 // The writers by extension, in the order of the Save As filter.
 struct Writer {
@@ -133,7 +130,7 @@ bool mnuFileOpen(PicEdState& ed) {
   FileDialogRequest request;
   request.title = QStringLiteral("Select picture for ") + ed.caption;
   request.folder = ed.pictureOpenFolder;
-  request.filter = kOpenFilter;
+  request.filter = pictureFileFilter();
   const std::optional<QString> name = askFileName([&] { return openFileDialog(request); });
   if (!name || checkImageSize(*name)) return false;
   const bool opened = openPictureFile(ed, *name);

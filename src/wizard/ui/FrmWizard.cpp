@@ -38,9 +38,6 @@ namespace dw {
 namespace {
 
 const QString kNoPicture = QStringLiteral("[No Picture Selected]");
-const QString kPictureFilter = QStringLiteral(
-    "Supported Graphic files (*.bmp;*.wmf;*.jpg;*.png;*.tif;*.EMF;*.ICO;*.DIB;*.rle;*.gif)"
-    "|*.bmp;*.wmf;*.jpg;*.EMF;*.ICO;*.DIB;*.rle;*.gif;*.png;*.tif|All Files|*.*");
 
 // The flags of the first stage, by locale id.
 constexpr int kFlagLcids[] = {1025, 1026, 1028, 1029, 1030, 1031, 1032, 1033, 1035, 1036, 1037, 1038, 1039, 1040,
@@ -650,7 +647,7 @@ void FrmWizard::MSFlexGrid2_DblClick(int row, int col) {
   FileDialogRequest request;
   request.folder = app().PictureFolder;
   request.title = QStringLiteral("Select picture for ") + pageName(row);
-  request.filter = kPictureFilter;
+  request.filter = pictureFileFilter();
   const QString current = cell(MSFlexGrid2, row, 1);
   request.fileName = current == kNoPicture ? QStringLiteral("*.*") : current;
   const std::optional<QString> name = askFileName([&] { return openFileDialog(request); });
