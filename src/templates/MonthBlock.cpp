@@ -91,29 +91,19 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
                   [&](int c, int lang) { return yearPlannerDayInitial(c, lang, style.abbrevLen); });
   target.Print();
 
+  // Number-only cells centred on their column's point, Easter circled and
+  // Pesach underlined.
+  DayCellStyle cell;
+  cell.shading = false;
+  cell.wholeLeft = false;
+  cell.number = DayCellStyle::Number::OnLeft;
+  cell.numberDrop = 0;
+  cell.marks = DayCellStyle::Marks::Symbols;
+  cell.moon = style.moons;
+  cell.labels = false;
   double rowY = target.CurrentY;
-  const int days = daysInMonth(month, year);
-  for (int day = 1; day <= days; ++day) {
-    const QString t = QString::number(day);
-    setDayFont(target, dateSerial(year, month, day));
-    target.CurrentY = rowY;
-    const double x = grid.cellLeft(day);
-    const double tw = target.TextWidth(t);
-    target.CurrentX = x - tw / 2;
-    if (marks.easterOn && vbDay(marks.easter) == day) {
-      const double th = target.TextHeight(t);
-      target.FillStyle = 1;
-      target.Circle(target.CurrentX + tw / 2, target.CurrentY + th / 2, 0.7 * th, target.ForeColor);
-      target.CurrentX = x - tw / 2;
-    }
-    if (marks.pesachOn && vbDay(marks.pesach) == day) {
-      const double y = rowY + target.TextHeight(t);
-      target.Line(x - tw / 2, y, x + tw / 2, y, target.ForeColor);
-      target.CurrentX = x - tw / 2;
-    }
-    target.CurrentY = rowY;
-    target.Print(t, true);
-    if (style.moons) DoMoons(target, month, day);
+  for (int day = 1, days = daysInMonth(month, year); day <= days; ++day) {
+    drawDayCell(target, cell, grid.cellLeft(day), rowY, pitch, weekRowH, year, month, day, 0, false, marks);
     if (grid.endsWeek(day)) rowY += weekRowH;
   }
 }

@@ -147,6 +147,22 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     case Number::LeftHalf: numX = x + (colW / 2 - target.TextWidth(num)) / 2; break;
     case Number::Centred: numX = x + (colW - target.TextWidth(num)) / 2; break;
     case Number::RightEdge: numX = right - target.TextWidth(QStringLiteral(" ") + num); break;
+    case Number::OnLeft: numX = x - target.TextWidth(num) / 2; break;
+  }
+  // Whether the day is marked as Easter Sunday or the first day of Pesach.
+  const bool easter = marks.easterOn && vbDay(marks.easter) == day;
+  const bool pesach = marks.pesachOn && vbDay(marks.pesach) == day;
+  if (s.marks == Marks::Symbols) {
+    const double tw = target.TextWidth(num);
+    if (easter) {
+      const double th = target.TextHeight(num);
+      target.FillStyle = 1;
+      target.Circle(numX + tw / 2, top + th / 2, 0.7 * th, target.ForeColor);
+    }
+    if (pesach) {
+      const double y = top + target.TextHeight(num);
+      target.Line(numX, y, numX + tw, y, target.ForeColor);
+    }
   }
   target.CurrentY = top + drop;
   target.CurrentX = numX;
@@ -154,10 +170,12 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // What follows the number stays inside the cell: a long mark or label is
   // cut at the cell's edges, in its own font, rather than drawn over the
   // neighbouring cells.
-  const TextClipScope inCell(target, QRectF(left, top, colW, rowH));
+  const double cellLeft = s.number == Number::OnLeft ? left - colW / 2 : left;
+  const TextClipScope inCell(target, QRectF(cellLeft, top, colW, rowH));
   const double base = s.wholeTop ? vbRoundHalfEven(top) : top;
   auto moon = [&] {
     if (s.number == Number::RightEdge) target.CurrentX = numX - target.TextWidth(QStringLiteral("0"));
+    if (!s.moon) return;
     DoMoons(target, month, day);
     setDayFont(target, date);
   };
@@ -165,15 +183,13 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   if (!(inlineMarks && s.moonAfterMarks)) moon();
 
   // The Easter and Pesach marks.
-  const bool easter = marks.easterOn && vbDay(marks.easter) == day;
-  const bool pesach = marks.pesachOn && vbDay(marks.pesach) == day;
   if (inlineMarks) {
     target.CurrentY = base;
     if (easter) APIPrint(target, getEasterName(d.LanguageLCID[0], s.easterInitial), true);
     if (pesach) target.Print(pesachMark(true), true);
     if (s.moonAfterMarks) moon();
     target.CurrentY = base + target.textLineHeight(num);
-  } else {
+  } else if (s.marks != Marks::Symbols) {
     const bool under = s.marks == Marks::UnderLine;
     const double numberLine = target.textLineHeight(num);
     target.CurrentY = under ? base + numberLine : base + 1.25 * numberLine;
@@ -190,6 +206,11 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       target.CurrentX = left + (colW - target.TextWidth(p)) / 2;
       target.Print(p);
     }
+  }
+
+  if (!s.labels) {
+    target.CurrentY = base;
+    return;
   }
 
   // Lines of label text placed by the alignment, each under the last by the

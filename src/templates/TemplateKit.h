@@ -86,11 +86,13 @@ struct DayCellStyle {
     LeftHalf,   // centred in the left half of the cell
     Centred,    // centred in the cell
     RightEdge,  // one blank in from the right edge, its moon left of it
+    OnLeft,     // centred on the left coordinate: a cell of colW centred there
   };
   enum class Marks {
     Below,      // stacked under the number from 1.25 lines, Easter in full
     UnderLine,  // each from one line plus the number's drop, Easter in full
     Inline,     // after the number on its line, Easter abbreviated
+    Symbols,    // Easter circled and Pesach underlined, drawn before the number
   };
   enum class Align {
     Indent,  // one "W" in from the left edge
@@ -103,6 +105,7 @@ struct DayCellStyle {
   int numberDrop = 5;       // the number's top 1/numberDrop of a line below the cell top (0: at it)
   bool wholeTop = false;    // what follows the number measured from the cell top rounded
   Marks marks = Marks::Below;
+  bool moon = true;             // the day's moon phase drawn
   bool moonAfterMarks = false;  // Inline marks: the moon after them
   bool easterInitial = true;    // Inline marks: the Easter name abbreviated
   bool pesachLetter = false;    // the Pesach mark as one letter, not the word
@@ -116,6 +119,7 @@ struct DayCellStyle {
   bool joinUser = false;    // the user's label on one line, its lines joined by blanks
   int userChars = 0;        // each user line cut to this many characters (0: whole)
   bool weekLabel = false;   // the short week label (shortWeekLabel) above the user's label
+  bool labels = true;       // false: the number, its moon and marks alone
 
   // A cell without shading whose number is centred at its top with the marks
   // after it on its line, the labels centred under it.
