@@ -101,6 +101,10 @@ TEST_F(FormPicEdTest, AnEffectMenuItemRunsThroughTheEngineWithItsCaption) {
   FormPicEd w(nullptr, QString());
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QStringList menus;
+  for (QAction* a : w.menuBar->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Drawing Tools", "Font", "&Transform", "&Vignette",
+                                "&Special Effects", "Palette", "&Help"}));
   QStringList captions;
   for (QAction* a : w.mnuSpecEff->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"&Smooth", "S&harpen", "Em&boss", "Line &Edge", "&Fade", "&Right Motion Blur",

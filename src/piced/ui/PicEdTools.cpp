@@ -311,16 +311,24 @@ void PicEdTools::addMenus(QMenuBar* menuBar, QMenu* edit) {
   mnuEditClear = edit->addAction(QStringLiteral("C&lear"), this, [this] { dw::mnuEditClear(form.ed); });
   connect(edit, &QMenu::aboutToShow, this, [this] { mnuEdit_Opening(); });
 
-  QMenu* tools = menuBar->addMenu(QStringLiteral("&Drawing Tools"));
+  // Drawing Tools and Font stand before Transform, Palette before Help.
+  QAction* transform = form.mnuTransformation ? form.mnuTransformation->menuAction() : nullptr;
+  QAction* help = menuBar->actions().isEmpty() ? nullptr : menuBar->actions().last();
+  const auto menuBefore = [menuBar](QAction* before, const QString& title) {
+    auto* m = new QMenu(title, menuBar);
+    menuBar->insertMenu(before, m);
+    return m;
+  };
+  QMenu* tools = menuBefore(transform, QStringLiteral("&Drawing Tools"));
   tools->setObjectName(QStringLiteral("mnuTools"));
   for (int i = 0; i < 11; ++i) {
     mnuTool[i] = tools->addAction(QLatin1String(kTools[i].caption), this, [this, i] { mnuTool_Click(i); });
     mnuTool[i]->setCheckable(true);
   }
-  QMenu* font = menuBar->addMenu(QStringLiteral("Font"));
+  QMenu* font = menuBefore(transform, QStringLiteral("Font"));
   font->addAction(QStringLiteral("Font Settings"), this, [this] { mnuFontSettings_Click(); });
   font->addAction(QStringLiteral("Select Special Character"), this, [this] { mnuFontSpecChar_Click(); });
-  QMenu* palette = menuBar->addMenu(QStringLiteral("Palette"));
+  QMenu* palette = menuBefore(help, QStringLiteral("Palette"));
   QMenu* load = palette->addMenu(QStringLiteral("Load"));
   const char* const palettes[] = {"VGA+", "GrayScale", "Last Used"};
   for (int i = 0; i < 3; ++i) load->addAction(QLatin1String(palettes[i]), this, [this, i] { mnuLoadPalette_Click(i); });
