@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "PageChecks.h"
@@ -47,10 +48,10 @@ void setUpLanguage(const FirstLanguage& l) {
 }
 
 // The day number of the month grid (not of the small calendars) that reads day.
-const DrawRecord* gridNumber(const RecordingTarget& t, int day) {
-  const DrawRecord* best = nullptr;
+std::optional<DrawRecord> gridNumber(const RecordingTarget& t, int day) {
+  std::optional<DrawRecord> best;
   for (const DrawRecord& r : dayNumbers(t))
-    if (r.text == QString::number(day) && (!best || r.fontTwips > best->fontTwips)) best = &r;
+    if (r.text == QString::number(day) && (!best || r.fontTwips > best->fontTwips)) best = r;
   return best;
 }
 
@@ -68,8 +69,8 @@ TEST(DayCellLabels, NoLabelReachesTheNextRowsNumbersInAnyScript) {
     for (const auto& c : labels) {
       SCOPED_TRACE(c.label.toStdString());
       const DrawRecord* label = textRecord(t, c.label);
-      const DrawRecord* own = gridNumber(t, c.day);
-      const DrawRecord* below = gridNumber(t, c.day + 7);
+      const std::optional<DrawRecord> own = gridNumber(t, c.day);
+      const std::optional<DrawRecord> below = gridNumber(t, c.day + 7);
       ASSERT_TRUE(label && own && below);
       EXPECT_GT(label->inkTop, own->inkBottom);
       EXPECT_LT(label->inkBottom, below->inkTop);
