@@ -5,11 +5,13 @@
 #include <sane/saneopts.h>
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -373,7 +375,14 @@ void ScanJob::run() {
       SANE_Int len = 0;
       status = callSane(lib.read, s.handle(), reinterpret_cast<SANE_Byte*>(buffer.data()), SANE_Int(buffer.size()), &len);
       if (status == SANE_STATUS_EOF) break;
-      if (status != SANE_STATUS_GOOD) return fail(status);
+      if (status != SANE_STATUS_GOOD) {
+        // Backends cancel their reader thread asynchronously; one cancelled
+        // while it is still starting (inside the C library's allocator or
+        // loader) leaves their locks held and hangs the program. A device
+        // that fails at once gets a moment for its reader to settle first.
+        if (frame == 0 && got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return fail(status);
+      }
       if (len < 0 || len > buffer.size()) return fail(SANE_STATUS_IO_ERROR);
       if (frameData.size() + len > kMaxBytes) return fail(SANE_STATUS_NO_MEM);
       frameData.append(buffer.constData(), len);
