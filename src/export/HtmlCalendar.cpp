@@ -271,6 +271,8 @@ HtmlPagePlan htmlPagePlan(int type) {
 
 QString htmlCalendarsFolder() { return app().BaseFolder + QStringLiteral("Calenders/HTML"); }
 
+QString styleSheetsFolder() { return htmlCalendarsFolder() + QStringLiteral("/Styles"); }
+
 bool isPlainHtmlName(const QString& name) {
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
   if (name.compare(QLatin1String("Styles"), Qt::CaseInsensitive) == 0) return false;
@@ -282,6 +284,13 @@ bool isPlainHtmlName(const QString& name) {
 QString plainHtmlNameAdvice(const QString& what) {
   return QStringLiteral("Please give the ") + what +
          QStringLiteral(": not empty, without \"/\", \"\\\" or control characters, and not \".\", \"..\" or \"Styles\".");
+}
+
+QString firstFreeName(const QString& first, const std::function<QString(int)>& numbered,
+                      const std::function<bool(const QString&)>& taken) {
+  QString name = first;
+  for (int n = 1; n <= 99 && taken(name); ++n) name = numbered(n);
+  return name;
 }
 
 QString htmlEscape(const QString& text) { return text.toHtmlEscaped(); }
@@ -476,7 +485,7 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
     list.push_back([&, f] { copyFile(f.filePath(), into + u'/' + f.fileName()); });
   }
   const QString sheet = GetCSS(source + u'/');
-  const QString sheetSource = htmlCalendarsFolder() + QStringLiteral("/Styles/") + sheet;
+  const QString sheetSource = styleSheetsFolder() + u'/' + sheet;
   if (!sheet.isEmpty() && pathKind(sheetSource) == PathKind::Regular)
     list.push_back([&] {
       QDir().mkpath(target + QStringLiteral("/Styles"));
@@ -486,7 +495,7 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
 }
 
 void exploreHtmlFolder(int index) {
-  const QString folder = htmlCalendarsFolder() + (index == 1 ? QStringLiteral("/Styles/") : QStringLiteral("/"));
+  const QString folder = (index == 1 ? styleSheetsFolder() : htmlCalendarsFolder()) + u'/';
   if (!openWithDesktop(folder))
     msgBox(QStringLiteral("Error: 75\rThe folder could not be opened: ") + folder, vbOKOnly,
            QStringLiteral("Error opening Web Calendars folder "));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace dw {
 
@@ -36,6 +37,8 @@ HtmlPagePlan htmlPagePlan(int type);
 
 // Base folder & "Calenders/HTML" (no trailing "/").
 QString htmlCalendarsFolder();
+// Calenders/HTML/Styles, where the style sheets live.
+QString styleSheetsFolder();
 
 // A name that stays one folder or file directly below its folder: not empty,
 // no "/" or "\", not "." or "..", no control characters, not "Styles" in any
@@ -43,6 +46,10 @@ QString htmlCalendarsFolder();
 bool isPlainHtmlName(const QString& name);
 // The message that asks for such a name; what: "web calendar a plain folder name".
 QString plainHtmlNameAdvice(const QString& what);
+// The first name not taken of first, numbered(1) ... numbered(98); numbered(99)
+// when all of them are.
+QString firstFreeName(const QString& first, const std::function<QString(int)>& numbered,
+                      const std::function<bool(const QString&)>& taken);
 
 // Writes the calendar folder from the pages the host draws at its current
 // zoom (the caller sets and restores the zoom), then asks whether to view it.

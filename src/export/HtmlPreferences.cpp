@@ -8,6 +8,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "export/ExportHost.h"
+#include "export/StyleSheet.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 
@@ -29,9 +30,9 @@ bool nameTaken(const QString& name) {
 }  // namespace
 
 QString proposeHtmlFolderName() {
-  QString name = QStringLiteral("Web Calendar");
-  for (int n = 1; n <= 99 && nameTaken(name); ++n) name = QStringLiteral("Web Calendar %1").arg(n, 2, 10, QLatin1Char('0'));
-  return name;
+  return firstFreeName(
+      QStringLiteral("Web Calendar"),
+      [](int n) { return QStringLiteral("Web Calendar %1").arg(n, 2, 10, QLatin1Char('0')); }, nameTaken);
 }
 
 HtmlPreferencesValues loadHtmlPreferences() {
@@ -44,7 +45,7 @@ HtmlPreferencesValues loadHtmlPreferences() {
   o.keywords = getSetting(kSection, QStringLiteral("HTMLKeywords"), QStringLiteral("Calendar,Daywright,Tollbrae Software"));
   o.background = colourSetting(QStringLiteral("HTMLBackgroundColour"), QStringLiteral("&HC0C0C0"));
   // The default sheet is linked by the name the styles folder holds it under.
-  v.styleSheetText = getSetting(kSection, QStringLiteral("HTMLStyleSheet"), QStringLiteral("../Styles/Style.css"));
+  v.styleSheetText = getSetting(kSection, QStringLiteral("HTMLStyleSheet"), styleSheetLink(QStringLiteral("Style.css")));
   o.frontPage = true;
   o.printing = true;
   o.tableBorder = false;

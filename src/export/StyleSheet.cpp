@@ -105,15 +105,10 @@ QStringList styleSheetLines(const StyleSheetDesign& d) {
   return out;
 }
 
-QString styleSheetsFolder() { return htmlCalendarsFolder() + QStringLiteral("/Styles"); }
-
 QString proposeStyleSheetName() {
-  QString name = QStringLiteral("Style.css");
-  for (int i = 1; i <= 99; ++i) {
-    if (!QFileInfo::exists(styleSheetsFolder() + u'/' + name)) break;
-    name = QStringLiteral("Style%1.css").arg(i, 2, 10, QLatin1Char('0'));
-  }
-  return name;
+  return firstFreeName(
+      QStringLiteral("Style.css"), [](int n) { return QStringLiteral("Style%1.css").arg(n, 2, 10, QLatin1Char('0')); },
+      [](const QString& name) { return QFileInfo::exists(styleSheetsFolder() + u'/' + name); });
 }
 
 QString styleSheetLink(const QString& fileName) { return QStringLiteral("../Styles/") + fileName; }

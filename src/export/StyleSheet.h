@@ -33,8 +33,6 @@ uint32_t qbColour(int index);
 // The sheet's 33 rules, in the order they are written.
 QStringList styleSheetLines(const StyleSheetDesign& design);
 
-// Calenders/HTML/Styles, where the sheets live.
-QString styleSheetsFolder();
 // The first of "Style.css", "Style01.css" ... "Style98.css" not in the folder;
 // "Style99.css" when all of them are.
 QString proposeStyleSheetName();
