@@ -77,6 +77,16 @@ std::optional<QString> askFileName(const std::function<std::optional<QString>()>
   }
 }
 
+QFont fontOf(const FontChoice& c) {
+  QFont font(c.name);
+  font.setPointSizeF(c.size > 0 ? c.size : 10);
+  font.setBold(c.bold);
+  font.setItalic(c.italic);
+  font.setUnderline(c.underline);
+  font.setStrikeOut(c.strikeout);
+  return font;
+}
+
 QString pictureFileFilter() {
   return QStringLiteral(
       "Supported Graphic files (*.bmp;*.wmf;*.jpg;*.png;*.tif;*.EMF;*.ICO;*.DIB;*.rle;*.gif)|"

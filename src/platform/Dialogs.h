@@ -2,6 +2,7 @@
 // The common dialogs (colour, files, folder, font) behind one seam, like the
 // message boxes: the windowed program installs real dialogs, tests a script.
 // With no provider installed, or in request mode, every dialog is cancelled.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -46,6 +47,9 @@ class DialogProvider {
   // The scan options dialog: what the scan is to be, from what the device offers.
   virtual std::optional<ScanSettings> chooseScanSettings(const ScannerOptions&) { return std::nullopt; }
 };
+
+// The font a choice names, at its point size (colour aside).
+QFont fontOf(const FontChoice& choice);
 
 void setDialogProvider(DialogProvider* provider);
 DialogProvider* dialogProvider();

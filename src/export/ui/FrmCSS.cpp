@@ -17,7 +17,19 @@ namespace dw {
 
 namespace {
 constexpr int kCustomEntry = 16;
+
+FontChoice choiceOf(const StyleSample& s) {
+  FontChoice c;
+  c.name = s.fontName;
+  c.size = s.size;
+  c.bold = s.bold;
+  c.italic = s.italic;
+  c.underline = s.underline;
+  c.strikeout = s.strikeout;
+  c.colour = s.colour;
+  return c;
 }
+}  // namespace
 
 void AddQBColors(QComboBox* list) {
   for (int i = 0; i < 16; ++i) list->addItem(qbColorNames(i), QVariant::fromValue(qbColour(i)));
@@ -89,14 +101,7 @@ void frmCSS::ComboBGColor_Click() {
 
 void frmCSS::Command1_Click(int index) {
   StyleSample& s = design_.samples[size_t(index)];
-  FontChoice initial;
-  initial.name = s.fontName;
-  initial.colour = s.colour;
-  initial.bold = s.bold;
-  initial.italic = s.italic;
-  initial.size = s.size;
-  initial.underline = s.underline;
-  initial.strikeout = s.strikeout;
+  FontChoice initial = choiceOf(s);
   initial.withColour = true;
   const auto chosen = pickFontDialog(initial);
   if (!chosen) return;
@@ -131,13 +136,7 @@ void frmCSS::showSamples() {
   Frame1->setPalette(frame);
   for (size_t i = 0; i < 4; ++i) {
     const StyleSample& s = design_.samples[i];
-    QFont f(s.fontName);
-    f.setPointSizeF(s.size);
-    f.setBold(s.bold);
-    f.setItalic(s.italic);
-    f.setUnderline(s.underline);
-    f.setStrikeOut(s.strikeout);
-    Labfont[i]->setFont(f);
+    Labfont[i]->setFont(fontOf(choiceOf(s)));
     QPalette p = Labfont[i]->palette();
     p.setColor(QPalette::WindowText, QColor(colourToHex(s.colour)));
     Labfont[i]->setPalette(p);

@@ -135,12 +135,9 @@ std::optional<ScanSettings> QtDialogProvider::chooseScanSettings(const ScannerOp
 std::optional<FontChoice> QtDialogProvider::pickFont(const FontChoice& initial) {
   // A face that is not installed opens on the one drawn in its place, so that
   // the dialog offers that face's styles (bold among them).
-  QFont font(resolvedFamily(initial.name));
-  font.setPointSizeF(initial.size > 0 ? initial.size : 10);
-  font.setBold(initial.bold);
-  font.setItalic(initial.italic);
-  font.setUnderline(initial.underline);
-  font.setStrikeOut(initial.strikeout);
+  FontChoice shown = initial;
+  shown.name = resolvedFamily(initial.name);
+  const QFont font = fontOf(shown);
   QFontDialog dialog(font, parentWindow());
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   FontChoice out = initial;
