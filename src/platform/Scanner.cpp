@@ -106,6 +106,11 @@ class SaneSession {
   }
   ~SaneSession() {
     if (handle_) {
+      // Backends cancel their reader thread asynchronously; one cancelled
+      // while it is still starting (inside the C library's allocator or
+      // loader) leaves their locks held and hangs the program. A scan ended
+      // at once (a device error, Cancel) gives its reader a moment first.
+      if (started_) std::this_thread::sleep_until(*started_ + std::chrono::milliseconds(200));
       callSane(lib_.cancel, handle_);
       callSane(lib_.close, handle_);
     }
@@ -138,6 +143,11 @@ class SaneSession {
     return true;
   }
   SANE_Handle handle() const { return handle_; }
+  // Starts a frame of the scan.
+  SANE_Status start() {
+    if (!started_) started_ = std::chrono::steady_clock::now();
+    return callSane(lib_.start, handle_);
+  }
 
   // The number and descriptor of the active option of that name; -1 when there is none.
   int findOption(const char* name, const SANE_Option_Descriptor** found) const {
@@ -160,6 +170,7 @@ class SaneSession {
   ScanError error_;
   bool active_ = false;
   SANE_Handle handle_ = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> started_;  // the first frame's start
 };
 
 // A number option as a double (SANE_Int or SANE_Fixed); nullopt when it is neither.
@@ -341,7 +352,7 @@ void ScanJob::run() {
   ScannedImage& img = image_;
   for (int frame = 0;; ++frame) {
     if (cancelled()) return fail(SANE_STATUS_CANCELLED);
-    SANE_Status status = callSane(lib.start, s.handle());
+    SANE_Status status = s.start();
     if (status != SANE_STATUS_GOOD) return fail(status);
     SANE_Parameters p{};
     status = callSane(lib.getParameters, s.handle(), &p);
@@ -375,14 +386,7 @@ void ScanJob::run() {
       SANE_Int len = 0;
       status = callSane(lib.read, s.handle(), reinterpret_cast<SANE_Byte*>(buffer.data()), SANE_Int(buffer.size()), &len);
       if (status == SANE_STATUS_EOF) break;
-      if (status != SANE_STATUS_GOOD) {
-        // Backends cancel their reader thread asynchronously; one cancelled
-        // while it is still starting (inside the C library's allocator or
-        // loader) leaves their locks held and hangs the program. A device
-        // that fails at once gets a moment for its reader to settle first.
-        if (frame == 0 && got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return fail(status);
-      }
+      if (status != SANE_STATUS_GOOD) return fail(status);
       if (len < 0 || len > buffer.size()) return fail(SANE_STATUS_IO_ERROR);
       if (frameData.size() + len > kMaxBytes) return fail(SANE_STATUS_NO_MEM);
       frameData.append(buffer.constData(), len);
