@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <functional>
 #include <optional>
+#include <chrono>
+#include <cstdio>
 
 #include "base/App.h"
 #include "base/Log.h"
@@ -331,6 +333,20 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
     }
   }
   TWAIN_SetJpegQuality(100);
+  // The pages' pictures find their memory made ready from here on, the first
+  // page's too (the size at the export's zoom): as many as are in flight, the
+  // pages being coded, one handed over and the page (or pair) being drawn.
+  const bool multipage = !printsShownPageOnly(type) || tenYears;
+  if (multipage) {
+    const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), view().zoomFactor);
+    reservePageImages(pageSize.width(), pageSize.height(), pdfPageCoders() + (isDuplexType(type) && !tenYears ? 3 : 2));
+  }
+  struct RunEnd {
+    bool multipage;
+    ~RunEnd() {
+      if (multipage) endPageImageRun();
+    }
+  } runEnd{multipage};
 
   WaitCursor wait;
   StepRunner steps = exportSteps(tenYears ? QStringLiteral("Error exporting 10 year Calendar to PDF/TIFF File.")
@@ -339,7 +355,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   bool written = false;
   int missing = 0;  // pages left out after a failure (Ignore)
 
-  if (printsShownPageOnly(type) && !tenYears) {
+  if (!multipage) {
     aborted = !steps.step([&] {
       // The page is drawn afresh, so that a drawing that fails is seen.
       const int before = host.drawFailures();
@@ -378,10 +394,6 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
       for (int k = 0; k < 10; ++k) sequence.append({host.shownPage(), k, false});
     else
       sequence = multipageSequence(host, type);
-    // The pages after the first find their pictures' memory made ready while
-    // the first is drawn (the size at the export's zoom).
-    const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), view().zoomFactor);
-    reservePageImages(pageSize.width(), pageSize.height(), 3);
     const bool duplex = isDuplexType(type) && !tenYears;
     int total = 0;
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;

@@ -194,8 +194,8 @@ struct PdfJob {
 
 // A PDF document written as it grows: each page's picture and its page
 // objects go to the file as soon as the page is coded, so memory stays flat in
-// the number of pages. With background coding four worker threads code pages
-// n .. n + 3 while the caller draws page n + 4; pages leave in the order given
+// the number of pages. With background coding pdfPageCoders() worker threads
+// code the pages handed over while the caller draws the next; pages leave in the order given
 // and the file is the same byte for byte as without the workers.
 class PdfDocument : public PageDocument {
  public:
@@ -207,7 +207,7 @@ class PdfDocument : public PageDocument {
     write("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
     offsets_ = {0, 0};
     if (coders)
-      for (int i = 0; i < kCoders; ++i) workers_.emplace_back([this] { work(); });
+      for (int i = 0; i < pdfPageCoders(); ++i) workers_.emplace_back([this] { work(); });
   }
   ~PdfDocument() override { stopWorker(); }
   bool ok() const { return open_ && !failed_; }
@@ -427,8 +427,7 @@ class PdfDocument : public PageDocument {
   QList<int> pages_;
   std::atomic<bool> failed_ = false;
 
-  static constexpr int kCoders = 4;
-  std::vector<std::thread> workers_;
+    std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<PdfJob> queue_;
@@ -602,6 +601,8 @@ int TWAIN_ImageWritePage(const QImage& picture) {
   if (picture.isNull()) return kImgBadImage;
   return pageResult(state().document->addPicture(picture));
 }
+
+int pdfPageCoders() { return std::clamp(int(std::thread::hardware_concurrency()) - 1, 2, 6); }
 
 void setBackgroundPdfCoding(bool on) { state().backgroundPdfCoding = on; }
 void failPdfCodingForTests(int page) { g_failCodingAt = page; }

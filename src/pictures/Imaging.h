@@ -67,6 +67,10 @@ int TWAIN_ImageWritePage(const QImage& picture);
 // in the caller's thread; the files are the same byte for byte. A single-page
 // file is always coded in the caller's thread.
 void setBackgroundPdfCoding(bool on);
+// How many worker threads code a multipage PDF's pages (by the machine's
+// cores, two to six): each holds the page it codes, so a run of pages has
+// this many in flight besides the one handed over and the one being drawn.
+int pdfPageCoders();
 bool backgroundPdfCoding();
 // Tests: the coding of PDF page number n (from 0) throws std::bad_alloc, as
 // running out of memory would (-1: none).

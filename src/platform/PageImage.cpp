@@ -2,10 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace dw {
@@ -13,9 +16,11 @@ namespace dw {
 namespace {
 
 constexpr size_t kLargePage = size_t(2) << 20;
-// An export holds a page being drawn, one handed over and the pages being
-// coded: four pictures cover it.
+// Pictures kept for reuse outside a run of pages: a page being drawn, one
+// handed over and a few being coded.
 constexpr size_t kKept = 4;
+// A run of pages (an export) may keep more, as many as it has in flight.
+constexpr size_t kMostKept = 16;
 
 struct Mapping {
   void* base;
@@ -25,7 +30,11 @@ struct Mapping {
 
 struct Pool {
   std::mutex mutex;
+  std::condition_variable arrived;  // a reserved picture was kept, or the reserve ended
   std::vector<Mapping*> kept;
+  size_t limit = kKept;
+  size_t coming = 0;  // of comingLength, still being made ready in the background
+  size_t comingLength = 0;
 };
 
 // Never destroyed: pictures may be given back while the program ends.
@@ -53,7 +62,21 @@ Mapping* map(size_t length) {
 }
 
 bool keeps(const Pool& p, const Mapping* m) {
-  return p.kept.size() < kKept && (p.kept.empty() || p.kept.front()->length == m->length);
+  return p.kept.size() < p.limit && (p.kept.empty() || p.kept.front()->length == m->length);
+}
+
+// Fresh memory costs most at its first touch: a picture made ready in the
+// background is cleared to white by several threads, each a share of it.
+void clearWhite(Mapping* m) {
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  const size_t share = (m->length / threads + kLargePage - 1) & ~(kLargePage - 1);
+  std::vector<std::thread> helpers;
+  auto* base = static_cast<unsigned char*>(m->base);
+  for (size_t start = share; start < m->length; start += share)
+    helpers.emplace_back([=] { std::memset(base + start, 0xFF, std::min(share, m->length - start)); });
+  std::memset(base, 0xFF, std::min(share, m->length));
+  for (std::thread& h : helpers) h.join();
+  m->white = true;
 }
 
 void giveBack(void* info) {
@@ -67,8 +90,10 @@ void giveBack(void* info) {
   if (keep) {
     // A picture kept is cleared to white by the thread that gives it up (an
     // export's coder, once the page is coded): the next page starts white.
-    std::memset(m->base, 0xFF, m->length);
-    m->white = true;
+    if (!m->white) {
+      std::memset(m->base, 0xFF, m->length);
+      m->white = true;
+    }
     std::lock_guard lock(p.mutex);
     if (keeps(p, m)) {
       p.kept.push_back(m);
@@ -102,18 +127,49 @@ void reservePageImages(int width, int height, int count, QImage::Format format) 
   const size_t length = pageLength(width, height, format, &bytesPerLine);
   if (!length || count <= 0) return;
   if (reserving().valid()) reserving().wait();
-  reserving() = std::async(std::launch::async, [length, count] {
-    for (int i = 0; i < count && i < int(kKept); ++i) {
+  Pool& p = pool();
+  size_t wanted;
+  {
+    std::lock_guard lock(p.mutex);
+    p.limit = std::clamp(size_t(count), kKept, kMostKept);
+    wanted = std::min(size_t(count), p.limit);
+    p.coming = wanted;
+    p.comingLength = length;
+  }
+  reserving() = std::async(std::launch::async, [length, wanted] {
+    Pool& p = pool();
+    for (size_t i = 0; i < wanted; ++i) {
+      bool room;
       {
-        Pool& p = pool();
         std::lock_guard lock(p.mutex);
-        if (p.kept.size() >= kKept) return;
+        room = p.kept.size() < p.limit;
       }
-      Mapping* m = map(length);
-      if (!m) return;
-      giveBack(m);  // touched (cleared) there, rather than at the page's first clearing
+      Mapping* m = room ? map(length) : nullptr;
+      if (!m) break;
+      clearWhite(m);  // touched here, rather than at the page's first clearing
+      giveBack(m);
+      std::lock_guard lock(p.mutex);
+      if (p.coming > 0) --p.coming;
+      p.arrived.notify_all();
     }
+    std::lock_guard lock(p.mutex);
+    p.coming = 0;
+    p.arrived.notify_all();
   });
+}
+
+void endPageImageRun() {
+  std::vector<Mapping*> surplus;
+  {
+    Pool& p = pool();
+    std::lock_guard lock(p.mutex);
+    p.limit = kKept;
+    while (p.kept.size() > p.limit) {
+      surplus.push_back(p.kept.back());
+      p.kept.pop_back();
+    }
+  }
+  for (Mapping* m : surplus) unmap(m);
 }
 
 QImage newPageImage(int width, int height, QImage::Format format, bool* white) {
@@ -126,7 +182,12 @@ QImage newPageImage(int width, int height, QImage::Format format, bool* white) {
   std::vector<Mapping*> stale;
   {
     Pool& p = pool();
-    std::lock_guard lock(p.mutex);
+    std::unique_lock lock(p.mutex);
+    // A picture being made ready comes sooner than fresh memory cleared here.
+    p.arrived.wait(lock, [&] {
+      return p.coming == 0 || p.comingLength != length ||
+             std::any_of(p.kept.begin(), p.kept.end(), [&](const Mapping* k) { return k->length == length; });
+    });
     // Pictures of another size (the zoom changed) are not needed again.
     std::vector<Mapping*> same;
     for (Mapping* k : p.kept) {
@@ -155,6 +216,7 @@ void releasePageImages() {
     Pool& p = pool();
     std::lock_guard lock(p.mutex);
     kept.swap(p.kept);
+    p.limit = kKept;
   }
   for (Mapping* k : kept) unmap(k);
 }

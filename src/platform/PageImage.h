@@ -16,10 +16,15 @@ namespace dw {
 QImage newPageImage(int width, int height, QImage::Format format = QImage::Format_RGB32, bool* white = nullptr);
 
 // Makes `count` pictures of the size ready for reuse in the background
-// (mapped and touched), so that the pages that follow the first one find their
-// memory ready; at most as many as are kept. A long run of pages of one size
-// (an export) asks for them before its first page.
+// (mapped and cleared to white, each by several threads), so that the pages of
+// a long run of one size (an export) find their memory ready, the first page
+// included: a picture asked for while they are made comes from them. Up to
+// `count` pictures (at least four, at most sixteen) are kept until
+// endPageImageRun().
 void reservePageImages(int width, int height, int count, QImage::Format format = QImage::Format_RGB32);
+// The run of pages has ended: four pictures are kept again, the others' memory
+// given back.
+void endPageImageRun();
 // Gives back the kept pictures' memory (for tests and memory figures).
 void releasePageImages();
 // How many pictures are kept for reuse now.

@@ -56,13 +56,31 @@ TEST_F(PageImages, AtMostFourAreKeptAndAnyThreadGivesThemBack) {
   std::thread coder([moved = std::move(pages)]() mutable { moved.clear(); });
   coder.join();
   EXPECT_EQ(keptPageImages(), 4);
-  // Made ready ahead: no more than are kept.
-  releasePageImages();
+}
+
+TEST_F(PageImages, ARunOfPagesKeepsWhatItReservedUntilItEnds) {
   reservePageImages(800, 600, 6);
-  QImage ready = newPageImage(800, 600);
-  releasePageImages();  // waits for the reserve
-  ready = QImage();
-  EXPECT_LE(keptPageImages(), 4);
+  // The first picture asked for comes from the reserve, white, while the
+  // others are still being made ready.
+  bool white = false;
+  QImage first = newPageImage(800, 600, QImage::Format_RGB32, &white);
+  EXPECT_TRUE(white);
+  QImage blank(800, 600, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  EXPECT_EQ(first, blank);
+  std::vector<QImage> pages{first};
+  for (int i = 0; i < 7; ++i) pages.push_back(newPageImage(800, 600));
+  pages.clear();
+  EXPECT_EQ(keptPageImages(), 6);
+  endPageImageRun();
+  EXPECT_EQ(keptPageImages(), 4);
+  // More than sixteen are never kept.
+  reservePageImages(800, 600, 40);
+  for (int i = 0; i < 20; ++i) pages.push_back(newPageImage(800, 600));
+  pages.clear();
+  EXPECT_EQ(keptPageImages(), 16);
+  endPageImageRun();
+  EXPECT_EQ(keptPageImages(), 4);
 }
 
 TEST_F(PageImages, APageIsAnOrdinaryPictureToPaintAndToShare) {
