@@ -9,8 +9,6 @@
 
 namespace dw {
 
-int weekdayIndex(VbDate date) { return vbWeekday(date) - 2 + (menus().mnuAmerican.checked ? 1 : 0); }
-
 void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge) {
   const bool easter = marks.easterOn && marks.easter == date;
   const QString easterName = easter ? getEasterName(doc().LanguageLCID[0], false) : QString();

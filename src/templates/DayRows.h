@@ -13,10 +13,6 @@
 
 namespace dw {
 
-// The index DayInitial takes for the date's own weekday, whatever the week
-// start.
-int weekdayIndex(VbDate date);
-
 // The Easter name ending at rightEdge on Easter Sunday, and the Pesach word
 // and a blank on the first day of Pesach, ending where the Easter name begins
 // when the two fall on one day, else at rightEdge. In the current font.

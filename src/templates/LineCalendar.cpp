@@ -1,6 +1,3 @@
-#include <QRegularExpression>
-#include <QStringList>
-
 #include "base/DateRules.h"
 #include "base/VbConv.h"
 #include "calendar/DayLabels.h"
@@ -87,61 +84,25 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
     },
     // Every day on one line, day d centred d cells in from the block's left
     // edge: its initial (bilingual, both), number and moon, then its labels
-    // one under the other, neither shrunk nor wrapped.
+    // one under the other, the user's first, neither shrunk nor wrapped. The
+    // line of days marks no feasts.
     [&] {
       const int days = daysInMonth(page.month, page.year);
       const double cellW = vbRoundHalfEven(cal.Width / (days + 1));
       SetElementFont(target, kFontWeekday);
       fitTextWidth(target, DayInitial(5 + (menus().mnuAmerican.checked ? 1 : 0), true, 0) + QStringLiteral("**"),
                    int(cellW));
-      const double initialsSize = target.Font.Size;
-      const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-      for (int day = 1; day <= days; ++day) {
-        const VbDate date = dateSerial(page.year, page.month, day);
-        const int k = weekdayIndex(date);
-        const double x = cal.Left + day * cellW;
-        auto centred = [&](const QString& text) {
-          target.CurrentX = x - getTextWidthAPI(target, text) / 2;
-          APIPrint(target, text, true);
-        };
-        target.CurrentY = cal.Top;
-        setDayFont(target, date);
-        target.Font.Size = initialsSize;
-        centred(DayInitial(k, true, 0));
-        if (bilingual) {
-          target.CurrentY = cal.Top + target.TextHeight(QStringLiteral("Wy"));
-          target.Font.Charset = d.LanguageCharSet[1];
-          target.Font.Size = initialsSize * 0.8;
-          centred(DayInitial(k, true, 1));
-          target.Font.Charset = d.LanguageCharSet[0];
-        }
-        target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-        setDayFont(target, date);
-        centred(QString::number(day));
-        DoMoons(target, page.month, day);
-        setDayFont(target, date);
-        target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-        // The labels are cut at the edges of the day's cell.
-        const TextClipScope inCell(target, QRectF(x - cellW / 2, cal.Top, cellW, cal.Height));
-        auto lines = [&](const QStringList& parts) {
-          for (const QString& line : parts) {
-            centred(line);
-            target.CurrentY += target.TextHeight(QStringLiteral("W"));
-          }
-        };
-        const QString& user = d.DayLabel(yearOffset, page.month, day);
-        if (!user.isEmpty()) {
-          SetElementFont(target, kFontDayLabel);
-          lines(shownUserLabel(user).split(lineBreak));
-        }
-        for (int lang = 0; lang < (bilingual ? 2 : 1); ++lang) {
-          const QString& label = SetLabel(lang, page.month, day);
-          if (label.isEmpty() || hidesSetLabels(user)) continue;
-          SetElementFont(target, kFontDayLabel);
-          if (lang == 1) target.Font.Charset = d.LanguageCharSet[1];
-          lines(label.split(kLabelSeparator));
-        }
-      }
+      DayCellStyle style = DayCellStyle::centredInline();
+      style.number = DayCellStyle::Number::OnLeft;
+      style.weekday = DayCellStyle::Weekday::Initial;
+      style.weekdayPoints = target.Font.Size;
+      style.userFirst = true;
+      style.lineStep = DayCellStyle::LineStep::Font;
+      style.loneBreaks = true;
+      style.userLines = -1;
+      for (int day = 1; day <= days; ++day)
+        drawDayCell(target, style, cal.Left + day * cellW, cal.Top, cellW, cal.Height, page.year, page.month, day,
+                    yearOffset, bilingual, MonthMarks{});
     },
     [&] { drawExtraText(target, page.slot, M[1] + titleLineH); },
   });

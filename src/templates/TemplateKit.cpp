@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "base/App.h"
@@ -111,6 +112,8 @@ int checkedWeekLabels() {
 
 }  // namespace
 
+int weekdayIndex(VbDate date) { return vbWeekday(date) - 2 + (menus().mnuAmerican.checked ? 1 : 0); }
+
 MonthMarks MonthMarks::of(int year, int month) { return marksOf(getEaster(year), getPesach(year), month); }
 
 MonthMarks MonthMarks::stored(int month) {
@@ -138,17 +141,46 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   target.CurrentX = x;
   if (s.shading && (d.DayHighlight(yearOffset, month, day) & kHighlightShaded)) addShading(target, x, top, colW, rowH);
 
+  // Where a text of the number's line starts.
+  auto numberLeft = [&](const QString& text) {
+    switch (s.number) {
+      case Number::LeftHalf: return x + (colW / 2 - target.TextWidth(text)) / 2;
+      case Number::Centred: return x + (colW - target.TextWidth(text)) / 2;
+      case Number::RightEdge: return right - target.TextWidth(QStringLiteral(" ") + text);
+      case Number::OnLeft: break;
+    }
+    return x - target.TextWidth(text) / 2;
+  };
+
+  // The weekday above the number.
+  double numberTop = top;
+  if (s.weekday != DayCellStyle::Weekday::None) {
+    const int k = weekdayIndex(date);
+    setDayFont(target, date);
+    if (s.weekdayPoints > 0) target.Font.Size = s.weekdayPoints;
+    const double size = target.Font.Size;
+    auto weekday = [&](int lang) {
+      const QString text = DayInitial(k, s.weekday == DayCellStyle::Weekday::Initial, lang);
+      target.CurrentX = numberLeft(text);
+      APIPrint(target, text, true);
+    };
+    weekday(0);
+    if (bilingual) {
+      target.CurrentY = top + target.TextHeight(QStringLiteral("Wy"));
+      target.Font.Charset = d.LanguageCharSet[1];
+      target.Font.Size = size * 0.8;
+      weekday(1);
+      target.Font.Charset = d.LanguageCharSet[0];
+    }
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    numberTop = target.CurrentY;
+  }
+
   // The number and its moon.
   setDayFont(target, date);
   const QString num = QString::number(day);
   const double drop = s.numberDrop > 0 ? target.TextHeight(QStringLiteral("M")) / s.numberDrop : 0;
-  double numX = 0;
-  switch (s.number) {
-    case Number::LeftHalf: numX = x + (colW / 2 - target.TextWidth(num)) / 2; break;
-    case Number::Centred: numX = x + (colW - target.TextWidth(num)) / 2; break;
-    case Number::RightEdge: numX = right - target.TextWidth(QStringLiteral(" ") + num); break;
-    case Number::OnLeft: numX = x - target.TextWidth(num) / 2; break;
-  }
+  const double numX = numberLeft(num);
   // Whether the day is marked as Easter Sunday or the first day of Pesach.
   const bool easter = marks.easterOn && vbDay(marks.easter) == day;
   const bool pesach = marks.pesachOn && vbDay(marks.pesach) == day;
@@ -157,14 +189,14 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     if (easter) {
       const double th = target.TextHeight(num);
       target.FillStyle = 1;
-      target.Circle(numX + tw / 2, top + th / 2, 0.7 * th, target.ForeColor);
+      target.Circle(numX + tw / 2, numberTop + th / 2, 0.7 * th, target.ForeColor);
     }
     if (pesach) {
-      const double y = top + target.TextHeight(num);
+      const double y = numberTop + target.TextHeight(num);
       target.Line(numX, y, numX + tw, y, target.ForeColor);
     }
   }
-  target.CurrentY = top + drop;
+  target.CurrentY = numberTop + drop;
   target.CurrentX = numX;
   target.Print(num, true);
   // What follows the number stays inside the cell: a long mark or label is
@@ -172,7 +204,12 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // neighbouring cells.
   const double cellLeft = s.number == Number::OnLeft ? left - colW / 2 : left;
   const TextClipScope inCell(target, QRectF(cellLeft, top, colW, rowH));
-  const double base = s.wholeTop ? vbRoundHalfEven(top) : top;
+  const double base = s.wholeTop ? vbRoundHalfEven(numberTop) : numberTop;
+  const double cellTop = s.wholeTop ? vbRoundHalfEven(top) : top;
+  // The height a line of text takes before the next.
+  auto step = [&](const QString& text) {
+    return s.lineStep == DayCellStyle::LineStep::Font ? target.TextHeight(text) : target.textLineHeight(text);
+  };
   auto moon = [&] {
     if (s.number == Number::RightEdge) target.CurrentX = numX - target.TextWidth(QStringLiteral("0"));
     if (!s.moon) return;
@@ -188,7 +225,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     if (easter) APIPrint(target, getEasterName(d.LanguageLCID[0], s.easterInitial), true);
     if (pesach) target.Print(pesachMark(true), true);
     if (s.moonAfterMarks) moon();
-    target.CurrentY = base + target.textLineHeight(num);
+    target.CurrentY = base + step(num);
   } else if (s.marks != Marks::Symbols) {
     const bool under = s.marks == Marks::UnderLine;
     const double numberLine = target.textLineHeight(num);
@@ -209,7 +246,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   }
 
   if (!s.labels) {
-    target.CurrentY = base;
+    target.CurrentY = cellTop;
     return;
   }
 
@@ -220,16 +257,20 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       switch (s.align) {
         case Align::Indent: target.CurrentX = left + target.TextWidth(QStringLiteral("W")); break;
         case Align::Right: target.CurrentX = right - target.TextWidth(line + gap); break;
-        case Align::Centre: target.CurrentX = left + (colW - getTextWidthAPI(target, line)) / 2; break;
+        case Align::Centre:
+          target.CurrentX = s.number == Number::OnLeft ? left - getTextWidthAPI(target, line) / 2
+                                                       : left + (colW - getTextWidthAPI(target, line)) / 2;
+          break;
       }
       APIPrint(target, lead + line, true);
-      target.CurrentY += target.textLineHeight(lead + line);
+      target.CurrentY += step(lead + line);
     }
   };
 
   // The set labels of one or both languages.
   const QString& user = d.DayLabel(yearOffset, month, day);
-  if (!hidesSetLabels(user)) {
+  auto setLabels = [&] {
+    if (hidesSetLabels(user)) return;
     const int languages = s.labelLanguages >= 2 && bilingual ? 2 : s.labelLanguages > 0 ? 1 : 0;
     for (int slot = 0; slot < languages; ++slot) {
       const QString& label = SetLabel(slot, month, day);
@@ -239,10 +280,11 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       lines(labelLines(target, label, s.joinLabels, colW), s.labelGap, QString());
     }
     target.Font.Charset = d.LanguageCharSet[0];
-  }
+  };
 
   // The week label.
-  if (s.weekLabel) {
+  auto weekLabel = [&] {
+    if (!s.weekLabel) return;
     SetElementFont(target, kFontDayLabel);
     QString centredAs;
     const QString week = shortWeekLabel(date, year, checkedWeekLabels(), &centredAs);
@@ -251,22 +293,36 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       APIPrint(target, week, true);
       target.CurrentY += target.textLineHeight(week);
     }
-  }
+  };
 
   // The user's label.
-  if (!user.isEmpty()) {
+  auto userLabel = [&] {
+    if (user.isEmpty()) return;
     SetElementFont(target, kFontDayLabel);
     QStringList texts;
     if (s.joinUser) {
       texts.push_back(shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1));
     } else {
-      texts = shownUserLabel(user).split(QStringLiteral("\r\n")).mid(0, s.userLines);
+      const QString shown = shownUserLabel(user);
+      texts = (s.loneBreaks ? shown.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))
+                            : shown.split(QStringLiteral("\r\n")))
+                  .mid(0, s.userLines);
       if (s.userChars > 0)
         for (QString& t : texts) t = t.left(s.userChars);
     }
     lines(texts, s.userGap, s.userLead);
+  };
+
+  if (s.userFirst) {
+    userLabel();
+    setLabels();
+    weekLabel();
+  } else {
+    setLabels();
+    weekLabel();
+    userLabel();
   }
-  target.CurrentY = base;
+  target.CurrentY = cellTop;
 }
 
 void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGrid& grid, int year, int month,

@@ -79,6 +79,10 @@ struct MonthGrid {
 
 // ---- Day cell ----
 
+// The index DayInitial takes for the date's own weekday, whatever the week
+// start.
+int weekdayIndex(VbDate date);
+
 // How a template draws one day cell. The defaults are the month planner's
 // cell; a template sets what its cell does otherwise.
 struct DayCellStyle {
@@ -86,7 +90,7 @@ struct DayCellStyle {
     LeftHalf,   // centred in the left half of the cell
     Centred,    // centred in the cell
     RightEdge,  // one blank in from the right edge, its moon left of it
-    OnLeft,     // centred on the left coordinate: a cell of colW centred there
+    OnLeft,     // centred on the left coordinate: a cell of colW centred there (centred labels too)
   };
   enum class Marks {
     Below,      // stacked under the number from 1.25 lines, Easter in full
@@ -115,11 +119,28 @@ struct DayCellStyle {
   QString labelGap = QStringLiteral(" ");  // Right: the gap right of a set label
   QString userGap = QStringLiteral("W");   // Right: the gap right of a user line
   QString userLead{};       // Centre: drawn before each user line (not centred with it)
-  int userLines = 5;        // lines of the user's label drawn
+  int userLines = 5;        // lines of the user's label drawn (-1: all)
   bool joinUser = false;    // the user's label on one line, its lines joined by blanks
   int userChars = 0;        // each user line cut to this many characters (0: whole)
   bool weekLabel = false;   // the short week label (shortWeekLabel) above the user's label
   bool labels = true;       // false: the number, its moon and marks alone
+  enum class Weekday {
+    None,     // no weekday text
+    Initial,  // the weekday's initial (DayInitial abbreviated)
+    Name,     // the weekday's short name
+  };
+  enum class LineStep {
+    Text,  // each line under the last by the height its own text takes (textLineHeight)
+    Font,  // each line under the last by a line of its font
+  };
+  // Above the number, placed as the number is: the weekday text in the day's
+  // font (at weekdayPoints when not 0) and, bilingual, the second language's
+  // at 0.8 of that size a line lower.
+  Weekday weekday = Weekday::None;
+  double weekdayPoints = 0;
+  bool userFirst = false;   // the user's label above the set labels
+  LineStep lineStep = LineStep::Text;
+  bool loneBreaks = false;  // the user's label broken at a lone CR or LF too, not only at CR LF
 
   // A cell without shading whose number is centred at its top with the marks
   // after it on its line, the labels centred under it.
