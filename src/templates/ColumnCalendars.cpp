@@ -14,7 +14,6 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
-#include "templates/DayRows.h"
 #include "templates/MonthPages.h"
 #include "templates/TemplateKit.h"
 #include "templates/StripCalendars.h"
@@ -123,35 +122,26 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
           dayNameW2 = std::max(dayNameW2, getTextWidthAPI(target, QStringLiteral("*") + DayInitial(j, false, 1)));
         }
       }
-      const QString secondGap = adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88 ");
-      const QString labelGap = adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88  ");
-      const RowLabelStyle labels = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1, true, false, {}}
-                                            : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40, true, false, {}};
-      drawDayRows(target, page.year, page.month, cal.Top, rowH, colX, lineLeft, right, [&](int day, VbDate date, int k) {
-        APIPrint(target, DayInitial(k, false, 0), true);
-        target.CurrentX = colX + dayNameW;
-        APIPrint(target, QString::number(day), true);
-        DoMoons(target, page.month, day);
-        setDayFont(target, date);
-        if (bilingual) {
-          target.CurrentX = colX + dayNameW + getTextWidthAPI(target, secondGap);
-          target.Font.Charset = d.LanguageCharSet[1];
-          APIPrint(target, DayInitial(k, false, 1) + QStringLiteral(" "), true);
-          setDayFont(target, date);
-        }
-        // On the day's own row on both pages (after the line under the row
-        // they would stand a line lower, over the next day).
-        drawFeastMarksAtRight(target, date, marks, right);
-        const double rowTop = target.CurrentY;
-        target.CurrentX = colX + dayNameW + getTextWidthAPI(target, labelGap) + dayNameW2;
-        // The labels start at or past the block's edge (the day names fill
-        // it): they are cut at the printable area's right edge and the
-        // block's top and bottom.
-        RowLabelStyle inRow = labels;
-        inRow.clip = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
-        drawRowLabels(target, yearOffset, page.month, day, inRow);
-        target.CurrentY = rowTop;
-      });
+      const double nameEnd = colX + dayNameW;
+      DayCellStyle style;
+      style.layout = DayCellStyle::Layout::Row;
+      style.weekday = DayCellStyle::Weekday::Name;
+      DayCellStyle::Row& row = style.row;
+      row.number = nameEnd;
+      row.secondName = {nameEnd, adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88 ")};
+      row.secondNameEnd = QStringLiteral(" ");
+      // On the day's own row on both pages (after the line under the row
+      // they would stand a line lower, over the next day).
+      row.marksRight = right;
+      row.labels = {nameEnd, adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88  "), dayNameW2};
+      row.labelStyle = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1, true, false, {}}
+                                : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40, true, false, {}};
+      // The labels start at or past the block's edge (the day names fill
+      // it): they are cut at the printable area's right edge and the
+      // block's top and bottom.
+      row.labelStyle.clip = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
+      drawDayRows(target, style, {cal.Top, rowH, 0, colX, lineLeft, right}, page.year, page.month, yearOffset,
+                  bilingual, marks);
     },
   };
   if (adjacent) {

@@ -12,7 +12,6 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
-#include "templates/DayRows.h"
 #include "templates/MonthPages.h"
 #include "templates/TemplateKit.h"
 #include "templates/StripCalendars.h"

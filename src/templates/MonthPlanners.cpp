@@ -77,7 +77,6 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
   const TemplatePage page = TemplatePage::shown(yearOffset);
   const double W = page.W - M[0] - M[2];
   const int dayCount = daysInMonth(page.month, page.year);
-  const int sundayStart = menus().mnuAmerican.checked ? 1 : 0;
   ElementMarker& cal = pageElements().LabCalArea;
   MonthMarks marks;
   double TLH = 0, titleBottom = 0, rowHeight = 0, nameWidth = 0, nameWidth2 = 0, columnsLeft = 0, columnWidth = 0;
@@ -169,83 +168,24 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
         if (c < headings.size()) APIPrint(target, clippedToWidth(target, headings[c], 0.9 * columnWidth), true);
       }
     },
+    // A row a day under the header row: the weekday name, the number and its
+    // moon, bilingual the second language's name before the columns, the
+    // marks ending at 95 % of the first column, the labels in the columns
+    // and a line under each column.
     [&] {
       if (rowHeight <= 0) return;
-      double overflow = 0;
-      SetElementFont(target, kFontWeekday);
-      const uint32_t lineColour = uint32_t(d.BorderColor) & 0xFFFFFF;
-      for (int day = 1; day <= dayCount; ++day) {
-        const VbDate date = dateSerial(page.year, page.month, day);
-        const int weekday = vbWeekday(date, vbMonday) - 1 + sundayStart;
-        const double rowTop = cal.Top + day * rowHeight + overflow;
-        target.CurrentX = cal.Left;
-        target.CurrentY = rowTop;
-        setDayFont(target, date);
-        APIPrint(target, DayInitial(weekday, false, 0), true);
-        target.CurrentX = cal.Left + nameWidth;
-        if (day < 10) target.Print(QStringLiteral(" "), true);
-        target.Print(QStringLiteral(" ") + QString::number(day), true);
-        DoMoons(target, page.month, day);
-        setDayFont(target, date);
-        if (bilingual) {
-          target.Font.Charset = d.LanguageCharSet[1];
-          target.CurrentX = columnsLeft - nameWidth2;
-          APIPrint(target, DayInitial(weekday, false, 1), true);
-          setDayFont(target, date);
-        }
-        // The marks end at 95 % of the first writing column.
-        auto mark = [&](const QString& text) {
-          target.CurrentX = columnsLeft + 0.95 * columnWidth - getTextWidthAPI(target, text);
-          APIPrint(target, text, true);
-        };
-        if (marks.easterOn && vbDay(marks.easter) == day) mark(getEasterName(d.LanguageLCID[0], false));
-        if (marks.pesachOn && vbDay(marks.pesach) == day) mark(pesachMark());
-        const QString& user = d.DayLabel(yearOffset, page.month, day);
-        if (!user.isEmpty()) {
-          SetElementFont(target, kFontDayLabel);
-          for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
-            const QStringList parts = line.split(QLatin1Char(';'));
-            for (int c = 0; c < columnsDrawn() && c < parts.size(); ++c) {
-              // Each part is cut at its column's edges.
-              const TextClipScope inColumn(target, QRectF(columnsLeft + c * columnWidth, rowTop, columnWidth, page.H));
-              target.CurrentX = columnsLeft + 0.05 * columnWidth + c * columnWidth;
-              APIPrint(target, parts[c], true);
-            }
-            target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-          }
-        }
-        const QString& builtIn = SetLabel(0, page.month, day);
-        if (!builtIn.isEmpty() && !hidesSetLabels(user)) {
-          // The set labels are cut at the first column's edges.
-          const TextClipScope inColumn(target, QRectF(columnsLeft, rowTop, columnWidth, page.H));
-          SetElementFont(target, kFontDayLabel);
-          const QStringList first = builtIn.split(kLabelSeparator);
-          const QString& label2 = SetLabel(1, page.month, day);
-          const QStringList second = bilingual && !label2.isEmpty() ? label2.split(kLabelSeparator) : QStringList();
-          for (qsizetype k = 0; k < first.size(); ++k) {
-            target.CurrentX = columnsLeft + 0.05 * columnWidth;
-            const QString piece = first[k].trimmed();
-            APIPrint(target, piece, true);
-            if (bilingual) {
-              target.Font.Charset = d.LanguageCharSet[1];
-              if (k < second.size()) {
-                if (!piece.isEmpty()) APIPrint(target, QStringLiteral(". "), true);
-                APIPrint(target, second[k].trimmed(), true);
-              }
-              SetElementFont(target, kFontDayLabel);
-            }
-            target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-          }
-        }
-        // A row whose texts ran below it pushes the later rows down.
-        const double bottom = cal.Top + (day + 1) * rowHeight + overflow;
-        if (target.CurrentY > bottom) overflow += whole(target.CurrentY - bottom);
-        for (int c = 0; c < columnsDrawn(); ++c) {
-          const double x = columnsLeft + c * columnWidth + 0.05 * columnWidth;
-          const double y = cal.Top + (day + 1) * rowHeight + overflow;
-          target.Line(x, y, x + 0.9 * columnWidth, y, lineColour);
-        }
-      }
+      DayCellStyle style;
+      style.layout = DayCellStyle::Layout::Row;
+      style.weekday = DayCellStyle::Weekday::Name;
+      DayCellStyle::Row& row = style.row;
+      row.number = cal.Left + nameWidth;
+      row.numberText = [](int day) { return (day < 10 ? QStringLiteral("  ") : QStringLiteral(" ")) + QString::number(day); };
+      row.secondName.at = columnsLeft - nameWidth2;
+      row.marksRight = columnsLeft + 0.95 * columnWidth;
+      row.inColumns = true;
+      row.columns = {columnsLeft, columnWidth, columnsDrawn()};
+      drawDayRows(target, style, {cal.Top, rowHeight, 1, cal.Left}, page.year, page.month, yearOffset, bilingual,
+                  marks);
     },
     [&] { drawExtraText(target, page.slot, M[1] + TLH); },
   });

@@ -13,7 +13,6 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
-#include "templates/DayRows.h"
 #include "templates/MonthPages.h"
 #include "templates/TemplateKit.h"
 #include "templates/StripCalendars.h"
@@ -126,32 +125,33 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
       SetElementFont(target, kFontWeekday);
     },
   });
-  // 31 row positions in each strip, whatever the month's length.
+  // 31 row positions in each strip, whatever the month's length: the number
+  // and the weekday name, bilingual the second language's name in its
+  // column, the moon, the marks at the strip's right edge, and the labels.
   for (int i = 0; i < 2; ++i) {
     steps.push_back([&, i] {
       const int m = page.month + i;
       const double x0 = cal.Left + i * page.W / 2;
       const double rightEdge = vbRoundHalfEven(i * page.W / 2 + cal.Left + cal.Width);
-      const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), 40, true, false, {}};
-      drawDayRows(target, page.year, m, cal.Top, rowH, x0, x0, rightEdge, [&](int day, VbDate date, int k) {
-        // The labels are cut at the strip's edges, clear of the other strip.
-        RowLabelStyle inRow = labels;
-        inRow.clip = QRectF(x0, cal.Top, rightEdge - x0, cal.Height);
-        APIPrint(target, QString::number(day) + (day < 10 ? QStringLiteral("    ") : QStringLiteral("  ")) +
-                             DayInitial(k, false, 0), true);
-        if (bilingual) {
-          target.CurrentX = x0 + dayColW;
-          target.Font.Charset = doc().LanguageCharSet[1];
-          APIPrint(target, DayInitial(k, false, 1), true);
-        }
-        setDayFont(target, date);
-        const double moonW = DoMoons(target, m, day);
-        setDayFont(target, date);
-        drawFeastMarksAtRight(target, date, marks[i], rightEdge);
-        SetElementFont(target, kFontDayLabel);
-        target.CurrentX = x0 + dayColW + secondColW + moonW + target.TextWidth(QStringLiteral("*"));
-        drawRowLabels(target, yearOffset, m, day, inRow);
-      });
+      SetElementFont(target, kFontDayLabel);
+      DayCellStyle style;
+      style.layout = DayCellStyle::Layout::Row;
+      style.weekday = DayCellStyle::Weekday::Name;
+      DayCellStyle::Row& row = style.row;
+      row.numberFirst = true;
+      row.numberText = [](int day) {
+        return QString::number(day) + (day < 10 ? QStringLiteral("    ") : QStringLiteral("  "));
+      };
+      row.secondName.at = x0 + dayColW;
+      row.moonAfterNames = true;
+      row.marksRight = rightEdge;
+      row.labels = {x0 + dayColW + secondColW, {}, target.TextWidth(QStringLiteral("*"))};
+      row.labelsAfterMoon = true;
+      // The labels are cut at the strip's edges, clear of the other strip.
+      row.labelStyle = {bilingual, QStringLiteral(". "), QStringLiteral(". "), 40, true, false, {},
+                        QRectF(x0, cal.Top, rightEdge - x0, cal.Height)};
+      drawDayRows(target, style, {cal.Top, rowH, 0, x0, x0, rightEdge}, page.year, m, yearOffset, bilingual,
+                  marks[i]);
     });
   }
   for (int i = 0; i < 2; ++i)

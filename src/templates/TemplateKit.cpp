@@ -1,9 +1,8 @@
 #include "templates/TemplateKit.h"
 
-#include <algorithm>
-
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -128,8 +127,148 @@ QString pesachMark(bool letter) {
   return hebrew ? QStringLiteral("\u05E4\u05E1\u05D7") : QStringLiteral("Pesach");
 }
 
+void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge) {
+  const bool easter = marks.easterOn && marks.easter == date;
+  const QString easterName = easter ? getEasterName(doc().LanguageLCID[0], false) : QString();
+  if (easter) {
+    target.CurrentX = rightEdge - getTextWidthAPI(target, easterName);
+    APIPrint(target, easterName, true);
+  }
+  if (marks.pesachOn && marks.pesach == date) {
+    const QString word = pesachMark();
+    target.CurrentX =
+        rightEdge - getTextWidthAPI(target, easter ? word + QStringLiteral(" ") + easterName : word);
+    target.Print(word + QStringLiteral(" "), true);
+  }
+}
+
+void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style) {
+  const Document& d = doc();
+  const QString& user = d.DayLabel(yearOffset, month, day);
+  const bool hidden = hidesSetLabels(user) || !style.setLabels;
+  const double left = target.CurrentX;
+  std::optional<TextClipScope> inRow;
+  if (!style.clip.isEmpty()) inRow.emplace(target, style.clip);
+  bool drawn = false;
+  for (int slot = 0; slot < (style.secondLanguage ? 2 : 1); ++slot) {
+    const QString& label = SetLabel(slot, month, day);
+    if (label.isEmpty() || hidden) continue;
+    SetElementFont(target, kFontDayLabel);
+    if (slot == 1) target.Font.Charset = d.LanguageCharSet[1];
+    APIPrint(target, QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd, true);
+    drawn = true;
+  }
+  if (drawn && style.userBelow) target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+  if (user.isEmpty()) return;
+  SetElementFont(target, kFontDayLabel);
+  if (style.userBelow) target.CurrentX = left;
+  // A lone CR or LF (a label typed elsewhere) breaks the line just the same.
+  APIPrint(target, shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd, true);
+}
+
+namespace {
+
+// The labels of a day row in writing columns (DayCellStyle::Row).
+void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, double top, int yearOffset, int month,
+                      int day, bool bilingual) {
+  const Document& d = doc();
+  // The texts are cut at their column's sides.
+  const double clipH = printer().heightTwips();
+  const QString& user = d.DayLabel(yearOffset, month, day);
+  if (!user.isEmpty()) {
+    SetElementFont(target, kFontDayLabel);
+    for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
+      const QStringList parts = line.split(QLatin1Char(';'));
+      for (int c = 0; c < cols.count && c < parts.size(); ++c) {
+        const TextClipScope inColumn(target, QRectF(cols.left + c * cols.width, top, cols.width, clipH));
+        target.CurrentX = cols.left + 0.05 * cols.width + c * cols.width;
+        APIPrint(target, parts[c], true);
+      }
+      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    }
+  }
+  const QString& first = SetLabel(0, month, day);
+  if (first.isEmpty() || hidesSetLabels(user)) return;
+  const TextClipScope inColumn(target, QRectF(cols.left, top, cols.width, clipH));
+  SetElementFont(target, kFontDayLabel);
+  const QStringList pieces = first.split(kLabelSeparator);
+  const QString& label2 = SetLabel(1, month, day);
+  const QStringList second = bilingual && !label2.isEmpty() ? label2.split(kLabelSeparator) : QStringList();
+  for (qsizetype k = 0; k < pieces.size(); ++k) {
+    target.CurrentX = cols.left + 0.05 * cols.width;
+    const QString piece = pieces[k].trimmed();
+    APIPrint(target, piece, true);
+    if (bilingual) {
+      target.Font.Charset = d.LanguageCharSet[1];
+      if (k < second.size()) {
+        if (!piece.isEmpty()) APIPrint(target, QStringLiteral(". "), true);
+        APIPrint(target, second[k].trimmed(), true);
+      }
+      SetElementFont(target, kFontDayLabel);
+    }
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+  }
+}
+
+// A day cell in the row layout.
+void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double top, int year, int month, int day,
+                int yearOffset, bool bilingual, const MonthMarks& marks) {
+  const Document& d = doc();
+  const DayCellStyle::Row& r = s.row;
+  const VbDate date = dateSerial(year, month, day);
+  const int k = weekdayIndex(date);
+  const bool abbreviated = s.weekday == DayCellStyle::Weekday::Initial;
+  auto place = [&](const RowPlace& p, double moved) {
+    double x = p.at;
+    if (moved != 0) x += moved;
+    if (!p.gap.isEmpty()) x += getTextWidthAPI(target, p.gap);
+    if (p.after != 0) x += p.after;
+    return x;
+  };
+  target.CurrentY = top;
+  target.CurrentX = left;
+  setDayFont(target, date);
+  const QString number = r.numberText ? r.numberText(day) : QString::number(day);
+  const QString name = DayInitial(k, abbreviated, 0);
+  if (r.numberFirst) {
+    APIPrint(target, number + name, true);
+  } else {
+    APIPrint(target, name, true);
+    target.CurrentX = r.number;
+    APIPrint(target, number, true);
+  }
+  double moonW = 0;
+  auto moon = [&] {
+    if (s.moon) moonW = DoMoons(target, month, day);
+    setDayFont(target, date);
+  };
+  if (!r.moonAfterNames) moon();
+  if (bilingual) {
+    target.CurrentX = place(r.secondName, 0);
+    target.Font.Charset = d.LanguageCharSet[1];
+    APIPrint(target, DayInitial(k, abbreviated, 1) + r.secondNameEnd, true);
+    setDayFont(target, date);
+  }
+  if (r.moonAfterNames) moon();
+  drawFeastMarksAtRight(target, date, marks, r.marksRight);
+  if (!s.labels) return;
+  if (r.inColumns) {
+    drawColumnLabels(target, r.columns, top, yearOffset, month, day, bilingual);
+    return;
+  }
+  target.CurrentX = place(r.labels, r.labelsAfterMoon ? moonW : 0);
+  drawRowLabels(target, yearOffset, month, day, r.labelStyle);
+  target.CurrentY = top;
+}
+
+}  // namespace
+
 void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks) {
+  if (s.layout == DayCellStyle::Layout::Row) {
+    drawDayRow(target, s, left, top, year, month, day, yearOffset, bilingual, marks);
+    return;
+  }
   using Number = DayCellStyle::Number;
   using Marks = DayCellStyle::Marks;
   using Align = DayCellStyle::Align;
@@ -330,6 +469,32 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
   for (int day = 1, days = daysInMonth(month, year); day <= days; ++day)
     drawDayCell(target, style, grid.cellLeft(day), grid.cellTop(day), grid.colW, grid.rowH, year, month, day,
                 yearOffset, bilingual, marks);
+}
+
+void drawDayRows(DrawTarget& target, const DayCellStyle& style, const DayRows& rows, int year, int month,
+                 int yearOffset, bool bilingual, const MonthMarks& marks) {
+  const WritingColumns& cols = style.row.columns;
+  const bool underColumns = style.row.inColumns;
+  const uint32_t borderColour = uint32_t(doc().BorderColor) & 0xFFFFFF;
+  double overflow = 0;
+  for (int day = 1, n = daysInMonth(month, year); day <= n; ++day) {
+    const double rowTop = rows.top + rows.rowH * (day - 1 + rows.headerRows) + overflow;
+    drawDayCell(target, style, rows.left, rowTop, 0, rows.rowH, year, month, day, yearOffset, bilingual, marks);
+    if (underColumns) {
+      const double foot = rows.top + rows.rowH * (day + rows.headerRows) + overflow;
+      if (target.CurrentY > foot) overflow += int(vbRoundHalfEven(target.CurrentY - foot));
+      const double y = rows.top + rows.rowH * (day + rows.headerRows) + overflow;
+      for (int c = 0; c < cols.count; ++c) {
+        const double x = cols.left + c * cols.width + 0.05 * cols.width;
+        target.Line(x, y, x + 0.9 * cols.width, y, borderColour);
+      }
+      continue;
+    }
+    setDayFont(target, dateSerial(year, month, day));
+    if (menus().mnuLayoutNoGrid.checked) continue;
+    const double y = target.CurrentY + target.TextHeight(QStringLiteral("1"));
+    target.Line(rows.lineLeft, y, rows.lineRight, y, target.ForeColor);
+  }
 }
 
 // ---- Headings, block, grid lines ----

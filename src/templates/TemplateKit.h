@@ -9,9 +9,11 @@
 //   weeks as columns (days down) or all days in one strip; Monday or Sunday
 //   weeks (by "American" weeks, read in monthWeekOffset); mirrored for right
 //   to left.
-// - DayCellStyle + drawDayCell draw one day cell: shading, the day number,
-//   its moon, the Easter and Pesach marks, the set labels, the week label and
-//   the user's label, placed by the style.
+// - DayCellStyle + drawDayCell draw one day cell: shading, the weekday, the
+//   day number, its moon, the Easter and Pesach marks, the set labels, the
+//   week label and the user's label, placed by the style, stacked in a cell
+//   or along one row; drawMonthDays draws a month's cells on a MonthGrid,
+//   drawDayRows one row a day.
 // - weekdayHeadings draws a row of weekday headings (and the second
 //   language's row).
 // - placeCalendarBlock puts LabCalArea on the stored calendar block or on
@@ -83,9 +85,38 @@ struct MonthGrid {
 // start.
 int weekdayIndex(VbDate date);
 
+// How a row writes the labels of its day on one line (drawRowLabels).
+struct RowLabelStyle {
+  bool secondLanguage = false;  // the second language's set labels follow the first's
+  QString setLabelEnd;          // printed after the set labels of a language
+  QString userLineBreak;        // stands for each line break of the user's label
+  int userLimit = -1;           // characters of the user's label shown; -1 all
+  bool setLabels = true;        // false: the user's label alone (a day of another year than the set labels')
+  bool userBelow = false;       // the user's label one line under the set labels, where they began
+  QString userEnd;              // printed after the user's label
+  QRectF clip{};                // the row's box: the labels are cut at its edges (none when empty)
+};
+
+// A place along a row: at, then the width of gap in the day's font, then after.
+struct RowPlace {
+  double at = 0;
+  QString gap{};
+  double after = 0;
+};
+
+// Writing columns right of the day in a row: count columns of width from left.
+struct WritingColumns {
+  double left = 0, width = 0;
+  int count = 0;
+};
+
 // How a template draws one day cell. The defaults are the month planner's
 // cell; a template sets what its cell does otherwise.
 struct DayCellStyle {
+  enum class Layout {
+    Stacked,  // the number at the cell's top, what follows under it
+    Row,      // the day's pieces along one line (see Row)
+  };
   enum class Number {
     LeftHalf,   // centred in the left half of the cell
     Centred,    // centred in the cell
@@ -142,6 +173,31 @@ struct DayCellStyle {
   LineStep lineStep = LineStep::Text;
   bool loneBreaks = false;  // the user's label broken at a lone CR or LF too, not only at CR LF
 
+  // The row layout, in the day's font from the cell's top-left corner: the
+  // weekday text (Name by default) and the number at `number`, or with
+  // numberFirst the number's text and the weekday text as one; the moon;
+  // bilingual, the second language's weekday text; the Easter and Pesach
+  // marks ending at marksRight; then the labels from `labels`, on one line by
+  // labelStyle, or in the writing columns: each line of the user's label cut
+  // at ";" into the columns, then the set labels' pieces in the first column,
+  // bilingual each followed by the second language's piece, a line each.
+  struct Row {
+    bool numberFirst = false;
+    double number = 0;
+    std::function<QString(int day)> numberText;  // the number as the row writes it (none: its digits)
+    RowPlace secondName{};                       // where the second language's weekday text starts
+    QString secondNameEnd;                       // printed after it
+    bool moonAfterNames = false;                 // the moon after the second language's text, not the number
+    double marksRight = 0;
+    RowPlace labels{};
+    bool labelsAfterMoon = false;  // the labels' place moved on by the moon's width
+    RowLabelStyle labelStyle{};
+    bool inColumns = false;        // the labels in `columns`, not on one line
+    WritingColumns columns{};
+  };
+  Layout layout = Layout::Stacked;
+  Row row{};
+
   // A cell without shading whose number is centred at its top with the marks
   // after it on its line, the labels centred under it.
   static DayCellStyle centredInline() {
@@ -186,13 +242,42 @@ QString pesachMark(bool letter = false);
 
 // One day cell of year/month/day in (left, top, colW, rowH), drawn by style:
 // the labels and highlights are those of yearOffset. CurrentY ends at the
-// cell top (rounded with wholeTop).
+// cell top (rounded with wholeTop), in the row layout with labels in writing
+// columns under their last line. The row layout takes its places from
+// style.row, not from colW and rowH.
 void drawDayCell(DrawTarget& target, const DayCellStyle& style, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks);
+
+// The day's labels on one line from CurrentX in element font 5: the set labels
+// (their parts joined by ". ") unless the user's label holds "--", then the
+// user's label without "--" (on the next line with userBelow). Neither shrunk
+// nor wrapped.
+void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style);
+
+// The Easter name ending at rightEdge on Easter Sunday, and the Pesach word
+// and a blank on the first day of Pesach, ending where the Easter name begins
+// when the two fall on one day, else at rightEdge. In the current font.
+void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge);
 
 // Every day of the month in its cell of grid, drawn by style.
 void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGrid& grid, int year, int month,
                    int yearOffset, bool bilingual, const MonthMarks& marks);
+
+// One row a day of the month, each day's cell drawn by style (its row layout)
+// from left at its row's top.
+struct DayRows {
+  double top = 0, rowH = 0;  // where the rows start, and their height
+  int headerRows = 0;        // rows above the first day's
+  double left = 0;
+  // The line under each row: from lineLeft to lineRight one "1" below the
+  // row's top in the day's colour (none with "No Grid Lines"), or, with the
+  // style's writing columns, under each column at the row's foot in the
+  // border colour; there a row whose labels run below its foot pushes the
+  // later rows down.
+  double lineLeft = 0, lineRight = 0;
+};
+void drawDayRows(DrawTarget& target, const DayCellStyle& style, const DayRows& rows, int year, int month,
+                 int yearOffset, bool bilingual, const MonthMarks& marks);
 
 // ---- Headings, block, grid lines ----
 

@@ -18,7 +18,6 @@
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
-#include "templates/DayRows.h"
 #include "templates/PageFrame.h"
 #include "templates/TemplateKit.h"
 

@@ -51,7 +51,7 @@ Cell plannerCell(const DrawRecord& r) {
 // The month's own day numbers: " 1" .. " 31" behind the weekday names on a
 // type 20 page, the plain numbers of the grid on the others.
 QVector<const DrawRecord*> monthDays(const RecordingTarget& t, int type) {
-  static const QRegularExpression listed("^ \\d{1,2}$");
+  static const QRegularExpression listed("^ {1,2}\\d{1,2}$");
   QVector<const DrawRecord*> out;
   for (const DrawRecord& r : t.records)
     if (type == 20 ? r.type == DrawRecord::Text && listed.match(r.text).hasMatch() : isDayNumber(r) && r.font.Size >= 6)
@@ -142,7 +142,7 @@ TEST(MonthPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
   T20MonthPlanner3(t, false, 0, true);
   const ElementMarker& cal = pageElements().LabCalArea;
 
-  // " 1" .. " 31" after the weekday names, each on a row of its own.
+  // "  1" .. " 31" after the weekday names, each on a row of its own.
   const auto days = monthDays(t, 20);
   ASSERT_EQ(days.size(), 31);
   for (int i = 0; i < 31; ++i) {

@@ -12,8 +12,8 @@
 #include "calendar/MoonPhases.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
-#include "templates/DayRows.h"
 #include "templates/StripCalendars.h"
+#include "templates/TemplateKit.h"
 
 using namespace dw;
 using namespace dw::test;
