@@ -123,9 +123,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
         }
       }
       const double nameEnd = colX + dayNameW;
-      DayCellStyle style;
-      style.layout = DayCellStyle::Layout::Row;
-      style.weekday = DayCellStyle::Weekday::Name;
+      DayCellStyle style = DayCellStyle::dayRow();
       DayCellStyle::Row& row = style.row;
       row.number = nameEnd;
       row.secondName = {nameEnd, adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88 ")};
@@ -140,8 +138,8 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       // it): they are cut at the printable area's right edge and the
       // block's top and bottom.
       row.labelStyle.clip = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
-      drawDayRows(target, style, {cal.Top, rowH, 0, colX, lineLeft, right}, page.year, page.month, yearOffset,
-                  bilingual, marks);
+      const MonthGrid rows = MonthGrid::of(page.year, page.month, colX, cal.Top, right - colX, rowH, WeekLayout::DayRows);
+      drawDayRows(target, style, rows, lineLeft, right, page.year, page.month, yearOffset, bilingual, marks);
     },
   };
   if (adjacent) {

@@ -99,9 +99,10 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
       style.lineStep = DayCellStyle::LineStep::Font;
       style.loneBreaks = true;
       style.userLines = -1;
-      for (int day = 1; day <= days; ++day)
-        drawDayCell(target, style, cal.Left + day * cellW, cal.Top, cellW, cal.Height, page.year, page.month, day,
-                    yearOffset, bilingual, MonthMarks{});
+      // Day d's cell centred d cells in, the first cell left free.
+      MonthGrid line = MonthGrid::of(page.year, page.month, cal.Left, cal.Top, cellW, cal.Height, WeekLayout::DayLine);
+      line.lead = 1;
+      drawMonthDays(target, style, line, page.year, page.month, yearOffset, bilingual, MonthMarks{});
     },
     [&] { drawExtraText(target, page.slot, M[1] + titleLineH); },
   });

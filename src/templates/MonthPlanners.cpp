@@ -174,9 +174,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
     // and a line under each column.
     [&] {
       if (rowHeight <= 0) return;
-      DayCellStyle style;
-      style.layout = DayCellStyle::Layout::Row;
-      style.weekday = DayCellStyle::Weekday::Name;
+      DayCellStyle style = DayCellStyle::dayRow();
       DayCellStyle::Row& row = style.row;
       row.number = cal.Left + nameWidth;
       row.numberText = [](int day) { return (day < 10 ? QStringLiteral("  ") : QStringLiteral(" ")) + QString::number(day); };
@@ -184,8 +182,10 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
       row.marksRight = columnsLeft + 0.95 * columnWidth;
       row.inColumns = true;
       row.columns = {columnsLeft, columnWidth, columnsDrawn()};
-      drawDayRows(target, style, {cal.Top, rowHeight, 1, cal.Left}, page.year, page.month, yearOffset, bilingual,
-                  marks);
+      // The first day's row under the header row.
+      MonthGrid rows = MonthGrid::of(page.year, page.month, cal.Left, cal.Top, cal.Width, rowHeight, WeekLayout::DayRows);
+      rows.lead = 1;
+      drawDayRows(target, style, rows, 0, 0, page.year, page.month, yearOffset, bilingual, marks);
     },
     [&] { drawExtraText(target, page.slot, M[1] + TLH); },
   });

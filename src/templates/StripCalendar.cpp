@@ -134,9 +134,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
       const double x0 = cal.Left + i * page.W / 2;
       const double rightEdge = vbRoundHalfEven(i * page.W / 2 + cal.Left + cal.Width);
       SetElementFont(target, kFontDayLabel);
-      DayCellStyle style;
-      style.layout = DayCellStyle::Layout::Row;
-      style.weekday = DayCellStyle::Weekday::Name;
+      DayCellStyle style = DayCellStyle::dayRow();
       DayCellStyle::Row& row = style.row;
       row.numberFirst = true;
       row.numberText = [](int day) {
@@ -150,8 +148,8 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
       // The labels are cut at the strip's edges, clear of the other strip.
       row.labelStyle = {bilingual, QStringLiteral(". "), QStringLiteral(". "), 40, true, false, {},
                         QRectF(x0, cal.Top, rightEdge - x0, cal.Height)};
-      drawDayRows(target, style, {cal.Top, rowH, 0, x0, x0, rightEdge}, page.year, m, yearOffset, bilingual,
-                  marks[i]);
+      const MonthGrid rows = MonthGrid::of(page.year, m, x0, cal.Top, rightEdge - x0, rowH, WeekLayout::DayRows);
+      drawDayRows(target, style, rows, x0, rightEdge, page.year, m, yearOffset, bilingual, marks[i]);
     });
   }
   for (int i = 0; i < 2; ++i)

@@ -40,6 +40,8 @@ int MonthGrid::column(int d) const {
   switch (layout) {
     case WeekLayout::Columns: return week(d);
     case WeekLayout::Strip: return offset % 7 + d - 1;
+    case WeekLayout::DayRows: return 0;
+    case WeekLayout::DayLine: return d - 1 + lead;
     case WeekLayout::Rows: break;
   }
   return mirrored ? 6 - weekday(d) : weekday(d);
@@ -48,7 +50,8 @@ int MonthGrid::column(int d) const {
 int MonthGrid::row(int d) const {
   switch (layout) {
     case WeekLayout::Columns: return weekday(d);
-    case WeekLayout::Strip: return 0;
+    case WeekLayout::Strip: case WeekLayout::DayLine: return 0;
+    case WeekLayout::DayRows: return d - 1 + lead;
     case WeekLayout::Rows: break;
   }
   return week(d);
@@ -471,19 +474,20 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
                 yearOffset, bilingual, marks);
 }
 
-void drawDayRows(DrawTarget& target, const DayCellStyle& style, const DayRows& rows, int year, int month,
-                 int yearOffset, bool bilingual, const MonthMarks& marks) {
+void drawDayRows(DrawTarget& target, const DayCellStyle& style, const MonthGrid& rows, double lineLeft,
+                 double lineRight, int year, int month, int yearOffset, bool bilingual, const MonthMarks& marks) {
   const WritingColumns& cols = style.row.columns;
   const bool underColumns = style.row.inColumns;
   const uint32_t borderColour = uint32_t(doc().BorderColor) & 0xFFFFFF;
   double overflow = 0;
   for (int day = 1, n = daysInMonth(month, year); day <= n; ++day) {
-    const double rowTop = rows.top + rows.rowH * (day - 1 + rows.headerRows) + overflow;
-    drawDayCell(target, style, rows.left, rowTop, 0, rows.rowH, year, month, day, yearOffset, bilingual, marks);
+    drawDayCell(target, style, rows.cellLeft(day), rows.cellTop(day) + overflow, rows.colW, rows.rowH, year, month,
+                day, yearOffset, bilingual, marks);
     if (underColumns) {
-      const double foot = rows.top + rows.rowH * (day + rows.headerRows) + overflow;
+      // The next row's top.
+      const double foot = rows.cellTop(day + 1) + overflow;
       if (target.CurrentY > foot) overflow += int(vbRoundHalfEven(target.CurrentY - foot));
-      const double y = rows.top + rows.rowH * (day + rows.headerRows) + overflow;
+      const double y = rows.cellTop(day + 1) + overflow;
       for (int c = 0; c < cols.count; ++c) {
         const double x = cols.left + c * cols.width + 0.05 * cols.width;
         target.Line(x, y, x + 0.9 * cols.width, y, borderColour);
@@ -493,7 +497,7 @@ void drawDayRows(DrawTarget& target, const DayCellStyle& style, const DayRows& r
     setDayFont(target, dateSerial(year, month, day));
     if (menus().mnuLayoutNoGrid.checked) continue;
     const double y = target.CurrentY + target.TextHeight(QStringLiteral("1"));
-    target.Line(rows.lineLeft, y, rows.lineRight, y, target.ForeColor);
+    target.Line(lineLeft, y, lineRight, y, target.ForeColor);
   }
 }
 

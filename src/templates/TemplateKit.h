@@ -6,9 +6,9 @@
 //
 // - MonthGrid walks the days of a month: day -> weekday position and week,
 //   and the cell rectangle of the day, with weeks as rows (days across),
-//   weeks as columns (days down) or all days in one strip; Monday or Sunday
-//   weeks (by "American" weeks, read in monthWeekOffset); mirrored for right
-//   to left.
+//   weeks as columns (days down), all days in one strip under their weekdays,
+//   or a row or a column a day; Monday or Sunday weeks (by "American" weeks,
+//   read in monthWeekOffset); mirrored for right to left.
 // - DayCellStyle + drawDayCell draw one day cell: shading, the weekday, the
 //   day number, its moon, the Easter and Pesach marks, the set labels, the
 //   week label and the user's label, placed by the style, stacked in a cell
@@ -50,6 +50,8 @@ enum class WeekLayout {
   Rows,     // a week a row, its days across the columns
   Columns,  // a week a column, its days down the rows
   Strip,    // every day in one row, the 1st under its weekday's column
+  DayRows,  // a row a day, the 1st in row `lead`
+  DayLine,  // every day in one row, the 1st in column `lead`
 };
 
 // The days of one month on a grid of cells colW x rowH whose first cell has
@@ -59,6 +61,7 @@ struct MonthGrid {
   double left = 0, top = 0, colW = 0, rowH = 0;
   WeekLayout layout = WeekLayout::Rows;
   bool mirrored = false;  // Rows: the first day of the week in the rightmost column
+  int lead = 0;           // DayRows, DayLine: the cells before the 1st's
 
   // The grid of year/month (its offset read now).
   static MonthGrid of(int year, int month, double left, double top, double colW, double rowH,
@@ -111,11 +114,18 @@ struct WritingColumns {
 };
 
 // How a template draws one day cell. The defaults are the month planner's
-// cell; a template sets what its cell does otherwise.
+// cell; a template sets what its cell does otherwise. The fields before
+// `row` are of the stacked layout, except weekday, moon and labels, which
+// the row layout reads too.
 struct DayCellStyle {
   enum class Layout {
     Stacked,  // the number at the cell's top, what follows under it
     Row,      // the day's pieces along one line (see Row)
+  };
+  enum class Weekday {
+    None,     // no weekday text
+    Initial,  // the weekday's initial (DayInitial abbreviated)
+    Name,     // the weekday's short name
   };
   enum class Number {
     LeftHalf,   // centred in the left half of the cell
@@ -146,6 +156,10 @@ struct DayCellStyle {
   bool pesachLetter = false;    // the Pesach mark as one letter, not the word
   int labelLanguages = 2;   // set labels of the first language, or of both when bilingual (2)
   bool joinLabels = false;  // set-label pieces joined on one line while they fit the cell
+  enum class LineStep {
+    Text,  // each line under the last by the height its own text takes (textLineHeight)
+    Font,  // each line under the last by a line of its font
+  };
   Align align = Align::Indent;
   QString labelGap = QStringLiteral(" ");  // Right: the gap right of a set label
   QString userGap = QStringLiteral("W");   // Right: the gap right of a user line
@@ -155,26 +169,17 @@ struct DayCellStyle {
   int userChars = 0;        // each user line cut to this many characters (0: whole)
   bool weekLabel = false;   // the short week label (shortWeekLabel) above the user's label
   bool labels = true;       // false: the number, its moon and marks alone
-  enum class Weekday {
-    None,     // no weekday text
-    Initial,  // the weekday's initial (DayInitial abbreviated)
-    Name,     // the weekday's short name
-  };
-  enum class LineStep {
-    Text,  // each line under the last by the height its own text takes (textLineHeight)
-    Font,  // each line under the last by a line of its font
-  };
   // Above the number, placed as the number is: the weekday text in the day's
   // font (at weekdayPoints when not 0) and, bilingual, the second language's
   // at 0.8 of that size a line lower.
   Weekday weekday = Weekday::None;
   double weekdayPoints = 0;
   bool userFirst = false;   // the user's label above the set labels
-  LineStep lineStep = LineStep::Text;
+  LineStep lineStep = LineStep::Text;  // how far each label line and the number's line step down
   bool loneBreaks = false;  // the user's label broken at a lone CR or LF too, not only at CR LF
 
   // The row layout, in the day's font from the cell's top-left corner: the
-  // weekday text (Name by default) and the number at `number`, or with
+  // weekday text (Name in dayRow) and the number at `number`, or with
   // numberFirst the number's text and the weekday text as one; the moon;
   // bilingual, the second language's weekday text; the Easter and Pesach
   // marks ending at marksRight; then the labels from `labels`, on one line by
@@ -210,6 +215,8 @@ struct DayCellStyle {
     s.align = Align::Centre;
     return s;
   }
+  // A day in the row layout, its weekday by its short name.
+  static DayCellStyle dayRow() { return {.weekday = Weekday::Name, .layout = Layout::Row}; }
   // The month page's cell: centredInline with the moon after the marks, the
   // first language's set labels joined by " / " while they fit, and the first
   // 20 characters of the user's label on one line.
@@ -263,21 +270,14 @@ void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& ma
 void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGrid& grid, int year, int month,
                    int yearOffset, bool bilingual, const MonthMarks& marks);
 
-// One row a day of the month, each day's cell drawn by style (its row layout)
-// from left at its row's top.
-struct DayRows {
-  double top = 0, rowH = 0;  // where the rows start, and their height
-  int headerRows = 0;        // rows above the first day's
-  double left = 0;
-  // The line under each row: from lineLeft to lineRight one "1" below the
-  // row's top in the day's colour (none with "No Grid Lines"), or, with the
-  // style's writing columns, under each column at the row's foot in the
-  // border colour; there a row whose labels run below its foot pushes the
-  // later rows down.
-  double lineLeft = 0, lineRight = 0;
-};
-void drawDayRows(DrawTarget& target, const DayCellStyle& style, const DayRows& rows, int year, int month,
-                 int yearOffset, bool bilingual, const MonthMarks& marks);
+// One row a day of the month on rows (WeekLayout::DayRows), each day drawn by
+// style in its row layout, and the line under each row: from lineLeft to
+// lineRight one "1" below the row's top in the day's colour (none with "No
+// Grid Lines"), or, with the style's writing columns, under each column at
+// the row's foot in the border colour; there a row whose labels run below its
+// foot pushes the later rows down.
+void drawDayRows(DrawTarget& target, const DayCellStyle& style, const MonthGrid& rows, double lineLeft,
+                 double lineRight, int year, int month, int yearOffset, bool bilingual, const MonthMarks& marks);
 
 // ---- Headings, block, grid lines ----
 

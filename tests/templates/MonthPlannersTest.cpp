@@ -7,9 +7,11 @@
 
 #include "PageChecks.h"
 #include "ScriptedResponder.h"
+#include "base/DateRules.h"
 #include "calendar/FeastNames.h"
 #include "page/MonthNames.h"
 #include "templates/MonthPlanners.h"
+#include "templates/TemplateKit.h"
 #include "templates/TemplateDispatch.h"
 
 using namespace dw;
@@ -180,6 +182,32 @@ TEST(MonthPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
   for (const DrawRecord& r : t.records) lines += r.type == DrawRecord::Line;
   EXPECT_EQ(lines, 31 * 3);
   EXPECT_GE(days[3]->y1 - days[2]->y1, rowH);
+}
+
+// Easter Sunday on the first day of Pesach: both marks on the day's row, the
+// Pesach word before the Easter name, not over it, the name ending at 95 %
+// of the first writing column.
+TEST(MonthPlanners, Type20EasterAndPesachOnOneDayStandSideBySide) {
+  int year = 0;
+  for (int y = 1950; y < 2100 && year == 0; ++y)
+    if (getEaster(y) == getPesach(y)) year = y;
+  ASSERT_NE(year, 0);
+  const VbDate easterDay = getEaster(year);
+  setUpMonthPageOfType(20, vbMonth(easterDay), false);
+  doc().Year = year;
+  menus().mnuEasterMark.checked = true;
+  menus().mnuPesachMark.checked = true;
+  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+  T20MonthPlanner3(t, false, 0, true);
+  const DrawRecord* easter = textRecord(t, getEasterName(doc().LanguageLCID[0], false));
+  const DrawRecord* pesach = textRecord(t, pesachMark() + " ");
+  ASSERT_TRUE(easter && pesach) << year;
+  const auto days = monthDays(t, 20);
+  ASSERT_GE(days.size(), vbDay(easterDay));
+  EXPECT_EQ(easter->y1, days[vbDay(easterDay) - 1]->y1);
+  EXPECT_EQ(pesach->y1, easter->y1);
+  EXPECT_NEAR(pesach->x2, easter->x1, 1);
+  EXPECT_GT(easter->x2, pesach->x2);
 }
 
 TEST(MonthPlanners, Type20WithoutColumnsTakesFiveAndWarnsWhenRowsAreTooSmall) {
