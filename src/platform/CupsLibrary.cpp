@@ -1,48 +1,23 @@
 // The print system's library, opened when a print function is first called
-// rather than at start: a start that never prints does not load it and the
-// many libraries it pulls in. Each function the program uses is defined here
-// under its own name and forwards to the library's; without the library it
-// fails as the library does when no print server answers.
+// rather than at start (a start that never prints does not load it and the
+// many libraries it pulls in); without it each function fails as the library
+// does when no print server answers.
 #include <cups/cups.h>
-#include <dlfcn.h>
 
-#include <future>
-
+#include "platform/LazyLibrary.h"
 #include "platform/PrinterList.h"
 
 namespace {
-
-void* openLibrary() { return dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL); }
-
-// The opening begun by preloadPrintSystem (on the interface thread, before
-// any print function is called).
-std::future<void*>& preloading() {
-  static std::future<void*> opening;
-  return opening;
+dw::LazyLibrary& cups() {
+  static dw::LazyLibrary library("libcups.so.2");
+  return library;
 }
-
-void* cupsSymbol(const char* name) {
-  static void* const library = preloading().valid() ? preloading().get() : openLibrary();
-  return library ? dlsym(library, name) : nullptr;
-}
-
 }  // namespace
 
-void dw::preloadPrintSystem() {
-  if (!preloading().valid()) preloading() = std::async(std::launch::async, openLibrary);
-}
+void dw::preloadPrintSystem() { cups().preload(); }
 
-#define DW_CUPS(R, name, failed, params, args)                                            \
-  extern "C" R name params {                                                              \
-    static const auto forward = reinterpret_cast<decltype(&::name)>(cupsSymbol(#name)); \
-    if (!forward) return failed;                                                          \
-    return forward args;                                                                  \
-  }
-#define DW_CUPS_VOID(name, params, args)                                                  \
-  extern "C" void name params {                                                           \
-    static const auto forward = reinterpret_cast<decltype(&::name)>(cupsSymbol(#name)); \
-    if (forward) forward args;                                                            \
-  }
+#define DW_CUPS(R, name, failed, params, args) DW_FORWARD(cups(), R, name, failed, params, args)
+#define DW_CUPS_VOID(name, params, args) DW_FORWARD_VOID(cups(), name, params, args)
 
 DW_CUPS(int, cupsAddIntegerOption, num_options, (const char* name, int value, int num_options, cups_option_t** options),
         (name, value, num_options, options))
