@@ -1,6 +1,6 @@
 // Program start to the first page shown, on the default calendar (first run,
 // no settings, offscreen): the start-up window, the folders, the main window's
-// start-up and the first redraw of the page.
+// start-up and the first redraw of the page, set up as main() sets it up.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +12,8 @@
 #include "base/App.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "platform/Dialogs.h"
+#include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 #include "shell/ui/FmOpen.h"
 #include "shell/ui/Form1.h"
@@ -19,6 +21,14 @@
 namespace {
 QElapsedTimer g_sinceMain;
 double g_coldMs = 0;
+
+// The application set up as main() sets it up, except that nobody answers
+// here: every message box takes its default answer and no dialog opens.
+void setUpUnattended() {
+  dw::setUpApplication();
+  dw::setMessageResponder(nullptr);
+  dw::setDialogProvider(nullptr);
+}
 
 // One start as main() does it; the time until the main window shows its page.
 dw::FmOpen* startProgram() {
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--first-page") == 0) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    dw::setApplicationIdentity();
+    setUpUnattended();
     dw::saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
     dw::FmOpen* start = startProgram();
     const bool shown = start->mainWindow() && start->mainWindow()->redrawCount() > 0;
@@ -76,7 +86,7 @@ int main(int argc, char** argv) {
     qputenv(var, home.path().toLocal8Bit());  // a first run that never touches the user's files
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Daywright"));
+  setUpUnattended();
   dw::saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
   dw::FmOpen* first = startProgram();
   g_coldMs = g_sinceMain.nsecsElapsed() / 1e6;

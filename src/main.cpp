@@ -4,14 +4,10 @@
 #include <malloc.h>
 
 #include "base/App.h"
-#include "platform/PrinterList.h"
 #include "platform/Scanner.h"
-#include "platform/ui/HelpWindow.h"
-#include "platform/ui/QtDialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/FmOpen.h"
 #include "shell/ui/Form1.h"
-#include "shell/ui/StartStyle.h"
 
 int main(int argc, char* argv[]) {
   // Page pictures and their coded data are megabytes each and come and go with
@@ -31,12 +27,7 @@ int main(int argc, char* argv[]) {
   dw::app().EndsAfterRequests = headless;
 
   QApplication application(argc, argv);
-  // The start looks up the default printer: its library loads meanwhile.
-  dw::preloadPrintSystem();
-  dw::setApplicationIdentity();
-  dw::installStartStyle();
-  dw::installQtDialogs();
-  dw::installHelpWindow();
+  dw::setUpApplication();
   QPointer<dw::FmOpen> start = new dw::FmOpen();
   start->setAttribute(Qt::WA_DeleteOnClose);
   start->formLoad(QCoreApplication::applicationDirPath());

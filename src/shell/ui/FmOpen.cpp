@@ -6,10 +6,14 @@
 #include <QVBoxLayout>
 
 #include "base/App.h"
+#include "platform/PrinterList.h"
 #include "platform/Screen.h"
 #include "platform/StartUp.h"
 #include "platform/StepRunner.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/QtDialogs.h"
 #include "shell/ui/Form1.h"
+#include "shell/ui/StartStyle.h"
 
 namespace dw {
 
@@ -19,8 +23,9 @@ FmOpen::FmOpen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowS
   setObjectName(QStringLiteral("FmOpen"));
   setWindowTitle(QStringLiteral("Daywright"));
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("<h1>Daywright</h1>"), this);
-  title->setAlignment(Qt::AlignCenter);
+  // The title is laid out in its large face only when the window is shown.
+  title_ = new QLabel(this);
+  title_->setAlignment(Qt::AlignCenter);
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
   LabelDisclaimer = new QLabel(this);
@@ -29,7 +34,7 @@ FmOpen::FmOpen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowS
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
-  layout->addWidget(title);
+  layout->addWidget(title_);
   layout->addWidget(Label2);
   layout->addWidget(LabelDisclaimer);
   layout->addWidget(StatusBar1);
@@ -66,6 +71,7 @@ void FmOpen::formLoad(const QString& executableFolder) {
       [this] {
         // Where no window can be seen, the start window is not drawn either.
         if (!windowsAreSeen()) return;
+        title_->setText(QStringLiteral("<h1>Daywright</h1>"));
         show();
         repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -77,6 +83,15 @@ void FmOpen::formLoad(const QString& executableFolder) {
         main_->formLoad(this);
       },
   });
+}
+
+void setUpApplication() {
+  // The start looks up the default printer: its library loads meanwhile.
+  preloadPrintSystem();
+  setApplicationIdentity();
+  installStartStyle();
+  installQtDialogs();
+  installHelpWindow();
 }
 
 void setApplicationIdentity() {

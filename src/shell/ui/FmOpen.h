@@ -27,8 +27,15 @@ class FmOpen : public QWidget {
   QStatusBar* StatusBar1 = nullptr;
 
  private:
+  QLabel* title_ = nullptr;
   Form1* main_ = nullptr;
 };
+
+// What every start sets up once the application object is made and before
+// its first window: the print system's library opening in the background,
+// the application's identity, the widget style, the dialogs and the help
+// window.
+void setUpApplication();
 
 // The application's name and version. No display name is set: the display
 // would append it to every window title, and the titles carry the program's
