@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <functional>
 #include <optional>
-#include <chrono>
-#include <cstdio>
 
 #include "base/App.h"
 #include "base/Log.h"
@@ -344,7 +342,9 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   struct RunEnd {
     bool multipage;
     ~RunEnd() {
-      if (multipage) endPageImageRun();
+      if (!multipage) return;
+      endPageImageRun();
+      pictureCache().endPreread();
     }
   } runEnd{multipage};
 
@@ -431,11 +431,15 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         // request mode it is left out and the export fails at its end.
         int before = host.drawFailures();
         if (index == firstPicturePage) prefetchFrom(sequence, index, type);
+        const int damaged = pictureCache().decodeFailures();
         // The first page is drawn once at the export's zoom (the zoom switch drew nothing).
         if (tenYears) host.showYear(saved.year + s.yearOffset);
         else if (drawPending && shown) host.drawCalendar();
         else host.mnuGTMonth_Click(s.page);
         drawPending = false;
+        // A picture its decode found damaged: the page again, as one whose
+        // picture failed its check is drawn.
+        if (pictureCache().decodeFailures() != damaged) host.drawCalendar();
         prefetchPictures(sequence, index, type);
         while (host.drawFailures() != before) {
           const int answer = request ? vbIgnore

@@ -50,6 +50,7 @@ void PictureCache::clear() {
   bytes_ = 0;
   reads_ = 0;
   decodes_ = 0;
+  decodeFailures_ = 0;
 }
 
 void PictureCache::setLimits(qint64 memoryBytes, int pictures) {
@@ -87,6 +88,7 @@ const PictureHolder* PictureCache::picture(const QString& path, bool /*reload: t
       e.holder.size = r.size;
       e.holder.key = nextKey_++;
       e.jpeg = r.jpegChecked;
+      e.unchecked = r.jpegUnchecked;
       if (!e.jpeg) {
         ++decodes_;
         keep(e.holder.key, 8, r.image);
@@ -168,7 +170,7 @@ void PictureCache::prefetch(const QString& path, QSize drawn) {
 
 void PictureCache::preread(const QStringList& paths) {
   for (const QString& path : paths) {
-    if (path.isEmpty() || reading_.contains(path) || reading_.size() >= pictureLimit_) continue;
+    if (path.isEmpty() || reading_.contains(path) || reading_.size() >= 2 * pictureLimit_) continue;
     const QString file = locatePictureFile(path);
     const FileIdentity id = fileIdentity(file);
     if (auto it = entries_.constFind(path); it != entries_.constEnd() && it->identity == id) continue;
@@ -180,9 +182,21 @@ void PictureCache::preread(const QStringList& paths) {
       QFile f(file);
       if (!f.open(QIODevice::ReadOnly) || !isJpegHeader(f.read(3))) return std::nullopt;
       f.close();
-      return readPictureFile(file, true);
+      return readPictureFile(file, true, true);
     });
     reading_.insert(path, read);
+  }
+}
+
+void PictureCache::endPreread() {
+  reading_.clear();  // waits for the reads still running
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->unchecked) {
+      forget(it->holder.key);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -277,9 +291,15 @@ QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
     }
     if (img.isNull() || img.size() != jpegScaledSize(holder.size, eighths)) {
       img = QImage();
-      failed.message = QStringLiteral("The picture data is damaged: ") + error + u'\n' + holder.source;
-      failed.title = QStringLiteral("Error opening ") + holder.source;
-      failed.style = vbExclamation | vbOKOnly;
+      if (e->unchecked) {
+        failed = cutShortFailure(holder.source);
+      } else {
+        failed.message = QStringLiteral("The picture data is damaged: ") + error + u'\n' + holder.source;
+        failed.title = QStringLiteral("Error opening ") + holder.source;
+        failed.style = vbExclamation | vbOKOnly;
+      }
+    } else {
+      e->unchecked = false;
     }
   } else {
     QImage whole;
@@ -297,9 +317,12 @@ QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
     else img = whole.scaled(jpegScaledSize(holder.size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   if (img.isNull()) {
-    // The file changed or broke after it was checked: no picture from now on.
+    // The file changed or broke after it was checked, or its first decode
+    // found it damaged: no picture from now on.
     if (!failed.message.isEmpty()) tell(e->path, e->identity, failed);
     e->holder.clear();
+    e->unchecked = false;
+    ++decodeFailures_;
     return {};
   }
   if (eighths != 8 || e->jpeg) keep(holder.key, eighths, img);

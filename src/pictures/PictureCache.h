@@ -59,10 +59,18 @@ class PictureCache {
   // together: the least recently used pictures make room, and a decode that
   // would not fit is not started.
   void prefetch(const QString& path, QSize drawn);
-  // Starts reading the files of `paths` (up to the picture limit) in the
-  // background as picture() reads them (a JPEG checked, not kept); picture()
-  // takes each result from there, and tells a failure then.
+  // Starts reading the files of `paths` (up to twice the picture limit: a read
+  // keeps no pixels) in the background as picture() reads them; picture() takes each result from
+  // there, and tells a failure then. A complete JPEG's data is not decoded to
+  // check it: the decode that draws it does, and a picture found damaged then
+  // is told as its check would have told it, counted (decodeFailures()) and
+  // drawn as none from then on, so that its page can be drawn again as a page
+  // with a damaged picture is. endPreread() forgets what was read this way
+  // and never decoded.
   void preread(const QStringList& paths);
+  void endPreread();
+  // How many pictures were found damaged as they were decoded to be drawn.
+  int decodeFailures() const { return decodeFailures_; }
   // When the picture of `path` is next asked of image(), the pictures of
   // `next` (read by picture() already) start decoding in the background at the
   // box asked for, before that picture's own decode: pages that draw their
@@ -91,6 +99,7 @@ class PictureCache {
     PictureHolder holder;
     FileIdentity identity;
     bool jpeg = false;
+    bool unchecked = false;  // read by preread(): checked by its first decode
   };
   struct Pixels {
     quint64 key;
@@ -136,6 +145,7 @@ class PictureCache {
   int pictureLimit_ = kDefaultPictureLimit;
   int reads_ = 0;
   int decodes_ = 0;
+  int decodeFailures_ = 0;
 };
 
 PictureCache& pictureCache();

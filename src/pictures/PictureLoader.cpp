@@ -222,7 +222,12 @@ QString locatePictureFile(const QString& storedPath) {
   return storedPath;
 }
 
-PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) {
+PictureReadResult cutShortFailure(const QString& fileName) {
+  return failure(QStringLiteral("The file is incomplete (cut short).\n") + fileName,
+                 QStringLiteral("Error opening ") + fileName);
+}
+
+PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, bool jpegUnchecked) {
   const QString openTitle = QStringLiteral("Error opening ") + fileName;
   QFileInfo info(fileName);
   if (fileName.isEmpty() || !info.exists())
@@ -289,7 +294,8 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
     bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
     // A JPEG whose data the decoder warns about is damaged as a cut one is;
     // a check decodes at an eighth of the size, which reads all the data.
-    if (!cutShort && isJpegHeader(head) && (checkOnly || readJpegHeader(data, &jpegSize, &decodable)) && decodable) {
+    if (!cutShort && !(checkOnly && jpegUnchecked) && isJpegHeader(head) &&
+        (checkOnly || readJpegHeader(data, &jpegSize, &decodable)) && decodable) {
       img = decodeJpeg(data, checkOnly ? 1 : 8);
       cutShort = img.isNull();
     }
@@ -298,14 +304,15 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly) 
       r.result = true;
       r.size = jpegSize;
       r.jpegChecked = true;
+      r.jpegUnchecked = jpegUnchecked;
       return r;
     }
-    if (!cutShort && img.isNull()) img = reader.read();
-    if (img.isNull() || cutShort) {
-      const QString why = cutShort ? QStringLiteral("The file is incomplete (cut short).")
-                                   : reader.error() == QImageReader::UnsupportedFormatError
-                                         ? QStringLiteral("The file is not a picture that can be read.")
-                                         : QStringLiteral("The picture data is damaged: ") + reader.errorString();
+    if (cutShort) return cutShortFailure(fileName);
+    if (img.isNull()) img = reader.read();
+    if (img.isNull()) {
+      const QString why = reader.error() == QImageReader::UnsupportedFormatError
+                              ? QStringLiteral("The file is not a picture that can be read.")
+                              : QStringLiteral("The picture data is damaged: ") + reader.errorString();
       return failure(why + u'\n' + fileName, openTitle);
     }
   }

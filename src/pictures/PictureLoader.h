@@ -52,11 +52,17 @@ struct PictureReadResult {
   int style = 0;               // message box icon and buttons
   QSize size;                  // the picture's size (also when only checked)
   bool jpegChecked = false;    // a JPEG only checked: no image, decoded when drawn
+  bool jpegUnchecked = false;  // and its data not decoded for the check either
 };
 
 // Reads the file; shows nothing. With jpegHeaderOnly a JPEG that passes every
-// check is not decoded: the result has its size and no image.
-PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly = false);
+// check is not decoded: the result has its size and no image. With
+// jpegUnchecked too, a complete JPEG's data is not decoded to check it: the
+// decode that draws it tells whether it is damaged (cutShortFailure).
+PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly = false, bool jpegUnchecked = false);
+// What readPictureFile tells of a file cut short, or of a JPEG whose data does
+// not decode.
+PictureReadResult cutShortFailure(const QString& fileName);
 
 // Loads any picture file into the holder; on failure the holder is emptied
 // and one message is shown. nullopt: a ".tif" file without a TIFF header

@@ -1,11 +1,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "../pictures/PictureFiles.h"
 #include "ExportFixture.h"
 #include "ScriptedResponder.h"
 #include "base/Log.h"
 #include "export/WindowlessPages.h"
 #include "export/PageExport.h"
+#include "pictures/PictureCache.h"
 #include "platform/DrawTarget.h"
 #include "shell/CommandLine.h"
 #include "templates/YearPlanner.h"
@@ -342,4 +344,42 @@ TEST_F(ExportTest, ImportedDayLabelsAppearOnTheDrawnPage) {
   // The year planner shows the first letters of each label line.
   EXPECT_TRUE(texts.contains(QStringLiteral("Spr")));
   EXPECT_TRUE(texts.contains(QStringLiteral("Rai")));
+}
+
+TEST_F(ExportTest, APagePictureFoundDamagedAsItIsDrawnLeavesThePageAsWithoutIt) {
+  ScriptedResponder responder;
+  doc().Year = 2027;
+  doc().CalenderType = 1;
+  menus().mnuGraphics.checked = true;
+  for (auto& f : doc().ElementFont) {
+    f.Name = QStringLiteral("Liberation Sans");
+    f.Size = 10;
+  }
+  QImage photo(400, 300, QImage::Format_RGB32);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) photo.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
+  write(dir, QStringLiteral("good.jpg"), encoded(photo, "JPEG"));
+  write(dir, QStringLiteral("bad.jpg"), damagedJpeg(photo));
+  PaintedPagesHost host([](int page, float zoom, QImage& pic1, QImage& pic2) { drawExportPage(page, zoom, pic1, pic2); });
+  auto exportWith = [&](const QString& second, const QString& name) {
+    pictureCache().clear();
+    // Framed: a picture box drawn with nothing in it would show.
+    for (int slot = 1; slot <= 12; ++slot) {
+      doc().Picture[std::size_t(slot)] = dir + QStringLiteral("/good.jpg");
+      doc().PictureBorder[std::size_t(slot)] = true;
+    }
+    doc().Picture[2] = second;
+    const QString target = dir + u'/' + name;
+    app().CommandLineRequests = {QString(), target, QString(), QStringLiteral("ql")};
+    EXPECT_TRUE(mnuExportMultipage_Click(host));
+    return readAll(target);
+  };
+  const QByteArray without = exportWith(QString(), QStringLiteral("without.pdf"));
+  const QByteArray damaged = exportWith(dir + QStringLiteral("/bad.jpg"), QStringLiteral("damaged.pdf"));
+  EXPECT_FALSE(without.isEmpty());
+  EXPECT_EQ(damaged, without);
+  EXPECT_EQ(pictureCache().decodeFailures(), 1);
+  // Told once, in the log of the unattended run.
+  const QString log = QString::fromUtf8(readAll(logFilePath()));
+  EXPECT_EQ(log.count(QLatin1String("cut short")), 1) << log.toStdString();
 }

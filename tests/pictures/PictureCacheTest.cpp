@@ -13,6 +13,7 @@
 #include "TestEnv.h"
 #include "pictures/JpegFile.h"
 #include "pictures/PictureCache.h"
+#include "pictures/PictureLoader.h"
 #include "platform/DrawTarget.h"
 
 using namespace dw;
@@ -228,4 +229,44 @@ TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSameP
   const PictureHolder* replaced = pictureCache().picture(paths[1], false);
   ASSERT_NE(replaced, nullptr);
   EXPECT_EQ(replaced->size, QSize(800, 600));
+}
+
+TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
+  ScriptedResponder answers;
+  const QString good = write(dir, "good.jpg", encoded(photo(800, 600, 3), "JPEG"));
+  const QString bad = write(dir, "bad.jpg", damagedJpeg(photo(800, 600, 4)));
+  const QString never = write(dir, "never.jpg", damagedJpeg(photo(800, 600, 5)));
+  // Read with its check, the damaged file is no picture, told as cut short.
+  const PictureReadResult checked = readPictureFile(bad, true);
+  ASSERT_FALSE(checked.result.value_or(true));
+  ASSERT_TRUE(checked.message.contains(QLatin1String("cut short")));
+  const QImage direct = drawPage(good, false);
+  pictureCache().clear();
+
+  pictureCache().preread({good, bad, never});
+  ASSERT_NE(pictureCache().picture(bad, false), nullptr);  // not decoded yet
+  EXPECT_EQ(pictureCache().decodeFailures(), 0);
+  EXPECT_EQ(drawPage(good, false), direct);
+  // Its decode finds the damage: told as its check tells it, once, and no
+  // picture from then on.
+  QImage blank(300, 200, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  EXPECT_EQ(drawPage(bad, false), blank);
+  EXPECT_EQ(pictureCache().decodeFailures(), 1);
+  EXPECT_EQ(pictureCache().picture(bad, false), nullptr);
+  ASSERT_EQ(answers.messages.size(), 1);
+  EXPECT_EQ(answers.messages[0].text, checked.message);
+  EXPECT_EQ(answers.messages[0].title, checked.title);
+  EXPECT_EQ(answers.messages[0].style, checked.style);
+  // A picture read ahead and never drawn is read and checked anew after the run.
+  ASSERT_NE(pictureCache().picture(never, false), nullptr);
+  const int reads = pictureCache().reads();
+  pictureCache().endPreread();
+  EXPECT_EQ(pictureCache().picture(never, false), nullptr);
+  EXPECT_EQ(pictureCache().reads(), reads + 1);
+  EXPECT_EQ(answers.messages.size(), 2);
+  // What was drawn stays.
+  EXPECT_EQ(pictureCache().picture(bad, false), nullptr);
+  EXPECT_EQ(drawPage(good, false), direct);
+  EXPECT_EQ(answers.messages.size(), 2);
 }

@@ -38,6 +38,17 @@ inline QByteArray encoded(const QImage& img, const char* format) {
   return b;
 }
 
+// A JPEG whose headers and end are whole and whose scan data is garbled from
+// its middle on: only decoding its data shows the damage.
+inline QByteArray damagedJpeg(const QImage& img) {
+  QByteArray jpeg = encoded(img, "JPEG");
+  for (qsizetype i = jpeg.size() / 2; i + 2 < jpeg.size(); i += 7) {
+    jpeg[i] = char(0xFF);
+    jpeg[i + 1] = char(0xD3);
+  }
+  return jpeg;
+}
+
 inline QImage sample(int w = 40, int h = 20) {
   QImage img(w, h, QImage::Format_RGB32);
   img.fill(QColor(200, 30, 30));
