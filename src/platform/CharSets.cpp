@@ -1,6 +1,9 @@
 #include "platform/CharSets.h"
 
 #include <QFontInfo>
+#include <QHash>
+#include <QMutex>
+#include <fontconfig/fontconfig.h>
 #include <map>
 
 #include "platform/CodePage.h"
@@ -77,11 +80,60 @@ QString installedSpelling(const QString& face) {
     if (f.compare(face, Qt::CaseInsensitive) == 0) return f;
   return QString();
 }
+
+// The family fontconfig puts first for a face of a normal font, asked as the
+// font database asks it for the substitutes of a face it does not have
+// (upright, in the system's language).
+QString fontConfigFirstChoice(const QString& face) {
+  FcPattern* pattern = FcPatternCreate();
+  if (!pattern) return QString();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.toUtf8().constData()));
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  if (FcPattern* defaults = FcPatternCreate()) {
+    FcDefaultSubstitute(defaults);
+    FcChar8* language = nullptr;
+    if (FcPatternGetString(defaults, FC_LANG, 0, &language) == FcResultMatch)
+      FcPatternAddString(pattern, FC_LANG, language);
+    FcPatternDestroy(defaults);
+  }
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  QString family;
+  FcChar8* name = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+    family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+  if (match) FcPatternDestroy(match);
+  return family;
+}
+
+QString lookUpFamily(const QString& face) {
+  // For a face it has not got, the font database takes the first of
+  // fontconfig's substitutes that it has: found here without making a font of
+  // the face, which would look up every substitute and open the font file.
+  // An installed name (the generic names among them), no name, a list of
+  // names, a name with its foundry, or a first substitute the database has not
+  // got (it is not built on fontconfig) are left to the database itself.
+  if (installedSpelling(face).isEmpty() && !face.trimmed().isEmpty() && !face.contains(u',') &&
+      !face.contains(u'[')) {
+    const QString first = installedSpelling(fontConfigFirstChoice(face));
+    if (!first.isEmpty()) return first;
+  }
+  return QFontInfo(QFont(face)).family();
+}
 }  // namespace
 
 QString resolvedFamily(const QString& face) {
-  QFont f(face);
-  return QFontInfo(f).family();
+  // The font set stays as it is while the program runs (the font database
+  // reads it once, too): each name is looked up once.
+  static QMutex mutex;
+  static QHash<QString, QString> known;
+  QMutexLocker lock(&mutex);
+  auto it = known.constFind(face);
+  if (it == known.constEnd()) it = known.insert(face, lookUpFamily(face));
+  return *it;
 }
 
 QString getCharSetName(int charSet) {

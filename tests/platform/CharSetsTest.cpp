@@ -1,5 +1,6 @@
 // Character sets, their code pages and the font checks over the installed fonts.
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include "../language/LanguageFixture.h"
@@ -76,6 +77,20 @@ TEST(CharSets, FontsAreCheckedAgainstTheirWritingSystem) {
   for (int cs : {0, 128, 129, 134, 136, 161, 162, 163, 177, 178, 186, 204, 222, 238})
     EXPECT_TRUE(ThisCharSetSupported(cs)) << cs;
   EXPECT_FALSE(ThisCharSetSupported(999));
+}
+
+// The family a name stands for is found without making a font of it: it must
+// be the one the interface draws for the name.
+TEST(CharSets, ResolvedFamilyIsTheFamilyTheInterfaceDraws) {
+  const char* faces[] = {
+      "Arial", "Times New Roman", "Courier New", "Helvetica", "Daywright No Such Face", "MS Sans Serif", "Symbol",
+      "Wingdings", "Tahoma", "Comic Sans MS", "MS Mincho", "SimSun", "Arial Unicode MS", "David", "sans-serif",
+      "serif", "monospace", "Liberation Sans", "dejavu serif", "NOTO SANS HEBREW", "WenQuanYi Micro Hei", "",
+      "  ", "Arial,Times New Roman", "C059", "Noto Sans Thai Looped", "Zapf Dingbats", "Nimbus Roman"};
+  for (const char* face : faces) {
+    const QString name = QString::fromUtf8(face);
+    EXPECT_EQ(resolvedFamily(name).toStdString(), QFontInfo(QFont(name)).family().toStdString()) << face;
+  }
 }
 
 TEST_F(LanguageTest, FontSubstitutionReplacesAndReports) {
