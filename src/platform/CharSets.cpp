@@ -109,31 +109,33 @@ QString fontConfigFirstChoice(const QString& face) {
   return family;
 }
 
-QString lookUpFamily(const QString& face) {
-  // For a face it has not got, the font database takes the first of
-  // fontconfig's substitutes that it has: found here without making a font of
-  // the face, which would look up every substitute and open the font file.
-  // An installed name (the generic names among them), no name, a list of
-  // names, a name with its foundry, or a first substitute the database has not
-  // got (it is not built on fontconfig) are left to the database itself.
-  if (installedSpelling(face).isEmpty() && !face.trimmed().isEmpty() && !face.contains(u',') &&
-      !face.contains(u'[')) {
-    const QString first = installedSpelling(fontConfigFirstChoice(face));
-    if (!first.isEmpty()) return first;
-  }
-  return QFontInfo(QFont(face)).family();
+// For a face it has not got, the font database takes the first of
+// fontconfig's substitutes that it has: found here without making a font of
+// the face, which would look up every substitute and open the font file.
+// Empty for an installed name (the generic names among them), no name, a list
+// of names, a name with its foundry, or a first substitute the database has
+// not got (it is not built on fontconfig): the database decides those itself.
+QString lookUpSubstitute(const QString& face) {
+  if (!installedSpelling(face).isEmpty() || face.trimmed().isEmpty() || face.contains(u',') || face.contains(u'['))
+    return QString();
+  return installedSpelling(fontConfigFirstChoice(face));
 }
 }  // namespace
 
-QString resolvedFamily(const QString& face) {
+QString substituteFamily(const QString& face) {
   // The font set stays as it is while the program runs (the font database
   // reads it once, too): each name is looked up once.
   static QMutex mutex;
   static QHash<QString, QString> known;
   QMutexLocker lock(&mutex);
   auto it = known.constFind(face);
-  if (it == known.constEnd()) it = known.insert(face, lookUpFamily(face));
+  if (it == known.constEnd()) it = known.insert(face, lookUpSubstitute(face));
   return *it;
+}
+
+QString resolvedFamily(const QString& face) {
+  const QString substitute = substituteFamily(face);
+  return substitute.isEmpty() ? QFontInfo(QFont(face)).family() : substitute;
 }
 
 QString getCharSetName(int charSet) {

@@ -60,5 +60,10 @@ bool ThisCharSetSupported(int charSet);
 // The family the system draws for a face name (its substitute when the face
 // is not installed).
 QString resolvedFamily(const QString& face);
+// The installed family the system draws for a face name that is not
+// installed; empty when the face is installed, or when the font database
+// finds the substitute itself. A font made with this family is the font made
+// with the name, without the database's search for the substitute.
+QString substituteFamily(const QString& face);
 
 }  // namespace dw

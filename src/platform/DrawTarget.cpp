@@ -15,6 +15,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/CharSets.h"
+
 namespace dw {
 
 QColor vbColor(uint32_t bgr) { return QColor(int(bgr & 255), int((bgr >> 8) & 255), int((bgr >> 16) & 255)); }
@@ -100,7 +102,8 @@ const DrawTarget::ResolvedFont& DrawTarget::resolved() {
                   unsigned(Font.Strikethrough) << 3};
   auto it = cache.find(key);
   if (it == cache.end()) {
-    QFont f(Font.Name);
+    const QString substitute = substituteFamily(Font.Name);
+    QFont f(substitute.isEmpty() ? Font.Name : substitute);
     f.setPixelSize(key.twips);
     f.setBold(Font.Bold);
     f.setItalic(Font.Italic);
