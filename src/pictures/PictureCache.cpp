@@ -169,21 +169,28 @@ void PictureCache::prefetch(const QString& path, QSize drawn) {
 }
 
 void PictureCache::preread(const QStringList& paths) {
+  qint64 pngBytes = 0;
   for (const QString& path : paths) {
     if (path.isEmpty() || reading_.contains(path) || reading_.size() >= 2 * pictureLimit_) continue;
     const QString file = locatePictureFile(path);
     const FileIdentity id = fileIdentity(file);
     if (auto it = entries_.constFind(path); it != entries_.constEnd() && it->identity == id) continue;
+    // JPEG files, and PNG files while their pictures (kept until drawn) fit in
+    // half the memory limit: the readers of the other formats, and of files
+    // named as metafiles, stay on this thread.
+    QFile f(file);
+    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(32) : QByteArray();
+    f.close();
+    if (file.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive)) continue;
+    if (!isJpegHeader(head)) {
+      const long long png = pngHeaderPixels(head);
+      if (png < 0 || pngBytes + png * 4 > memoryLimit_ / 2) continue;
+      pngBytes += png * 4;
+    }
     auto read = std::make_shared<PendingRead>();
     read->file = file;
     read->identity = id;
-    // JPEG files only: the readers of the other formats stay on this thread.
-    read->result = std::async(std::launch::async, [file]() -> std::optional<PictureReadResult> {
-      QFile f(file);
-      if (!f.open(QIODevice::ReadOnly) || !isJpegHeader(f.read(3))) return std::nullopt;
-      f.close();
-      return readPictureFile(file, true, true);
-    });
+    read->result = std::async(std::launch::async, [file] { return readPictureFile(file, true, true); });
     reading_.insert(path, read);
   }
 }

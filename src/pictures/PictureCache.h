@@ -59,14 +59,15 @@ class PictureCache {
   // together: the least recently used pictures make room, and a decode that
   // would not fit is not started.
   void prefetch(const QString& path, QSize drawn);
-  // Starts reading the files of `paths` (up to twice the picture limit: a read
-  // keeps no pixels) in the background as picture() reads them; picture() takes each result from
-  // there, and tells a failure then. A complete JPEG's data is not decoded to
-  // check it: the decode that draws it does, and a picture found damaged then
-  // is told as its check would have told it, counted (decodeFailures()) and
-  // drawn as none from then on, so that its page can be drawn again as a page
-  // with a damaged picture is. endPreread() forgets what was read this way
-  // and never decoded.
+  // Starts reading the JPEG files of `paths`, and the PNG files while their
+  // pictures fit in half the memory limit (up to twice the picture limit of
+  // files), in the background as picture() reads them; picture() takes each
+  // result from there, and tells a failure then. A complete JPEG's data is
+  // not decoded to check it: the decode that draws it does, and a picture
+  // found damaged then is told as its check would have told it, counted
+  // (decodeFailures()) and drawn as none from then on, so that its page can
+  // be drawn again as a page with a damaged picture is. endPreread() forgets
+  // the JPEG files read this way and never decoded.
   void preread(const QStringList& paths);
   void endPreread();
   // How many pictures were found damaged as they were decoded to be drawn.
@@ -130,7 +131,7 @@ class PictureCache {
   struct PendingRead {
     QString file;
     FileIdentity identity;
-    std::future<std::optional<PictureReadResult>> result;  // none: not a JPEG
+    std::future<PictureReadResult> result;
   };
   std::list<Pending> pending_;
   QHash<QString, std::shared_ptr<PendingRead>> reading_;  // by stored path

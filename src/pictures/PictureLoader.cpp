@@ -81,6 +81,10 @@ QString megapixelText(long long n) {
 
 }  // namespace
 
+long long pngHeaderPixels(const QByteArray& head) {
+  return isPngHeader(head) ? (long long)be32(head, 16) * be32(head, 20) : -1;
+}
+
 QString hugePictureMessage(long long n, const QString& fileName) {
   QString text = megapixelText(n) + QStringLiteral("\nThis image file is too large to be supported by \"") +
                  kProgramTitle + QStringLiteral("\".");

@@ -60,6 +60,8 @@ struct PictureReadResult {
 // jpegUnchecked too, a complete JPEG's data is not decoded to check it: the
 // decode that draws it tells whether it is damaged (cutShortFailure).
 PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly = false, bool jpegUnchecked = false);
+// The pixels of a PNG picture by its file's first 24 bytes; -1 for another file.
+long long pngHeaderPixels(const QByteArray& head);
 // What readPictureFile tells of a file cut short, or of a JPEG whose data does
 // not decode.
 PictureReadResult cutShortFailure(const QString& fileName);

@@ -270,3 +270,18 @@ TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   EXPECT_EQ(drawPage(good, false), direct);
   EXPECT_EQ(answers.messages.size(), 2);
 }
+
+TEST_F(PictureCacheScale, APngReadAheadIsDrawnAsItsOwnReadDrawsIt) {
+  const QString png = write(dir, "logo.png", encoded(photo(400, 300, 8), "PNG"));
+  const QImage direct = drawPage(png, false);
+  for (qint64 limit : {PictureCache::kDefaultMemoryLimit, qint64(1000)}) {  // read ahead, or not: too large
+    pictureCache().clear();
+    pictureCache().setLimits(limit, PictureCache::kDefaultPictureLimit);
+    pictureCache().preread({png});
+    EXPECT_EQ(drawPage(png, false), direct) << limit;
+    EXPECT_EQ(pictureCache().reads(), 1);
+    pictureCache().endPreread();
+    EXPECT_EQ(drawPage(png, false), direct) << limit;  // kept: read and checked whole
+    EXPECT_EQ(pictureCache().reads(), 1);
+  }
+}
