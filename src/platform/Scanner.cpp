@@ -5,6 +5,8 @@
 #include <sane/saneopts.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -107,10 +109,10 @@ class SaneSession {
   ~SaneSession() {
     if (handle_) {
       // Backends cancel their reader thread asynchronously; one cancelled
-      // while it is still starting (inside the C library's allocator or
-      // loader) leaves their locks held and hangs the program. A scan ended
-      // at once (a device error, Cancel) gives its reader a moment first.
-      if (started_) std::this_thread::sleep_until(*started_ + std::chrono::milliseconds(200));
+      // while it runs inside the C library (its allocator or loader) leaves
+      // their locks held and hangs the program. A scan ended early (a device
+      // error, Cancel) first lets its readers come to rest.
+      if (started_) waitForReadersAtRest();
       callSane(lib_.cancel, handle_);
       callSane(lib_.close, handle_);
     }
@@ -145,7 +147,10 @@ class SaneSession {
   SANE_Handle handle() const { return handle_; }
   // Starts a frame of the scan.
   SANE_Status start() {
-    if (!started_) started_ = std::chrono::steady_clock::now();
+    if (!started_) {
+      started_ = std::chrono::steady_clock::now();
+      threadsBeforeStart_ = threadIds();
+    }
     return callSane(lib_.start, handle_);
   }
 
@@ -171,6 +176,35 @@ class SaneSession {
   bool active_ = false;
   SANE_Handle handle_ = nullptr;
   std::optional<std::chrono::steady_clock::time_point> started_;  // the first frame's start
+  QStringList threadsBeforeStart_;                                // the threads there were before it
+
+  static QStringList threadIds() { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+  // Whether the thread is running or waiting to run ("R" in its status):
+  // a reader at rest sleeps in a read, a write or a wait.
+  static bool threadRuns(const QString& id) {
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly)) return false;  // gone
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');  // the name may hold blanks and brackets
+    return end >= 0 && line.mid(end + 2, 1) == "R";
+  }
+  // Waits until every thread the scan started has been out of the running
+  // state in two looks 2 ms apart, at least 200 ms after the start and at
+  // most 5 s: a thread that is still starting runs, one blocked on its pipe
+  // does not.
+  void waitForReadersAtRest() const {
+    using namespace std::chrono;
+    std::this_thread::sleep_until(*started_ + milliseconds(200));
+    const auto deadline = steady_clock::now() + seconds(5);
+    int restingLooks = 0;
+    while (restingLooks < 2 && steady_clock::now() < deadline) {
+      bool resting = true;
+      for (const QString& id : threadIds())
+        if (!threadsBeforeStart_.contains(id) && threadRuns(id)) resting = false;
+      restingLooks = resting ? restingLooks + 1 : 0;
+      if (restingLooks < 2) std::this_thread::sleep_for(milliseconds(2));
+    }
+  }
 };
 
 // A number option as a double (SANE_Int or SANE_Fixed); nullopt when it is neither.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,13 @@
 #include "TestEnv.h"
 
 namespace dw::test {
+
+// The area (mm) of a scan whose reads the test device fails: small enough
+// that its reader has sent the whole picture into the pipe before the scan is
+// cancelled. The device's cancel closes the pipe and then cancels the reader;
+// a reader still writing would meet both at once and may be cancelled inside
+// the C library, which hangs the test program.
+inline const QRectF kFailingScanArea(0, 0, 10, 10);
 
 // Writes the folder and points SANE at it; each "name value" line replaces the
 // line of that name in the installed test.conf (the defaults of the test

@@ -79,7 +79,7 @@ TEST_F(PicEdScanTest, RefusedFailedOrCancelledScansLeaveThePictureAndItsFlag) {
        "Acquire Image|Sorry, Daywright does not support images over 4 MPixels in size\r\n\r\n"
        "Try rescanning at a lower resolution (dpi)"},
       {"scanner removed mid-scan", {"read-status-code \"SANE_STATUS_IO_ERROR\""},
-       ScanSettings{QString(), QStringLiteral("Color"), 75, {}}, "Acquire|9: Error during device I/O"},
+       ScanSettings{QString(), QStringLiteral("Color"), 75, kFailingScanArea}, "Acquire|9: Error during device I/O"},
       {"options cancelled", {}, std::nullopt, QString()},
   };
   for (const Case& c : cases) {

@@ -105,18 +105,19 @@ TEST_F(ScanToFileTest, RefusalsAndFailuresWriteNothingAndKeepWhatWasThere) {
     QStringList conf;
     const char* name;
     QString message;  // "title|text"
+    QRectF area = {};
   };
   const QList<Case> cases = {
       {"16-bit under a BMP name", {"depth 16"}, "kept.bmp", "Scan to File|Sorry - 48 bit colour not supported"},
       {"16-bit under a JPEG name", {"depth 16"}, "kept.jpg", "Saving JPG|Sorry - 48 bit colour not supported"},
       {"the scanner fails mid-scan", {"read-status-code \"SANE_STATUS_IO_ERROR\""}, "kept.jpg",
-       "Acquire|9: Error during device I/O"},
+       "Acquire|9: Error during device I/O", kFailingScanArea},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_FALSE(useSaneTestBackend(c.conf).isEmpty());
     responder.messages.clear();
-    EXPECT_TRUE(scan(QLatin1String(c.name), kColour75).isEmpty());
+    EXPECT_TRUE(scan(QLatin1String(c.name), {QString(), QStringLiteral("Color"), 75, c.area}).isEmpty());
     EXPECT_EQ(responder.log().value(1), c.message);
     EXPECT_EQ(fileBytes(kept), QByteArray("the old picture"));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/kept.bmp")));

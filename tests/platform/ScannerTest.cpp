@@ -98,7 +98,7 @@ TEST_F(ScannerTest, ScansHaveTheSizeScanimageGivesWithTheSameOptions) {
 TEST_F(ScannerTest, AScannerFailingMidScanGivesItsErrorAndNoPicture) {
   // The test device's reads fail as a device unplugged during the scan does.
   if (!backend({"read-status-code \"SANE_STATUS_IO_ERROR\""})) DW_TOOL_MISSING() << "SANE's test backend";
-  ScanJob job(ScanSettings{QStringLiteral("test:0"), QStringLiteral("Color"), 75, {}});
+  ScanJob job(ScanSettings{QStringLiteral("test:0"), QStringLiteral("Color"), 75, kFailingScanArea});
   finish(job);
   EXPECT_EQ(job.error().code, int(SANE_STATUS_IO_ERROR));
   EXPECT_EQ(job.error().text, QStringLiteral("Error during device I/O"));
