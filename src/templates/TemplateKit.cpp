@@ -358,6 +358,15 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     DoMoons(target, month, day);
     setDayFont(target, date);
   };
+  if (s.otherYearNumber && yearOffset != 0) {
+    target.CurrentY = base + step(num);
+    SetElementFont(target, kFontDayLabel);
+    const QString yearText = QString::number(year);
+    target.CurrentX = numberLeft(yearText);
+    APIPrint(target, yearText, true);
+    target.CurrentY = cellTop;
+    return;
+  }
   const bool inlineMarks = s.marks == Marks::Inline;
   if (!(inlineMarks && s.moonAfterMarks)) moon();
 

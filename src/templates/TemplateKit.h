@@ -177,6 +177,10 @@ struct DayCellStyle {
   bool userFirst = false;   // the user's label above the set labels
   LineStep lineStep = LineStep::Text;  // how far each label line and the number's line step down
   bool loneBreaks = false;  // the user's label broken at a lone CR or LF too, not only at CR LF
+  // A day of another year than the labels' (yearOffset not 0): its year on
+  // the line under the number, placed as the number is, in the label font,
+  // instead of its moon, marks and labels.
+  bool otherYearNumber = false;
 
   // The row layout, in the day's font from the cell's top-left corner: the
   // weekday text (Name in dayRow) and the number at `number`, or with
@@ -213,6 +217,19 @@ struct DayCellStyle {
     s.numberDrop = 0;
     s.marks = Marks::Inline;
     s.align = Align::Centre;
+    return s;
+  }
+  // The week page's column of a day, centred on the left coordinate: the
+  // weekday's short name above the number, the labels a line of the font
+  // each, every set-label piece and user line on a line of its own, and a day
+  // of another year by its year number.
+  static DayCellStyle weekColumn() {
+    DayCellStyle s = centredInline();
+    s.number = Number::OnLeft;
+    s.weekday = Weekday::Name;
+    s.userLines = -1;
+    s.lineStep = LineStep::Font;
+    s.otherYearNumber = true;
     return s;
   }
   // A day in the row layout, its weekday by its short name.

@@ -342,10 +342,12 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
     [&] { placeWeekBlock(QRectF(M[0], M[1] + h.titleH, W, 0.2 * contentH), W); },
     [&] {
       const double colW = vbRoundHalfEven(cal.Width / 8);
-      WeekDayStyle st{DayLayout::Column};
+      // The week's columns mark no feasts.
+      const DayCellStyle style = DayCellStyle::weekColumn();
       for (int i = 1; i <= 7; ++i) {
-        st.labelBox = QRectF(cal.Left + i * colW - colW / 2, cal.Top, colW, cal.Height);
-        drawWeekDay(target, st, h.wk.day(i - 1), cal.Left + i * colW, cal.Top, bilingual);
+        const VbDate date = h.wk.day(i - 1);
+        drawDayCell(target, style, cal.Left + i * colW, cal.Top, colW, cal.Height, vbYear(date), vbMonth(date),
+                    vbDay(date), vbYear(date) - doc().Year, bilingual, MonthMarks{});
       }
     },
     [&] { drawExtraText(target, h.wk.page, M[1] + h.titleH); },
