@@ -240,27 +240,73 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
     target.CurrentX = r.number;
     APIPrint(target, number, true);
   }
+  const bool otherYear = r.otherYearPlain && yearOffset != 0;
   double moonW = 0;
   auto moon = [&] {
-    if (s.moon) moonW = DoMoons(target, month, day);
+    if (s.moon && !otherYear) moonW = DoMoons(target, month, day);
     setDayFont(target, date);
   };
   if (!r.moonAfterNames) moon();
-  if (bilingual) {
-    target.CurrentX = place(r.secondName, 0);
+  // The second language's text one line under the first's, a size smaller.
+  auto secondLine = [&] {
+    setDayFont(target, date);
+    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
     target.Font.Charset = d.LanguageCharSet[1];
+    target.Font.Size = target.Font.Size * 0.8;
+  };
+  if (bilingual) {
+    if (r.secondBelow) {
+      secondLine();
+      target.CurrentX = left;
+    } else {
+      target.CurrentX = place(r.secondName, 0);
+      target.Font.Charset = d.LanguageCharSet[1];
+    }
     APIPrint(target, DayInitial(k, abbreviated, 1) + r.secondNameEnd, true);
     setDayFont(target, date);
+    target.CurrentY = top;
   }
   if (r.moonAfterNames) moon();
-  drawFeastMarksAtRight(target, date, marks, r.marksRight);
+  if (!r.marksLast) drawFeastMarksAtRight(target, date, marks, r.marksRight);
   if (!s.labels) return;
   if (r.inColumns) {
     drawColumnLabels(target, r.columns, top, yearOffset, month, day, bilingual);
     return;
   }
-  target.CurrentX = place(r.labels, r.labelsAfterMoon ? moonW : 0);
-  drawRowLabels(target, yearOffset, month, day, r.labelStyle);
+  double labelsX = place(r.labels, r.labelsAfterMoon ? moonW : 0);
+  if (r.monthName) {
+    const double monthX = place(r.month, 0);
+    const int fit = int(vbRoundHalfEven(r.monthFit));
+    auto monthText = [&](QString text) {
+      if (r.monthFit >= 0) fitTextWidth(target, text, fit);
+      target.CurrentX = monthX;
+      APIPrint(target, text, true);
+    };
+    QString name = GetMonth(month, 0);
+    if (otherYear) name += QStringLiteral(" %1").arg(year, 4, 10, QLatin1Char('0'));
+    monthText(name);
+    const bool under = r.labelLine == DayCellStyle::Row::LabelLine::UnderNames;
+    if (bilingual || under) secondLine();
+    if (bilingual) {
+      monthText(GetMonth(month, 1));
+      if (under) target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+    }
+  }
+  if (r.labelLine == DayCellStyle::Row::LabelLine::Second) {
+    SetElementFont(target, kFontWeekend);
+    target.CurrentY = bilingual ? top : top + target.TextHeight(QStringLiteral("W"));
+    if (bilingual) labelsX = r.bilingualLabels;
+    if (otherYear) labelsX += getTextWidthAPI(target, r.otherYearGap);
+  }
+  target.CurrentX = labelsX;
+  RowLabelStyle labels = r.labelStyle;
+  if (otherYear) labels.setLabels = false;
+  drawRowLabels(target, yearOffset, month, day, labels);
+  if (r.marksLast) {
+    setDayFont(target, date);
+    target.CurrentY = top;
+    drawFeastMarksAtRight(target, date, marks, r.marksRight);
+  }
   target.CurrentY = top;
 }
 

@@ -203,6 +203,28 @@ struct DayCellStyle {
     RowLabelStyle labelStyle{};
     bool inColumns = false;        // the labels in `columns`, not on one line
     WritingColumns columns{};
+    // The week page's row. Bilingual, the second language's weekday text
+    // one line under the first's, from the row's left edge at 0.8 of the
+    // size (not at secondName).
+    bool secondBelow = false;
+    // The month's name from `month` on the number's line, fitted to monthFit
+    // when that is not negative; bilingual, the second language's under it
+    // as secondBelow places it.
+    bool monthName = false;
+    RowPlace month{};
+    double monthFit = -1;
+    // Where the labels' line starts: on the row's top line, a line of the
+    // weekend font lower (bilingual on the top line from bilingualLabels),
+    // or under the month names.
+    enum class LabelLine { Top, Second, UnderNames };
+    LabelLine labelLine = LabelLine::Top;
+    double bilingualLabels = 0;
+    // A day of another year than the labels' (yearOffset not 0): no moon
+    // and no set labels, its year after the month's name, and on the
+    // second line its labels moved on by otherYearGap in the weekend font.
+    bool otherYearPlain = false;
+    QString otherYearGap;
+    bool marksLast = false;  // the Easter and Pesach marks drawn after the labels
   };
   Layout layout = Layout::Stacked;
   Row row{};

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "base/DateRules.h"
 #include "base/VbConv.h"
@@ -36,9 +35,6 @@ WeekPage shownWeek(bool twoWeeks) {
   v.CurrentWeek = w;
   return weekPageOf(doc().Year, w, isoWeeks());
 }
-
-// The abbreviated name of the date's own weekday in a language.
-QString weekdayName(VbDate date, int lang) { return DayInitial(weekdayIndex(date), false, lang); }
 
 // The Easter and Pesach marks of the week: of the months its days lie in.
 MonthMarks weekMarks(const WeekPage& wk) {
@@ -111,136 +107,44 @@ CornerWidths drawWeekCorner(DrawTarget& target, double right, double y, int numb
   return w;
 }
 
-enum class DayLayout {
-  Column,    // type 29: every text centred on x, labels one under the other
-  Row,       // type 11: labels from the second line, or right of the month names
-  StripRow,  // type 12: month names fitted, labels under the names
-};
+// A day row of a week page from left: the weekday's short name, the number
+// dayColumn right of left with its moon, the month's name, the labels on one
+// line (the user's label under the set labels) and the Easter and Pesach
+// marks; bilingual with the second language's name and month under the
+// first's. A day of another year shows its year after the month's name and
+// only its own user label.
+DayCellStyle weekRow(double left, double dayColumn, bool bilingual) {
+  DayCellStyle st = DayCellStyle::dayRow();
+  DayCellStyle::Row& r = st.row;
+  r.number = left + dayColumn;
+  r.secondBelow = true;
+  r.monthName = true;
+  r.month.at = left + dayColumn;
+  r.labels.at = left;
+  r.otherYearPlain = true;
+  r.marksLast = true;
+  r.labelStyle.secondLanguage = bilingual;
+  r.labelStyle.setLabelEnd = QStringLiteral(". ");
+  r.labelStyle.userLineBreak = QStringLiteral(". ");
+  r.labelStyle.userBelow = true;
+  return st;
+}
 
-struct WeekDayStyle {
-  explicit WeekDayStyle(DayLayout l) : layout(l) {}
-  DayLayout layout;
-  double dayColumn = 0;         // rows: width of the day-name column
-  double labelColumn = 0;       // Row, bilingual: left edge of the labels
-  double monthFit = 0;          // StripRow: width the month names are fitted to
-  MonthMarks marks;             // rows: the Easter and Pesach days to mark
-  double markRight = 0;         // rows: right edge of the Easter and Pesach marks
-  QRectF labelBox{};            // the day's box: its labels are cut at its edges (none when empty)
-};
-
-// One day of a week page at x (a column's centre line, or a row's left edge)
-// from top: its day name in one or both languages, its number, the moon
-// symbol, the set labels and the user's label. The set labels and moons are
-// those of the calendar year, so a day of the year before or after shows its
-// year (columns) or its own year's user label (rows) instead.
-void drawWeekDay(DrawTarget& target, const WeekDayStyle& st, VbDate date, double x, double top, bool bilingual) {
-  const Document& d = doc();
-  const int m = vbMonth(date), day = vbDay(date), year = vbYear(date);
-  const bool mainYear = year == d.Year;
-  const bool column = st.layout == DayLayout::Column;
-  const QString user = userDayLabelOf(date);
-  auto setLabel = [&](int lang) { return mainYear && !hidesSetLabels(user) ? SetLabel(lang, m, day) : QString(); };
-  auto put = [&](const QString& text, double left) {
-    target.CurrentX = column ? x - getTextWidthAPI(target, text) / 2 : left;
-    APIPrint(target, text, true);
-  };
-  const QString blank = column ? QString() : QStringLiteral(" ");
-
-  setDayFont(target, date);
-  target.CurrentY = top;
-  put(weekdayName(date, 0) + blank, x);
-  if (column) {
-    target.CurrentY = top + target.TextHeight(QStringLiteral("Wy"));
-    if (bilingual) {
-      secondLanguageFont(target);
-      put(weekdayName(date, 1), x);
-      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-    }
-    setDayFont(target, date);
-    put(QString::number(day), x);
-    if (!mainYear) {
-      target.Print();
-      SetElementFont(target, kFontDayLabel);
-      put(QString::number(year), x);
-      return;
-    }
-    DoMoons(target, m, day);
-    setDayFont(target, date);
-    target.Print();
-    std::optional<TextClipScope> inColumn;
-    if (!st.labelBox.isEmpty()) inColumn.emplace(target, st.labelBox);
-    for (int lang = 0; lang <= (bilingual ? 1 : 0); ++lang) {
-      const QString label = setLabel(lang);
-      if (label.isEmpty()) continue;
-      SetElementFont(target, kFontDayLabel);
-      if (lang == 1) target.Font.Charset = d.LanguageCharSet[1];
-      for (const QString& piece : label.split(QStringLiteral(" / "))) {
-        put(piece, x);
-        target.CurrentY += target.TextHeight(QStringLiteral("W"));
-      }
-    }
-    if (!user.isEmpty()) {
-      SetElementFont(target, kFontDayLabel);
-      for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
-        put(line, x);
-        target.CurrentY += target.TextHeight(QStringLiteral("W"));
-      }
-    }
-    return;
+// The seven day rows of the week from rowY, rowH apart, drawn by style: the
+// marks end at the block's right edge, the first row's corner width in from it.
+void drawWeekRows(DrawTarget& target, DayCellStyle& style, const WeekPage& wk, double left, double rowY,
+                  double rowH, double corner, bool bilingual) {
+  const ElementMarker& cal = pageElements().LabCalArea;
+  const MonthMarks marks = weekMarks(wk);
+  for (int r = 0; r < 7; ++r) {
+    style.row.marksRight = left + vbRoundHalfEven(cal.Width) - (r == 0 ? corner : 0);
+    // The day's labels are cut at the edges of the block left of the marks.
+    style.row.labelStyle.clip = QRectF(left, cal.Top, style.row.marksRight - left, cal.Height);
+    const VbDate date = wk.day(r);
+    drawDayCell(target, style, left, rowY, 0, rowH, vbYear(date), vbMonth(date), vbDay(date),
+                vbYear(date) - doc().Year, bilingual, marks);
+    rowY += rowH;
   }
-
-  const bool strip = st.layout == DayLayout::StripRow;
-  if (bilingual) {
-    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-    secondLanguageFont(target);
-    put(weekdayName(date, 1) + blank, x);
-    setDayFont(target, date);
-    target.CurrentY = top;
-  }
-  put(QString::number(day), x + st.dayColumn);
-  if (mainYear) {
-    DoMoons(target, m, day);
-    setDayFont(target, date);
-  }
-  const double monthX =
-      x + st.dayColumn + getTextWidthAPI(target, strip ? QStringLiteral("88 *") : QStringLiteral("88  "));
-  const int fit = int(vbRoundHalfEven(st.monthFit));
-  QString month = GetMonth(m, 0);
-  if (!mainYear) month += QStringLiteral(" %1").arg(year, 4, 10, QLatin1Char('0'));
-  if (strip) fitTextWidth(target, month, fit);
-  put(month, monthX);
-  double labelX = x;
-  if (strip) {
-    setDayFont(target, date);
-    target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-    if (bilingual) {
-      secondLanguageFont(target);
-      const QString month1 = GetMonth(m, 1);
-      fitTextWidth(target, month1, fit);
-      put(month1, monthX);
-      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-    }
-  } else {
-    if (bilingual) {
-      setDayFont(target, date);
-      target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-      secondLanguageFont(target);
-      put(GetMonth(m, 1), monthX);
-    }
-    SetElementFont(target, kFontWeekend);
-    target.CurrentY = bilingual ? top : top + target.TextHeight(QStringLiteral("W"));
-    labelX = bilingual ? st.labelColumn : x;
-    if (!mainYear) labelX += getTextWidthAPI(target, QStringLiteral(" 2004"));
-  }
-
-  // Both languages' set labels on one line, the user's label (one line) under them.
-  target.CurrentX = labelX;
-  const RowLabelStyle labels{bilingual, QStringLiteral(". "), QStringLiteral(". "), -1,
-                             mainYear, true, strip ? QStringLiteral(". ") : QString(), st.labelBox};
-  drawRowLabels(target, year - d.Year, m, day, labels);
-  setDayFont(target, date);
-  target.CurrentY = top;
-  drawFeastMarksAtRight(target, date, st.marks, st.markRight);
 }
 
 // The month of the week's first day, and " / " and that of its last day when
@@ -379,23 +283,20 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
     [&] {
       SetElementFont(target, kFontWeekend);
       setDayFont(target, h.wk.day(0));
-      WeekDayStyle st{DayLayout::Row};
-      st.dayColumn = widestDayName(target) + getTextWidthAPI(target, QStringLiteral(" "));
-      st.marks = weekMarks(h.wk);
+      const double dayColumn = widestDayName(target) + getTextWidthAPI(target, QStringLiteral(" "));
+      DayCellStyle st = weekRow(cal.Left, dayColumn, bilingual);
+      st.row.month.gap = QStringLiteral("88  ");
+      st.row.labelLine = DayCellStyle::Row::LabelLine::Second;
+      st.row.otherYearGap = QStringLiteral(" 2004");
       double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
       // The labels of a bilingual row start right of the longer of the week's month names.
       QString name = GetMonth(vbMonth(h.wk.day(0)), 0);
       const QString later = GetMonth(vbMonth(h.wk.day(7)), 0);
       if (later.size() > name.size()) name = later;
-      st.labelColumn = vbRoundHalfEven(cal.Left + st.dayColumn +
-                                       getTextWidthAPI(target, QStringLiteral("88 *") + name + QStringLiteral(" ")));
+      st.row.bilingualLabels = vbRoundHalfEven(
+          cal.Left + dayColumn + getTextWidthAPI(target, QStringLiteral("88 *") + name + QStringLiteral(" ")));
       const CornerWidths corner = drawWeekCorner(target, cal.Left + cal.Width, rowY, h.wk.number);
-      for (int r = 0; r < 7; ++r) {
-        st.markRight = cal.Left + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.rule : 0);
-        st.labelBox = QRectF(cal.Left, cal.Top, st.markRight - cal.Left, cal.Height);
-        drawWeekDay(target, st, h.wk.day(r), cal.Left, rowY, bilingual);
-        rowY += rowH;
-      }
+      drawWeekRows(target, st, h.wk, cal.Left, rowY, rowH, corner.rule, bilingual);
     },
     [&] { drawExtraText(target, h.wk.page, M[1] + h.titleH); },
   });
@@ -466,26 +367,23 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
     },
     [&] {
       SetElementFont(target, kFontWeekend);
-      WeekDayStyle st{DayLayout::StripRow};
-      st.dayColumn = widestDayName(target);
-      st.monthFit = 0.6 * cal.Width;
+      double dayColumn = widestDayName(target);
       for (int i = 0; i < halves; ++i) {
         const double x0 = cal.Left + i * dxRight;
-        st.marks = weekMarks(weeks[i]);
         SetElementFont(target, kFontWeekend);
         double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         const CornerWidths corner = drawWeekCorner(target, x0 + cal.Width, rowY, weeks[i].number);
         if (i == 0) {
           // Measured in the rule's 6-point type, as the left week's rows start.
-          st.dayColumn += getTextWidthAPI(target, QStringLiteral(" "));
+          dayColumn += getTextWidthAPI(target, QStringLiteral(" "));
           rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         }
-        for (int r = 0; r < 7; ++r) {
-          st.markRight = x0 + vbRoundHalfEven(cal.Width) - (r == 0 ? corner.number : 0);
-          st.labelBox = QRectF(x0, cal.Top, st.markRight - x0, cal.Height);
-          drawWeekDay(target, st, weeks[i].day(r), x0, rowY, bilingual);
-          rowY += rowH;
-        }
+        DayCellStyle st = weekRow(x0, dayColumn, bilingual);
+        st.row.month.gap = QStringLiteral("88 *");
+        st.row.monthFit = 0.6 * cal.Width;
+        st.row.labelLine = DayCellStyle::Row::LabelLine::UnderNames;
+        st.row.labelStyle.userEnd = QStringLiteral(". ");
+        drawWeekRows(target, st, weeks[i], x0, rowY, rowH, corner.number, bilingual);
       }
     },
     [&] {

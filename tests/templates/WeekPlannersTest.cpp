@@ -124,7 +124,7 @@ TEST(WeekPlanners, DaysRunFromTheRulesFirstWeekday) {
     setUpWeekPlanner(11, 2027, american, 10);
     const auto t = drawWeek(11);
     QVector<const DrawRecord*> names;
-    for (int k = 0; k < 7; ++k) names << textRecord(t, DayInitial(k, false, 0) + " ");
+    for (int k = 0; k < 7; ++k) names << textRecord(t, DayInitial(k, false, 0));
     for (int k = 0; k < 7; ++k) ASSERT_TRUE(names[k]) << k;
     for (int k = 1; k < 7; ++k) EXPECT_GT(names[k]->y1, names[k - 1]->y1) << american << k;
     // Week 10 of 2027: from Monday 8 March, or from Sunday 28 February.
