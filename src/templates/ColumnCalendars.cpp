@@ -92,8 +92,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       centred(GetMonth(page.month, 0));
       if (bilingual) {
         SetElementFont(target, kFontTitle);
-        target.Font.Charset = d.LanguageCharSet[1];
-        target.Font.Size = target.Font.Size * 0.8;
+        secondLanguageFont(target);
         centred(GetMonth(page.month, 1));
       }
     },

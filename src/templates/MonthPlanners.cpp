@@ -102,8 +102,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
       target.CurrentY = M[1];
       target.Print();
       if (!bilingual) return;
-      target.Font.Size = target.Font.Size * 0.8;
-      target.Font.Charset = d.LanguageCharSet[1];
+      secondLanguageFont(target);
       const QString name = GetMonth(page.month, 1);
       fitTextWidth(target, name, int(W));
       drawTitle(target, name);
@@ -236,8 +235,7 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
       };
       centred(GetMonth(page.month, 0), true);
       if (bilingual) {
-        target.Font.Charset = doc().LanguageCharSet[1];
-        target.Font.Size = target.Font.Size * 0.8;
+        secondLanguageFont(target);
         centred(GetMonth(page.month, 1), true);
       }
       SetElementFont(target, kFontTitle);

@@ -94,8 +94,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
         target.CurrentY = M[1] + target.TextHeight(QStringLiteral("Wy"));
         for (int i = 0; i < 2; ++i) {
           SetElementFont(target, kFontTitle);
-          target.Font.Charset = doc().LanguageCharSet[1];
-          target.Font.Size = target.Font.Size * 0.8;
+          secondLanguageFont(target);
           place(i, GetMonth(page.month + i, 1));
         }
         SetElementFont(target, kFontTitle);

@@ -251,8 +251,7 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   auto secondLine = [&] {
     setDayFont(target, date);
     target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-    target.Font.Charset = d.LanguageCharSet[1];
-    target.Font.Size = target.Font.Size * 0.8;
+    secondLanguageFont(target);
   };
   if (bilingual) {
     if (r.secondBelow) {
@@ -346,7 +345,6 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     const int k = weekdayIndex(date);
     setDayFont(target, date);
     if (s.weekdayPoints > 0) target.Font.Size = s.weekdayPoints;
-    const double size = target.Font.Size;
     auto weekday = [&](int lang) {
       const QString text = DayInitial(k, s.weekday == DayCellStyle::Weekday::Initial, lang);
       target.CurrentX = numberLeft(text);
@@ -355,8 +353,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     weekday(0);
     if (bilingual) {
       target.CurrentY = top + target.TextHeight(QStringLiteral("Wy"));
-      target.Font.Charset = d.LanguageCharSet[1];
-      target.Font.Size = size * 0.8;
+      secondLanguageFont(target);
       weekday(1);
       target.Font.Charset = d.LanguageCharSet[0];
     }
@@ -557,6 +554,11 @@ void drawDayRows(DrawTarget& target, const DayCellStyle& style, const MonthGrid&
 }
 
 // ---- Headings, block, grid lines ----
+
+void secondLanguageFont(DrawTarget& target) {
+  target.Font.Charset = doc().LanguageCharSet[1];
+  target.Font.Size = target.Font.Size * 0.8;
+}
 
 double elementLineHeight(DrawTarget& target, int element, bool whole) {
   SetElementFont(target, element);

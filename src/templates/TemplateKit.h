@@ -320,6 +320,9 @@ void drawDayRows(DrawTarget& target, const DayCellStyle& style, const MonthGrid&
 
 // ---- Headings, block, grid lines ----
 
+// The second language's text: its character set at 0.8 of the current size.
+void secondLanguageFont(DrawTarget& target);
+
 // The height of a line ("Wy") of the element font, in whole twips (or as
 // measured when not whole); the target keeps the font.
 double elementLineHeight(DrawTarget& target, int element, bool whole = true);

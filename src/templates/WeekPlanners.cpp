@@ -45,12 +45,6 @@ MonthMarks weekMarks(const WeekPage& wk) {
   return marks;
 }
 
-// Second-language text: its character set at 0.8 of the current size.
-void secondLanguageFont(DrawTarget& target) {
-  target.Font.Charset = doc().LanguageCharSet[1];
-  target.Font.Size = target.Font.Size * 0.8;
-}
-
 // LabCalArea on the stored calendar block or on the default one; a stored
 // block kept within width of the left margin (the left half on a two-week page).
 void placeWeekBlock(const QRectF& fallback, double width) {
