@@ -97,17 +97,28 @@ TEST_F(MainWindow, FirstStartShowsTheDefaultCalendarFittedToTheHeight) {
   EXPECT_EQ(doc().ElementFont[0].Name, QStringLiteral("Arial"));
   EXPECT_EQ(doc().ElementFont[3].Name, QStringLiteral("Times New Roman"));
   EXPECT_EQ(doc().ElementFont[6].Color, 255);
-  // The toolbars: 13 month buttons, 39 MultiMonth buttons, 54 week buttons.
+  // The toolbars: 13 month buttons; the MultiMonth months of the years before
+  // and after are left out of printing, also before their bar was shown.
   EXPECT_EQ(f.cmdMonth.size(), 13);
-  EXPECT_EQ(f.cmdMonthExt.size(), 39);
-  EXPECT_EQ(f.CommandWeek.size(), 54);
   EXPECT_FALSE(f.ToolPicMonth->isHidden());
+  EXPECT_FALSE(f.monthExtButtonPrinted(1));
+  EXPECT_TRUE(f.monthExtButtonPrinted(12));
+  EXPECT_FALSE(f.monthExtButtonPrinted(38));
+  // Shown, the MultiMonth bar has 39 buttons and the week bar 54, with the
+  // same printing status.
+  act("mnuMultiMonth")->trigger();
+  ASSERT_FALSE(f.ToolPicMonthExt->isHidden());
+  ASSERT_EQ(f.cmdMonthExt.size(), 39);
+  EXPECT_EQ(f.CommandWeek.size(), 54);
+  EXPECT_TRUE(f.cmdMonthExt[12]->isVisible());
   EXPECT_FALSE(Form1::isPrinted(f.cmdMonthExt[1]));
   EXPECT_TRUE(Form1::isPrinted(f.cmdMonthExt[12]));
   EXPECT_FALSE(Form1::isPrinted(f.cmdMonthExt[38]));
   EXPECT_FALSE(f.cmdMonthExt[13]->isEnabled());
   EXPECT_EQ(f.cmdMonthExt[26]->text(), QStringLiteral("Year 3"));
   EXPECT_EQ(f.CommandWeek[53]->text(), QStringLiteral("53"));
+  EXPECT_GT(f.cmdMonthExt[12]->x(), f.cmdMonthExt[11]->x());
+  act("mnuMultiMonth")->trigger();
   // The first start associates calendar files with the program, once.
   ASSERT_EQ(r.messages.size(), 1);
   EXPECT_EQ(r.messages[0].title, QStringLiteral("File Association"));

@@ -622,10 +622,6 @@ bool Form1::isPrinted(const QPushButton* button) { return !button->font().strike
 
 bool Form1::monthButtonPrinted(int i) const { return i < 0 || i >= cmdMonth.size() || isPrinted(cmdMonth[i]); }
 
-bool Form1::monthExtButtonPrinted(int i) const {
-  return i < 0 || i >= cmdMonthExt.size() || isPrinted(cmdMonthExt[i]);
-}
-
 void Form1::setPrinted(QPushButton* button, bool printed) {
   QFont f = button->font();
   f.setStrikeOut(!printed);

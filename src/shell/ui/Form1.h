@@ -346,6 +346,11 @@ class Form1 : public QMainWindow,
   QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int heightPx);
   void connectMenus();
   void createToolbarButtons();
+  // The buttons of the MultiMonth and week toolbars past the first, made when
+  // either toolbar is first shown (most calendars never show them).
+  void createBarButtons();
+  // Places the MultiMonth and week toolbars and their buttons.
+  void layBarButtons();
   QList<QPair<QAction*, MenuItem*>> modelActions();
   ViewInput viewInput() const;
   bool layPictures(bool fullRedraw);

@@ -51,8 +51,6 @@ void Form1::formResize() {
 
   const double S = W - boxW - p.w(VScroll1);
   p.place(ToolPicMonth, 0, 0, S, 4 * py_ + p.h(cmdMonth[0]));
-  p.place(PicToolWeek, 0, 0, S, 2 * p.h(CommandWeek[0]) + 4 * py_);
-  p.place(ToolPicMonthExt, 0, 0, S, 3 * p.h(cmdMonthExt[0]) + 4 * py_);
 
   // Month toolbar: 13 equal columns with a two-pixel margin.
   if (p.place(cmdMonth[0], 2 * px_, 2 * py_, (p.w(ToolPicMonth) - 4 * px_) / 13, p.h(ToolPicMonth) - 4 * py_)) {
@@ -61,9 +59,25 @@ void Form1::formResize() {
               p.h(cmdMonth[i]));
   }
 
+  layBarButtons();
+  p.move(ToolPicMonth, 0, 0);
+  p.move(ToolPicMonthExt, 0, 0);
+
+  if (!isMinimized() && drawingEnabled) drawCalendar(true);
+}
+
+void Form1::layBarButtons() {
+  const Placer p{px_, py_};
+  // The bars take the width the month toolbar takes and the height of their
+  // rows of buttons; in a window too narrow for them nothing moves (the
+  // buttons' height is what the bars' height follows).
+  const double S = innerWidth() - p.w(PicYearBox) - p.w(VScroll1);
+  const bool week = p.place(PicToolWeek, 0, 0, S, 2 * p.h(CommandWeek[0]) + 4 * py_);
+  const bool ext = p.place(ToolPicMonthExt, 0, 0, S, 3 * p.h(cmdMonthExt[0]) + 4 * py_);
+
   // MultiMonth toolbar: three rows of 13.
   QList<QPushButton*>& e = cmdMonthExt;
-  if (p.place(e[0], 2 * px_, 2 * py_, (p.w(ToolPicMonthExt) - 4 * px_) / 13, p.h(e[0]))) {
+  if (ext && p.place(e[0], 2 * px_, 2 * py_, (p.w(ToolPicMonthExt) - 4 * px_) / 13, p.h(e[0]))) {
     const double bw = p.w(e[0]), bh = p.h(e[0]);
     if (e.size() > 26) {
       p.place(e[13], p.l(e[0]), p.t(e[0]) + bh, bw, bh);
@@ -75,7 +89,7 @@ void Form1::formResize() {
 
   // Week toolbar: two rows of 27.
   QList<QPushButton*>& k = CommandWeek;
-  if (p.place(k[0], 2 * px_, 2 * py_, (p.w(PicToolWeek) - 4 * px_) / 27, (p.h(PicToolWeek) - 4 * py_) / 2)) {
+  if (week && p.place(k[0], 2 * px_, 2 * py_, (p.w(PicToolWeek) - 4 * px_) / 27, (p.h(PicToolWeek) - 4 * py_) / 2)) {
     const double bw = p.w(k[0]), bh = p.h(k[0]);
     layRow(p, k, 1, 26, p.t(k[0]), bw, bh);
     if (k.size() > 27) {
@@ -83,10 +97,6 @@ void Form1::formResize() {
       for (int i = 28; i < k.size(); ++i) p.place(k[i], p.l(k[i - 1]) + p.w(k[i - 1]), p.t(k[27]), bw, p.h(k[i]));
     }
   }
-  p.move(ToolPicMonth, 0, 0);
-  p.move(ToolPicMonthExt, 0, 0);
-
-  if (!isMinimized() && drawingEnabled) drawCalendar(true);
 }
 
 }  // namespace dw

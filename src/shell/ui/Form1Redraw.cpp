@@ -224,6 +224,7 @@ void Form1::updateTemplateMenus() {
   m.mnuLanguageBilingual.enabled = supportsBilingual(t);
   m.mnuMultiMonth.enabled = !single && !week && !isSpecialPlannerType(t);
   const bool ext = m.mnuMultiMonth.enabled && m.mnuMultiMonth.checked;
+  if (ext || week) createBarButtons();
   ToolPicMonthExt->setVisible(ext);
   PicToolWeek->setVisible(week);
   ToolPicMonth->setVisible(!single && !ext && !week);

@@ -68,11 +68,20 @@ QString Form1::commandLineText() const {
   return QCoreApplication::arguments().mid(1).join(u' ');
 }
 
+namespace {
+// A month's caption on the toolbars: its short name, or "M" and its number
+// where the system's text is not Western.
+QString monthCaption(int month) {
+  return app().SystemCharSet == 0 ? getUserMonthName(month, true) : QStringLiteral("M") + QString::number(month);
+}
+
+// The MultiMonth months that are not printed until the user says so: those
+// of the year before and the year after.
+bool multiMonthPrintedByDefault(int i) { return !((i >= 1 && i <= 9) || (i >= 30 && i <= 38)); }
+}  // namespace
+
 void Form1::createToolbarButtons() {
   const bool western = app().SystemCharSet == 0;
-  auto monthCaption = [&](int i) {
-    return western ? getUserMonthName(i, true) : QStringLiteral("M") + QString::number(i);
-  };
   while (cmdMonth.size() < 13) {
     const int i = int(cmdMonth.size());
     QPushButton* b = makeButton(ToolPicMonth, QStringLiteral("cmdMonth%1").arg(i), monthCaption(i),
@@ -80,6 +89,13 @@ void Form1::createToolbarButtons() {
     connect(b, &QPushButton::clicked, this, [this, i] { cmdMonth_Click(i); });
     cmdMonth.append(b);
   }
+  for (int i = 1; i <= 12; ++i)
+    mnuGTMonth[i]->setText(western ? QStringLiteral("M") + QString::number(i) + u' ' + getUserMonthName(i, false)
+                                   : QStringLiteral("Month ") + QString::number(i));
+}
+
+void Form1::createBarButtons() {
+  if (cmdMonthExt.size() >= 39) return;
   for (int y = 0; y < 3; ++y) {
     for (int k = 0; k <= 12; ++k) {
       const int i = 13 * y + k;
@@ -93,11 +109,10 @@ void Form1::createToolbarButtons() {
         b->setToolTip(QStringLiteral("Rightclick to toggle printing status"));
         connect(b, &QPushButton::clicked, this, [this, i] { cmdMonthExt_Click(i); });
       }
+      if (!multiMonthPrintedByDefault(i)) setPrinted(b, false);
       cmdMonthExt.append(b);
     }
   }
-  for (int i = 1; i <= 9; ++i) setPrinted(cmdMonthExt[i], false);
-  for (int i = 30; i <= 38; ++i) setPrinted(cmdMonthExt[i], false);
   while (CommandWeek.size() < 54) {
     const int i = int(CommandWeek.size());
     QPushButton* b =
@@ -105,9 +120,16 @@ void Form1::createToolbarButtons() {
     connect(b, &QPushButton::clicked, this, [this, i] { CommandWeek_Click(i); });
     CommandWeek.append(b);
   }
-  for (int i = 1; i <= 12; ++i)
-    mnuGTMonth[i]->setText(western ? QStringLiteral("M") + QString::number(i) + u' ' + getUserMonthName(i, false)
-                                   : QStringLiteral("Month ") + QString::number(i));
+  // Buttons made on a bar that is already shown are shown with it.
+  for (QPushButton* b : cmdMonthExt + CommandWeek)
+    if (b->parentWidget()->isVisible()) b->show();
+  layBarButtons();
+}
+
+bool Form1::monthExtButtonPrinted(int i) const {
+  if (i < 0 || i >= 39) return true;
+  // Until its toolbar is first shown a month keeps the printing status it starts with.
+  return i < cmdMonthExt.size() ? isPrinted(cmdMonthExt[i]) : multiMonthPrintedByDefault(i);
 }
 
 void Form1::formLoad(FmOpen* startWindow) {
