@@ -8,6 +8,7 @@
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -71,9 +72,16 @@ void clearWhite(Mapping* m) {
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
   const size_t share = (m->length / threads + kLargePage - 1) & ~(kLargePage - 1);
   std::vector<std::thread> helpers;
+  helpers.reserve(threads);  // no share is more than one of `threads`
   auto* base = static_cast<unsigned char*>(m->base);
-  for (size_t start = share; start < m->length; start += share)
-    helpers.emplace_back([=] { std::memset(base + start, 0xFF, std::min(share, m->length - start)); });
+  for (size_t start = share; start < m->length; start += share) {
+    const size_t n = std::min(share, m->length - start);
+    try {
+      helpers.emplace_back([=] { std::memset(base + start, 0xFF, n); });
+    } catch (const std::system_error&) {
+      std::memset(base + start, 0xFF, n);  // no thread to be had: this one clears the share
+    }
+  }
   std::memset(base, 0xFF, std::min(share, m->length));
   for (std::thread& h : helpers) h.join();
   m->white = true;
@@ -136,26 +144,44 @@ void reservePageImages(int width, int height, int count, QImage::Format format) 
     p.coming = wanted;
     p.comingLength = length;
   }
-  reserving() = std::async(std::launch::async, [length, wanted] {
+  // However the reserve ends, nobody waits for more of its pictures.
+  auto ended = [] {
     Pool& p = pool();
-    for (size_t i = 0; i < wanted; ++i) {
-      bool room;
-      {
-        std::lock_guard lock(p.mutex);
-        room = p.kept.size() < p.limit;
-      }
-      Mapping* m = room ? map(length) : nullptr;
-      if (!m) break;
-      clearWhite(m);  // touched here, rather than at the page's first clearing
-      giveBack(m);
-      std::lock_guard lock(p.mutex);
-      if (p.coming > 0) --p.coming;
-      p.arrived.notify_all();
-    }
     std::lock_guard lock(p.mutex);
     p.coming = 0;
     p.arrived.notify_all();
-  });
+  };
+  try {
+    reserving() = std::async(std::launch::async, [length, wanted, ended] {
+      Pool& p = pool();
+      try {
+        for (size_t i = 0; i < wanted; ++i) {
+          bool room;
+          {
+            std::lock_guard lock(p.mutex);
+            room = p.kept.size() < p.limit;
+          }
+          Mapping* m = room ? map(length) : nullptr;
+          if (!m) break;
+          try {
+            clearWhite(m);  // touched here, rather than at the page's first clearing
+          } catch (const std::exception&) {
+            unmap(m);
+            throw;
+          }
+          giveBack(m);
+          std::lock_guard lock(p.mutex);
+          if (p.coming > 0) --p.coming;
+          p.arrived.notify_all();
+        }
+      } catch (const std::exception&) {
+        // Out of memory or threads: the pages take fresh memory as they need it.
+      }
+      ended();
+    });
+  } catch (const std::system_error&) {
+    ended();
+  }
 }
 
 void endPageImageRun() {
