@@ -213,6 +213,35 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, double top
   }
 }
 
+// A day cell in the flow layout.
+void drawDayFlow(DrawTarget& target, double left, double top, double colW, double rowH, int year, int month, int day,
+                 int yearOffset, const MonthMarks& marks) {
+  const Document& d = doc();
+  const VbDate date = dateSerial(year, month, day);
+  const bool labelled = yearOffset <= 1;
+  target.CurrentY = top;
+  target.CurrentX = left;
+  if (labelled && (d.DayHighlight(yearOffset, month, day) & kHighlightShaded)) addShading(target, left, top, colW, rowH);
+  target.CurrentY = top;
+  setDayFont(target, date);
+  target.CurrentX = left;
+  target.Print(QStringLiteral(" ") + QString::number(day), true);
+  if (yearOffset == 0) {
+    DoMoons(target, month, day);
+    setDayFont(target, date);
+  }
+  if (marks.easterOn && marks.easter == date)
+    APIPrint(target, QStringLiteral(" ") + getEasterName(d.LanguageLCID[0], false), true);
+  if (marks.pesachOn && marks.pesach == date) APIPrint(target, QStringLiteral(" ") + pesachMark(), true);
+  if (labelled && !d.DayLabel(yearOffset, month, day).isEmpty()) {
+    SetElementFont(target, kFontDayLabel);
+    QString label = d.DayLabel(yearOffset, month, day);
+    label.remove(QStringLiteral("--"));
+    label.replace(QStringLiteral("\r\n"), QStringLiteral(". "));
+    APIPrint(target, QStringLiteral(" ") + label, true);
+  }
+}
+
 // A day cell in the row layout.
 void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double top, int year, int month, int day,
                 int yearOffset, bool bilingual, const MonthMarks& marks) {
@@ -315,6 +344,10 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks) {
   if (s.layout == DayCellStyle::Layout::Row) {
     drawDayRow(target, s, left, top, year, month, day, yearOffset, bilingual, marks);
+    return;
+  }
+  if (s.layout == DayCellStyle::Layout::Flow) {
+    drawDayFlow(target, left, top, colW, rowH, year, month, day, yearOffset, marks);
     return;
   }
   using Number = DayCellStyle::Number;

@@ -121,6 +121,7 @@ struct DayCellStyle {
   enum class Layout {
     Stacked,  // the number at the cell's top, what follows under it
     Row,      // the day's pieces along one line (see Row)
+    Flow,     // the day's pieces one after another on its top line (see drawDayCell)
   };
   enum class Weekday {
     None,     // no weekday text
@@ -254,6 +255,8 @@ struct DayCellStyle {
     s.otherYearNumber = true;
     return s;
   }
+  // A day whose pieces follow one another on its top line.
+  static DayCellStyle flow() { return {.layout = Layout::Flow}; }
   // A day in the row layout, its weekday by its short name.
   static DayCellStyle dayRow() { return {.weekday = Weekday::Name, .layout = Layout::Row}; }
   // The month page's cell: centredInline with the moon after the marks, the
@@ -290,7 +293,11 @@ QString pesachMark(bool letter = false);
 // the labels and highlights are those of yearOffset. CurrentY ends at the
 // cell top (rounded with wholeTop), in the row layout with labels in writing
 // columns under their last line. The row layout takes its places from
-// style.row, not from colW and rowH.
+// style.row, not from colW and rowH. The flow layout draws from the cell's
+// top-left corner, each piece after a blank: the number, its moon (a day of
+// the labels' year), the Easter name in full and the Pesach mark, then in the
+// label font the user's label without "--", its lines joined by ". "; a
+// yearOffset past 1 draws neither shading nor label.
 void drawDayCell(DrawTarget& target, const DayCellStyle& style, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks);
 

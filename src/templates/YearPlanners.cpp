@@ -234,29 +234,11 @@ void T13YPWeek(DrawTarget& target, bool weekBeginning) {
           const VbDate t = s + k;
           const int m = vbMonth(t), day = vbDay(t), slot = yearSlotOf(t);
           const double x = M[0] + double(k + 1) * cellW;
-          target.CurrentY = y;
-          target.CurrentX = x;
+          // The marks are those of the calendar year's Easter and Pesach.
+          const MonthMarks marks{easter, pesach, mn.mnuEasterMark.checked, mn.mnuPesachMark.checked};
           // The last row's shade ends on the bottom margin, whatever the rounding of rowH.
-          if (slot <= 1 && (d.DayHighlight(slot, m, day) & kHighlightShaded))
-            addShading(target, x, y, cellW, std::min(double(rowH), page.PH - M[3] - y));
-          target.CurrentY = y;
-          setDayFont(target, t);
-          target.CurrentX = x;
-          target.Print(QStringLiteral(" ") + QString::number(day), true);
-          if (slot == 0) {
-            DoMoons(target, m, day);
-            setDayFont(target, t);
-          }
-          if (mn.mnuEasterMark.checked && t == easter)
-            APIPrint(target, QStringLiteral(" ") + getEasterName(d.LanguageLCID[0], false), true);
-          if (mn.mnuPesachMark.checked && t == pesach) APIPrint(target, QStringLiteral(" ") + pesachMark(), true);
-          if (slot <= 1 && !d.DayLabel(slot, m, day).isEmpty()) {
-            SetElementFont(target, kFontDayLabel);
-            QString label = d.DayLabel(slot, m, day);
-            label.remove(QStringLiteral("--"));
-            label.replace(QStringLiteral("\r\n"), QStringLiteral(". "));
-            APIPrint(target, QStringLiteral(" ") + label, true);
-          }
+          drawDayCell(target, DayCellStyle::flow(), x, y, cellW, std::min(double(rowH), page.PH - M[3] - y),
+                      vbYear(t), m, day, slot, false, marks);
         }
         target.CurrentX = M[0] + 8.0 * cellW;
         SetElementFont(target, kFontHeadings);
