@@ -75,7 +75,9 @@ const QStringList& preferred(Kind kind) {
 }
 
 QString installedSpelling(const QString& face) {
-  const QStringList families = QFontDatabase::families();
+  // The font database reads the font set once (no font is added while the
+  // program runs): its list of families is taken once, too.
+  static const QStringList families = QFontDatabase::families();
   for (const QString& f : families)
     if (f.compare(face, Qt::CaseInsensitive) == 0) return f;
   return QString();
