@@ -57,13 +57,10 @@ bool isWeekendDay(VbDate date) {
   return wd == 1 || wd == 7;
 }
 
-namespace {
-// The year slot of the date in the user's tables (-1, 0, 1), or 2 outside them.
 int yearSlotOf(VbDate date) {
   const int slot = vbYear(date) - doc().Year;
   return slot < -1 || slot > 1 ? 2 : slot;
 }
-}  // namespace
 
 int dayHighlightOf(VbDate date) {
   const int slot = yearSlotOf(date);

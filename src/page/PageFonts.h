@@ -32,6 +32,9 @@ bool isWeekendDay(VbDate date);
 // highlight colour the user gave the date. The highlights are those of the
 // date's own year when it is Year - 1, Year or Year + 1; other years have none.
 void setDayFont(DrawTarget& target, VbDate date, bool keepSize = false);
+// The slot of the date's year in the user's tables (-1, 0 or 1 from Year),
+// or 2 for the other years, which have no labels, flags or moons of their own.
+int yearSlotOf(VbDate date);
 // The date's highlight flags (0 outside Year - 1 .. Year + 1).
 int dayHighlightOf(VbDate date);
 // The user's label of the date in its own year (empty outside Year - 1 .. Year + 1).

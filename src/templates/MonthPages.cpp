@@ -120,13 +120,16 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
         setDayFont(target, dateSerial(y, m, 1));
         target.Font.Size = target.Font.Size / 2.5;
         const MonthGrid grid = MonthGrid::of(y, m, x, miniTop, mini, whole(rowH / 2.5));
-        for (int day = 1, n = daysInMonth(m, y); day <= n; ++day) {
-          target.CurrentY = grid.cellTop(day);
-          setDayFont(target, dateSerial(y, m, day), true);
-          const QString num = QString::number(day);
-          target.CurrentX = grid.cellLeft(day) + (mini - target.TextWidth(num)) / 2;
-          target.Print(num, true);
-        }
+        // Number-only cells in the size of the first day's font.
+        DayCellStyle cell;
+        cell.shading = false;
+        cell.wholeLeft = false;
+        cell.number = DayCellStyle::Number::Centred;
+        cell.numberDrop = 0;
+        cell.moon = false;
+        cell.labels = false;
+        cell.keepSize = true;
+        drawMonthDays(target, cell, grid, y, m, 0, false, MonthMarks{});
       };
       days(prevMonth, prevYear, xPrev);
       // After December 9999 there is no month to show; the page goes on.

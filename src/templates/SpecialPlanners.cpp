@@ -25,14 +25,6 @@ namespace {
 
 int rounded(double v) { return int(vbRoundHalfEven(v)); }
 
-// A user label of a cell of any year: the table of the date's own year when
-// it is Year - 1 .. Year + 1, none for the others.
-QString userLabelOf(VbDate date) {
-  const int s = vbYear(date) - doc().Year;
-  if (s < -1 || s > 1) return QString();
-  return doc().DayLabel(s, vbMonth(date), vbDay(date));
-}
-
 }  // namespace
 
 void T18YPObstetric(DrawTarget& target, bool reload) {
@@ -88,6 +80,13 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
     [&] {
       if (rowH <= 0 || colW <= 0) return;
       static const int marked[] = {16, 22, 28, 32, 36, 38, 40, 41};
+      // The days' cells: the number and a blank, then the first 12 characters of the user's label.
+      DayCellStyle cell = DayCellStyle::flow();
+      cell.shading = false;
+      cell.moon = false;
+      cell.numberEnd = QStringLiteral(" ");
+      cell.userLead = QString();
+      cell.userChars = 12;
       const VbDate lastDay = dateSerial(9999, 12, 31);
       int shownMonth = 0;
       for (int n = 2; n <= 41; ++n) {
@@ -116,16 +115,8 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
           const double x = cal.Left + double(colW) * c;
           // The last row's shade ends on the block's bottom, whatever the rounding of rowH.
           if (vbMonth(date) % 2 == 0) addShading(target, x, y, colW, std::min(double(rowH), cal.Top + cal.Height - y));
-          setDayFont(target, date);
-          target.CurrentY = y;
-          target.CurrentX = x;
-          target.Print(QStringLiteral(" ") + QString::number(vbDay(date)) + QStringLiteral(" "), true);
-          QString label = userLabelOf(date);
-          if (label.isEmpty()) continue;
-          SetElementFont(target, kFontDayLabel);
-          label.remove(QStringLiteral("--"));
-          label.replace(QStringLiteral("\r\n"), QStringLiteral(". "));
-          APIPrint(target, label.left(12), true);
+          drawDayCell(target, cell, x, y, colW, rowH, vbYear(date), vbMonth(date), vbDay(date), yearSlotOf(date),
+                      false, MonthMarks{});
         }
       }
     },

@@ -214,19 +214,20 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, double top
 }
 
 // A day cell in the flow layout.
-void drawDayFlow(DrawTarget& target, double left, double top, double colW, double rowH, int year, int month, int day,
-                 int yearOffset, const MonthMarks& marks) {
+void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double top, double colW, double rowH,
+                 int year, int month, int day, int yearOffset, const MonthMarks& marks) {
   const Document& d = doc();
   const VbDate date = dateSerial(year, month, day);
   const bool labelled = yearOffset <= 1;
   target.CurrentY = top;
   target.CurrentX = left;
-  if (labelled && (d.DayHighlight(yearOffset, month, day) & kHighlightShaded)) addShading(target, left, top, colW, rowH);
+  if (s.shading && labelled && (d.DayHighlight(yearOffset, month, day) & kHighlightShaded))
+    addShading(target, left, top, colW, rowH);
   target.CurrentY = top;
   setDayFont(target, date);
   target.CurrentX = left;
-  target.Print(QStringLiteral(" ") + QString::number(day), true);
-  if (yearOffset == 0) {
+  target.Print(QStringLiteral(" ") + QString::number(day) + s.numberEnd, true);
+  if (s.moon && yearOffset == 0) {
     DoMoons(target, month, day);
     setDayFont(target, date);
   }
@@ -238,7 +239,8 @@ void drawDayFlow(DrawTarget& target, double left, double top, double colW, doubl
     QString label = d.DayLabel(yearOffset, month, day);
     label.remove(QStringLiteral("--"));
     label.replace(QStringLiteral("\r\n"), QStringLiteral(". "));
-    APIPrint(target, QStringLiteral(" ") + label, true);
+    if (s.userChars > 0) label = label.left(s.userChars);
+    APIPrint(target, s.userLead + label, true);
   }
 }
 
@@ -347,7 +349,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     return;
   }
   if (s.layout == DayCellStyle::Layout::Flow) {
-    drawDayFlow(target, left, top, colW, rowH, year, month, day, yearOffset, marks);
+    drawDayFlow(target, s, left, top, colW, rowH, year, month, day, yearOffset, marks);
     return;
   }
   using Number = DayCellStyle::Number;
@@ -395,7 +397,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   }
 
   // The number and its moon.
-  setDayFont(target, date);
+  setDayFont(target, date, s.keepSize);
   const QString num = QString::number(day);
   const double drop = s.numberDrop > 0 ? target.TextHeight(QStringLiteral("M")) / s.numberDrop : 0;
   const double numX = numberLeft(num);

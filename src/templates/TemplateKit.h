@@ -170,6 +170,8 @@ struct DayCellStyle {
   int userChars = 0;        // each user line cut to this many characters (0: whole)
   bool weekLabel = false;   // the short week label (shortWeekLabel) above the user's label
   bool labels = true;       // false: the number, its moon and marks alone
+  bool keepSize = false;    // the number in the size the target's font has, not the day font's
+  QString numberEnd{};      // Flow: printed after the number, in its font
   // Above the number, placed as the number is: the weekday text in the day's
   // font (at weekdayPoints when not 0) and, bilingual, the second language's
   // at 0.8 of that size a line lower.
@@ -255,8 +257,9 @@ struct DayCellStyle {
     s.otherYearNumber = true;
     return s;
   }
-  // A day whose pieces follow one another on its top line.
-  static DayCellStyle flow() { return {.layout = Layout::Flow}; }
+  // A day whose pieces follow one another on its top line, the user's label
+  // after a blank.
+  static DayCellStyle flow() { return {.userLead = QStringLiteral(" "), .layout = Layout::Flow}; }
   // A day in the row layout, its weekday by its short name.
   static DayCellStyle dayRow() { return {.weekday = Weekday::Name, .layout = Layout::Row}; }
   // The month page's cell: centredInline with the moon after the marks, the
@@ -294,10 +297,11 @@ QString pesachMark(bool letter = false);
 // cell top (rounded with wholeTop), in the row layout with labels in writing
 // columns under their last line. The row layout takes its places from
 // style.row, not from colW and rowH. The flow layout draws from the cell's
-// top-left corner, each piece after a blank: the number, its moon (a day of
-// the labels' year), the Easter name in full and the Pesach mark, then in the
-// label font the user's label without "--", its lines joined by ". "; a
-// yearOffset past 1 draws neither shading nor label.
+// top-left corner: a blank, the number and numberEnd, its moon (a day of the
+// labels' year), a blank and the Easter name in full, a blank and the Pesach
+// mark, then in the label font userLead and the user's label without "--",
+// its lines joined by ". " (cut to userChars); a yearOffset past 1 draws
+// neither shading nor label.
 void drawDayCell(DrawTarget& target, const DayCellStyle& style, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks);
 

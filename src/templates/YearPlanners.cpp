@@ -27,13 +27,6 @@ int rounded(double v) { return int(vbRoundHalfEven(v)); }
 
 QString promotionLine() { return promotionText().replace(QStringLiteral("||"), QStringLiteral(" ")); }
 
-// The user table slot of a date's year: -1, 0 or 1 from Year; none (2) for
-// the other years, which have no labels, flags or moons of their own here.
-int yearSlotOf(VbDate date) {
-  const int s = vbYear(date) - doc().Year;
-  return s >= -1 && s <= 1 ? s : 2;
-}
-
 // The week-beginning dates of type 13 in the first language's date format:
 // United States month first, the other English ones day first, every other
 // language year first.
