@@ -3,6 +3,7 @@
 
 #include "base/VbConv.h"
 #include "calendar/DateInformation.h"
+#include "calendar/DayLabels.h"
 #include "calendar/FeastNames.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -250,9 +251,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
           }
           if (!label.isEmpty()) {
             SetElementFont(target, kFontDayLabel);
-            QString shown = label;
-            shown.remove(QStringLiteral("--"));
-            for (const QString& part : shown.split(QStringLiteral("\r\n"))) {
+            for (const QString& part : shownUserLabel(label).split(QStringLiteral("\r\n"))) {
               target.CurrentX = x;
               APIPrint(target, QStringLiteral(" ") + part, true);
               target.CurrentY += target.TextHeight(QStringLiteral("Wy"));

@@ -234,13 +234,11 @@ void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double 
   if (marks.easterOn && marks.easter == date)
     APIPrint(target, QStringLiteral(" ") + getEasterName(d.LanguageLCID[0], false), true);
   if (marks.pesachOn && marks.pesach == date) APIPrint(target, QStringLiteral(" ") + pesachMark(), true);
-  if (labelled && !d.DayLabel(yearOffset, month, day).isEmpty()) {
+  const QString user = labelled ? d.DayLabel(yearOffset, month, day) : QString();
+  if (!user.isEmpty()) {
     SetElementFont(target, kFontDayLabel);
-    QString label = d.DayLabel(yearOffset, month, day);
-    label.remove(QStringLiteral("--"));
-    label.replace(QStringLiteral("\r\n"), QStringLiteral(". "));
-    if (s.userChars > 0) label = label.left(s.userChars);
-    APIPrint(target, s.userLead + label, true);
+    APIPrint(target, s.userLead + shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1, QStringLiteral(". ")),
+             true);
   }
 }
 
@@ -533,7 +531,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       texts.push_back(shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1));
     } else {
       const QString shown = shownUserLabel(user);
-      texts = (s.loneBreaks ? shown.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))
+      static const QRegularExpression anyBreak(QStringLiteral("\r\n|\r|\n"));
+      texts = (s.loneBreaks ? shown.split(anyBreak)
                             : shown.split(QStringLiteral("\r\n")))
                   .mid(0, s.userLines);
       if (s.userChars > 0)
