@@ -33,6 +33,10 @@ class LazyLibrary {
   std::future<void*> opening_;
 };
 
+// Moves the calling thread off processor cpu, to any other it may run on;
+// does nothing where it may run on no other.
+void leaveProcessor(int cpu);
+
 }  // namespace dw
 
 // R name(params) forwards args to the library's function of that name, or

@@ -184,3 +184,38 @@ TEST(PrinterLayer, CredentialsNeverShownAndMissingPreferredPrinterKeepsCurrent) 
   EXPECT_TRUE(printer().isVirtual);
   EXPECT_EQ(printer().deviceName, QStringLiteral("Daywright PDF"));
 }
+
+#include <sched.h>
+
+#include <thread>
+
+#include "platform/LazyLibrary.h"
+
+// The library read-ahead leaves the processor of the thread that started it;
+// with only one processor to run on, or none named, nothing changes.
+TEST(LazyLibraryTest, ReadAheadLeavesItsMakersProcessor) {
+  std::thread([] {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    const int cpu = sched_getcpu();
+    ASSERT_GE(cpu, 0);
+    cpu_set_t after;
+    dw::leaveProcessor(-1);
+    ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+    EXPECT_TRUE(CPU_EQUAL(&before, &after));
+    if (CPU_COUNT(&before) >= 2) {
+      dw::leaveProcessor(cpu);
+      ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+      EXPECT_FALSE(CPU_ISSET(cpu, &after));
+      EXPECT_EQ(CPU_COUNT(&after), CPU_COUNT(&before) - 1);
+      EXPECT_NE(sched_getcpu(), cpu);
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    dw::leaveProcessor(sched_getcpu());
+    ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+    EXPECT_TRUE(CPU_EQUAL(&one, &after));
+  }).join();
+}
