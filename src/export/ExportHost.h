@@ -5,6 +5,9 @@
 // tests use PaintedPagesHost.
 #include <QImage>
 #include <functional>
+#include <memory>
+
+#include "platform/DrawTarget.h"
 
 namespace dw {
 
@@ -24,6 +27,13 @@ class ExportHost {
   virtual void resetFactor(float factor);
   virtual QImage Pic1() const = 0;
   virtual QImage Pic2() const = 0;
+  // While on, the redraws record the pages instead of painting Pic1 and Pic2:
+  // Pic1Painting and Pic2Painting hold what the last one would have painted
+  // on a picture of their size. A host that cannot record paints as before
+  // (and gives no painting).
+  virtual void recordPagePaintings(bool) {}
+  virtual std::shared_ptr<const PagePainting> Pic1Painting() const { return nullptr; }
+  virtual std::shared_ptr<const PagePainting> Pic2Painting() const { return nullptr; }
   // The page shown, as mnuGTMonth_Click takes it.
   virtual int shownPage() const = 0;
   // The month toolbar's button index struck through (page left out).

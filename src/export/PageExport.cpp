@@ -218,14 +218,21 @@ enum class PageWrite { Added, Failed, FileFailed };
 // FileFailed: the document's file cannot be written (a full disk): told once
 // by the caller, which ends the export.
 // turn: pages of a landscape printer go out a quarter turn (as printed).
-PageWrite writeDocumentPage(const QImage& picture, bool askCompression, bool turn = true) {
+PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn = true,
+                            const std::shared_ptr<const PagePainting>& painting = nullptr) {
+  QImage picture = shown;
+  bool white = true;
+  // A recorded page is painted on a fresh picture of its size: by the coder
+  // that codes it where it can, else here.
+  if (painting) picture = newPageImage(shown.width(), shown.height(), shown.format(), &white);
   int r;
   // A PDF page that is not turned is coded straight from the page picture
   // while the next page is drawn.
   if (!askCompression && (!turn || printer().orientation != kLandscape) && isPdfDocumentOpen() &&
       (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)) {
-    r = TWAIN_ImageWritePage(picture);
+    r = TWAIN_ImageWritePage(std::move(picture), painting, white);
   } else {
+    if (painting && !picture.isNull()) painting->paint(picture, white);
     DibHandle dib = takeDib(picture);
     if (!dib) {
       noDibMessage();
@@ -333,11 +340,13 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   TWAIN_SetJpegQuality(100);
   // The pages' pictures find their memory made ready from here on, the first
   // page's too (the size at the export's zoom): as many as are in flight, the
-  // pages being coded, one handed over and the page (or pair) being drawn.
+  // pages being coded and painted, one handed over and the page (or pair)
+  // being drawn.
   const bool multipage = !printsShownPageOnly(type) || tenYears;
   if (multipage) {
     const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), view().zoomFactor);
-    reservePageImages(pageSize.width(), pageSize.height(), pdfPageCoders() + (isDuplexType(type) && !tenYears ? 3 : 2));
+    reservePageImages(pageSize.width(), pageSize.height(),
+                      pdfPageCoders() + pdfPagePainters() + (isDuplexType(type) && !tenYears ? 3 : 2));
   }
   struct RunEnd {
     bool multipage;
@@ -412,13 +421,26 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
       ++firstPicturePage;
     bool cancelled = false, fileFailed = false;
     // Adds one picture as a page; a page that cannot be added is counted.
-    auto addPage = [&](const QImage& picture, bool askCompression) {
-      switch (writeDocumentPage(picture, askCompression, !tenYears)) {
+    auto addPage = [&](const QImage& picture, const std::shared_ptr<const PagePainting>& painting,
+                       bool askCompression) {
+      switch (writeDocumentPage(picture, askCompression, !tenYears, painting)) {
         case PageWrite::Added: ++pages; break;
         case PageWrite::Failed: ++failedPages; break;
         case PageWrite::FileFailed: fileFailed = true; break;
       }
     };
+    // The pages of a PDF are recorded rather than painted here: the coders
+    // paint each on a picture of its own while the next is drawn.
+    struct Recording {
+      ExportHost& host;
+      bool on;
+      void stop() {
+        if (on) host.recordPagePaintings(false);
+        on = false;
+      }
+      ~Recording() { stop(); }
+    } recording{host, !tiff};
+    if (recording.on) host.recordPagePaintings(true);
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;
@@ -455,10 +477,10 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
           return;
         }
         if (s.front || (tenYears && index == 0)) {
-          addPage(host.Pic1(), tiff);
+          addPage(host.Pic1(), host.Pic1Painting(), tiff);
         } else {
-          if (duplex) addPage(host.Pic2(), false);
-          addPage(host.Pic1(), false);
+          if (duplex) addPage(host.Pic2(), host.Pic2Painting(), false);
+          addPage(host.Pic1(), host.Pic1Painting(), false);
         }
         handed = true;
       });
@@ -476,6 +498,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         break;
       }
     }
+    recording.stop();
     if (progress) progress->finish();
     if (cancelled || aborted || fileFailed) {
       abandonMultipageFile();

@@ -63,8 +63,11 @@ class PageDocument {
   virtual int addPage(const PackedDib& dib) = 0;
   // The document may keep the DIB until the page is written.
   virtual int addPage(DibHandle dib) { return dib ? addPage(*dib) : kImgBadImage; }
-  // A page picture as drawn (RGB32).
-  virtual int addPicture(const QImage& picture) { return addPage(dibFromImage(picture)); }
+  // A page picture as drawn (RGB32), or to be painted first (painting).
+  virtual int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white) {
+    if (painting) painting->paint(picture, white);
+    return addPage(dibFromImage(picture));
+  }
   virtual int finish() = 0;
   // Why the file could not be made or written.
   virtual QString error() const = 0;
@@ -190,6 +193,8 @@ struct PdfJob {
   int quality = 100;
   QSizeF paper;
   int sequence = 0;  // its place in the document
+  std::shared_ptr<const PagePainting> painting;  // painted on the picture first
+  bool white = true;                             // the picture is white before that
 };
 
 // A PDF document written as it grows: each page's picture and its page
@@ -206,8 +211,11 @@ class PdfDocument : public PageDocument {
     // Objects 1 and 2 are the catalogue and the page tree, written last.
     write("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
     offsets_ = {0, 0};
-    if (coders)
+    if (coders) {
+      painters_ = pdfPagePainters();
+      for (int i = 0; i < painters_; ++i) workers_.emplace_back([this] { paintWork(); });
       for (int i = 0; i < pdfPageCoders(); ++i) workers_.emplace_back([this] { work(); });
+    }
   }
   ~PdfDocument() override { stopWorker(); }
   bool ok() const { return open_ && !failed_; }
@@ -223,14 +231,22 @@ class PdfDocument : public PageDocument {
 
   int addPage(DibHandle dib) override {
     if (int r = refusal(dib && dib->valid())) return r;
-    PdfJob job{std::move(dib), QImage(), jpegQuality(), QSizeF()};
+    PdfJob job;
+    job.dib = std::move(dib);
+    job.quality = jpegQuality();
     job.paper = paperPointsFor(job.dib->width(), job.dib->height());
     return hand(std::move(job));
   }
 
-  int addPicture(const QImage& picture) override {
+  int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white) override {
     if (int r = refusal(!picture.isNull())) return r;
-    PdfJob job{nullptr, picture, jpegQuality(), paperPointsFor(picture.width(), picture.height())};
+    const QSizeF paper = paperPointsFor(picture.width(), picture.height());
+    PdfJob job;
+    job.picture = std::move(picture);
+    job.quality = jpegQuality();
+    job.paper = paper;
+    job.painting = painting;
+    job.white = white;
     return hand(std::move(job));
   }
 
@@ -297,10 +313,11 @@ class PdfDocument : public PageDocument {
     }
   }
 
-  static PdfPage code(const PdfJob& job) {
+  static PdfPage code(PdfJob& job) {
     if (job.sequence == g_failCodingAt) throw std::bad_alloc();
     PdfPage page;
     page.paper = job.paper;
+    paint(job);
     if (!job.picture.isNull()) {
       page.width = job.picture.width();
       page.height = job.picture.height();
@@ -308,6 +325,13 @@ class PdfDocument : public PageDocument {
       return page;
     }
     return codeDib(job.dib.get(), job.quality, job.paper);
+  }
+
+  // A recorded page is painted on its picture (once).
+  static void paint(PdfJob& job) {
+    if (!job.painting) return;
+    job.painting->paint(job.picture, job.white);
+    job.painting.reset();
   }
 
   static PdfPage codeDib(const PackedDib* source, int quality, QSizeF paper) {
@@ -370,6 +394,36 @@ class PdfDocument : public PageDocument {
     return !failed_;
   }
 
+  // A recorded page is painted by one of the few painter threads and then
+  // coded by a coder: each painter sets up the fonts it draws with once, and
+  // the fonts are not set up again by every coder. Other pages go to the
+  // coders at once.
+  bool paintable() const { return !queue_.empty() && queue_.front().painting; }
+  bool codable() const { return !painted_.empty() || (!queue_.empty() && !queue_.front().painting); }
+
+  void paintWork() {
+    for (;;) {
+      PdfJob job;
+      {
+        std::unique_lock lock(mutex_);
+        // No more pages are painted or wait for a coder than there are painters.
+        changed_.wait(lock, [this] {
+          return (paintable() && painting_ + int(painted_.size()) < painters_) || (stopping_ && queue_.empty());
+        });
+        if (!paintable()) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+        ++painting_;
+        changed_.notify_all();
+      }
+      guarded([&] { paint(job); });
+      std::lock_guard lock(mutex_);
+      --painting_;
+      painted_.push_back(std::move(job));
+      changed_.notify_all();
+    }
+  }
+
   // A coder takes the next page, codes it outside the lock, and writes every
   // coded page whose turn has come: the pages leave in the order handed over.
   // One coder at a time writes, outside the lock, so that neither the caller
@@ -379,10 +433,13 @@ class PdfDocument : public PageDocument {
       PdfJob job;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
-        if (queue_.empty()) return;
-        job = std::move(queue_.front());
-        queue_.pop_front();
+        changed_.wait(lock, [this] {
+          return codable() || (stopping_ && queue_.empty() && painting_ == 0 && painted_.empty());
+        });
+        if (!codable()) return;
+        std::deque<PdfJob>& from = painted_.empty() ? queue_ : painted_;
+        job = std::move(from.front());
+        from.pop_front();
         // The caller may hand over the next page.
         changed_.notify_all();
       }
@@ -431,6 +488,9 @@ class PdfDocument : public PageDocument {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<PdfJob> queue_;
+  std::deque<PdfJob> painted_;    // recorded pages painted, waiting for a coder
+  int painting_ = 0;              // recorded pages being painted
+  int painters_ = 0;
   std::map<int, PdfPage> coded_;  // coded, waiting for their turn
   int handed_ = 0, written_ = 0;
   bool writing_ = false;  // a coder is writing pages
@@ -596,13 +656,17 @@ int TWAIN_DibWritePage(DibHandle dib) {
   return pageResult(state().document->addPage(std::move(dib)));
 }
 
-int TWAIN_ImageWritePage(const QImage& picture) {
+int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> painting, bool white) {
   if (!state().document) return kImgStopped;
   if (picture.isNull()) return kImgBadImage;
-  return pageResult(state().document->addPicture(picture));
+  return pageResult(state().document->addPicture(std::move(picture), painting, white));
 }
 
-int pdfPageCoders() { return std::clamp(int(std::thread::hardware_concurrency()) - 1, 2, 6); }
+// The caller draws on one core; of the others two paint (one on a small
+// machine) and up to five code. More coders hold more pages in memory than
+// they save time: the file is written in page order.
+int pdfPagePainters() { return std::thread::hardware_concurrency() >= 8 ? 2 : 1; }
+int pdfPageCoders() { return std::clamp(int(std::thread::hardware_concurrency()) - 1 - pdfPagePainters(), 2, 5); }
 
 void setBackgroundPdfCoding(bool on) { state().backgroundPdfCoding = on; }
 void failPdfCodingForTests(int page) { g_failCodingAt = page; }

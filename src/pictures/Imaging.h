@@ -8,8 +8,10 @@
 // The library shows no messages; callers turn its result codes into theirs.
 #include <QImage>
 #include <QString>
+#include <memory>
 
 #include "pictures/Dib.h"
+#include "platform/DrawTarget.h"
 
 namespace dw {
 
@@ -61,16 +63,24 @@ int TWAIN_DibWritePage(const PackedDib* dib);
 int TWAIN_DibWritePage(DibHandle dib);
 // A page picture as drawn (RGB32, top row first) as the next page: a PDF page
 // is coded from the picture's own rows by the worker; a TIFF page goes through
-// a 24-bit DIB.
-int TWAIN_ImageWritePage(const QImage& picture);
+// a 24-bit DIB. With a painting, the picture is a fresh one of the page's size
+// (white already, or not) that the painting is painted on first: a PDF page
+// is then painted by the worker that codes it.
+int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> painting = nullptr,
+                         bool white = true);
 // The pages of a multipage PDF coded by the worker threads (the default) or
 // in the caller's thread; the files are the same byte for byte. A single-page
 // file is always coded in the caller's thread.
 void setBackgroundPdfCoding(bool on);
 // How many worker threads code a multipage PDF's pages (by the machine's
-// cores, two to six): each holds the page it codes, so a run of pages has
-// this many in flight besides the one handed over and the one being drawn.
+// cores, two to five): each holds the page it codes, so a run of pages has
+// this many in flight besides those being painted, the one handed over and
+// the one being drawn.
 int pdfPageCoders();
+// How many worker threads paint a multipage PDF's recorded pages before they
+// are coded; each holds the page it paints, and as many painted pages as
+// there are workers wait for a coder at most.
+int pdfPagePainters();
 bool backgroundPdfCoding();
 // Tests: the coding of PDF page number n (from 0) throws std::bad_alloc, as
 // running out of memory would (-1: none).

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QStringList>
@@ -248,33 +249,9 @@ bool DrawTarget::fontInstalled(const QString& name) {
   return ok;
 }
 
-void DrawTarget::paintText(QPainter& p, double x, double y, const QString& text, double angle) {
-  const ResolvedFont& f = resolved();
-  p.setFont(f.font);
-  p.setPen(vbColor(ForeColor));
-  if (angle == 0) {
-    p.drawText(QPointF(x, y + f.ascent), text);
-    return;
-  }
-  p.save();
-  p.translate(x, y);
-  p.rotate(-angle);
-  p.drawText(QPointF(0, f.ascent), text);
-  p.restore();
-}
-
 void DrawTarget::PrintRotated(const QString& text, double angle) {
   if (text.isEmpty()) return;
   drawText(CurrentX, CurrentY, text, TextWidth(text), true, angle);
-}
-
-void DrawTarget::preparePen(QPainter& p, uint32_t color) {
-  QPen pen(vbColor(color));
-  pen.setWidthF(penTwips());
-  pen.setStyle(penStyleFor(DrawStyle, DrawWidth));
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
 }
 
 namespace {
@@ -288,42 +265,68 @@ void setupPainter(QPainter& p, double pxPerTwip) {
 }  // namespace
 
 void PainterTarget::drawText(double x, double y, const QString& text, double, bool, double angle) {
-  QPainter& p = painter();
-  if (!TextClip) {
-    paintText(p, x, y, text, angle);
-    return;
-  }
-  p.save();
-  p.setClipRect(*TextClip, Qt::IntersectClip);
-  paintText(p, x, y, text, angle);
-  p.restore();
+  const ResolvedFont& f = resolved();
+  paint([font = f.font, ascent = f.ascent, color = vbColor(ForeColor), clip = TextClip, x, y, text,
+         angle](QPainter& p) {
+    if (clip) {
+      p.save();
+      p.setClipRect(*clip, Qt::IntersectClip);
+    }
+    p.setFont(font);
+    p.setPen(color);
+    if (angle == 0) {
+      p.drawText(QPointF(x, y + ascent), text);
+    } else {
+      p.save();
+      p.translate(x, y);
+      p.rotate(-angle);
+      p.drawText(QPointF(0, ascent), text);
+      p.restore();
+    }
+    if (clip) p.restore();
+  });
 }
+
+QPen DrawTarget::penFor(uint32_t color) const {
+  QPen pen(vbColor(color));
+  pen.setWidthF(penTwips());
+  pen.setStyle(penStyleFor(DrawStyle, DrawWidth));
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
 void PainterTarget::drawLine(double x1, double y1, double x2, double y2, uint32_t color) {
-  preparePen(painter(), color);
-  painter().drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  paint([pen = penFor(color), from = QPointF(x1, y1), to = QPointF(x2, y2)](QPainter& p) {
+    p.setPen(pen);
+    p.drawLine(from, to);
+  });
 }
 void PainterTarget::drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
                             uint32_t fillColor) {
-  QPainter& p = painter();
-  preparePen(p, color);
-  QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-  if (fill) p.fillRect(r, vbColor(fillColor));
-  if (outline && p.pen().style() != Qt::NoPen) {
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-  }
+  paint([pen = penFor(color), r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), outline, fill,
+         inside = vbColor(fillColor)](QPainter& p) {
+    p.setPen(pen);
+    if (fill) p.fillRect(r, inside);
+    if (outline && pen.style() != Qt::NoPen) {
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r);
+    }
+  });
 }
 void PainterTarget::drawCircle(double x, double y, double r, uint32_t color, bool fill, uint32_t fillColor) {
-  QPainter& p = painter();
-  preparePen(p, color);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setBrush(fill ? QBrush(vbColor(fillColor)) : QBrush(Qt::NoBrush));
-  p.drawEllipse(QPointF(x, y), r, r);
-  p.setBrush(Qt::NoBrush);
-  p.setRenderHint(QPainter::Antialiasing, false);
+  paint([pen = penFor(color), centre = QPointF(x, y), r,
+         brush = fill ? QBrush(vbColor(fillColor)) : QBrush(Qt::NoBrush)](QPainter& p) {
+    p.setPen(pen);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(brush);
+    p.drawEllipse(centre, r, r);
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  });
 }
 void PainterTarget::drawPicture(const QImage& picture, double x, double y, double w, double h, const QString&) {
-  painter().drawImage(QRectF(x, y, w, h), picture);
+  paint([picture, r = QRectF(x, y, w, h)](QPainter& p) { p.drawImage(r, picture); });
 }
 
 // ---------------------------------------------------------------- image
@@ -352,7 +355,42 @@ void ImageTarget::finish() {
   painter_.reset();
 }
 
-void ImageTarget::clear(uint32_t bgr) { image_->fill(vbColor(bgr)); }
+void ImageTarget::clear(uint32_t bgr) {
+  if (recording_) {
+    // The painting runs on a painter of the picture: the picture is filled as
+    // it would have been here.
+    recording_->commands_.push_back(
+        [c = vbColor(bgr)](QPainter& p) { static_cast<QImage*>(p.device())->fill(c); });
+    return;
+  }
+  image_->fill(vbColor(bgr));
+}
+
+void ImageTarget::recordPainting() {
+  finish();
+  recording_ = std::make_shared<PagePainting>();
+  recording_->pxPerTwip_ = pxPerTwip_;
+}
+
+std::shared_ptr<const PagePainting> ImageTarget::takePainting() {
+  if (!recording_) return nullptr;
+  std::shared_ptr<const PagePainting> done = std::move(recording_);
+  recordPainting();
+  return done;
+}
+
+void ImageTarget::paint(Command command) {
+  if (recording_) recording_->commands_.push_back(std::move(command));
+  else command(painter());
+}
+
+void PagePainting::paint(QImage& picture, bool white) const {
+  if (!white) picture.fill(Qt::white);
+  if (commands_.empty()) return;
+  QPainter p(&picture);
+  setupPainter(p, pxPerTwip_);
+  for (const auto& command : commands_) command(p);
+}
 
 // ---------------------------------------------------------------- printer
 

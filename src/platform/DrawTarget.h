@@ -30,12 +30,15 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPagedPaintDevice;
 class QFont;
+class QPen;
 
 namespace dw {
 
@@ -139,6 +142,8 @@ class DrawTarget {
   struct ResolvedFont;
   const ResolvedFont& resolved();
   double penTwips() const;
+  // The pen of a line in the colour: DrawWidth and DrawStyle in force.
+  QPen penFor(uint32_t color) const;
 
   // Back-end primitives, all in page twips.
   virtual void drawText(double x, double y, const QString& text, double width, bool viaApi, double angle) = 0;
@@ -148,10 +153,6 @@ class DrawTarget {
   virtual void drawCircle(double x, double y, double r, uint32_t color, bool fill, uint32_t fillColor) = 0;
   virtual void drawPicture(const QImage& picture, double x, double y, double w, double h,
                            const QString& tag) = 0;
-
-  // For painter back-ends.
-  void paintText(QPainter& p, double x, double y, const QString& text, double angle);
-  void preparePen(QPainter& p, uint32_t color);
 
   Kind kind_;
   double pageW_, pageH_;
@@ -166,16 +167,39 @@ class DrawTarget {
 };
 
 // Back-ends that paint through a QPainter scaled from twips to device pixels.
+// Each primitive becomes one painting command that holds all it paints with
+// (font, pen, colours, pictures), so that it can also run later, on another
+// thread (PagePainting).
 class PainterTarget : public DrawTarget {
  protected:
   using DrawTarget::DrawTarget;
+  using Command = std::function<void(QPainter&)>;
   virtual QPainter& painter() = 0;
+  // Runs the command on the painter; a recording target keeps it instead.
+  virtual void paint(Command command) { command(painter()); }
   void drawText(double x, double y, const QString& text, double width, bool viaApi, double angle) override;
   void drawLine(double x1, double y1, double x2, double y2, uint32_t color) override;
   void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
                uint32_t fillColor) override;
   void drawCircle(double x, double y, double r, uint32_t color, bool fill, uint32_t fillColor) override;
   void drawPicture(const QImage& picture, double x, double y, double w, double h, const QString& tag) override;
+};
+
+// The painting of a page picture, recorded by an ImageTarget to be done later:
+// an export draws each page on its own thread and leaves the painting to the
+// threads that code the pages. The result is the same picture, byte for byte.
+class PagePainting {
+ public:
+  bool isEmpty() const { return commands_.empty(); }
+  // Paints the page on picture, a picture of the size the target had, on any
+  // thread; a picture not white already is made white first, as a page
+  // picture is before its page is drawn.
+  void paint(QImage& picture, bool white) const;
+
+ private:
+  friend class ImageTarget;
+  double pxPerTwip_ = 1;
+  std::vector<std::function<void(QPainter&)>> commands_;
 };
 
 // Back-end over a QImage (Format_RGB32): the screen's page pictures and
@@ -192,13 +216,21 @@ class ImageTarget : public PainterTarget {
   // Ends painting (also done by the destructor).
   void finish();
   QImage* image() const { return image_; }
+  // From now on nothing is painted on the image: what would be is recorded,
+  // to be painted later by takePainting()'s PagePainting::paint.
+  void recordPainting();
+  // The painting recorded so far (null when not recording); recording goes
+  // on afresh.
+  std::shared_ptr<const PagePainting> takePainting();
 
  protected:
   QPainter& painter() override;
+  void paint(Command command) override;
 
  private:
   QImage* image_;
   std::unique_ptr<QPainter> painter_;
+  std::shared_ptr<PagePainting> recording_;
 };
 
 // Back-end over a paged device (the print job's QPdfWriter): the full page,

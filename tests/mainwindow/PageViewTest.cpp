@@ -1,6 +1,7 @@
 // The page view of the main window: week planner pages, the short page at
 // 50 %, the scroll steps, the wheel and the Margins shortcut.
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QKeySequence>
 #include <QScrollBar>
@@ -10,8 +11,10 @@
 
 #include "WindowFixture.h"
 #include "base/App.h"
+#include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "pictures/JpegFile.h"
 #include "shell/ui/PagePicture.h"
 
 using namespace dw;
@@ -57,6 +60,34 @@ TEST_F(PageView, AWeekPlannerExportDrawsEachPageOnce) {
   EXPECT_GE(draws, 54);
   EXPECT_LE(draws, 54 + 4);
   EXPECT_EQ(view().PageIndex, 1);
+}
+
+// The export records its pages and has them painted elsewhere: every page of
+// the file is the page the window shows at the export's zoom, byte for byte
+// in its coded form (the picture pages of a duplex calendar too).
+TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
+  for (int type : {1, 15}) {
+    doc().CalenderType = type;
+    doc().Year = 2027;
+    form->updateTemplateMenus();
+    const QString target = test::freshFolder(QStringLiteral("shown-pdf")) + QStringLiteral("/pages.pdf");
+    app().CommandLineRequests = QStringList{QString(), target, QString(), QStringLiteral("o")};
+    const bool written = form->exportMultipage();
+    app().CommandLineRequests.clear();
+    ASSERT_TRUE(written) << type;
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    form->mnuPerCent_Click(1);  // 150 %, the export's zoom
+    for (int page = 0; page <= 12; ++page) {
+      form->mnuGTMonth_Click(page);
+      EXPECT_EQ(pdf.count(encodeJpeg(form->Pic1->image, 100)), 1) << type << " page " << page;
+      if (page > 0 && isDuplexType(type)) {
+        // Without pictures the picture pages are alike.
+        EXPECT_GE(pdf.count(encodeJpeg(form->Pic2->image, 100)), 1) << type << " picture page " << page;
+      }
+    }
+  }
 }
 
 TEST_F(PageView, MarginsAreOnCtrlE) {

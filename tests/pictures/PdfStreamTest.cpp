@@ -11,6 +11,7 @@
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
+#include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "shell/ProgramState.h"
 
@@ -112,6 +113,69 @@ TEST_F(PdfStream, AFailureWhileCodingFailsTheDocumentAndKeepsTheOldTarget) {
     EXPECT_EQ(readAll(path), QByteArray("old")) << background;
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 1) << background;  // no temporary left
     if (!background) { EXPECT_GT(failed, 0); }
+  }
+}
+
+namespace {
+// A page drawn through the drawing target: recorded, or painted at once.
+struct DrawnPage {
+  QImage picture;
+  std::shared_ptr<const PagePainting> painting;
+};
+DrawnPage drawnPage(int n, bool recorded) {
+  constexpr double w = 11906, h = 16838, zoom = 0.5;
+  DrawnPage page{QImage(ImageTarget::imageSize(w, h, zoom), QImage::Format_RGB32), nullptr};
+  page.picture.fill(Qt::white);
+  ImageTarget t(&page.picture, w, h, zoom);
+  if (recorded) t.recordPainting();
+  t.Font.Size = 24;
+  t.CurrentX = 1000;
+  t.CurrentY = 1000 + 300 * n;
+  t.Print(QStringLiteral("Month %1").arg(n));
+  t.Line(1000, 4000, 9000, 4000 + 500 * n, 0x0000FF);
+  t.Line(2000, 6000, 5000, 9000, 0x00C000, LineMode::BoxFill);
+  if (recorded) page.painting = t.takePainting();
+  return page;
+}
+}  // namespace
+
+// Recorded pages are painted by the painter threads, then coded: the file is
+// the one of pages painted in the caller's thread. A failure while such a
+// page is coded fails the document and keeps the old target.
+TEST_F(PdfStream, RecordedPagesGiveTheFileOfPaintedPages) {
+  auto write = [&](const QString& path, bool recorded, bool background, int failAt) {
+    setBackgroundPdfCoding(background);
+    TWAIN_SetMultipageFormat(kMultipagePdf);
+    TWAIN_SetJpegQuality(100);
+    failPdfCodingForTests(failAt);
+    EXPECT_EQ(TWAIN_BeginMultipageFile(path), kImgOk);
+    for (int i = 0; i < 9; ++i) {
+      DrawnPage page = drawnPage(i, recorded);
+      if (!recorded) {
+        TWAIN_ImageWritePage(page.picture);
+        continue;
+      }
+      // The painting goes on a fresh picture, not white yet.
+      QImage fresh(page.picture.size(), QImage::Format_RGB32);
+      fresh.fill(Qt::black);
+      TWAIN_ImageWritePage(std::move(fresh), page.painting, false);
+    }
+    const int r = TWAIN_EndMultipageFile();
+    failPdfCodingForTests(-1);
+    return r;
+  };
+  const QString painted = dir + QStringLiteral("/painted.pdf");
+  ASSERT_EQ(write(painted, false, false, -1), kImgOk);
+  for (bool background : {true, false}) {
+    const QString recorded = dir + QStringLiteral("/recorded.pdf");
+    ASSERT_EQ(write(recorded, true, background, -1), kImgOk);
+    EXPECT_EQ(readAll(recorded), readAll(painted)) << background;
+    EXPECT_EQ(pdfField(pdfinfo(recorded), QStringLiteral("Pages")), QStringLiteral("9"));
+
+    const QString keep = dir + QStringLiteral("/keep.pdf");
+    writeBytes(keep, "old");
+    EXPECT_NE(write(keep, true, background, 4), kImgOk) << background;
+    EXPECT_EQ(readAll(keep), QByteArray("old")) << background;
   }
 }
 

@@ -206,3 +206,86 @@ TEST(DrawTarget, RotatedTextTurnsCounterClockwiseAndStaysPut) {
   EXPECT_TRUE(inked(200, 250, 240, 395));   // above the point (6000 twips = 400 px)
   EXPECT_FALSE(inked(200, 405, 240, 600));  // nothing below it
 }
+
+#include <thread>
+
+namespace {
+// A page with every kind of drawing: text plain, cut to a rectangle and
+// turned, lines in the broken styles and a wide one, boxes outlined and
+// filled, circles and a picture.
+void drawSamplePage(ImageTarget& t) {
+  t.clear();
+  t.Font.Name = QStringLiteral("DejaVu Serif");
+  t.Font.Size = 30;
+  t.ForeColor = 0x202080;
+  t.CurrentX = 800;
+  t.CurrentY = 700;
+  t.Print(QStringLiteral("Januar 2027"));
+  t.Font.Size = 9;
+  t.Font.Bold = true;
+  {
+    TextClipScope clip(t, QRectF(800, 2000, 900, 200));
+    t.CurrentX = 800;
+    t.CurrentY = 2000;
+    t.Print(QStringLiteral("cut at the cell's edge"));
+  }
+  t.CurrentX = 6000;
+  t.CurrentY = 9000;
+  PrintRotatedText(t, QStringLiteral("up the side"), 90);
+  for (int style = 0; style <= 5; ++style) {
+    t.DrawStyle = style;
+    t.Line(800, 3000 + style * 200, 8000, 3000 + style * 200, 0x000000);
+  }
+  t.DrawStyle = 0;
+  t.DrawWidth = 3;
+  t.Line(800, 4500, 8000, 6000, 0x0000FF);
+  t.FillStyle = 0;
+  t.FillColor = 0x00FFFF;
+  t.Line(1000, 6500, 3000, 8000, 0x008000, LineMode::Box);
+  t.Line(3500, 6500, 5000, 8000, 0xC0C0C0, LineMode::BoxFill);
+  t.Circle(7000, 7200, 700, 0xFF0000);
+  QImage picture(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 128));
+  t.PaintPicture(picture, 1000, 9000, 3000, 2200);
+}
+}  // namespace
+
+// A recorded page, painted later on another thread, is the picture the
+// target paints at once, pixel for pixel; the target's own picture is left
+// as it was.
+TEST(DrawTarget, ARecordedPagePaintedLaterIsThePagePaintedAtOnce) {
+  for (double zoom : {1.0, 3.0}) {
+    const QSize size = ImageTarget::imageSize(kA4W, kA4H, zoom);
+    QImage direct(size, QImage::Format_RGB32);
+    {
+      ImageTarget t(&direct, kA4W, kA4H, zoom);
+      drawSamplePage(t);
+    }
+    QImage shown(size, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    std::shared_ptr<const PagePainting> painting;
+    {
+      ImageTarget t(&shown, kA4W, kA4H, zoom);
+      t.recordPainting();
+      drawSamplePage(t);
+      painting = t.takePainting();
+    }
+    ASSERT_TRUE(painting && !painting->isEmpty());
+    EXPECT_EQ(shown.pixel(10, 10), qRgb(0, 0, 0)) << "nothing painted on the target's picture";
+    // Painted on a thread of its own, on a picture that is not white yet.
+    QImage later(size, QImage::Format_RGB32);
+    later.fill(Qt::red);
+    std::thread([&] { painting->paint(later, false); }).join();
+    EXPECT_TRUE(later == direct) << zoom;
+    // A picture that is white already is painted on as it is.
+    QImage white(size, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    painting->paint(white, true);
+    EXPECT_TRUE(white == direct) << zoom;
+  }
+  // Not recording: no painting.
+  QImage img(10, 10, QImage::Format_RGB32);
+  ImageTarget t(&img, 150, 150, 1.0);
+  EXPECT_EQ(t.takePainting(), nullptr);
+}

@@ -94,6 +94,9 @@ class Form1 : public QMainWindow,
   // Redraws draw only once the start-up is choosing the calendar.
   bool drawingEnabled = false;
   void drawCalendar(bool fullRedraw) override;
+  // While on, a redraw paints nothing on the page pictures: it records the
+  // painting of each in its `painting` (an export paints the pages itself).
+  void recordPagePaintings(bool on);
   bool reduceZoom() override;
   // The geometry of the last redraw.
   const ViewGeometry& geometry() const { return geometry_; }
@@ -382,6 +385,7 @@ class Form1 : public QMainWindow,
   int redrawCount_ = 0;
   int redrawFailures_ = 0;
   int redrawDepth_ = 0;
+  bool recordingPaintings_ = false;
   bool zoomStepPending_ = false;
   bool settingYearBox_ = false;
   std::optional<int> startUpExit_;

@@ -38,6 +38,9 @@ class Form1ExportHost : public ExportHost {
   }
   QImage Pic1() const override { return f_.Pic1->image; }
   QImage Pic2() const override { return f_.Pic2->image; }
+  void recordPagePaintings(bool on) override { f_.recordPagePaintings(on); }
+  std::shared_ptr<const PagePainting> Pic1Painting() const override { return f_.Pic1->painting; }
+  std::shared_ptr<const PagePainting> Pic2Painting() const override { return f_.Pic2->painting; }
   int shownPage() const override {
     const View& v = view();
     return isWeekPlannerType(doc().CalenderType) && v.PageIndex != 0 ? v.CurrentWeek : v.PageIndex;

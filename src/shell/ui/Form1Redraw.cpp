@@ -110,6 +110,10 @@ void Form1::drawCalendar(bool fullRedraw) {
   auto skip = [&] { return tooLarge; };
   const std::vector<StepRunner::Step> list = {
       [&] {
+        Pic1->painting = nullptr;
+        Pic2->painting = nullptr;
+        // A recorded page is painted elsewhere, on a picture of its own.
+        if (recordingPaintings_) return;
         Pic1->clearImage();
         Pic2->clearImage();
       },
@@ -133,6 +137,10 @@ void Form1::drawCalendar(bool fullRedraw) {
         t1->CurrentX = 0;
         t1->CurrentY = 0;
         if (isDuplexType()) t2 = std::make_unique<ImageTarget>(&Pic2->image, PW, PH, v.zoomFactor);
+        if (recordingPaintings_) {
+          t1->recordPainting();
+          if (t2) t2->recordPainting();
+        }
       },
       [&] {
         if (skip()) return;
@@ -198,6 +206,8 @@ void Form1::drawCalendar(bool fullRedraw) {
   };
   steps.run(list);
   redrawFailures_ += steps.failures();
+  if (t1) Pic1->painting = t1->takePainting();
+  if (t2) Pic2->painting = t2->takePainting();
   t1.reset();
   t2.reset();
   placeMarkerAreas();
@@ -208,6 +218,12 @@ void Form1::drawCalendar(bool fullRedraw) {
   if (tooLarge) {
     if (reduceZoom()) drawCalendar(true);
   }
+}
+
+void Form1::recordPagePaintings(bool on) {
+  recordingPaintings_ = on;
+  Pic1->painting = nullptr;
+  Pic2->painting = nullptr;
 }
 
 void Form1::updateTemplateMenus() {
