@@ -291,6 +291,13 @@ class PdfDocument : public PageDocument {
       return guarded([&] { writePage(code(job)); }) && !failed_ ? kImgOk : kImgWriteFailed;
     }
     std::unique_lock lock(mutex_);
+    // The painters are behind: the caller paints its page itself rather than
+    // wait for one of them.
+    if (job.painting && !queue_.empty()) {
+      lock.unlock();
+      guarded([&] { paint(job); });
+      lock.lock();
+    }
     // A page waits while the coders work on others: memory stays flat.
     changed_.wait(lock, [this] { return queue_.empty() || failed_; });
     if (failed_) return kImgWriteFailed;
