@@ -14,7 +14,10 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "pictures/Dib.h"
+#include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
+#include "platform/Printer.h"
 #include "shell/ui/PagePicture.h"
 
 using namespace dw;
@@ -66,7 +69,16 @@ TEST_F(PageView, AWeekPlannerExportDrawsEachPageOnce) {
 // the file is the page the window shows at the export's zoom, byte for byte
 // in its coded form (the picture pages of a duplex calendar too).
 TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
-  for (int type : {1, 15}) {
+  // A landscape printer's pages go out a quarter turn counter-clockwise.
+  auto coded = [](const QImage& page) {
+    if (printer().orientation != kLandscape) return encodeJpeg(page, 100);
+    int bits = 24;
+    const DibHandle dib = GetDIBFromPictureBox(page, bits, true);
+    const DibHandle turned = DIB_Rotate90(dib.get(), -1);
+    return encodeJpeg(turned->bits(), turned->width(), turned->height(), turned->stride(), 100);
+  };
+  for (auto [type, orientation] : {std::pair{1, kPortrait}, {15, kPortrait}, {1, kLandscape}}) {
+    printer().orientation = orientation;
     doc().CalenderType = type;
     doc().Year = 2027;
     form->updateTemplateMenus();
@@ -81,13 +93,14 @@ TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
     form->mnuPerCent_Click(1);  // 150 %, the export's zoom
     for (int page = 0; page <= 12; ++page) {
       form->mnuGTMonth_Click(page);
-      EXPECT_EQ(pdf.count(encodeJpeg(form->Pic1->image, 100)), 1) << type << " page " << page;
+      EXPECT_EQ(pdf.count(coded(form->Pic1->image)), 1) << type << " " << orientation << " page " << page;
       if (page > 0 && isDuplexType(type)) {
         // Without pictures the picture pages are alike.
-        EXPECT_GE(pdf.count(encodeJpeg(form->Pic2->image, 100)), 1) << type << " picture page " << page;
+        EXPECT_GE(pdf.count(coded(form->Pic2->image)), 1) << type << " picture page " << page;
       }
     }
   }
+  printer().orientation = kPortrait;
 }
 
 TEST_F(PageView, MarginsAreOnCtrlE) {
