@@ -218,6 +218,10 @@ enum class PageWrite { Added, Failed, FileFailed };
 // FileFailed: the document's file cannot be written (a full disk): told once
 // by the caller, which ends the export.
 // turn: pages of a landscape printer go out a quarter turn (as printed).
+// Pages of more pixels than this are recorded by a PDF export: an A4 page at
+// 300 %, not at 200 % or below.
+constexpr qint64 kRecordedPagePixels = qint64(4) << 20;
+
 PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn = true,
                             const std::shared_ptr<const PagePainting>& painting = nullptr) {
   QImage picture = shown;
@@ -343,11 +347,15 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   // pages being coded and painted, one handed over and the page (or pair)
   // being drawn.
   const bool multipage = !printsShownPageOnly(type) || tenYears;
-  if (multipage) {
-    const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), view().zoomFactor);
+  const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), view().zoomFactor);
+  // The pages of a PDF this large are recorded rather than painted here: the
+  // painters paint each on a picture of its own while the next is drawn.
+  // Smaller pages paint in less time than the painters take to set up the
+  // fonts they draw with.
+  const bool recorded = multipage && !tiff && qint64(pageSize.width()) * pageSize.height() > kRecordedPagePixels;
+  if (multipage)
     reservePageImages(pageSize.width(), pageSize.height(),
-                      pdfPageCoders() + pdfPagePainters() + (isDuplexType(type) && !tenYears ? 3 : 2));
-  }
+                      pdfPageCoders() + (recorded ? pdfPagePainters() : 0) + (isDuplexType(type) && !tenYears ? 3 : 2));
   struct RunEnd {
     bool multipage;
     ~RunEnd() {
@@ -429,8 +437,6 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         case PageWrite::FileFailed: fileFailed = true; break;
       }
     };
-    // The pages of a PDF are recorded rather than painted here: the coders
-    // paint each on a picture of its own while the next is drawn.
     struct Recording {
       ExportHost& host;
       bool on;
@@ -439,7 +445,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         on = false;
       }
       ~Recording() { stop(); }
-    } recording{host, !tiff};
+    } recording{host, recorded};
     if (recording.on) host.recordPagePaintings(true);
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];

@@ -65,9 +65,9 @@ TEST_F(PageView, AWeekPlannerExportDrawsEachPageOnce) {
   EXPECT_EQ(view().PageIndex, 1);
 }
 
-// The export records its pages and has them painted elsewhere: every page of
-// the file is the page the window shows at the export's zoom, byte for byte
-// in its coded form (the picture pages of a duplex calendar too).
+// At 300 % the export records its pages and has them painted elsewhere:
+// every page of the file is the page the window shows at that zoom, byte for
+// byte in its coded form (the picture pages of a duplex calendar too).
 TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
   // A landscape printer's pages go out a quarter turn counter-clockwise.
   auto coded = [](const QImage& page) {
@@ -83,14 +83,14 @@ TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
     doc().Year = 2027;
     form->updateTemplateMenus();
     const QString target = test::freshFolder(QStringLiteral("shown-pdf")) + QStringLiteral("/pages.pdf");
-    app().CommandLineRequests = QStringList{QString(), target, QString(), QStringLiteral("o")};
+    app().CommandLineRequests = QStringList{QString(), target, QString(), QStringLiteral("oh")};
     const bool written = form->exportMultipage();
     app().CommandLineRequests.clear();
     ASSERT_TRUE(written) << type;
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
-    form->mnuPerCent_Click(1);  // 150 %, the export's zoom
+    form->mnuPerCent_Click(5);  // 300 %, the export's zoom
     for (int page = 0; page <= 12; ++page) {
       form->mnuGTMonth_Click(page);
       EXPECT_EQ(pdf.count(coded(form->Pic1->image)), 1) << type << " " << orientation << " page " << page;
