@@ -211,11 +211,8 @@ class PdfDocument : public PageDocument {
     // Objects 1 and 2 are the catalogue and the page tree, written last.
     write("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
     offsets_ = {0, 0};
-    if (coders) {
-      painters_ = pdfPagePainters();
-      for (int i = 0; i < painters_; ++i) workers_.emplace_back([this] { paintWork(); });
+    if (coders)
       for (int i = 0; i < pdfPageCoders(); ++i) workers_.emplace_back([this] { work(); });
-    }
   }
   ~PdfDocument() override { stopWorker(); }
   bool ok() const { return open_ && !failed_; }
@@ -289,6 +286,11 @@ class PdfDocument : public PageDocument {
     if (workers_.empty()) {
       job.sequence = handed_++;
       return guarded([&] { writePage(code(job)); }) && !failed_ ? kImgOk : kImgWriteFailed;
+    }
+    // The painters start with the first recorded page: most documents have none.
+    if (job.painting && painters_ == 0) {
+      painters_ = pdfPagePainters();
+      for (int i = 0; i < painters_; ++i) workers_.emplace_back([this] { paintWork(); });
     }
     std::unique_lock lock(mutex_);
     // The painters are behind: the caller paints its page itself rather than

@@ -78,8 +78,8 @@ void setBackgroundPdfCoding(bool on);
 // the one being drawn.
 int pdfPageCoders();
 // How many worker threads paint a multipage PDF's recorded pages before they
-// are coded; each holds the page it paints, and as many painted pages as
-// there are workers wait for a coder at most.
+// are coded (started with the first such page); no more pages are being
+// painted or wait for a coder than there are painters.
 int pdfPagePainters();
 bool backgroundPdfCoding();
 // Tests: the coding of PDF page number n (from 0) throws std::bad_alloc, as
