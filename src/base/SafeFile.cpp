@@ -99,9 +99,12 @@ int createLockedTemp(const QString& target, QByteArray& path) {
     ::flock(fd, LOCK_EX | LOCK_NB);
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // The system's generator: the seeding of the global one costs a third of a
+    // millisecond on the first file a run writes, and a name needs six characters.
+    QRandomGenerator* random = QRandomGenerator::system();
     for (int attempt = 0; attempt < 100; ++attempt) {
       QByteArray suffix(6, 'a');
-      for (char& c : suffix) c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))];
+      for (char& c : suffix) c = kChars[random->bounded(int(sizeof kChars - 1))];
       path = prefix + suffix;
       if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return fd;
       if (errno != EEXIST) break;

@@ -1,19 +1,24 @@
 #include "platform/DrawTarget.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/CharSets.h"
@@ -21,6 +26,11 @@
 namespace dw {
 
 QColor vbColor(uint32_t bgr) { return QColor(int(bgr & 255), int((bgr >> 8) & 255), int((bgr >> 16) & 255)); }
+
+namespace {
+using ShapedTexts = QHash<QString, std::optional<QGlyphRun>>;
+std::atomic<int> g_shapedDraws{0};
+}  // namespace
 
 // A font at one size in twips with its metrics; shared by every target.
 struct DrawTarget::ResolvedFont {
@@ -30,6 +40,9 @@ struct DrawTarget::ResolvedFont {
   double line;
   QHash<QString, double> widths;  // measured texts (bounded)
   QHash<QString, DrawTarget::TextExtent> extents;  // laid-out texts (bounded)
+  // Texts drawn on the program's own thread, shaped once (bounded): empty
+  // where a text is not drawn from its glyphs (see drawShaped).
+  ShapedTexts shaped;
   explicit ResolvedFont(const QFont& f)
       : font(f), metrics(f), ascent(metrics.ascent()), line(metrics.height()) {}
   double width(const QString& s) {
@@ -237,6 +250,8 @@ void DrawTarget::PaintPicture(const QImage& picture, double x, double y, double 
   drawPicture(picture, x, y, width, height, tag);
 }
 
+int DrawTarget::shapedTextDrawsForTests() { return g_shapedDraws; }
+
 bool DrawTarget::fontInstalled(const QString& name) {
   static QHash<QString, bool> known;
   auto it = known.constFind(name.toLower());
@@ -264,10 +279,95 @@ void setupPainter(QPainter& p, double pxPerTwip) {
 
 }  // namespace
 
+namespace {
+
+// The largest glyphs, in device pixels squared, that the raster engine draws
+// from its glyph cache (it fills larger ones as outlines), with a margin.
+double cachedGlyphLimit() {
+  static const double limit = qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE") ? 0 : 0.8 * 64 * 64;
+  return limit;
+}
+
+// A text as QPainter::drawText(QPointF, QString) shapes it with the painter's
+// font and direction: its one run of glyphs with their places from the pen on
+// the baseline. Empty for a text that does not come out as one such run (more
+// than one run, right to left, decorated, offset up or down).
+std::optional<QGlyphRun> shapeForDrawing(const QPainter& p, const QString& text) {
+  QTextLayout layout(text, p.font(), p.device());
+  QTextOption option;
+  option.setTextDirection(p.layoutDirection());
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  // The run starts at the pen: no alignment moves it (a right-to-left
+  // paragraph would).
+  if (layout.lineCount() != 1 || line.textLength() != text.size() || line.naturalTextRect().x() != 0)
+    return std::nullopt;
+  const QList<QGlyphRun> runs = line.glyphRuns();
+  if (runs.size() != 1) return std::nullopt;
+  QGlyphRun run = runs.first();
+  if (run.isRightToLeft() || run.underline() || run.overline() || run.strikeOut()) return std::nullopt;
+  QList<QPointF> at = run.positions();
+  if (at.size() != run.glyphIndexes().size()) return std::nullopt;
+  const double baseline = line.y() + line.ascent();
+  for (QPointF& q : at) {
+    if (q.y() != baseline) return std::nullopt;
+    q.setY(0);
+  }
+  run.setPositions(at);
+  return run;
+}
+
+// Draws a text as drawText draws it, from glyphs shaped the first time the
+// text is drawn: month pages repeat their day numbers, week days and labels,
+// and shaping takes much of drawing them. The glyphs land where drawText puts
+// them, computed as it computes them (the pen's x to a 64th of a unit, the
+// place moved by the painter's matrix, then each glyph's), so the pixels are
+// the same. Only where that holds: in a picture, on the program's own thread
+// (font engines belong to a thread), scaled without turning, glyphs drawn
+// from the glyph cache, no decorations, the font engine the painter's, one
+// run of glyphs from the pen to the right. False where the caller must draw
+// the text itself.
+bool drawShaped(QPainter& p, ShapedTexts& shaped, QPointF at, const QString& text) {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread() || text.isEmpty()) return false;
+  // Pictures only: a PDF or a printer takes drawText's text as text, glyphs
+  // as outlines.
+  if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster) return false;
+  // The painter's matrix is then its world matrix: no view, no device scale.
+  const QTransform& m = p.worldTransform();
+  if (p.viewTransformEnabled() || p.device()->devicePixelRatio() != 1 || m.type() != QTransform::TxScale ||
+      p.pen().style() == Qt::NoPen)
+    return false;
+  const QFont& font = p.font();
+  if (font.underline() || font.overline() || font.strikeOut()) return false;
+  auto it = shaped.find(text);
+  if (it == shaped.end()) {
+    if (shaped.size() > 4096) shaped.clear();
+    it = shaped.insert(text, shapeForDrawing(p, text));
+  }
+  if (!*it) return false;
+  const QGlyphRun& run = **it;
+  const QRawFont raw = run.rawFont();
+  if (raw != QRawFont::fromFont(font)) return false;
+  if (raw.pixelSize() * raw.pixelSize() * std::abs(m.determinant()) > cachedGlyphLimit()) return false;
+  // drawText starts at the pen's x in 64ths, truncated, and at its y.
+  const double x = double(int(at.x() * 64)) / 64;
+  const QTransform before = m;
+  p.translate(x, at.y());
+  p.drawGlyphRun(QPointF(), run);
+  p.setWorldTransform(before);
+  ++g_shapedDraws;
+  return true;
+}
+
+}  // namespace
+
 void PainterTarget::drawText(double x, double y, const QString& text, double, bool, double angle) {
-  const ResolvedFont& f = resolved();
-  paint([font = f.font, ascent = f.ascent, color = vbColor(ForeColor), clip = TextClip, x, y, text,
-         angle](QPainter& p) {
+  ResolvedFont& f = const_cast<ResolvedFont&>(resolved());
+  paint([font = f.font, shaped = &f.shaped, ascent = f.ascent, color = vbColor(ForeColor), clip = TextClip, x, y,
+         text, angle](QPainter& p) {
     if (clip) {
       p.save();
       p.setClipRect(*clip, Qt::IntersectClip);
@@ -275,7 +375,7 @@ void PainterTarget::drawText(double x, double y, const QString& text, double, bo
     p.setFont(font);
     p.setPen(color);
     if (angle == 0) {
-      p.drawText(QPointF(x, y + ascent), text);
+      if (!drawShaped(p, *shaped, QPointF(x, y + ascent), text)) p.drawText(QPointF(x, y + ascent), text);
     } else {
       p.save();
       p.translate(x, y);

@@ -135,6 +135,9 @@ class DrawTarget {
 
   // Whether a font family of this name is installed (no substitute).
   static bool fontInstalled(const QString& name);
+  // How many texts have been painted from the glyphs shaped when they were
+  // first painted, rather than shaped again (for the tests).
+  static int shapedTextDrawsForTests();
 
  protected:
   DrawTarget(Kind kind, double pageWidthTwips, double pageHeightTwips, double pixelsPerTwip, double fontZoom);
