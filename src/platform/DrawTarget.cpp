@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPagedPaintDevice>
@@ -256,10 +255,11 @@ bool DrawTarget::fontInstalled(const QString& name) {
   static QHash<QString, bool> known;
   auto it = known.constFind(name.toLower());
   if (it != known.constEnd()) return *it;
-  QFont f(name);
-  f.setStyleStrategy(QFont::NoFontMerging);
-  bool ok = QFontInfo(f).family().compare(name, Qt::CaseInsensitive) == 0 ||
-            QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+  // The families the font database lists: a font made without substitutes
+  // finds one of them under the name (its family, with the foundry where the
+  // family has several), or one of another name. Asking it that would look up
+  // every substitute for a name it has not got.
+  const bool ok = QFontDatabase::families().contains(name, Qt::CaseInsensitive);
   known.insert(name.toLower(), ok);
   return ok;
 }

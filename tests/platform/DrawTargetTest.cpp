@@ -1,6 +1,8 @@
 // The drawing target: current-position rules, lines and boxes, pen widths,
 // and text measured the same in twips at every zoom and on the printer.
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
 
@@ -345,4 +347,21 @@ TEST(DrawTarget, TextsPaintedFromTheirShapedGlyphsAreTheTextsShapedAnew) {
     EXPECT_TRUE(here == anew) << zoom;
   }
   EXPECT_GT(DrawTarget::shapedTextDrawsForTests(), before);
+}
+
+TEST(DrawTarget, AFontIsInstalledWhenAFontWithoutSubstitutesHasItsName) {
+  // The answer a font made of the name without substitutes gives: an
+  // installed family in any case, not a face the system substitutes for
+  // (an alias), a generic name, a missing one or a foundry of its own.
+  for (const QString& name : {QStringLiteral("DejaVu Sans"), QStringLiteral("liberation SERIF"),
+                              QStringLiteral("Moon Phases"), QStringLiteral("Arial"), QStringLiteral("Sans Serif"),
+                              QStringLiteral("DejaVu Sans [Nobody]"), QStringLiteral("DejaVu")}) {
+    QFont f(name);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    const bool found = QFontInfo(f).family().compare(name, Qt::CaseInsensitive) == 0 ||
+                       QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+    EXPECT_EQ(DrawTarget::fontInstalled(name), found) << name.toStdString();
+  }
+  EXPECT_TRUE(DrawTarget::fontInstalled(QStringLiteral("DejaVu Sans")));
+  EXPECT_FALSE(DrawTarget::fontInstalled(QStringLiteral("Moon Phases")));
 }
