@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QThread>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -281,11 +282,40 @@ void setupPainter(QPainter& p, double pxPerTwip) {
 
 namespace {
 
-// The largest glyphs, in device pixels squared, that the raster engine draws
-// from its glyph cache (it fills larger ones as outlines), with a margin.
-double cachedGlyphLimit() {
-  static const double limit = qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE") ? 0 : 0.8 * 64 * 64;
-  return limit;
+// The raster engine draws glyphs of up to 64 device pixels (squared, the
+// font's pixel size by the painter's scale) from its glyph cache, and fills
+// the outlines of larger ones: sizes clearly one side or the other, unless
+// QT_MAX_CACHED_GLYPH_SIZE moves the limit.
+enum class GlyphDrawing { Cached, Outlined, Unsure };
+GlyphDrawing glyphDrawing(double pixelSize, const QTransform& m) {
+  static const bool moved = qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE");
+  const double size = pixelSize * pixelSize * std::abs(m.determinant());
+  if (moved) return GlyphDrawing::Unsure;
+  if (size <= 0.8 * 64 * 64) return GlyphDrawing::Cached;
+  if (size >= 1.25 * 64 * 64) return GlyphDrawing::Outlined;
+  return GlyphDrawing::Unsure;
+}
+
+// Whether no device pixel is touched by two of the run's glyphs drawn from
+// the pen: the glyphs' outlines filled one by one then colour each pixel as
+// the outlines filled at once do (the engine fills a long text's outlines in
+// several passes when they overflow its working memory: one glyph needs one).
+bool glyphsApart(const QGlyphRun& run, const QTransform& m, QPointF pen) {
+  const QRawFont raw = run.rawFont();
+  const QList<quint32> glyphs = run.glyphIndexes();
+  const QList<QPointF> at = run.positions();
+  QVarLengthArray<QRect, 64> touched;
+  for (int i = 0; i < glyphs.size(); ++i) {
+    const QRectF box = raw.boundingRect(glyphs[i]);
+    if (box.isEmpty()) continue;  // a blank: no outline
+    const QRectF d = m.mapRect(box.translated(pen + at[i]));
+    touched.append(QRect(QPoint(int(std::floor(d.left() - 1e-3)), int(std::floor(d.top() - 1e-3))),
+                         QPoint(int(std::ceil(d.right() + 1e-3)) - 1, int(std::ceil(d.bottom() + 1e-3)) - 1)));
+  }
+  for (int i = 0; i < touched.size(); ++i)
+    for (int j = i + 1; j < touched.size(); ++j)
+      if (touched[i].intersects(touched[j])) return false;
+  return true;
 }
 
 // A text as QPainter::drawText(QPointF, QString) shapes it with the painter's
@@ -351,13 +381,33 @@ bool drawShaped(QPainter& p, ShapedTexts& shaped, QPointF at, const QString& tex
   const QGlyphRun& run = **it;
   const QRawFont raw = run.rawFont();
   if (raw != QRawFont::fromFont(font)) return false;
-  if (raw.pixelSize() * raw.pixelSize() * std::abs(m.determinant()) > cachedGlyphLimit()) return false;
   // drawText starts at the pen's x in 64ths, truncated, and at its y.
-  const double x = double(int(at.x() * 64)) / 64;
-  const QTransform before = m;
-  p.translate(x, at.y());
-  p.drawGlyphRun(QPointF(), run);
-  p.setWorldTransform(before);
+  const QPointF pen(double(int(at.x() * 64)) / 64, at.y());
+  switch (glyphDrawing(raw.pixelSize(), m)) {
+    case GlyphDrawing::Cached: {
+      // Cached glyphs are placed by the painter's matrix moved to the pen.
+      const QTransform before = m;
+      p.translate(pen);
+      p.drawGlyphRun(QPointF(), run);
+      p.setWorldTransform(before);
+      break;
+    }
+    case GlyphDrawing::Outlined: {
+      // Outlines are placed from the pen, then moved by the matrix.
+      if (!glyphsApart(run, m, pen)) return false;
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> places = run.positions();
+      QGlyphRun one;
+      one.setRawFont(raw);
+      for (int i = 0; i < glyphs.size(); ++i) {
+        one.setGlyphIndexes({glyphs[i]});
+        one.setPositions({places[i]});
+        p.drawGlyphRun(pen, one);
+      }
+      break;
+    }
+    case GlyphDrawing::Unsure: return false;
+  }
   ++g_shapedDraws;
   return true;
 }

@@ -320,7 +320,7 @@ TEST(DrawTarget, TextsPaintedFromTheirShapedGlyphsAreTheTextsShapedAnew) {
       t.ForeColor = 0x102030;
       double y = 300;
       for (const QString& face : {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Sans")}) {
-        for (double size : {9.0, 12.5, 40.0}) {
+        for (double size : {9.0, 12.5, 40.0, 90.0}) {
           for (bool decorated : {false, true}) {
             t.Font.Name = face;
             t.Font.Size = size;
