@@ -352,12 +352,13 @@ std::optional<QGlyphRun> shapeForDrawing(const QPainter& p, const QString& text)
 // Draws a text as drawText draws it, from glyphs shaped the first time the
 // text is drawn: month pages repeat their day numbers, week days and labels,
 // and shaping takes much of drawing them. The glyphs land where drawText puts
-// them, computed as it computes them (the pen's x to a 64th of a unit, the
-// place moved by the painter's matrix, then each glyph's), so the pixels are
-// the same. Only where that holds: in a picture, on the program's own thread
-// (font engines belong to a thread), scaled without turning, glyphs drawn
-// from the glyph cache, no decorations, the font engine the painter's, one
-// run of glyphs from the pen to the right. False where the caller must draw
+// them, computed as it computes them (the pen's x to a 64th of a unit, then
+// each glyph's place, moved by the painter's matrix), so the pixels are the
+// same. Only where that holds: in a picture, on the program's own thread
+// (font engines belong to a thread), scaled without turning, no decorations,
+// the font engine the painter's, one run of glyphs from the pen to the right,
+// glyphs clearly drawn from the glyph cache or clearly filled as outlines
+// (these where no pixel has two of them). False where the caller must draw
 // the text itself.
 bool drawShaped(QPainter& p, ShapedTexts& shaped, QPointF at, const QString& text) {
   const QCoreApplication* app = QCoreApplication::instance();
