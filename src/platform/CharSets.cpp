@@ -74,14 +74,6 @@ const QStringList& preferred(Kind kind) {
   return kind == Kind::Serif ? serif : kind == Kind::Mono ? mono : sans;
 }
 
-QString installedSpelling(const QString& face) {
-  // The font database reads the font set once (no font is added while the
-  // program runs): its list of families is taken once, too.
-  static const QStringList families = QFontDatabase::families();
-  for (const QString& f : families)
-    if (f.compare(face, Qt::CaseInsensitive) == 0) return f;
-  return QString();
-}
 
 // The family fontconfig puts first for a face of a normal font, asked as the
 // font database asks it for the substitutes of a face it does not have
@@ -123,6 +115,15 @@ QString lookUpSubstitute(const QString& face) {
   return installedSpelling(fontConfigFirstChoice(face));
 }
 }  // namespace
+
+QString installedSpelling(const QString& face) {
+  // The font database reads the font set once (no font is added while the
+  // program runs): its list of families is taken once, too.
+  static const QStringList families = QFontDatabase::families();
+  for (const QString& f : families)
+    if (f.compare(face, Qt::CaseInsensitive) == 0) return f;
+  return QString();
+}
 
 QString substituteFamily(const QString& face) {
   // The font set stays as it is while the program runs (the font database

@@ -57,6 +57,10 @@ QString NewFontOnChangeCharSet(const QString& faceName, int charSet);
 // Whether an installed font can show text of the character set.
 bool ThisCharSetSupported(int charSet);
 
+// The name of the installed family the face names, as the font database
+// lists it (the case may differ); empty for a face not installed under that
+// name (a substitute, a generic name, a family with several foundries).
+QString installedSpelling(const QString& face);
 // The family the system draws for a face name (its substitute when the face
 // is not installed).
 QString resolvedFamily(const QString& face);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPagedPaintDevice>
@@ -253,16 +252,11 @@ void DrawTarget::PaintPicture(const QImage& picture, double x, double y, double 
 int DrawTarget::shapedTextDrawsForTests() { return g_shapedDraws; }
 
 bool DrawTarget::fontInstalled(const QString& name) {
-  static QHash<QString, bool> known;
-  auto it = known.constFind(name.toLower());
-  if (it != known.constEnd()) return *it;
-  // The families the font database lists: a font made without substitutes
-  // finds one of them under the name (its family, with the foundry where the
-  // family has several), or one of another name. Asking it that would look up
-  // every substitute for a name it has not got.
-  const bool ok = QFontDatabase::families().contains(name, Qt::CaseInsensitive);
-  known.insert(name.toLower(), ok);
-  return ok;
+  // One of the families the font database lists: a font made without
+  // substitutes finds one of them under the name (its family, with the
+  // foundry where the family has several), or one of another name. Asking it
+  // that would look up every substitute for a name it has not got.
+  return !installedSpelling(name).isEmpty();
 }
 
 void DrawTarget::PrintRotated(const QString& text, double angle) {
