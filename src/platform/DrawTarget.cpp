@@ -27,7 +27,13 @@ namespace dw {
 QColor vbColor(uint32_t bgr) { return QColor(int(bgr & 255), int((bgr >> 8) & 255), int((bgr >> 16) & 255)); }
 
 namespace {
-using ShapedTexts = QHash<QString, std::optional<QGlyphRun>>;
+// A text shaped once for drawing (see shapeForDrawing): its run of glyphs,
+// and their boxes in font units once it has been filled as outlines.
+struct ShapedText {
+  QGlyphRun run;
+  QList<QRectF> boxes;
+};
+using ShapedTexts = QHash<QString, std::optional<ShapedText>>;
 std::atomic<int> g_shapedDraws{0};
 }  // namespace
 
@@ -294,13 +300,16 @@ GlyphDrawing glyphDrawing(double pixelSize, const QTransform& m) {
 // the pen: the glyphs' outlines filled one by one then colour each pixel as
 // the outlines filled at once do (the engine fills a long text's outlines in
 // several passes when they overflow its working memory: one glyph needs one).
-bool glyphsApart(const QGlyphRun& run, const QTransform& m, QPointF pen) {
-  const QRawFont raw = run.rawFont();
-  const QList<quint32> glyphs = run.glyphIndexes();
-  const QList<QPointF> at = run.positions();
+bool glyphsApart(ShapedText& text, const QTransform& m, QPointF pen) {
+  const QList<quint32> glyphs = text.run.glyphIndexes();
+  const QList<QPointF> at = text.run.positions();
+  if (text.boxes.isEmpty()) {
+    const QRawFont raw = text.run.rawFont();
+    for (quint32 glyph : glyphs) text.boxes.append(raw.boundingRect(glyph));
+  }
   QVarLengthArray<QRect, 64> touched;
-  for (int i = 0; i < glyphs.size(); ++i) {
-    const QRectF box = raw.boundingRect(glyphs[i]);
+  for (int i = 0; i < glyphs.size() && i < text.boxes.size(); ++i) {
+    const QRectF& box = text.boxes[i];
     if (box.isEmpty()) continue;  // a blank: no outline
     const QRectF d = m.mapRect(box.translated(pen + at[i]));
     touched.append(QRect(QPoint(int(std::floor(d.left() - 1e-3)), int(std::floor(d.top() - 1e-3))),
@@ -316,7 +325,7 @@ bool glyphsApart(const QGlyphRun& run, const QTransform& m, QPointF pen) {
 // font and direction: its one run of glyphs with their places from the pen on
 // the baseline. Empty for a text that does not come out as one such run (more
 // than one run, right to left, decorated, offset up or down).
-std::optional<QGlyphRun> shapeForDrawing(const QPainter& p, const QString& text) {
+std::optional<ShapedText> shapeForDrawing(const QPainter& p, const QString& text) {
   QTextLayout layout(text, p.font(), p.device());
   QTextOption option;
   option.setTextDirection(p.layoutDirection());
@@ -340,7 +349,7 @@ std::optional<QGlyphRun> shapeForDrawing(const QPainter& p, const QString& text)
     q.setY(0);
   }
   run.setPositions(at);
-  return run;
+  return ShapedText{run, {}};
 }
 
 // Draws a text as drawText draws it, from glyphs shaped the first time the
@@ -373,7 +382,7 @@ bool drawShaped(QPainter& p, ShapedTexts& shaped, QPointF at, const QString& tex
     it = shaped.insert(text, shapeForDrawing(p, text));
   }
   if (!*it) return false;
-  const QGlyphRun& run = **it;
+  const QGlyphRun& run = (*it)->run;
   const QRawFont raw = run.rawFont();
   if (raw != QRawFont::fromFont(font)) return false;
   // drawText starts at the pen's x in 64ths, truncated, and at its y.
@@ -389,7 +398,7 @@ bool drawShaped(QPainter& p, ShapedTexts& shaped, QPointF at, const QString& tex
     }
     case GlyphDrawing::Outlined: {
       // Outlines are placed from the pen, then moved by the matrix.
-      if (!glyphsApart(run, m, pen)) return false;
+      if (!glyphsApart(**it, m, pen)) return false;
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> places = run.positions();
       QGlyphRun one;
