@@ -533,7 +533,7 @@ std::shared_ptr<const PagePainting> ImageTarget::takePainting() {
   return done;
 }
 
-void ImageTarget::paint(Command command) {
+void ImageTarget::paint(PaintCommand command) {
   if (recording_) recording_->commands_.push_back(std::move(command));
   else command(painter());
 }

@@ -169,6 +169,9 @@ class DrawTarget {
   void printLine(const QString& line, bool stayOnLine);
 };
 
+// One primitive's painting on a painter scaled to the page's twips.
+using PaintCommand = std::function<void(QPainter&)>;
+
 // Back-ends that paint through a QPainter scaled from twips to device pixels.
 // Each primitive becomes one painting command that holds all it paints with
 // (font, pen, colours, pictures), so that it can also run later, on another
@@ -176,10 +179,9 @@ class DrawTarget {
 class PainterTarget : public DrawTarget {
  protected:
   using DrawTarget::DrawTarget;
-  using Command = std::function<void(QPainter&)>;
   virtual QPainter& painter() = 0;
   // Runs the command on the painter; a recording target keeps it instead.
-  virtual void paint(Command command) { command(painter()); }
+  virtual void paint(PaintCommand command) { command(painter()); }
   void drawText(double x, double y, const QString& text, double width, bool viaApi, double angle) override;
   void drawLine(double x1, double y1, double x2, double y2, uint32_t color) override;
   void drawBox(double x1, double y1, double x2, double y2, uint32_t color, bool outline, bool fill,
@@ -202,7 +204,7 @@ class PagePainting {
  private:
   friend class ImageTarget;
   double pxPerTwip_ = 1;
-  std::vector<std::function<void(QPainter&)>> commands_;
+  std::vector<PaintCommand> commands_;
 };
 
 // Back-end over a QImage (Format_RGB32): the screen's page pictures and
@@ -228,7 +230,7 @@ class ImageTarget : public PainterTarget {
 
  protected:
   QPainter& painter() override;
-  void paint(Command command) override;
+  void paint(PaintCommand command) override;
 
  private:
   QImage* image_;
