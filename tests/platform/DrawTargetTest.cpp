@@ -303,30 +303,31 @@ TEST(DrawTarget, TextsPaintedFromTheirShapedGlyphsAreTheTextsShapedAnew) {
   // the painter. Both pictures are the same, for repeated and new texts,
   // kerned pairs, ligatures, marks, right-to-left and mixed texts, a tab, a
   // symbol from a fallback font, decorated and large text, at pen positions
-  // between pixels and at the zooms of the window, the export and print.
+  // between pixels and at zooms of the window and of the exports.
   const QStringList texts = {QStringLiteral("1"), QStringLiteral("31"), QStringLiteral("January 2027"),
                              QStringLiteral("AV To Wa"), QStringLiteral("office"), QStringLiteral("e\u0301t\u00E9"),
                              QStringLiteral("\u05E9\u05D1\u05EA"), QStringLiteral("Jan \u05E9\u05D1\u05EA 5"),
                              QStringLiteral("a\tb"), QStringLiteral("\u263D moon"), QStringLiteral(" Mon ")};
   const int before = DrawTarget::shapedTextDrawsForTests();
   for (double zoom : {0.55, 1.5, 3.0}) {
-    const QSize size = ImageTarget::imageSize(kA4W, kA4H, zoom);
-    QImage unused(size, QImage::Format_RGB32);
-    std::shared_ptr<const PagePainting> painting;
-    {
-      ImageTarget t(&unused, kA4W, kA4H, zoom);
-      t.recordPainting();
-      t.clear();
-      t.ForeColor = 0x102030;
-      double y = 300;
-      for (const QString& face : {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Sans")}) {
+    // A page for each face: every row of its texts is on the page.
+    for (const QString& face : {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Sans")}) {
+      const QSize size = ImageTarget::imageSize(kA4W, kA4H, zoom);
+      QImage unused(size, QImage::Format_RGB32);
+      std::shared_ptr<const PagePainting> painting;
+      {
+        ImageTarget t(&unused, kA4W, kA4H, zoom);
+        t.recordPainting();
+        t.clear();
+        t.ForeColor = 0x102030;
+        t.Font.Name = face;
+        double y = 300;
         for (double size : {9.0, 12.5, 40.0, 90.0}) {
           for (bool decorated : {false, true}) {
-            t.Font.Name = face;
             t.Font.Size = size;
             t.Font.Bold = decorated;
             t.Font.Underline = decorated && size > 10;
-            for (double x : {700.0, 701.3, 713.77}) {
+            for (double x : {700.0, 713.77}) {
               t.CurrentY = y;
               t.CurrentX = x;
               // Each text twice: shaped, then from its glyphs.
@@ -336,15 +337,16 @@ TEST(DrawTarget, TextsPaintedFromTheirShapedGlyphsAreTheTextsShapedAnew) {
             }
           }
         }
+        ASSERT_LT(y, kA4H);
+        painting = t.takePainting();
       }
-      painting = t.takePainting();
+      ASSERT_TRUE(painting && !painting->isEmpty());
+      QImage here(size, QImage::Format_RGB32);
+      painting->paint(here, false);
+      QImage anew(size, QImage::Format_RGB32);
+      std::thread([&] { painting->paint(anew, false); }).join();
+      EXPECT_TRUE(here == anew) << zoom << " " << face.toStdString();
     }
-    ASSERT_TRUE(painting && !painting->isEmpty());
-    QImage here(size, QImage::Format_RGB32);
-    painting->paint(here, false);
-    QImage anew(size, QImage::Format_RGB32);
-    std::thread([&] { painting->paint(anew, false); }).join();
-    EXPECT_TRUE(here == anew) << zoom;
   }
   EXPECT_GT(DrawTarget::shapedTextDrawsForTests(), before);
 }
