@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -220,6 +221,55 @@ TEST_F(EditorFixture, TheShadingWindowTicksBoxesAndCancelWritesNothing) {
     QTest::mouseClick(w.OKButton, Qt::LeftButton);
   }
   EXPECT_EQ(doc().DayHighlight(0, 1, 10), kHighlightShaded);
+}
+
+// At the size it opens with, every day number over the grid and under it
+// stands in its own column over its day's boxes, a blank or more from its
+// neighbours, and the columns of the days 6-10, 16-20 and 26-30 have a band behind them.
+TEST_F(EditorFixture, TheShadingWindowDrawsEachDayNumberInItsColumnAndBandsTheGroupsOfFive) {
+  open(1);
+  Shading w(nullptr, false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // The number labels in the order they were made: 1..31 above, 1..31 below.
+  QVector<QLabel*> above, below;
+  for (QLabel* l : w.findChildren<QLabel*>()) {
+    bool isNumber = false;
+    const int d = l->text().toInt(&isNumber);
+    if (!isNumber || d < 1 || d > 31) continue;
+    QVector<QLabel*>& row = above.size() < d ? above : below;
+    ASSERT_EQ(row.size() + 1, d);
+    row << l;
+  }
+  ASSERT_EQ(above.size(), 31);
+  ASSERT_EQ(below.size(), 31);
+  for (const QVector<QLabel*>& row : {above, below}) {
+    double lastRight = -1e9;
+    for (int d = 1; d <= 31; ++d) {
+      QLabel* l = row[d - 1];
+      const int textW = l->fontMetrics().horizontalAdvance(l->text());
+      const QRect box = l->geometry();
+      const double centre = l->mapTo(&w, QPointF(box.width() / 2.0, 0)).x();
+      EXPECT_LE(textW, box.width()) << d;
+      // The text as drawn, centred in its label: at least a blank from the one before it.
+      EXPECT_GE(centre - textW / 2.0 - lastRight, l->fontMetrics().horizontalAdvance(QLatin1Char(' '))) << d;
+      lastRight = centre + textW / 2.0;
+      // Over the boxes of its day.
+      QCheckBox* jan = w.Check1[d - 1];
+      EXPECT_NEAR(jan->mapTo(&w, QPointF(jan->width() / 2.0, 0)).x(), centre, 2) << d;
+    }
+  }
+  // Between the boxes of two days of March, in the band or not.
+  const QImage shot = w.grab().toImage();
+  const QColor band = w.palette().color(QPalette::Active, QPalette::Highlight);
+  for (int d = 2; d <= 31; ++d) {
+    QCheckBox* box = w.Check1[2 * 31 + d - 1];
+    QCheckBox* before = w.Check1[2 * 31 + d - 2];
+    const QPoint right = before->mapTo(&w, QPoint(before->width(), before->height() / 2));
+    const QPoint gap((right.x() + box->mapTo(&w, QPoint(0, 0)).x()) / 2, right.y());
+    const bool inBand = (d >= 7 && d <= 10) || (d >= 17 && d <= 20) || (d >= 27 && d <= 30);
+    EXPECT_EQ(shot.pixelColor(gap * shot.devicePixelRatio()) == band, inBand) << d;
+  }
 }
 
 }  // namespace

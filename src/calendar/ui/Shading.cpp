@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,7 +23,29 @@ namespace {
 QColor fromBgr(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 // Days 6-10, 16-20 and 26-30 are marked as groups of five.
 bool inFiveDayBand(int day) { return (day >= 6 && day <= 10) || (day >= 16 && day <= 20) || (day >= 26 && day <= 30); }
+constexpr int kFirstDayColumn = 2;  // the grid's columns: month name, month box, days 1..31
+constexpr int kFirstMonthRow = 1;   // its rows: numbers, January..December, numbers
+
+// The month rows of the grid, with a band in the colour of active window
+// captions behind the day columns of each group of five days.
+class DayGrid : public QWidget {
+ public:
+  explicit DayGrid(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const auto* grid = static_cast<const QGridLayout*>(layout());
+    QPainter p(this);
+    for (int first : {6, 16, 26}) {
+      const QRect from = grid->cellRect(kFirstMonthRow, kFirstDayColumn + first - 1);
+      const QRect to = grid->cellRect(kFirstMonthRow + 11, kFirstDayColumn + first + 3);
+      p.fillRect(from.united(to), Shading::bandColour(palette()));
+    }
+  }
+};
 }  // namespace
+
+QColor Shading::bandColour(const QPalette& palette) { return palette.color(QPalette::Active, QPalette::Highlight); }
 
 Shading::Shading(QWidget* parent, bool yearsEditable) : QDialog(parent) {
   setObjectName(QStringLiteral("Shading"));
@@ -45,30 +68,37 @@ Shading::Shading(QWidget* parent, bool yearsEditable) : QDialog(parent) {
   top->addStretch();
   layout->addLayout(top);
 
-  auto* grid = new QGridLayout;
+  Grid = new DayGrid(this);
+  Grid->setObjectName(QStringLiteral("Grid"));
+  auto* grid = new QGridLayout(Grid);
+  grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(1);
   grid->setVerticalSpacing(1);
-  const QColor band = palette().color(QPalette::Active, QPalette::Highlight);
+  // Every day column is as wide as two digits and a blank either side, so
+  // that each number stands clear of its neighbours over its own box.
+  const int dayWidth = fontMetrics().horizontalAdvance(QStringLiteral(" 88 "));
   for (int d = 1; d <= 31; ++d) {
+    grid->setColumnMinimumWidth(kFirstDayColumn + d - 1, dayWidth);
     for (int row : {0, 13}) {
-      auto* n = new QLabel(QString::number(d), this);
+      auto* n = new QLabel(QString::number(d), Grid);
+      n->setObjectName(QStringLiteral("Label%1_%2").arg(row == 0 ? 2 : 3).arg(d));
       n->setAlignment(Qt::AlignCenter);
       if (inFiveDayBand(d)) {
         QPalette pal = n->palette();
-        pal.setColor(QPalette::WindowText, band);
+        pal.setColor(QPalette::WindowText, bandColour(palette()));
         n->setPalette(pal);
       }
-      grid->addWidget(n, row, d + 1);
+      grid->addWidget(n, row, kFirstDayColumn + d - 1);
     }
   }
   const QString tip = QStringLiteral("Tick box to shade coresponding date ");
   for (int m = 1; m <= 12; ++m) {
-    auto* name = new QLabel(getUserMonthName(m, true), this);
+    auto* name = new QLabel(getUserMonthName(m, true), Grid);
     QFont f = name->font();
     f.setBold(m % 2 == 1);
     name->setFont(f);
     grid->addWidget(name, m, 0);
-    auto* month = new QCheckBox(this);
+    auto* month = new QCheckBox(Grid);
     month->setObjectName(QStringLiteral("CheckMonth_%1").arg(m - 1));
     month->setToolTip(tip);
     grid->addWidget(month, m, 1);
@@ -78,17 +108,17 @@ Shading::Shading(QWidget* parent, bool yearsEditable) : QDialog(parent) {
       refresh();
     });
     for (int d = 1; d <= 31; ++d) {
-      auto* box = new QCheckBox(this);
+      auto* box = new QCheckBox(Grid);
       box->setObjectName(QStringLiteral("Check1_%1").arg(31 * (m - 1) + d));
       box->setToolTip(tip);
-      grid->addWidget(box, m, d + 1);
+      grid->addWidget(box, m, kFirstDayColumn + d - 1, Qt::AlignCenter);
       Check1 << box;
       connect(box, &QCheckBox::toggled, this, [this, m, d](bool on) {
         if (!refreshing_) model_.setShaded(m, d, on);
       });
     }
   }
-  layout->addLayout(grid);
+  layout->addWidget(Grid);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   OKButton = new QPushButton(QStringLiteral("OK"), this);

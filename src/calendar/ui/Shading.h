@@ -2,6 +2,7 @@
 // The day shading window: a grid of twelve months of 31 day boxes in which
 // the user ticks the dates whose cells are shaded, for the calendar year and
 // the years either side of it, and the shade colour. OK writes back.
+#include <QColor>
 #include <QDialog>
 #include <QVector>
 
@@ -11,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPalette;
 class QPushButton;
 
 namespace dw {
@@ -27,6 +29,11 @@ class Shading : public QDialog {
   QPushButton* OKButton = nullptr;
   QPushButton* CancelButton = nullptr;
   QMenu* MnuEdit = nullptr;
+  QWidget* Grid = nullptr;  // the month rows and the day numbers above and below them
+
+  // The colour of the groups of five days: their numbers and the bands
+  // behind their columns.
+  static QColor bandColour(const QPalette& palette);
 
   void yearChanged();
   void chooseColour();
