@@ -53,6 +53,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
   ElementMarker& pic = el.PicLab[0];
   double top = 0, captionH = 0, textH = 0, aW = 0, aH = 0;
   const QString& caption = d.PictureCaption[0];
+  QStringList captionLines;
 
   auto halves = [&](auto&& box) {
     if (strip) {
@@ -74,12 +75,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
       SetElementFont(target, kFontFrontTitle);
       const double titleH = vbRoundHalfEven(target.TextHeight(d.CalendarTitle));
       top = beside ? M[1] : M[1] + titleH;
-      captionH = 0;
       textH = 0;
-      if (!caption.isEmpty()) {
-        SetElementFont(target, kFontCaption);
-        captionH = vbRoundHalfEven(target.TextHeight(caption));
-      }
       if (!d.FPText.isEmpty()) {
         SetElementFont(target, kFontFrontText);
         textH = vbRoundHalfEven(target.TextHeight(d.FPText));
@@ -87,17 +83,22 @@ void drawFrontPage(DrawTarget& target, bool reload) {
     },
     [&] { templateDrawSetup(target); },
     [&] {
-      if (strip) {
+      if (strip)
         aW = vbRoundHalfEven(W / 2 - M[2] - M[0]);
-        aH = H - top - M[3] - captionH - textH;
-      } else if (beside) {
+      else if (beside)
         aW = vbRoundHalfEven((W - M[2] - M[0]) / 2);
-        aH = H - top - captionH - M[3];
-      } else {
+      else
         aW = W - M[2] - M[0];
-        aH = H - top - M[3] - captionH - textH;
-      }
       aW = std::max(0.0, aW);
+      // The caption in lines as wide as the area at most.
+      captionH = 0;
+      captionLines.clear();
+      if (!caption.isEmpty()) {
+        SetElementFont(target, kFontCaption);
+        captionLines = wrappedLines(target, caption, aW);
+        captionH = vbRoundHalfEven(target.TextHeight(captionLines.join(QStringLiteral("\r\n"))));
+      }
+      aH = H - top - M[3] - captionH - (beside ? 0 : textH);
       aH = std::max(0.0, aH);
     },
     // The front picture: the stored box, or the area's height with the
@@ -134,10 +135,19 @@ void drawFrontPage(DrawTarget& target, bool reload) {
       if (caption.isEmpty()) return;
       SetElementFont(target, kFontCaption);
       const double b = float(pic.Top + pic.Height), h = target.TextHeight(QStringLiteral("W"));
-      target.CurrentY = b + 1.25 * h < H - M[3] ? b + h / 4 : (H - M[3]) - 1.25 * h;
-      target.CurrentX = pic.Left + (pic.Width - getTextWidthAPI(target, caption)) / 2;
-      APIPrint(target, caption, true);
-      target.Print();
+      // Under the picture, or pulled up so that its last line ends above the bottom margin.
+      const double below = double(captionLines.size() - 1) * h;
+      target.CurrentY = b + 1.25 * h + below < H - M[3] ? b + h / 4 : (H - M[3]) - 1.25 * h - below;
+      // The lines of a wrapped caption, each centred under the picture, stay between the margins.
+      const double pageW = (strip ? W / 2 : W) - M[2] - M[0];
+      for (const QString& line : captionLines) {
+        const double w = getTextWidthAPI(target, line);
+        target.CurrentX = pic.Left + (pic.Width - w) / 2;
+        if (captionLines.size() > 1)
+          target.CurrentX = std::clamp(target.CurrentX, double(M[0]), std::max(double(M[0]), M[0] + pageW - w));
+        APIPrint(target, line, true);
+        target.Print();
+      }
     },
     [&] { drawLogoGraphics(target, 0, 0, reload); },
     [&] {

@@ -115,6 +115,50 @@ TEST(FrontPage, TallPictureFillsTheAreaHeightAndBackgroundIsFilled) {
   for (const DrawRecord& r : t.records) EXPECT_NE(r.color, 0x804000u);  // no border
 }
 
+// A caption too long for one line is wrapped into lines within the margins,
+// under the picture and above the front text, without losing a character;
+// on the strip calendars within the left half, beside the picture within
+// the page. A word longer than a line is broken between two characters.
+TEST(FrontPage, LongCaptionIsWrappedWithinTheMargins) {
+  QString words;
+  while (words.size() < 200) words += QStringLiteral("Grandmother's garden in bloom ");
+  words = words.left(200);
+  const QString unbroken(200, QLatin1Char('m'));
+  const struct {
+    int type;
+    QString caption;
+  } cases[] = {{1, words}, {9, words}, {2, words}, {1, unbroken}};
+  const QString pic = makePicture("caption", 1200, 800, QColor(40, 140, 90));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    setUpFrontPage(c.type);
+    doc().Picture[0] = pic;
+    doc().PictureCaption[0] = c.caption;
+    auto t = drawFront();
+    const auto& M = doc().Margin;
+    const double W = printer().widthTwips(), right = (c.type == 2 ? W / 2 : W) - M[2];
+    const DrawRecord* picture = find(t, DrawRecord::Picture, pic);
+    const DrawRecord* text = find(t, DrawRecord::Text, "With love from all of us");
+    ASSERT_TRUE(picture && text);
+    // The texts but the title's and the front text's (drawn again on the right half of a strip).
+    QVector<DrawRecord> lines;
+    for (const DrawRecord& r : t.texts())
+      if (r.text != "Family Calendar" && r.text != "2027" && r.text != text->text && r.x1 < right) lines << r;
+    ASSERT_GT(lines.size(), 1);
+    QString joined;
+    for (int i = 0; i < lines.size(); ++i) {
+      const DrawRecord& r = lines[i];
+      EXPECT_GE(r.x1, M[0] - 1) << i;
+      EXPECT_LE(r.x2, right + 1) << i;
+      EXPECT_GE(r.y1, i == 0 ? picture->y2 : lines[i - 1].y2 - 1) << i;
+      joined += r.text;
+    }
+    EXPECT_LE(lines.last().y2, text->y1 + 1);
+    joined.remove(QLatin1Char(' '));
+    EXPECT_EQ(joined, QString(c.caption).remove(QLatin1Char(' ')));
+  }
+}
+
 TEST(FrontPage, AdventGridHasOneCellPerDayAndCandlesOnTheSundays) {
   // Christmas 2027 falls on a Saturday, 2005 on a Sunday, 2006 on a Monday
   // (ncal); Advent begins on 28 November 2027, 27 November 2005, 3 December 2006.
