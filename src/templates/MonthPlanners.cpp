@@ -197,6 +197,7 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
   ElementMarker& cal = pageElements().LabCalArea;
   MonthMarks marks;
   double CLH = 0, P = 0, L = 0, T = 0, CW = 0, CH = 0, cw = 0;
+  std::optional<double> captionTop;
 
   runPageSteps(target, pageErrorTitle(24), {
     [&] { marks = MonthMarks::of(page.year, page.month); },
@@ -204,14 +205,23 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
     [&] { P = drawPromotionBlock(target); },
     [&] { templateDrawSetup(target); },
     // By default the picture takes the upper half less a caption line.
-    [&] { drawPagePicture(target, page.slot, reloadPicture, M[1], H / 2 - CLH); },
+    [&] {
+      drawPagePicture(target, page.slot, reloadPicture, M[1], H / 2 - CLH);
+      // The caption's line, drawn at CurrentY.
+      if (!doc().PictureCaption[std::size_t(page.slot)].isEmpty()) captionTop = target.CurrentY;
+    },
     [&] {
       drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
       target.DrawStyle = 0;
     },
-    // The lower half, one promotion height clear of the promotion lines.
+    // The lower half, one promotion height clear of the promotion lines;
+    // it starts under the caption where the caption's line lies across its
+    // upper half (as under the picture in its own place), its foot staying.
     [&] {
-      placeCalendarBlock(QRectF(M[0], (page.H - M[3]) - H / 2 - P, W, H / 2 - P));
+      const double bottom = (page.H - M[3]) - 2 * P;
+      double top = (page.H - M[3]) - H / 2 - P;
+      if (captionTop && *captionTop < (top + bottom) / 2 && *captionTop + CLH > top) top = *captionTop + CLH;
+      placeCalendarBlock(QRectF(M[0], top, W, bottom - top));
       L = cal.Left;
       T = cal.Top;
       CW = cal.Width;

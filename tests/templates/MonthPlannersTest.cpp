@@ -274,6 +274,37 @@ TEST(MonthPlanners, Type24HasThePictureAboveAndSmallCalendarsBesideTheHeading) {
   for (const DrawRecord& r : t.records) EXPECT_NE(r.type, DrawRecord::Line);
 }
 
+// The caption under the picture is never overprinted: the month block starts
+// under the caption's line where its default place would reach into it,
+// with a tall picture or none, the promotion lines on or off; its foot stays
+// where it was.
+TEST(MonthPlanners, Type24MonthBlockStartsBelowTheCaption) {
+  const QString tall = makePicture("tall", 300, 400);
+  for (const bool promotion : {true, false})
+    for (const QString& picture : {tall, QString()}) {
+      SCOPED_TRACE(testing::Message() << promotion << " " << picture.toStdString());
+      setUpMonthPageOfType(24, 6, false);
+      menus().mnuPromotionInclude.checked = promotion;
+      doc().Picture[6] = picture;
+      doc().PictureCaption[6] = "Lavender fields at Valensole";
+      auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+      T24month3(t, false, 0, true);
+      const DrawRecord* caption = textRecord(t, doc().PictureCaption[6]);
+      ASSERT_TRUE(caption);
+      const ElementMarker& cal = pageElements().LabCalArea;
+      EXPECT_GE(cal.Top, caption->y2 - 1);
+      const auto& M = doc().Margin;
+      const double P = promotion ? pageElements().LabProm.Height : 0;
+      EXPECT_NEAR(cal.Top + cal.Height, printer().heightTwips() - M[3] - 2 * P, 1);
+      for (const DrawRecord& r : t.texts()) {
+        if (&r == caption || r.text == caption->text) continue;
+        const bool apart = r.x2 <= caption->x1 || r.x1 >= caption->x2 || r.inkBottom <= caption->inkTop ||
+                           r.inkTop >= caption->inkBottom;
+        EXPECT_TRUE(apart) << r.text.toStdString();
+      }
+    }
+}
+
 // Stored rectangles off the page are used as they stand (as on every type);
 // zero or negative ones give way to the computed places.
 TEST(MonthPlanners, RectanglesOffThePageStayWhereStored) {
