@@ -81,6 +81,18 @@ double drawPromotionBlock(DrawTarget& target, double copyOffset, bool secondCopy
   return promH;
 }
 
+namespace {
+bool storedTextRect(std::size_t slot) { return doc().TxTWidth[slot] > 0 && doc().TxTHeight[slot] > 0; }
+}  // namespace
+
+double defaultExtraTextBottom(DrawTarget& target, int slot, double defaultTop) {
+  if (slot < 1 || slot >= kPageSlots || storedTextRect(std::size_t(slot))) return defaultTop;
+  const QString& text = doc().ExtraText[std::size_t(slot)];
+  if (text.isEmpty()) return defaultTop;
+  SetElementFont(target, kFontExtraText);
+  return defaultTop + target.TextHeight(text);
+}
+
 void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, double halfWidth,
                    double leftShare, double widthShare) {
   const Document& d = doc();
@@ -93,7 +105,7 @@ void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, do
   const QString& text = d.ExtraText[std::size_t(slot)];
   ElementMarker& box = pageElements().LabText[strip ? 1 : 0];
   const auto s = std::size_t(slot);
-  if (d.TxTWidth[s] > 0 && d.TxTHeight[s] > 0) {
+  if (storedTextRect(s)) {
     box.Move(float(page.PW / 1000 * d.TxTLeft[s]), float(page.PH / 1000 * d.TxTTop[s]),
              float(page.PW / 1000 * d.TxTWidth[s]), float(page.PH / 1000 * d.TxTHeight[s]));
   } else {

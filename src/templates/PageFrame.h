@@ -62,6 +62,11 @@ double drawPromotionBlock(DrawTarget& target, double copyOffset = 0, bool second
 void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half = 0, double halfWidth = 0,
                    double leftShare = 0.05, double widthShare = 0.9);
 
+// Where the page's extra text ends in its default rectangle at defaultTop
+// (measured in element font 9, which it leaves on the target); defaultTop
+// when the page has no extra text or a stored rectangle for it.
+double defaultExtraTextBottom(DrawTarget& target, int slot, double defaultTop);
+
 // text in the title font at the top and left margins, CurrentX after it on
 // its line; drawn as APIPrint draws, or as Print does with plain.
 void drawTitleAtMargins(DrawTarget& target, const QString& text, bool plain = false);

@@ -1,5 +1,7 @@
 #include "templates/PlannerMonth.h"
 
+#include <algorithm>
+
 #include "base/DateRules.h"
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
@@ -30,8 +32,18 @@ void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
     [&] { promH = drawPromotionBlock(target); },
     [&] { templateDrawSetup(target); },
     [&] { drawPageTitle(target, bilingual, page.year, page.month); },
+    // Under the title; lower where the extra text under the title would
+    // reach the day-name headings, which then start where it ends.
     [&] {
-      placeCalendarBlock(QRectF(M[0], M[1] + 1.2 * TLH, page.availW, page.H - M[3] - M[1] - 1.2 * TLH - promH));
+      const double headingsLead = target.TextHeight(QStringLiteral("M")) / 5;
+      const TargetFont titleFont = target.Font;
+      const uint32_t titleColour = target.ForeColor;
+      const double textBottom = defaultExtraTextBottom(target, page.slot, M[1] + TLH);
+      target.Font = titleFont;
+      target.ForeColor = titleColour;
+      const double lower = std::max(0.0, textBottom - headingsLead - (M[1] + 1.2 * TLH));
+      placeCalendarBlock(QRectF(M[0], M[1] + 1.2 * TLH + lower, page.availW,
+                                page.H - M[3] - M[1] - 1.2 * TLH - promH - lower));
       colW = vbRoundHalfEven(cal.Width / 7);
     },
     // Day-name headings, a second row in the second language.

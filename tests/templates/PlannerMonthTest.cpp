@@ -5,6 +5,7 @@
 
 #include "TemplateFixture.h"
 #include "TestEnv.h"
+#include "language/LanguageServices.h"
 #include "page/MonthNames.h"
 #include "templates/PlannerMonth.h"
 
@@ -103,4 +104,36 @@ TEST(PlannerMonth, Type17ShowsTheNeighbouringMonthsInTheLastTwoCells) {
   const double mini = std::round(colW / 8);
   EXPECT_NEAR((small[0].x1 + small[0].x2) / 2, std::round(cal.Left + 5 * colW) + 2 * mini, 2);
   EXPECT_NEAR((small[31].x1 + small[31].x2) / 2, std::round(cal.Left + 6 * colW) + mini, 2);
+}
+
+// The extra text under the title keeps clear of the day-name headings, on a
+// page in one language or two, however many lines it has: the calendar block
+// starts lower, its foot stays on the bottom margin.
+TEST(PlannerMonth, ExtraTextUnderTheTitleKeepsClearOfTheHeadings) {
+  const QStringList texts = {"Family planner", "Family planner\r\nBring the list", "One\r\nTwo\r\nThree\r\nFour"};
+  for (const bool bilingual : {false, true})
+    for (const QString& text : texts) {
+      SCOPED_TRACE(testing::Message() << bilingual << " " << text.toStdString());
+      setUpCalendar(2027);
+      doc().CalenderType = 3;
+      view().PageIndex = 5;
+      doc().ExtraText[5] = text;
+      menus().mnuPromotionInclude.checked = false;
+      auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+      T03MonthPlanner(t, bilingual, false, 0);
+      QVector<DrawRecord> lines, headings;
+      for (const DrawRecord& r : t.texts()) {
+        if (text.split("\r\n").contains(r.text)) lines << r;
+        for (int k = 0; k < 7; ++k)
+          if (r.text == DayInitial(k, false, 0) || (bilingual && r.text == DayInitial(k, false, 1))) headings << r;
+      }
+      ASSERT_EQ(lines.size(), text.count("\r\n") + 1);
+      ASSERT_EQ(headings.size(), bilingual ? 14 : 7);
+      for (const DrawRecord& l : lines)
+        for (const DrawRecord& h : headings)
+          EXPECT_TRUE(l.x2 <= h.x1 || l.x1 >= h.x2 || l.inkBottom <= h.inkTop || l.inkTop >= h.inkBottom)
+              << l.text.toStdString() << " over " << h.text.toStdString();
+      const ElementMarker& cal = pageElements().LabCalArea;
+      EXPECT_NEAR(cal.Top + cal.Height, printer().heightTwips() - doc().Margin[3], 1);
+    }
 }
