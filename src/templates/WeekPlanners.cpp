@@ -70,11 +70,20 @@ void drawDayRowLines(DrawTarget& target, double rowH, double dx) {
   if (dx != 0) drawGridLines(target, lines);
 }
 
-// The widest abbreviated day name of the first language in the current font.
-double widestDayName(DrawTarget& target) {
-  double w = 0;
-  for (int k = 0; k < 7; ++k) w = std::max(w, getTextWidthAPI(target, DayInitial(k, false, 0)));
-  return w;
+// The width of the day-name column: the widest abbreviated day name of the
+// first language and a blank, in whichever of the two day fonts (the names
+// are drawn in their day's font) makes them wider. So a blank of the name's
+// font stands between every name and its number, whatever the direction of
+// writing.
+double dayNameColumn(DrawTarget& target) {
+  double column = 0;
+  for (int font : {kFontWeekend, kFontWeekday}) {
+    SetElementFont(target, font);
+    double widest = 0;
+    for (int k = 0; k < 7; ++k) widest = std::max(widest, getTextWidthAPI(target, DayInitial(k, false, 0)));
+    column = std::max(column, widest + getTextWidthAPI(target, QStringLiteral(" ")));
+  }
+  return column;
 }
 
 struct CornerWidths {
@@ -275,9 +284,9 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
       drawDayRowLines(target, rowH, 0);
     },
     [&] {
+      const double dayColumn = dayNameColumn(target);
       SetElementFont(target, kFontWeekend);
       setDayFont(target, h.wk.day(0));
-      const double dayColumn = widestDayName(target) + getTextWidthAPI(target, QStringLiteral(" "));
       DayCellStyle st = weekRow(cal.Left, dayColumn, bilingual);
       st.row.month.gap = QStringLiteral("88  ");
       st.row.labelLine = DayCellStyle::Row::LabelLine::Second;
@@ -360,18 +369,14 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
       drawDayRowLines(target, rowH, halves == 2 ? dxRight : 0);
     },
     [&] {
-      SetElementFont(target, kFontWeekend);
-      double dayColumn = widestDayName(target);
+      const double dayColumn = dayNameColumn(target);
       for (int i = 0; i < halves; ++i) {
         const double x0 = cal.Left + i * dxRight;
         SetElementFont(target, kFontWeekend);
         double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         const CornerWidths corner = drawWeekCorner(target, x0 + cal.Width, rowY, weeks[i].number);
-        if (i == 0) {
-          // Measured in the rule's 6-point type, as the left week's rows start.
-          dayColumn += getTextWidthAPI(target, QStringLiteral(" "));
-          rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
-        }
+        // The left week's rows start as measured in the rule's 6-point type.
+        if (i == 0) rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         DayCellStyle st = weekRow(x0, dayColumn, bilingual);
         st.row.month.gap = QStringLiteral("88 *");
         st.row.monthFit = 0.6 * cal.Width;

@@ -288,3 +288,37 @@ TEST(WeekPlanners, EasterEndsClearOfTheWeekNumber) {
     }
   }
 }
+
+// On every day row the widest short day name stands a blank of the
+// number's font clear of the day number, in a right-to-left language too.
+TEST(WeekPlanners, DayNamesStandABlankClearOfTheNumber) {
+  const struct {
+    int lcid, charset;
+  } languages[] = {{1031, 0}, {1037, 177}};
+  for (int type : {11, 12})
+    for (const auto& l : languages) {
+      SCOPED_TRACE(testing::Message() << type << " " << l.lcid);
+      setUpWeekPlanner(type, 2027, false, 11);
+      doc().LanguageLCID = {l.lcid, 1033};
+      doc().LanguageCharSet = {l.charset, 0};
+      // Weekends in bold, so that the names are drawn in two fonts.
+      doc().ElementFont[kFontWeekend].Bold = true;
+      auto t = drawWeek(type);
+      int rows = 0;
+      for (const DrawRecord& name : t.texts()) {
+        bool isName = false;
+        for (int k = 0; k < 7; ++k) isName = isName || name.text == DayInitial(k, false, 0);
+        if (!isName) continue;
+        for (const DrawRecord& number : t.texts()) {
+          bool digits = !number.text.isEmpty() && number.text.size() <= 2;
+          for (QChar c : number.text) digits = digits && c.isDigit();
+          if (!digits || number.y1 != name.y1 || number.x1 < name.x1 || number.x1 > name.x2 + 2000) continue;
+          t.Font = number.font;
+          EXPECT_GE(number.x1 - name.x2, getTextWidthAPI(t, QStringLiteral(" ")) - 0.5)
+              << name.text.toStdString() << " " << number.text.toStdString();
+          ++rows;
+        }
+      }
+      EXPECT_EQ(rows, type == 12 ? 14 : 7);
+    }
+}
