@@ -70,20 +70,16 @@ void drawDayRowLines(DrawTarget& target, double rowH, double dx) {
   if (dx != 0) drawGridLines(target, lines);
 }
 
-// The width of the day-name column: the widest abbreviated day name of the
-// first language and a blank, in whichever of the two day fonts (the names
-// are drawn in their day's font) makes them wider. So a blank of the name's
-// font stands between every name and its number, whatever the direction of
-// writing.
-double dayNameColumn(DrawTarget& target) {
-  double column = 0;
+// The widest abbreviated day name of the first language in whichever of the
+// two day fonts makes it wider: the names are drawn in their day's font, so a
+// bolder weekend font must not bring a name up to its number.
+double widestDayName(DrawTarget& target) {
+  double widest = 0;
   for (int font : {kFontWeekend, kFontWeekday}) {
     SetElementFont(target, font);
-    double widest = 0;
     for (int k = 0; k < 7; ++k) widest = std::max(widest, getTextWidthAPI(target, DayInitial(k, false, 0)));
-    column = std::max(column, widest + getTextWidthAPI(target, QStringLiteral(" ")));
   }
-  return column;
+  return widest;
 }
 
 struct CornerWidths {
@@ -284,9 +280,10 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
       drawDayRowLines(target, rowH, 0);
     },
     [&] {
-      const double dayColumn = dayNameColumn(target);
+      const double widest = widestDayName(target);
       SetElementFont(target, kFontWeekend);
       setDayFont(target, h.wk.day(0));
+      const double dayColumn = widest + getTextWidthAPI(target, QStringLiteral(" "));
       DayCellStyle st = weekRow(cal.Left, dayColumn, bilingual);
       st.row.month.gap = QStringLiteral("88  ");
       st.row.labelLine = DayCellStyle::Row::LabelLine::Second;
@@ -369,14 +366,17 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
       drawDayRowLines(target, rowH, halves == 2 ? dxRight : 0);
     },
     [&] {
-      const double dayColumn = dayNameColumn(target);
+      double dayColumn = widestDayName(target);
       for (int i = 0; i < halves; ++i) {
         const double x0 = cal.Left + i * dxRight;
         SetElementFont(target, kFontWeekend);
         double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         const CornerWidths corner = drawWeekCorner(target, x0 + cal.Width, rowY, weeks[i].number);
-        // The left week's rows start as measured in the rule's 6-point type.
-        if (i == 0) rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
+        if (i == 0) {
+          // The blank and the left week's rows are measured in the rule's 6-point type.
+          dayColumn += getTextWidthAPI(target, QStringLiteral(" "));
+          rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
+        }
         DayCellStyle st = weekRow(x0, dayColumn, bilingual);
         st.row.month.gap = QStringLiteral("88 *");
         st.row.monthFit = 0.6 * cal.Width;

@@ -289,36 +289,39 @@ TEST(WeekPlanners, EasterEndsClearOfTheWeekNumber) {
   }
 }
 
-// On every day row the widest short day name stands a blank of the
-// number's font clear of the day number, in a right-to-left language too.
+// On every day row the widest short day name stands a blank clear of the day
+// number, in a right-to-left language too: a blank of the number's font on
+// type 11, of the week rule's 6-point type on type 12.
 TEST(WeekPlanners, DayNamesStandABlankClearOfTheNumber) {
   const struct {
     int lcid, charset;
   } languages[] = {{1031, 0}, {1037, 177}};
   for (int type : {11, 12})
-    for (const auto& l : languages) {
-      SCOPED_TRACE(testing::Message() << type << " " << l.lcid);
-      setUpWeekPlanner(type, 2027, false, 11);
-      doc().LanguageLCID = {l.lcid, 1033};
-      doc().LanguageCharSet = {l.charset, 0};
-      // Weekends in bold, so that the names are drawn in two fonts.
-      doc().ElementFont[kFontWeekend].Bold = true;
-      auto t = drawWeek(type);
-      int rows = 0;
-      for (const DrawRecord& name : t.texts()) {
-        bool isName = false;
-        for (int k = 0; k < 7; ++k) isName = isName || name.text == DayInitial(k, false, 0);
-        if (!isName) continue;
-        for (const DrawRecord& number : t.texts()) {
-          bool digits = !number.text.isEmpty() && number.text.size() <= 2;
-          for (QChar c : number.text) digits = digits && c.isDigit();
-          if (!digits || number.y1 != name.y1 || number.x1 < name.x1 || number.x1 > name.x2 + 2000) continue;
-          t.Font = number.font;
-          EXPECT_GE(number.x1 - name.x2, getTextWidthAPI(t, QStringLiteral(" ")) - 0.5)
-              << name.text.toStdString() << " " << number.text.toStdString();
-          ++rows;
+    for (const auto& l : languages)
+      for (int bold : {kFontWeekend, kFontWeekday}) {
+        SCOPED_TRACE(testing::Message() << type << " " << l.lcid << " bold " << bold);
+        setUpWeekPlanner(type, 2027, false, 11);
+        doc().LanguageLCID = {l.lcid, 1033};
+        doc().LanguageCharSet = {l.charset, 0};
+        // One day font in bold, so that the names are drawn in two fonts.
+        doc().ElementFont[bold].Bold = true;
+        auto t = drawWeek(type);
+        int rows = 0;
+        for (const DrawRecord& name : t.texts()) {
+          bool isName = false;
+          for (int k = 0; k < 7; ++k) isName = isName || name.text == DayInitial(k, false, 0);
+          if (!isName) continue;
+          for (const DrawRecord& number : t.texts()) {
+            bool digits = !number.text.isEmpty() && number.text.size() <= 2;
+            for (QChar c : number.text) digits = digits && c.isDigit();
+            if (!digits || number.y1 != name.y1 || number.x1 < name.x1 || number.x1 > name.x2 + 2000) continue;
+            t.Font = number.font;
+            if (type == 12) t.Font.Size = 6 * t.fontZoom();
+            EXPECT_GE(number.x1 - name.x2, getTextWidthAPI(t, QStringLiteral(" ")) - 0.5)
+                << name.text.toStdString() << " " << number.text.toStdString();
+            ++rows;
+          }
         }
+        EXPECT_EQ(rows, type == 12 ? 14 : 7);
       }
-      EXPECT_EQ(rows, type == 12 ? 14 : 7);
-    }
 }
