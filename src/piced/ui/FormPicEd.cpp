@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "base/App.h"
+#include "document/Properties.h"
 #include "piced/ColourDepth.h"
 #include "piced/DibEngine.h"
 #include "piced/PicEdFiles.h"
@@ -258,7 +259,8 @@ void FormPicEd::buildMenus() {
   mnuTransformConvert->addAction(QStringLiteral("Monochrome (Grayscale)"), this,
                                  [this] { applyEffectToMaster(ed, QStringLiteral("Grayscale")); });
   mnuTransformConvert->addAction(QStringLiteral("Line Art (B + W)"), this, [this] { convertMasterPicture(ed, 1); });
-  mnuTransformVignetteS = menuBar->addMenu(QStringLiteral("&Vignette"));
+  // Alt+V opens "&View"; the next free letter of "Vignette" is its i.
+  mnuTransformVignetteS = menuBar->addMenu(QStringLiteral("V&ignette"));
   mnuTransformCrop = addTransformMenus(*this, edit, mnuTransformation, mnuTransformVignetteS);
 
   mnuSpecEff = menuBar->addMenu(QStringLiteral("&Special Effects"));
@@ -270,6 +272,7 @@ void FormPicEd::buildMenus() {
   QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), this,
                   [] { showHelpTopic(kHelpPictureEditor); });
+  help->addAction(QStringLiteral("About"), this, [] { showAboutMessage(); });
 }
 
 void FormPicEd::syncMenus() {
