@@ -112,6 +112,8 @@ TEST_F(FormPicEdTest, AnEffectMenuItemRunsThroughTheEngineWithItsCaption) {
   FormPicEd w(nullptr, QString());
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // Maximised: its frame, and so its status bar, inside the screen.
+  EXPECT_TRUE(w.isMaximized());
   QStringList menus;
   for (QAction* a : w.menuBar->actions()) menus << a->text();
   EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Drawing Tools", "Font", "&Transform", "V&ignette",

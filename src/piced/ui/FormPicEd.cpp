@@ -197,7 +197,10 @@ FormPicEd::FormPicEd(QWidget* owner, const QString& pictureFile) : QDialog(owner
   ed.imageChanged = false;
   ed.currentFile = kUnsavedImage;
   ed.setStatus(3, kUnsavedImage);
+  // The whole screen, frame and title bar included: maximised, so that a
+  // window manager keeps the status bar on the screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
   syncMenus();
 }
 
