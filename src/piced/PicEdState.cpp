@@ -80,8 +80,8 @@ QRect fitCanvasRect(QSize surface, QSize area) {
   const float w = float(surface.width()), h = float(surface.height());
   float width = 0.9f * sw, height = 0.9f * sw * h / w, left = 0.05f * sw;
   const float top = 0.05f * a;
-  // By height when the width's fit would be taller than the 90 % of the
-  // area below its top margin: the whole picture stays in the window.
+  // By height when the fit to the width would be taller than 90 % of the
+  // area: below its 5 % top margin the whole picture then stays inside.
   if (height > 0.9f * a) {
     height = 0.9f * a;
     width = 0.9f * a * w / h;
