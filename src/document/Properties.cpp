@@ -11,6 +11,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/PrinterList.h"
+#include "platform/Scanner.h"
 #include "platform/SettingsStore.h"
 
 namespace dw {
@@ -95,6 +96,20 @@ QString programVersionText() {
   while (parts.size() < 3) parts << QStringLiteral("0");
   return parts.mid(0, 3).join(u'.');
 }
+
+QString aboutText() {
+  QString t = QStringLiteral("Daywright Version: ") + programVersionText() + kCrLf + kCrLf;
+  t += QStringLiteral("NB If information is critical,") + kCrLf +
+       QStringLiteral("calendar predictions should be checked against an independent source.") + kCrLf + kCrLf;
+  const QString sane = saneVersionText();
+  t += sane.isEmpty() ? QStringLiteral("Scanning: SANE is not available.")
+                      : QStringLiteral("SANE Version ") + sane + QStringLiteral(" (scanner access)");
+  t += kCrLf + QStringLiteral("Moon phase symbols are drawn by Daywright itself.") + kCrLf + kCrLf;
+  t += QStringLiteral("Preferred Folder:") + kCrLf + app().BaseFolder;
+  return t;
+}
+
+void showAboutMessage() { msgBox(aboutText(), vbOKOnly, QStringLiteral("Daywright")); }
 
 namespace {
 QString promotionKey() { return QStringLiteral("Company Promotion") + QString::number(doc().LanguageCharSet[0]); }

@@ -8,6 +8,13 @@ namespace dw {
 // The program's version as major.minor.revision ("0.1.0").
 QString programVersionText();
 
+// The about message: version, the caution about calendar predictions, the
+// scanner library and the preferred folder, as blocks with empty lines between.
+QString aboutText();
+// The about message in a box titled with the program's name (the main
+// window's and the picture editor's Help > About).
+void showAboutMessage();
+
 // The summary of the open calendar. shortForm ends it after the pictures;
 // withHeading starts it with the program's title and version.
 QString getCalendarProperties(bool shortForm, bool withHeading);

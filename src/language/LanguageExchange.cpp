@@ -19,6 +19,9 @@ QString* nameLine(LanguageExchange& l, int line) {
   if (line >= 14 && line < kExchangeLines) return &l.days[line - 14];
   return nullptr;
 }
+// Of a Hebrew or Arabic language the month and day lines (from the third
+// on) are stored reversed; the language's name stays as typed.
+bool storedReversed(int line) { return line >= 2; }
 // A line of a UTF-8 file; a U+FEFF at its start is a character of the line
 // (the file's own mark has gone before).
 QString utf8Line(const QByteArray& line) {
@@ -70,7 +73,7 @@ QByteArray writeLanguageExchange(const LanguageExchange& language, int charSet) 
   for (int line = 1; line < kExchangeLines; ++line) {
     // Line breaks inside a name would shift every later line.
     QString text = nameLine(stored, line)->remove(u'\r').remove(u'\n');
-    lines << (reversed ? reverseText(text) : text);
+    lines << (reversed && storedReversed(line) ? reverseText(text) : text);
   }
   const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   const int codePage = charSetCodePage(charSet);
@@ -104,7 +107,7 @@ ExchangeRead readLanguageExchange(const QByteArray& bytes) {
   for (int line = 1; line < read.lines; ++line) {
     // A stray carriage return is no part of a name (the writer drops them too).
     const QString text = (utf8 ? utf8Line(lines[line]) : decodeCodePage(lines[line], codePage)).remove(u'\r');
-    *nameLine(read.language, line) = reversed ? reverseText(text) : text;
+    *nameLine(read.language, line) = reversed && storedReversed(line) ? reverseText(text) : text;
   }
   return read;
 }

@@ -4,8 +4,8 @@
 // the character set's entry text, the name, the twelve month names and the
 // seven day names (Monday first), in the code page of the character set, or
 // as UTF-8 after a byte-order mark when a text does not fit it. Hebrew and
-// Arabic names are stored reversed, as the Windows version of the program
-// writes them.
+// Arabic month and day names are stored reversed, as the Windows version of
+// the program writes them; the language's name is not.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <cmath>
 
 #include "base/App.h"
@@ -74,6 +75,17 @@ bool newWhite(PicEdState& ed, int size) {
   return true;
 }
 
+// The editor's surface is white: transparent parts of a picture show white,
+// half-transparent ones are blended over it.
+QImage overWhite(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
+  QImage opaque(picture.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::white);
+  QPainter painter(&opaque);
+  painter.drawImage(0, 0, picture);
+  return opaque;
+}
+
 }  // namespace
 
 bool hasPictureWriter(const QString& path) { return writerFor(path) != nullptr; }
@@ -81,7 +93,7 @@ bool hasPictureWriter(const QString& path) { return writerFor(path) != nullptr; 
 bool openPictureFile(PicEdState& ed, const QString& path) {
   PictureHolder holder;
   if (loadPictureAny(holder, path) != true || holder.Picture.isNull()) return false;
-  ed.PictHidden = holder.Picture.convertToFormat(QImage::Format_RGB32);
+  ed.PictHidden = overWhite(holder.Picture);
   clearUndo(ed);
   ed.imageChanged = false;
   hideSelection(ed);

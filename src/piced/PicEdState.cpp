@@ -80,7 +80,9 @@ QRect fitCanvasRect(QSize surface, QSize area) {
   const float w = float(surface.width()), h = float(surface.height());
   float width = 0.9f * sw, height = 0.9f * sw * h / w, left = 0.05f * sw;
   const float top = 0.05f * a;
-  if (0.9f * height > a) {
+  // By height when the fit to the width would be taller than 90 % of the
+  // area: below its 5 % top margin the whole picture then stays inside.
+  if (height > 0.9f * a) {
     height = 0.9f * a;
     width = 0.9f * a * w / h;
     left = sw / 2.0f - width / 2.0f;

@@ -86,8 +86,8 @@ void removeClipmask(PicEdState& ed);
 bool beginMasterPainting(PicEdState& ed, QPainter& painter);
 
 // The canvas fitted into an area: for a surface of the given outer size, 90% of
-// the area's width with 5% margins, or, when 0.9 x that height exceeds the
-// area's height, 90% of the height, centred across.
+// the area's width with 5% margins, or, when that would be taller than 90% of
+// the area's height, 90% of the height, centred across; always inside the area.
 QRect fitCanvasRect(QSize surface, QSize area);
 
 }  // namespace dw

@@ -113,7 +113,10 @@ TextImport importTextEntryFile(const QString& path, int charSet) {
     r.error = QStringLiteral("The file does not hold plain text and was not imported.");
     return r;
   }
-  QString text = decodeMarkedText(bytes, charSet);
+  // A text file from elsewhere is as often UTF-8 without a mark as in a code
+  // page: bytes that are well-formed UTF-8 are read as UTF-8.
+  QString text = isValidUtf8(bytes) ? QString::fromUtf8(bytes) : decodeMarkedText(bytes, charSet);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   // The last line's break ends it; it starts no empty line.
   if (text.endsWith(kCrLf)) text.chop(2);
   else if (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);

@@ -40,9 +40,10 @@ struct TextImport {
 };
 
 // Reads a text file for the dialog: a regular file of at most kTextImportLimit
-// bytes without NUL bytes (a binary file is refused), decoded as UTF-8 after a
-// byte-order mark, else in the code page of charSet; its lines joined by CR LF
-// with no break after the last one, then fitted to the limits.
+// bytes without NUL bytes (a binary file is refused), decoded as UTF-8 when
+// the bytes are well-formed UTF-8 (with or without a byte-order mark), else
+// in the code page of charSet; its lines joined by CR LF with no break after
+// the last one, then fitted to the limits.
 TextImport importTextEntryFile(const QString& path, int charSet);
 
 // The character map, shown modally with the characters of charSet in the

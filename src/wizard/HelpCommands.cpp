@@ -4,9 +4,7 @@
 
 #include "base/App.h"
 #include "base/SafeFile.h"
-#include "document/Properties.h"
 #include "platform/MsgBox.h"
-#include "platform/Scanner.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 
@@ -17,18 +15,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 // A licence text is a few pages; anything larger is not the shipped file.
 constexpr qint64 kLicenceLimit = qint64(1) << 20;
 }  // namespace
-
-QString aboutText() {
-  QString t = QStringLiteral("Daywright Version: ") + programVersionText() + kCrLf + kCrLf;
-  t += QStringLiteral("NB If information is critical,") + kCrLf +
-       QStringLiteral("calendar predictions should be checked against an independent source.") + kCrLf + kCrLf;
-  const QString sane = saneVersionText();
-  t += sane.isEmpty() ? QStringLiteral("Scanning: SANE is not available.")
-                      : QStringLiteral("SANE Version ") + sane + QStringLiteral(" (scanner access)");
-  t += kCrLf + QStringLiteral("Moon phase symbols are drawn by Daywright itself.") + kCrLf + kCrLf;
-  t += QStringLiteral("Preferred Folder:") + kCrLf + app().BaseFolder;
-  return t;
-}
 
 QString acknowledgementsText() {
   const char* lines[] = {

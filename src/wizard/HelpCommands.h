@@ -1,13 +1,10 @@
 #pragma once
-// The texts and web pages of the Help menu: the about message, the
-// acknowledgements, the licence text and the addresses of the web pages.
+// The texts and web pages of the Help menu: the acknowledgements, the
+// licence text and the addresses of the web pages (the about message is
+// with the program's version, in document/Properties).
 #include <QString>
 
 namespace dw {
-
-// The about message: version, the caution about calendar predictions, the
-// scanner library and the preferred folder, as blocks with empty lines between.
-QString aboutText();
 
 // The acknowledgements message, titled "Sources".
 QString acknowledgementsText();

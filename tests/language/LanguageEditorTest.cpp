@@ -229,10 +229,11 @@ TEST_F(LanguageEditorTest, ExportThenImportRestoresSetNameMonthsAndDays) {
   ASSERT_EQ(dialogs.fileRequests.size(), 1);
   EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Export  Custom Language Settings As..."));
   EXPECT_EQ(dialogs.fileRequests[0].fileName, he.name.toUpper() + QStringLiteral("lang.txt"));
-  // 21 lines in code page 1255, the names reversed as the Windows version writes them.
+  // 21 lines in code page 1255, the month and day names reversed as the
+  // Windows version writes them, the language's name as typed.
   const QByteArray bytes = test::fileBytes(file);
   EXPECT_EQ(bytes.count("\r\n"), 21);
-  EXPECT_TRUE(bytes.startsWith("Hebrew\r\n"));
+  EXPECT_TRUE(bytes.startsWith("Hebrew\r\n" + encodeCodePage(he.name.toUpper(), 1255) + "\r\n"));
   EXPECT_TRUE(bytes.contains("\r\n" + encodeCodePage(reverseText(he.months[0]), 1255) + "\r\n"));
 
   Language::EditSection = 0;
@@ -304,7 +305,9 @@ TEST_F(LanguageEditorTest, ImportOverTypedNamesAsksFirst) {
   EXPECT_EQ(e.Text1[0]->text(), QStringLiteral("typed"));
 }
 
-TEST_F(LanguageEditorTest, CutAndPasteActOnTheSelection) {
+// Cut puts the selection on the clipboard and empties the whole box; Paste
+// replaces the whole box. Undo brings back what either took away.
+TEST_F(LanguageEditorTest, CutEmptiesAndPasteReplacesTheWholeBox) {
   LangEdit e;
   e.show();
   QLineEdit* box = e.Text1[0];
@@ -314,9 +317,13 @@ TEST_F(LanguageEditorTest, CutAndPasteActOnTheSelection) {
   box->setSelection(1, 2);
   e.editCommand(1);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("un"));
-  EXPECT_EQ(box->text(), QStringLiteral("Ji"));
+  EXPECT_EQ(box->text(), QString());
+  box->undo();
+  EXPECT_EQ(box->text(), QStringLiteral("Juni"));
   box->setCursorPosition(1);
   e.editCommand(2);
+  EXPECT_EQ(box->text(), QStringLiteral("un"));
+  box->undo();
   EXPECT_EQ(box->text(), QStringLiteral("Juni"));
 }
 

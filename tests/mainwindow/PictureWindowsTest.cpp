@@ -92,6 +92,13 @@ TEST_F(PictureWindows, LogoWindowWritesBackOnlyRowsShownOrChanged) {
     EXPECT_EQ(w.cellText(2), logo);
     w.mnuShowPic_Click();
     EXPECT_GT(w.MSFGLogoPics->rowHeight(1), w.MSFGLogoPics->rowHeight(0));
+    // The preview alone shows the path: the cell's own text does not show
+    // through it, whatever it is.
+    const QRect cell = w.MSFGLogoPics->visualItemRect(w.MSFGLogoPics->item(1, 1));
+    const QImage preview = w.MSFGLogoPics->viewport()->grab(cell).toImage();
+    w.MSFGLogoPics->item(1, 1)->setText(QString());
+    EXPECT_EQ(w.MSFGLogoPics->viewport()->grab(cell).toImage(), preview);
+    w.MSFGLogoPics->item(1, 1)->setText(logo);
     w.CommandOK->click();
   });
   form->action(QStringLiteral("mnuPromPic"))->trigger();

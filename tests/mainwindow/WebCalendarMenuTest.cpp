@@ -5,17 +5,23 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "ScriptedResponder.h"
+#include "TestEnv.h"
 #include "WindowFixture.h"
+#include "XvfbChild.h"
 #include "base/App.h"
 #include "export/HtmlCalendar.h"
 #include "export/ui/FrmCSS.h"
 #include "export/ui/HtmlPreferencesDialog.h"
+#include "platform/SettingsStore.h"
 
 namespace dw {
 namespace {
@@ -97,6 +103,53 @@ TEST_F(WebCalendarMenuTest, CreateNewCssLinksTheSheetItWrote) {
   form->action(QStringLiteral("mnuHTMLCreate"))->trigger();
   EXPECT_EQ(link, QStringLiteral("../Styles/Blue.css"));
   EXPECT_TRUE(QFile::exists(htmlCalendarsFolder() + QStringLiteral("/Styles/Blue.css")));
+}
+
+namespace {
+const char* kWindowManagerChild = "DW_XVFB_OPTIMISED_ZOOM_CHILD";
+
+// Inside Xvfb with a window manager, which maximises a window a little after
+// it is asked to: the zoom from a window that was not maximised is the one
+// from a maximised window.
+void optimisedZoomUnderAWindowManager() {
+  QProcess wm;
+  wm.start(QStringLiteral("openbox"), {});
+  ASSERT_TRUE(wm.waitForStarted(5000)) << "openbox did not start";
+  QTest::qWait(800);
+  saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
+  saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
+  auto main = std::make_unique<Form1>();
+  main->formLoad(nullptr);
+  main->showNormal();
+  main->resize(640, 420);
+  QTest::qWait(500);
+  main->optimiseHtmlZoom();
+  const float fromNormal = view().zoomFactor;
+  EXPECT_TRUE(main->isMaximized());
+  QTest::qWait(300);
+  main->optimiseHtmlZoom();
+  EXPECT_EQ(view().zoomFactor, fromNormal);
+  main->close();
+  main.reset();
+  wm.terminate();
+  wm.waitForFinished(5000);
+}
+}  // namespace
+
+// The pictures of "Optimised for W x H" are as large from a window that was
+// not maximised before as from one that was.
+TEST(WebCalendarZoom, OptimisedZoomIsTheSameWhetherOrNotTheWindowWasMaximised) {
+  if (qEnvironmentVariableIsSet(kWindowManagerChild)) {
+    optimisedZoomUnderAWindowManager();
+    return;
+  }
+  if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) DW_TOOL_MISSING() << "openbox";
+  const test::XvfbRun run = test::runUnderXvfb(
+      kWindowManagerChild, QStringLiteral("1"),
+      QStringLiteral("WebCalendarZoom.OptimisedZoomIsTheSameWhetherOrNotTheWindowWasMaximised"), 60000);
+  ASSERT_TRUE(run.finished) << "the window under Xvfb did not finish";
+  if (!run.started) DW_TOOL_MISSING() << run.output.toStdString();
+  EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
 }
 
 }  // namespace

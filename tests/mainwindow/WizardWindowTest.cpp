@@ -1,6 +1,7 @@
 // The calendar creation wizard's window on the main window: the stages each
 // type walks, Cancel and the close box at every stage, the year box, the
-// picture grid and the calendar "Done" builds and saves.
+// picture grid and the calendar "Done" builds and saves, and the keys: F2,
+// Enter on the buttons, Space and F2 in the grids.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -294,6 +296,98 @@ TEST_F(WizardWindow, FileWizardOpensTheWindowAndItsDoneShowsTheSwitchesInTheMenu
   EXPECT_TRUE(shown);
   EXPECT_TRUE(menus().mnuDLMoon.checked);
   EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("mnuDLMoon"))->isChecked());
+}
+
+TEST_F(WizardWindow, F2OpensTheWizardAndUntickedWithCancelItStaysOffAtTheNextStart) {
+  menus().mnuWizard.checked = true;
+  form->syncMenus();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = dynamic_cast<FrmWizard*>(QApplication::activeModalWidget());
+    if (!w) return;
+    shown = true;
+    w->CheckWizard->setChecked(false);
+    w->CancelButton->setFocus();
+    QTest::keyClick(w->CancelButton, Qt::Key_Return);
+  });
+  QTest::keyClick(form.get(), Qt::Key_F2);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(doc().DocumentChanged);
+  EXPECT_FALSE(menus().mnuWizard.checked);
+  EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("mnuWizard"))->isChecked());
+  ASSERT_TRUE(form->close());
+  EXPECT_EQ(getSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard")), QStringLiteral("False"));
+}
+
+// At the last stage Enter presses the focused button, and "Done" when the
+// focus is on none of them ("Next >" is disabled there).
+TEST_F(WizardWindow, EnterAtTheLastStagePressesTheFocusedButtonElseDone) {
+  enum Outcome { Back, Cancelled, Built };
+  const struct {
+    const char* focus;
+    Outcome outcome;
+  } cases[] = {{"Done", Built}, {"< Back", Back}, {"Cancel", Cancelled}, {"box", Built}};
+  for (const auto& c : cases) {
+    doc().DocumentChanged = false;  // no question before the build
+    FrmWizard w(form.get());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    while (w.NextButton->isEnabled()) w.NextButton->click();
+    const int last = w.WizardStage;
+    QWidget* focus = w.CheckWizard;
+    for (QPushButton* b : {w.Command1, w.BackButton, w.CancelButton})
+      if (b->text() == QLatin1String(c.focus)) focus = b;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(w.built(), c.outcome == Built) << c.focus;
+    EXPECT_EQ(w.isVisible(), c.outcome == Back) << c.focus;
+    if (c.outcome == Back) {
+      EXPECT_LT(w.WizardStage, last);
+    }
+    if (c.outcome == Cancelled) {
+      EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+  }
+}
+
+TEST_F(WizardWindow, SpaceAndF2EditTheGridsCellsAsAClickDoes) {
+  doc().CalenderType = 4;
+  FrmWizard w(form.get());
+  w.show();
+  QApplication::setActiveWindow(&w);
+  test::ScriptedResponder r;
+  test::ScriptedDialogs dialogs;
+  const QString picture = test::freshFolder(QStringLiteral("keys")) + QStringLiteral("/march.png");
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  ASSERT_TRUE(image.save(picture));
+  dialogs.openFiles.push_back(picture);
+  r.textEntry(QStringLiteral("Spring"));
+  r.textEntry(QStringLiteral("Birthday"));
+  const struct {
+    QTableWidget* grid;
+    int row, col;
+    Qt::Key key;
+    QString expected;
+  } cases[] = {
+      {w.MSFlexGrid2, 3, 1, Qt::Key_Space, picture},  // March's picture: the file dialog
+      {w.MSFlexGrid2, 3, 2, Qt::Key_Space, QStringLiteral("Y")},
+      {w.MSFlexGrid2, 3, 2, Qt::Key_F2, QStringLiteral("N")},
+      {w.MSFlexGrid2, 3, 3, Qt::Key_F2, QStringLiteral("Spring")},
+      {w.MSFlexGrid3, 3 * 31, 1, Qt::Key_F2, QStringLiteral("Birthday")},  // 1 April
+      {w.MSFlexGrid3, 3 * 31, 2, Qt::Key_Space, QStringLiteral("Y")},
+  };
+  for (const auto& c : cases) {
+    c.grid->setFocus();
+    c.grid->setCurrentCell(c.row, c.col);
+    QTest::keyClick(c.grid, c.key);
+    EXPECT_EQ(c.grid->item(c.row, c.col)->text(), c.expected) << c.row << "," << c.col;
+  }
+  EXPECT_EQ(dialogs.fileRequests.size(), 1);
+  EXPECT_EQ(r.textEntries.size(), 2);
+  EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace

@@ -180,6 +180,24 @@ TEST_F(PicEdFiles, BadFilesAreRefusedAndLeaveThePictureAsItWas) {
   }
 }
 
+// The editor's surface is white: a PNG's transparent pixels open white,
+// half-transparent ones blended over white, opaque ones as they are.
+TEST_F(PicEdFiles, TransparentPartsOfAPngOpenOverWhite) {
+  QImage png(3, 1, QImage::Format_ARGB32);
+  png.setPixel(0, 0, qRgba(0, 0, 0, 0));
+  png.setPixel(1, 0, qRgba(255, 0, 0, 128));
+  png.setPixel(2, 0, qRgba(0, 0, 255, 255));
+  const QString file = write(folder, QStringLiteral("glass.png"), encoded(png, "PNG"));
+  ASSERT_TRUE(openPictureFile(ed, file));
+  ASSERT_EQ(ed.PictHidden.size(), QSize(3, 1));
+  EXPECT_EQ(ed.PictHidden.pixel(0, 0), qRgb(255, 255, 255));
+  const QRgb half = ed.PictHidden.pixel(1, 0);
+  EXPECT_EQ(qRed(half), 255);
+  EXPECT_NEAR(qGreen(half), 127, 1);
+  EXPECT_NEAR(qBlue(half), 127, 1);
+  EXPECT_EQ(ed.PictHidden.pixel(2, 0), qRgb(0, 0, 255));
+}
+
 TEST_F(PicEdFiles, SaveWithoutAWritableFileAsksForANameAndPropertiesDescribeThePicture) {
   const QString wmf = write(folder, QStringLiteral("old.wmf"), QByteArray("x"));
   for (const QString& current : {kUnsavedImage, wmf, folder + QStringLiteral("/gone.jpg")}) {

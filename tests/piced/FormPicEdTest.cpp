@@ -21,10 +21,21 @@
 using namespace dw;
 using namespace dw::test;
 
-TEST(PicEdCanvasFit, WidePicturesTakeTheWidthTallOnesTheHeightCentred) {
-  EXPECT_EQ(fitCanvasRect(QSize(200, 100), QSize(1000, 800)), QRect(50, 40, 900, 450));
-  // 0.9 x 1800 exceeds 800: by height, centred.
-  EXPECT_EQ(fitCanvasRect(QSize(100, 200), QSize(1000, 800)), QRect(320, 40, 360, 720));
+TEST(PicEdCanvasFit, WidePicturesTakeTheWidthTallOnesTheHeightCentredAlwaysInside) {
+  const struct {
+    QSize surface, area;
+    QRect fit;
+  } cases[] = {
+      {{200, 100}, {1000, 800}, {50, 40, 900, 450}},
+      // 1800 high by the width: by height, centred.
+      {{100, 200}, {1000, 800}, {320, 40, 360, 720}},
+      // 450 high by the width would run 22 pixels past the area's bottom.
+      {{200, 100}, {1000, 450}, {95, 22, 810, 405}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fitCanvasRect(c.surface, c.area), c.fit) << c.area.height();
+    EXPECT_TRUE(QRect(QPoint(0, 0), c.area).contains(c.fit)) << c.area.height();
+  }
   EXPECT_EQ(fitCanvasRect(QSize(0, 0), QSize(1000, 800)), QRect());
 }
 
@@ -101,10 +112,27 @@ TEST_F(FormPicEdTest, AnEffectMenuItemRunsThroughTheEngineWithItsCaption) {
   FormPicEd w(nullptr, QString());
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // Maximised: its frame, and so its status bar, inside the screen.
+  EXPECT_TRUE(w.isMaximized());
   QStringList menus;
   for (QAction* a : w.menuBar->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Drawing Tools", "Font", "&Transform", "&Vignette",
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Drawing Tools", "Font", "&Transform", "V&ignette",
                                 "&Special Effects", "Palette", "&Help"}));
+  // Every Alt letter of the menu bar opens one menu.
+  QStringList letters;
+  for (const QString& m : menus)
+    if (const qsizetype at = m.indexOf(u'&'); at >= 0) letters << m.mid(at + 1, 1).toLower();
+  const qsizetype withMnemonic = letters.size();
+  letters.removeDuplicates();
+  EXPECT_EQ(letters.size(), withMnemonic);
+  // Help: Contents and About, which shows the about message.
+  QStringList help;
+  for (QAction* a : w.menuBar->actions().last()->menu()->actions()) help << a->text();
+  EXPECT_EQ(help, (QStringList{"&Contents", "About"}));
+  w.menuBar->actions().last()->menu()->actions().last()->trigger();
+  ASSERT_EQ(responder.messages.size(), 1);
+  EXPECT_EQ(responder.messages[0].title, QStringLiteral("Daywright"));
+  EXPECT_TRUE(responder.messages[0].text.startsWith(QStringLiteral("Daywright Version: ")));
   QStringList captions;
   for (QAction* a : w.mnuSpecEff->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"&Smooth", "S&harpen", "Em&boss", "Line &Edge", "&Fade", "&Right Motion Blur",

@@ -71,17 +71,27 @@ TEST(TextEntryText, FitCleansAndClipsWithANotice) {
   EXPECT_TRUE(entryTextRefusal(QString(1 << 20, u'x')));
 }
 
-TEST(TextEntryText, ImportDecodesByTheMarkAndRefusesWhatIsNoText) {
+TEST(TextEntryText, ImportDecodesUtf8OrTheCodePageAndRefusesWhatIsNoText) {
   // Three lines come in without a break after the last one.
   auto three = importTextEntryFile(writeFile(QStringLiteral("three.txt"), "one\r\ntwo\nthree\r\n"), 0);
   EXPECT_EQ(three.text, QStringLiteral("one\r\ntwo\r\nthree"));
-  // Cyrillic in the first language's code page; UTF-8 only after its mark.
+  // UTF-8 with or without its mark, else the first language's code page.
   const QString cyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");
-  EXPECT_EQ(importTextEntryFile(writeFile(QStringLiteral("cp.txt"), encodeCodePage(cyrillic, 1251)), 204).text,
-            cyrillic);
-  EXPECT_EQ(importTextEntryFile(writeFile(QStringLiteral("bom.txt"), "\xEF\xBB\xBF" + cyrillic.toUtf8()), 204).text,
-            cyrillic);
-  EXPECT_NE(importTextEntryFile(writeFile(QStringLiteral("nobom.txt"), cyrillic.toUtf8()), 204).text, cyrillic);
+  const QString german = QStringLiteral("Zweite \u00E9");
+  const struct {
+    const char* file;
+    QByteArray bytes;
+    int charSet;
+    QString text;
+  } decoded[] = {
+      {"cp.txt", encodeCodePage(cyrillic, 1251), 204, cyrillic},
+      {"bom.txt", "\xEF\xBB\xBF" + cyrillic.toUtf8(), 204, cyrillic},
+      {"nobom.txt", cyrillic.toUtf8(), 204, cyrillic},
+      {"utf8.txt", german.toUtf8(), 0, german},
+      {"ansi.txt", encodeCodePage(german, 1252), 0, german},
+  };
+  for (const auto& c : decoded)
+    EXPECT_EQ(importTextEntryFile(writeFile(QString::fromLatin1(c.file), c.bytes), c.charSet).text, c.text) << c.file;
 
   const QString big = writeFile(QStringLiteral("big.txt"), "x");
   ASSERT_EQ(truncate(big.toLocal8Bit().constData(), qint64(100) << 20), 0);  // 100 MB, sparse

@@ -8,6 +8,7 @@
 
 #include "ProgramState.h"
 #include "base/App.h"
+#include "document/Properties.h"
 #include "platform/SettingsStore.h"
 #include "wizard/HelpCommands.h"
 #include "wizard/ui/FrmDisplay.h"

@@ -319,9 +319,18 @@ void LangEdit::CommandFind_Click() {
 void LangEdit::editCommand(int command) {
   auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (!box || !isAncestorOf(box)) return;
-  if (command == 0) box->copy();
-  if (command == 1) box->cut();
-  if (command == 2) box->paste();
+  // Cut takes the selection to the clipboard and empties the whole box;
+  // Paste replaces the whole box. Both go through the box's own editing,
+  // so that its undo (Ctrl+Z) brings the text back.
+  if (command == 0 || command == 1) box->copy();
+  if (command == 1) {
+    box->selectAll();
+    box->del();
+  }
+  if (command == 2) {
+    box->selectAll();
+    box->paste();
+  }
 }
 
 LanguageExchange LangEdit::exchangeFields() const {

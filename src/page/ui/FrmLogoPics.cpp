@@ -146,14 +146,20 @@ void FrmLogoPics::mnuShowPic_Click() {
   const int height = int(0.85 * kPreviewRowHeight);
   const QImage& picture = holder.Picture;
   const int width = std::max(1, int(std::lround(double(height) * picture.width() / std::max(1, picture.height()))));
+  // The picture at the cell's top left, its path at the bottom left. The
+  // preview covers the whole cell, so that the cell's own text is not drawn
+  // a second time beneath it.
   auto* cell = new QWidget;
+  cell->setBackgroundRole(QPalette::Base);
+  cell->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(cell);
   layout->setContentsMargins(2, 0, 2, 0);
   layout->setSpacing(0);
   auto* image = new QLabel(cell);
   image->setPixmap(QPixmap::fromImage(picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-  layout->addWidget(image);
-  layout->addWidget(new QLabel(cellText(row), cell));
+  layout->addWidget(image, 0, Qt::AlignLeft | Qt::AlignTop);
+  layout->addStretch();
+  layout->addWidget(new QLabel(cellText(row), cell), 0, Qt::AlignLeft | Qt::AlignBottom);
   MSFGLogoPics->setRowHeight(row - 1, kPreviewRowHeight);
   MSFGLogoPics->setCellWidget(row - 1, 1, cell);
   previewRow_ = row;

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "base/App.h"
+#include "document/Properties.h"
 #include "piced/ColourDepth.h"
 #include "piced/DibEngine.h"
 #include "piced/PicEdFiles.h"
@@ -196,7 +197,10 @@ FormPicEd::FormPicEd(QWidget* owner, const QString& pictureFile) : QDialog(owner
   ed.imageChanged = false;
   ed.currentFile = kUnsavedImage;
   ed.setStatus(3, kUnsavedImage);
+  // The whole screen, frame and title bar included: maximised, so that a
+  // window manager keeps the status bar on the screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
   syncMenus();
 }
 
@@ -258,7 +262,8 @@ void FormPicEd::buildMenus() {
   mnuTransformConvert->addAction(QStringLiteral("Monochrome (Grayscale)"), this,
                                  [this] { applyEffectToMaster(ed, QStringLiteral("Grayscale")); });
   mnuTransformConvert->addAction(QStringLiteral("Line Art (B + W)"), this, [this] { convertMasterPicture(ed, 1); });
-  mnuTransformVignetteS = menuBar->addMenu(QStringLiteral("&Vignette"));
+  // Alt+V opens "&View"; the next free letter of "Vignette" is its i.
+  mnuTransformVignetteS = menuBar->addMenu(QStringLiteral("V&ignette"));
   mnuTransformCrop = addTransformMenus(*this, edit, mnuTransformation, mnuTransformVignetteS);
 
   mnuSpecEff = menuBar->addMenu(QStringLiteral("&Special Effects"));
@@ -270,6 +275,7 @@ void FormPicEd::buildMenus() {
   QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), this,
                   [] { showHelpTopic(kHelpPictureEditor); });
+  help->addAction(QStringLiteral("About"), this, [] { showAboutMessage(); });
 }
 
 void FormPicEd::syncMenus() {

@@ -213,7 +213,7 @@ void Form1::buildMenus() {
   QMenu* file = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
   addItem(file, QStringLiteral("mnuFileOpenFileOpen"), QStringLiteral("&Open"), QStringLiteral("Ctrl+O"));
   addItem(file, QStringLiteral("mnuFileOpenTemplate"), QStringLiteral("&Open Template"), QStringLiteral("Ctrl+T"));
-  addItem(file, QStringLiteral("mnuFileWizard"), QStringLiteral("Calendar Creation &Wizard"));
+  addItem(file, QStringLiteral("mnuFileWizard"), QStringLiteral("Calendar Creation &Wizard"), QStringLiteral("F2"));
   file->addSeparator();
   addItem(file, QStringLiteral("mnuSave1"), QStringLiteral("Sa&ve "), QStringLiteral("Ctrl+S"));
   addItem(file, QStringLiteral("mnuSave"), QStringLiteral("Save &As ..."));

@@ -211,6 +211,9 @@ class Form1 : public QMainWindow,
   void mnuExport_Click();
   // Create Web Calendar: the HTML preferences window.
   void mnuHTMLCreate_Click();
+  // The zoom of "Optimised for W x H": the window maximised (waiting until it
+  // has its maximised size), the page fitted to its height, then 92 % of that.
+  void optimiseHtmlZoom();
 
   // ---- files ----
   void OpenCldFile();

@@ -1,9 +1,13 @@
 // The main window as the exports see it: navigation and zoom that redraw the
 // page pictures, the pictures themselves and the pages left out of printing.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QTimer>
 
 #include "base/App.h"
 #include "document/CalendarTypes.h"
@@ -101,15 +105,31 @@ void Form1::mnuExport_Click() {
 }
 
 void Form1::mnuHTMLCreate_Click() {
-  HTMLPreferences dialog(exportHost(), [this] {
-    showMaximized();
-    mnuPageHeight_Click();
-    menus().mnuPageHeight.checked = false;
-    syncMenus();
-    view().zoomFactor *= 0.92f;
-    drawCalendar(true);
-  }, this);
+  HTMLPreferences dialog(exportHost(), [this] { optimiseHtmlZoom(); }, this);
   dialog.exec();
+}
+
+void Form1::optimiseHtmlZoom() {
+  if (!isMaximized() || !isVisible()) {
+    // A window manager maximises the window a little later; the fit below
+    // must see the maximised size, or the pictures follow the size before.
+    showMaximized();
+    const QSize full = screen()->availableGeometry().size();
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (frameGeometry().size() == full || waited.elapsed() > 1500) loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  mnuPageHeight_Click();
+  menus().mnuPageHeight.checked = false;
+  syncMenus();
+  view().zoomFactor *= 0.92f;
+  drawCalendar(true);
 }
 
 }  // namespace dw

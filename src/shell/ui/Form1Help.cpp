@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "document/Properties.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "shell/ui/Form1.h"
@@ -52,6 +53,6 @@ void Form1::mnuHelpLicense_Click() {
 
 void Form1::mnuAcknowledge_Click() { msgBox(acknowledgementsText(), vbInformation, QStringLiteral("Sources")); }
 
-void Form1::mnuHelpAbout_Click() { msgBox(aboutText(), vbOKOnly, QStringLiteral("Daywright")); }
+void Form1::mnuHelpAbout_Click() { showAboutMessage(); }
 
 }  // namespace dw

@@ -266,7 +266,8 @@ void Form1::showWizard() {
   setBusy(false);
   wizard.exec();
   setBusy(true);
-  if (wizard.built()) syncMenus();
+  // Done changes the switches; Cancel may have changed "Open wth Wizard".
+  syncMenus();
 }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "base/App.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/MenuState.h"
 #include "language/LanguageList.h"
 #include "pictures/PictureCache.h"
 #include "pictures/PictureLoader.h"
@@ -97,11 +99,12 @@ FrmWizard::FrmWizard(QWidget* owner) : QDialog(owner) {
   Command1 = new QPushButton(QStringLiteral("Done"), this);
   buttons->addWidget(CheckWizard);
   buttons->addStretch();
+  // Enter on a focused button presses it; elsewhere it presses "Next >",
+  // or "Done" at the last stage (see showStage).
   for (QPushButton* b : {CancelButton, BackButton, NextButton, Command1}) {
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     buttons->addWidget(b);
   }
-  NextButton->setDefault(true);
   layout->addLayout(buttons);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
@@ -332,6 +335,7 @@ QWidget* FrmWizard::buildPicturePanel() {
           [this](int r, int c) { MSFlexGrid2_DblClick(r + 1, c); });
   connect(MSFlexGrid2, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) { showPictureMenu(at); });
   connect(MSFlexGrid2, &QTableWidget::currentCellChanged, this, [this] { MSFlexGrid2_LeaveCell(); });
+  MSFlexGrid2->installEventFilter(this);
   return panel;
 }
 
@@ -346,6 +350,7 @@ QWidget* FrmWizard::buildDayLabelPanel() {
   MSFlexGrid3->setColumnWidth(0, dateWidth);
   for (int r = 0; r < kWizardDayRows; ++r) MSFlexGrid3->item(r, 0)->setText(wizardDayRowDate(r));
   connect(MSFlexGrid3, &QTableWidget::cellClicked, this, [this](int r, int c) { MSFlexGrid3_Click(r + 1, c); });
+  MSFlexGrid3->installEventFilter(this);
   layout->addWidget(MSFlexGrid3);
   return panel;
 }
@@ -475,8 +480,10 @@ void FrmWizard::showStage() {
   StatusBar1->showMessage(QString::fromLatin1(t.status));
   if (t.caption) setWindowTitle(QString::fromLatin1(t.caption));
   if (WizardStage == kWizardStages - 1) LabelComplete->setText(wizardCompleteText());
-  NextButton->setEnabled(WizardStage < kWizardStages - 1);
+  const bool last = WizardStage >= kWizardStages - 1;
+  NextButton->setEnabled(!last);
   BackButton->setEnabled(WizardStage >= 1);
+  (last ? Command1 : NextButton)->setDefault(true);
   const bool events = !isSinglePageType(WizardTemplate);
   Picture1[2]->setEnabled(events);
   Picture1[3]->setEnabled(events);
@@ -513,6 +520,11 @@ void FrmWizard::Command1_Click() {
   if (!finishWizard(choices())) return;
   built_ = true;
   accept();
+}
+
+void FrmWizard::done(int result) {
+  if (!built_) menus().mnuWizard.checked = CheckWizard->isChecked();
+  QDialog::done(result);
 }
 
 void FrmWizard::chooseType(int type) {
@@ -750,6 +762,21 @@ bool FrmWizard::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Picture3 && event->type() == QEvent::MouseButtonRelease) {
     Picture3_Click();
     return true;
+  }
+  // Space or F2 on a grid's cell does what the mouse does there: the file
+  // column's double click, the other columns' click.
+  if ((watched == MSFlexGrid2 || watched == MSFlexGrid3) && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* grid = static_cast<QTableWidget*>(watched);
+    if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_F2) && key->modifiers() == Qt::NoModifier &&
+        grid->currentRow() >= 0) {
+      const int row = grid->currentRow() + 1;
+      const int col = grid->currentColumn();
+      if (grid == MSFlexGrid3) MSFlexGrid3_Click(row, col);
+      else if (col == 1) MSFlexGrid2_DblClick(row, col);
+      else MSFlexGrid2_Click(row, col);
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -92,6 +92,9 @@ class FrmWizard : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Closing without building still keeps "Use Wizard on opening Program" as
+  // the box was left.
+  void done(int result) override;
 
  private:
   QWidget* buildTypePanel();
