@@ -89,8 +89,9 @@ int titleBarWidth(const QString& title) {
   QFont font = QApplication::font("QMdiSubWindowTitleBar");
   font.setBold(true);
   const QFontMetrics metrics(font);
-  // The icon and three buttons of the bar, each about as wide as the bar is high, and its margins.
-  return metrics.horizontalAdvance(title) + 6 * metrics.height();
+  // The bar's icon and three buttons, their gaps and the label's margins: under
+  // a common window manager's default theme about eight lines' height beside the title.
+  return metrics.horizontalAdvance(title) + 8 * metrics.height();
 }
 
 int QtMessageResponder::answerMessage(const MessageRequest& r) {
