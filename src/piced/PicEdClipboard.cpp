@@ -28,7 +28,7 @@ const QMimeData* clipboardData() {
 const char* const kImageTypes[] = {"image/bmp", "image/png", "image/x-bmp", "image/jpeg", "image/tiff", "image/gif"};
 
 bool tooLarge(QSize size) {
-  if (qint64(size.width()) * qint64(size.height()) <= kPictureSizeLimit) return false;
+  if (qint64(size.width()) * qint64(size.height()) <= kPictureEditorSizeLimit) return false;
   msgBox(hugePictureMessage(qint64(size.width()) * size.height(), QString()), vbInformation | vbOKOnly,
          QStringLiteral("Huge Image File - [Clipboard]"));
   return true;

@@ -144,7 +144,7 @@ bool mnuFileOpen(PicEdState& ed) {
   request.folder = ed.pictureOpenFolder;
   request.filter = pictureFileFilter();
   const std::optional<QString> name = askFileName([&] { return openFileDialog(request); });
-  if (!name || checkImageSize(*name)) return false;
+  if (!name || checkImageSize(*name, kPictureEditorSizeLimit)) return false;
   const bool opened = openPictureFile(ed, *name);
   if (name->contains(u'/')) ed.pictureOpenFolder = folderOf(*name);
   return opened;
@@ -157,7 +157,7 @@ bool mnuFileMRU(PicEdState& ed) {
     ed.mruCaption.clear();
     return false;
   }
-  return !checkImageSize(ed.mruCaption) && openPictureFile(ed, ed.mruCaption);
+  return !checkImageSize(ed.mruCaption, kPictureEditorSizeLimit) && openPictureFile(ed, ed.mruCaption);
 }
 
 bool mnuFileSave(PicEdState& ed) {

@@ -2,7 +2,7 @@
 // The image file utilities: a reduced copy of a large picture (about two
 // megapixels, as a Windows bitmap) and a copy in another file format. Both
 // ask for the source and the destination through the file dialogs, refuse a
-// source above 16 megapixels and a destination that is the source itself,
+// source above 128 megapixels and a destination that is the source itself,
 // and only read the source.
 #include <QSize>
 #include <QString>

@@ -22,8 +22,9 @@ namespace dw {
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Daywright");
-// No picture of at most 16 megapixels needs a file this large.
-constexpr qint64 kLargestPictureFile = 256LL * 1024 * 1024;
+// No picture the loader holds needs a file this large: four bytes a pixel and
+// room for the headers.
+constexpr qint64 kLargestPictureFile = kPictureAdviceLimit * 4 + 1024 * 1024;
 
 struct WaitCursor {
   bool on = windowsAreSeen();
@@ -199,10 +200,10 @@ long long getImagePixelCount(const QString& fileName) {
   return 0;
 }
 
-bool checkImageSize(const QString& fileName) {
+bool checkImageSize(const QString& fileName, long long limit) {
   if (!QFileInfo(fileName).isFile()) return false;
   const long long n = getImagePixelCount(fileName);
-  if (n <= kPictureSizeLimit) return false;
+  if (n <= limit) return false;
   msgBox(hugePictureMessage(n, fileName), vbInformation | vbOKOnly,
          QStringLiteral("Huge Image File - [") + fileName + u']');
   return true;
@@ -281,6 +282,9 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
       reader.setDecideFormatFromContent(true);
     }
     reader.setAutoTransform(false);
+    // Qt's readers refuse pictures far smaller than the largest held (their
+    // own allocation limit): the limit is the largest file held.
+    reader.setAllocationLimit(int(kLargestPictureFile / (1024 * 1024)));
     // A JPEG that is only checked takes its size from its own header: no
     // format reader is loaded or asked for it.
     QSize jpegSize;

@@ -15,10 +15,15 @@
 
 namespace dw {
 
-// The size limit for pictures the user chooses (checkImageSize), and the
-// largest picture the loader holds at all.
-constexpr long long kPictureSizeLimit = 4194304;    // 4 megapixels
-constexpr long long kPictureAdviceLimit = 16777216; // 16 megapixels
+// The size limits of pictures the user chooses (checkImageSize): a page's
+// picture and a picture pasted onto a page; the picture editor's own
+// pictures (opened, pasted, scanned), which it holds and changes whole; and
+// the largest picture the loader holds at all, which the image file
+// utilities take as a source. A page's picture between the first and the
+// last gets the advice to make a smaller copy with the utilities.
+constexpr long long kPictureSizeLimit = 67108864;        // 64 megapixels
+constexpr long long kPictureEditorSizeLimit = 25165824;  // 24 megapixels
+constexpr long long kPictureAdviceLimit = 134217728;     // 128 megapixels
 // The message that refuses a picture of n pixels as too large (the file's
 // name decides whether it advises making a smaller copy).
 QString hugePictureMessage(long long n, const QString& fileName);
@@ -81,8 +86,9 @@ bool getTiffDimensions(const QString& fileName, long long& width, long long& hei
 // Width x height read from the file's header (BMP, GIF, PNG, JPEG, TIFF by
 // their signatures); 0 when the type is not recognised or holds no size.
 long long getImagePixelCount(const QString& fileName);
-// True when the picture is too large to be used (the message has been shown).
-bool checkImageSize(const QString& fileName);
+// True when the picture has more pixels than the limit and cannot be used
+// (the message has been shown).
+bool checkImageSize(const QString& fileName, long long limit = kPictureSizeLimit);
 
 // The file to read for a stored picture path: the path itself, or, when it is
 // missing and names a Windows path, the file of that name in the base data

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (dib.valid()) {
     // Blocks are made from pictures that passed the size checks: no more
     // pixels than the largest picture the program holds.
-    if (qint64(dib.width()) * dib.height() <= dw::kPictureAdviceLimit / 16) {
+    if (qint64(dib.width()) * dib.height() <= dw::kPictureAdviceLimit / 128) {
       const QImage img = dib.toImage();
       if (!img.isNull()) {
         FUZZ_CHECK(img.width() == dib.width() && img.height() == dib.height());

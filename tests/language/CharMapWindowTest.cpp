@@ -2,6 +2,7 @@
 // clipboard, the table order switch and the font caption.
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -89,6 +90,19 @@ TEST(CharMapWindow, FontChoiceNamesTheSetInTheCaption) {
   EXPECT_EQ(map.windowTitle(), QStringLiteral("Russian Character Set - DejaVu Sans 204"));
   for (int i = 0; i < map.Combo1->count(); ++i)
     EXPECT_TRUE(QFontDatabase::writingSystems(map.Combo1->itemText(i)).contains(QFontDatabase::Cyrillic));
+}
+
+// A calendar's face that is not installed shows as the family drawn in its place.
+TEST(CharMapWindow, AFaceNotInstalledShowsTheFamilyDrawnInItsPlace) {
+  test::ScriptedResponder responder;
+  for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")}) {
+    CharFind map(0, face);
+    const QString drawn = QFontInfo(QFont(face)).family();
+    ASSERT_NE(drawn, face) << "the face is installed here";
+    EXPECT_EQ(map.Combo1->currentText(), drawn);
+  }
+  CharFind installed(0, QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(installed.Combo1->currentText(), QStringLiteral("DejaVu Sans"));
 }
 
 }  // namespace

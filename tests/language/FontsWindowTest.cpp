@@ -2,7 +2,9 @@
 // set, the slots and defaults OK writes, and what Cancel and the front page do.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,31 @@ TEST_F(FontsWindowTest, OffersOnlyFacesOfTheFirstLanguagesScript) {
                                  "Font Not Selected for One or More Styles|You must select a font for all styles")});
   EXPECT_FALSE(doc().DocumentChanged);
   EXPECT_EQ(redraws.redraws, 0);
+}
+
+// Calendars name faces this platform lacks ("Arial", "Times New Roman"): each
+// box shows the family the page draws in their place, OK takes the window
+// without a question and the calendar keeps naming its faces; a face chosen
+// in a box replaces the one named.
+TEST_F(FontsWindowTest, FacesNotInstalledShowTheFamilyDrawnInTheirPlace) {
+  Document& d = doc();
+  const QString faces[] = {QStringLiteral("Arial"), QStringLiteral("Times New Roman")};
+  for (int n = 0; n < kFontElements; ++n) d.ElementFont[n].Name = faces[n % 2];
+  FrmFonts fonts;
+  for (int n = 0; n < kFontElements; ++n) {
+    const QString drawn = QFontInfo(QFont(faces[n % 2])).family();
+    ASSERT_NE(drawn, faces[n % 2]) << "the face is installed here";
+    EXPECT_EQ(fonts.ComboFontName[n]->currentText(), drawn) << n;
+    EXPECT_EQ(fonts.Sample[n]->font().family(), drawn) << n;
+  }
+  const int other = fonts.ComboFontName[kFontWeekday]->findText(QStringLiteral("DejaVu Serif"));
+  ASSERT_GE(other, 0);
+  fonts.ComboFontName[kFontWeekday]->setCurrentIndex(other);
+  fonts.OKButton_Click();
+  EXPECT_TRUE(responder.log().isEmpty()) << responder.log().join(u'\n').toStdString();
+  for (int n = 0; n < kFontElements; ++n)
+    EXPECT_EQ(d.ElementFont[n].Name, n == kFontWeekday ? QStringLiteral("DejaVu Serif") : faces[n % 2]) << n;
+  EXPECT_EQ(redraws.redraws, 1);
 }
 
 TEST_F(FontsWindowTest, OkWritesSlotsMarksChangedAndStoresOnlyTickedDefaults) {

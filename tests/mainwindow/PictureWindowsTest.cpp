@@ -112,7 +112,7 @@ TEST_F(PictureWindows, LogoWindowWritesBackOnlyRowsShownOrChanged) {
 TEST_F(PictureWindows, LogoWindowCopiesToAllPagesPastesCheckedAndKeepsANewDefault) {
   show(11, 1);  // a week planner: every row shown
   const QString logo = test::write(folder, QStringLiteral("logo.png"), test::encoded(test::sample(), "PNG"));
-  const QString huge = test::write(folder, QStringLiteral("huge.png"), test::pngHeaderOnly(3000, 3000));
+  const QString huge = test::write(folder, QStringLiteral("huge.png"), test::pngHeaderOnly(9000, 9000));
   {
     FrmLogoPics w(form.get());
     EXPECT_EQ(w.MSFGLogoPics->item(0, 0)->text(), QStringLiteral("Frontpage"));

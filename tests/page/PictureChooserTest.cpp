@@ -1,6 +1,7 @@
 // The picture chooser: its list of slots by calendar type, its own copy of
 // the slots and Apply, the fit of the preview, the layout of its controls,
 // and the window with the file dialog, the editor and bad picture files.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -233,6 +234,46 @@ TEST_F(PictureChooser, BrowsePreviewsTicksResetAndOkAppliesWithTheCaptionPasted)
   EXPECT_EQ(doc().PictureCaption[1], QStringLiteral("Pasted"));
   EXPECT_TRUE(doc().PictureBorder[1]);
   EXPECT_EQ(editor.shown, 0);
+}
+
+// Twelve photographs of today's cameras (4000 x 3000) put on their months by
+// choosing each month's name in the list as a user does: the list runs in
+// page order, each name chosen is its own month's slot, and no photograph
+// is refused as too large.
+TEST_F(PictureChooser, TwelvePhotographsGoOnTheMonthsChosenByNameInTheList) {
+  const QByteArray photo = encoded(sample(4000, 3000), "JPEG");
+  FakeEditor editor;
+  FmPic w(editor);
+  w.resize(800, 560);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QStringList shown;
+  for (int i = 0; i < w.ComboMonth->count(); ++i) shown << w.ComboMonth->itemText(i);
+  QStringList pageOrder{QStringLiteral("Front Page")};
+  for (int m = 1; m <= 12; ++m) pageOrder << getUserMonthName(m, false);
+  ASSERT_EQ(shown, pageOrder);
+  // In an order of their own, so that no month is merely the next entry.
+  for (const int m : {3, 10, 1, 12, 2, 11, 4, 9, 5, 8, 6, 7}) {
+    const QString name = getUserMonthName(m, false);
+    w.ComboMonth->showPopup();
+    QAbstractItemView* list = w.ComboMonth->view();
+    QModelIndex entry;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+      if (list->model()->index(row, 0).data().toString() == name) entry = list->model()->index(row, 0);
+    ASSERT_TRUE(entry.isValid()) << name.toStdString();
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    ASSERT_EQ(w.windowTitle(), name);
+    const QString file = write(folder, QStringLiteral("photo-%1.jpg").arg(m), photo);
+    dialogs.openFiles.push_back(file);
+    w.CommandBrowse->click();
+    EXPECT_EQ(w.Label1->text(), file) << name.toStdString();
+  }
+  w.CommandOK->click();
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(doc().Picture[std::size_t(m)], folder + QStringLiteral("/photo-%1.jpg").arg(m)) << m;
+  EXPECT_TRUE(doc().Picture[0].isEmpty());
+  EXPECT_TRUE(responder.messages.isEmpty()) << responder.log().join(u'\n').toStdString();
 }
 
 TEST_F(PictureChooser, EditHandsThePendingPictureToTheEditorAndTakesItsFileBack) {

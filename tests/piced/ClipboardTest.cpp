@@ -98,7 +98,7 @@ TEST(EditClipboard, TextNothingOrAPictureOverTheLimitLeaveThePictureAndUndo) {
   EXPECT_TRUE(responder.messages.isEmpty());
 
   // One pixel row more than the editor takes.
-  QGuiApplication::clipboard()->setImage(QImage(2048, 2049, QImage::Format_Mono));
+  QGuiApplication::clipboard()->setImage(QImage(6144, 4097, QImage::Format_Mono));
   mnuEditPaste(ed);
   mnuPasteMerge(ed);
   ASSERT_EQ(responder.messages.size(), 2);
@@ -106,10 +106,10 @@ TEST(EditClipboard, TextNothingOrAPictureOverTheLimitLeaveThePictureAndUndo) {
   EXPECT_EQ(ed.PictHidden, before);
   EXPECT_FALSE(ed.canUndo());
 
-  QImage limit(2048, 2048, QImage::Format_Mono);
+  QImage limit(6144, 4096, QImage::Format_Mono);
   limit.fill(0);
   QGuiApplication::clipboard()->setImage(limit);
   mnuEditPaste(ed);
-  EXPECT_EQ(ed.PictHidden.size(), QSize(2048, 2048));
+  EXPECT_EQ(ed.PictHidden.size(), QSize(6144, 4096));
   EXPECT_EQ(ed.PicUndo[0], before);
 }

@@ -161,7 +161,7 @@ TEST_F(PicEdFiles, BadFilesAreRefusedAndLeaveThePictureAsItWas) {
       write(folder, QStringLiteral("empty.jpg"), QByteArray()),
       write(folder, QStringLiteral("cut.jpg"), jpeg.left(jpeg.size() / 2)),
       write(folder, QStringLiteral("huge.png"), pngHeaderOnly(30000, 30000)),
-      write(folder, QStringLiteral("over.png"), pngHeaderOnly(2049, 2049)),
+      write(folder, QStringLiteral("over.png"), pngHeaderOnly(6145, 4096)),
       folder + QStringLiteral("/missing.png"),
   };
   ed.currentFile = QStringLiteral("/some/where.jpg");
@@ -213,4 +213,16 @@ TEST_F(PicEdFiles, SaveWithoutAWritableFileAsksForANameAndPropertiesDescribeTheP
             QStringLiteral("/p/pic.jpg\r\n\r\nResolution:640 * 480 pixel\r\nColours:16777216 (24 bit)\r\nSize: 900KB"));
   ed.PictHidden = QImage();
   EXPECT_EQ(filePropertiesText(ed), QStringLiteral("Image not loaded"));
+}
+
+// A photograph of today's cameras (4000 x 3000, 12 megapixels) opens in the
+// editor at its own size; the editor's limit is 24 megapixels.
+TEST_F(PicEdFiles, ATwelveMegapixelPhotographOpensAtItsOwnSize) {
+  const QString file = write(folder, QStringLiteral("camera.jpg"), encoded(sample(4000, 3000), "JPEG"));
+  dialogs.openFiles.push_back(file);
+  responder.answer(vbNo);  // the unsaved-changes prompt: do not save
+  ASSERT_TRUE(mnuFileOpen(ed)) << responder.log().join(u'\n').toStdString();
+  EXPECT_EQ(ed.PictHidden.size(), QSize(4000, 3000));
+  EXPECT_EQ(ed.currentFile, file);
+  EXPECT_EQ(responder.messages.size(), 1);  // the prompt only
 }

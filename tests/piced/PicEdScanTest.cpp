@@ -75,8 +75,8 @@ TEST_F(PicEdScanTest, RefusedFailedOrCancelledScansLeaveThePictureAndItsFlag) {
   const QList<Case> cases = {
       {"16-bit grey", {"depth 16"}, ScanSettings{QString(), QStringLiteral("Gray"), 50, {}},
        "Unsupported Resolution|Sorry - 16 Bit Colour not supported"},
-      {"over 4 megapixels", {}, ScanSettings{QString(), QStringLiteral("Gray"), 300, QRectF(0, 0, 200, 200)},
-       "Acquire Image|Sorry, Daywright does not support images over 4 MPixels in size\r\n\r\n"
+      {"over 24 megapixels", {}, ScanSettings{QString(), QStringLiteral("Gray"), 650, QRectF(0, 0, 200, 200)},
+       "Acquire Image|Sorry, Daywright does not support images over 24 MPixels in size\r\n\r\n"
        "Try rescanning at a lower resolution (dpi)"},
       {"scanner removed mid-scan", {"read-status-code \"SANE_STATUS_IO_ERROR\""},
        ScanSettings{QString(), QStringLiteral("Color"), 75, kFailingScanArea}, "Acquire|9: Error during device I/O"},

@@ -62,10 +62,10 @@ TEST_F(ImageFileUtilities, SourcesRefusedBySize) {
     QString title, text;
   };
   const Case cases[] = {
-      {ImageCopyMode::Reduce, 4097, 4096, QStringLiteral("Huge Image File - %1 - 16.0 MPixels"),
-       QStringLiteral("Sorry, at 16.0 Megapixels, Source Image is too large for Daywright to perform this action.")},
-      {ImageCopyMode::Convert, 5000, 4000, QStringLiteral("Huge Image File - %1 - 19.1 MPixels"),
-       QStringLiteral("Sorry, at 19.1 Megapixels, Source Image is too large for Daywright to perform this action.")},
+      {ImageCopyMode::Reduce, 16385, 8192, QStringLiteral("Huge Image File - %1 - 128.0 MPixels"),
+       QStringLiteral("Sorry, at 128.0 Megapixels, Source Image is too large for Daywright to perform this action.")},
+      {ImageCopyMode::Convert, 12000, 12000, QStringLiteral("Huge Image File - %1 - 137.3 MPixels"),
+       QStringLiteral("Sorry, at 137.3 Megapixels, Source Image is too large for Daywright to perform this action.")},
       {ImageCopyMode::Reduce, 2097151, 1, QStringLiteral("Reduce Image Size As Copy"),
        QStringLiteral("Source Image is already 2 MPixel or less and can be edited through \"Picture Editor\".")},
   };
@@ -80,8 +80,8 @@ TEST_F(ImageFileUtilities, SourcesRefusedBySize) {
     EXPECT_EQ(responder.messages[0].text, c.text);
     EXPECT_EQ(dialogs.fileRequests.size(), 1);  // no destination asked for
   }
-  // 4096 x 4096 passes, and 2048 x 1024 is copied at its own size.
-  for (const auto& [w, h] : {std::pair{4096u, 4096u}, {2048u, 1024u}}) {
+  // 16384 x 8192 (128 megapixels) passes, and 2048 x 1024 is copied at its own size.
+  for (const auto& [w, h] : {std::pair{16384u, 8192u}, {2048u, 1024u}}) {
     responder.messages.clear();
     dialogs.fileRequests.clear();
     dialogs.openFiles.push_back(write(folder, QStringLiteral("claim.png"), pngHeaderOnly(w, h)));

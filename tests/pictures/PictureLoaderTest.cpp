@@ -100,6 +100,18 @@ TEST_F(PictureFiles, ReadsEveryFormatAtItsOwnSize) {
   EXPECT_TRUE(answers.messages.isEmpty()) << answers.log().join("\n").toStdString();
 }
 
+// Pictures larger than the image readers' own allocation limit (128 MB: a
+// 36-megapixel PNG takes 144 MB) are read whole, as the utilities' sources.
+TEST_F(PictureFiles, APictureAboveTheReadersOwnAllocationLimitIsReadWhole) {
+  const QString path = write(dir, "wide.png", encoded(sample(6000, 6000), "PNG"));
+  test::ScriptedResponder answers;
+  const PictureReadResult r = readPictureFile(path);
+  ASSERT_TRUE(r.result.value_or(false)) << r.message.toStdString();
+  EXPECT_EQ(r.image.size(), QSize(6000, 6000));
+  EXPECT_FALSE(checkImageSize(path));
+  EXPECT_TRUE(answers.messages.isEmpty());
+}
+
 TEST_F(PictureFiles, DrawsWindowsMetafiles) {
   test::ScriptedResponder answers;
   PictureHolder h;
@@ -239,29 +251,33 @@ TEST_F(PictureFiles, CheckImageSizeLimitAndAdvice) {
   struct Case {
     QString name;
     QByteArray bytes;
+    long long limit;
     bool tooLarge;
     bool advice;
   };
-  QByteArray bmp5("BM");
-  bmp5.append(QByteArray(16, '\0'));
-  put32le(bmp5, 2500);
-  put32le(bmp5, 2000);
+  const auto bmp = [](quint32 width, quint32 height) {
+    QByteArray b("BM");
+    b.append(QByteArray(16, '\0'));
+    put32le(b, width);
+    put32le(b, height);
+    return b;
+  };
+  // A page's picture up to 64 megapixels, the editor's up to 24; advice to
+  // make a smaller copy up to 128 (not for PNG and TIFF files).
   const QList<Case> cases = {
-      {"exact.png", pngHeaderOnly(2048, 2048), false, false},
-      {"over.png", pngHeaderOnly(2049, 2048), true, false},
-      {"five.bmp", bmp5, true, true},
-      {"sixteen.bmp", [] {
-         QByteArray b("BM");
-         b.append(QByteArray(16, '\0'));
-         put32le(b, 4096);
-         put32le(b, 4096);
-         return b;
-       }(), true, false},
+      {"photo.bmp", bmp(4000, 3000), kPictureSizeLimit, false, false},
+      {"exact.png", pngHeaderOnly(8192, 8192), kPictureSizeLimit, false, false},
+      {"over.png", pngHeaderOnly(8193, 8192), kPictureSizeLimit, true, false},
+      {"seventy.bmp", bmp(10240, 7168), kPictureSizeLimit, true, true},
+      {"exact128.bmp", bmp(16384, 8191), kPictureSizeLimit, true, true},
+      {"over128.bmp", bmp(16384, 8192), kPictureSizeLimit, true, false},
+      {"editor-exact.bmp", bmp(6144, 4096), kPictureEditorSizeLimit, false, false},
+      {"editor-over.bmp", bmp(6145, 4096), kPictureEditorSizeLimit, true, true},
   };
   for (const Case& c : cases) {
     test::ScriptedResponder answers;
     const QString path = write(dir, c.name, c.bytes);
-    EXPECT_EQ(checkImageSize(path), c.tooLarge) << c.name.toStdString();
+    EXPECT_EQ(checkImageSize(path, c.limit), c.tooLarge) << c.name.toStdString();
     ASSERT_EQ(answers.messages.size(), c.tooLarge ? 1 : 0);
     if (!c.tooLarge) continue;
     EXPECT_EQ(answers.messages[0].title, "Huge Image File - [" + path + "]");

@@ -149,11 +149,11 @@ TEST_F(ScanToFileTest, RefusalsAndFailuresWriteNothingAndKeepWhatWasThere) {
 
 TEST_F(ScanToFileTest, AScanTooLargeToUseStaysOnDiskButIsNotTaken) {
   if (useSaneTestBackend().isEmpty()) DW_TOOL_MISSING() << "SANE's test backend";
-  // 200 x 200 mm at 300 dpi: 2362 x 2362, over the 4,194,304 pixels a picture may have.
-  EXPECT_TRUE(scan(QStringLiteral("big.jpg"), {QString(), QStringLiteral("Gray"), 300, QRectF(0, 0, 200, 200)})
+  // 200 x 200 mm at 1100 dpi: 8661 x 8661, over the 67,108,864 pixels a page's picture may have.
+  EXPECT_TRUE(scan(QStringLiteral("big.jpg"), {QString(), QStringLiteral("Gray"), 1100, QRectF(0, 0, 200, 200)})
                   .isEmpty());
   EXPECT_TRUE(responder.log().value(1).startsWith(QStringLiteral("Huge Image File - [")));
-  EXPECT_EQ(QImageReader(folder + QStringLiteral("/big.jpg")).size(), QSize(2362, 2362));
+  EXPECT_EQ(QImageReader(folder + QStringLiteral("/big.jpg")).size(), QSize(8661, 8661));
 }
 
 TEST(ScanPicture, LineArtGreyAndColourRowsBecomeBottomUpDibs) {

@@ -60,6 +60,18 @@ TEST_F(HelpTest, AContextWithoutPageOrAMissingFolderGivesATextPageThatSaysSo) {
   EXPECT_TRUE(missing.html.contains(QStringLiteral("&lt;x&gt;")));
 }
 
+// Every page of the help folder can be reached from the contents page.
+TEST_F(HelpTest, EveryPageIsListedInTheContents) {
+  const QDir folder(kShippedResources + QStringLiteral("help"));
+  QFile contents(folder.filePath(QStringLiteral("contents.html")));
+  ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+  const QByteArray html = contents.readAll();
+  for (const QString& page : folder.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+    if (page == QLatin1String("contents.html")) continue;
+    EXPECT_TRUE(html.contains("href=\"" + page.toUtf8() + '"')) << page.toStdString();
+  }
+}
+
 TEST_F(HelpTest, TheViewerShowsTheTopicExceptInARequestRun) {
   showHelpTopic(kHelpStyles);
   ASSERT_EQ(shown.size(), 1u);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
@@ -90,9 +91,36 @@ TEST(LanguagePreferences, StoredLanguagesAndCharSetsReachTheDocument) {
   app().reset();
 }
 
+namespace {
+// What a message box was like while it was open.
+struct BoxSeen {
+  QWidget* owner = nullptr;
+  bool onTop = false, active = false;
+  QWindow* transientParent = nullptr;
+};
+
+BoxSeen showBox(const QString& text) {
+  BoxSeen seen;
+  QTimer::singleShot(50, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+      seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      seen.active = QApplication::activeWindow() == box;
+      seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+      box->accept();
+    }
+  });
+  QtMessageResponder responder;
+  responder.answerMessage({text, vbOKOnly, QStringLiteral("Daywright")});
+  return seen;
+}
+}  // namespace
+
 // A message box of the start-up (the file association's) opens over the
-// always-on-top start window, never hidden under it.
-TEST(StartWindowBoxes, AMessageBoxOpensOverTheStartWindow) {
+// always-on-top start window, never hidden under it: it is on top itself (a
+// window manager keeps always-on-top windows above the others, the box's
+// owner among them), and it is raised and takes the keyboard.
+TEST(StartWindowBoxes, AMessageBoxOpensOverTheStartWindowAndTakesTheKeyboard) {
   FmOpen start;
   start.show();
   QWidget main;  // the main window, shown and active while the start window is still up
@@ -100,14 +128,17 @@ TEST(StartWindowBoxes, AMessageBoxOpensOverTheStartWindow) {
   QApplication::setActiveWindow(&main);
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), &main);
-  QWidget* owner = nullptr;
-  QTimer::singleShot(0, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-      box->accept();
-    }
-  });
-  QtMessageResponder responder;
-  responder.answerMessage({QStringLiteral("CLD (*.cld) files are now associated"), vbOKOnly, QStringLiteral("Daywright")});
-  EXPECT_EQ(owner, &start);
+  const BoxSeen over = showBox(QStringLiteral("CLD (*.cld) files are now associated"));
+  EXPECT_EQ(over.owner, &start);
+  EXPECT_TRUE(over.onTop);
+  EXPECT_TRUE(over.active);
+  EXPECT_EQ(over.transientParent, start.windowHandle());
+
+  // Without an always-on-top window a box is an ordinary one over the active window.
+  start.hide();
+  QApplication::setActiveWindow(&main);
+  const BoxSeen plain = showBox(QStringLiteral("Saved"));
+  EXPECT_EQ(plain.owner, &main);
+  EXPECT_FALSE(plain.onTop);
+  EXPECT_TRUE(plain.active);
 }

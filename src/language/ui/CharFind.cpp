@@ -136,7 +136,7 @@ CharFind::CharFind(int charSet, const QString& fontName, QWidget* parent)
   MSFlexGrid1->setFont(grid);
   buildTable(false);
   connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { enterCell(); });
-  Combo1->setCurrentIndex(Combo1->findText(fontName_, Qt::MatchFixedString));
+  Combo1->setCurrentIndex(faceEntry(Combo1, fontName_));
 
   if (QWidget* main = parent ? parent->window() : nullptr) {
     setGeometry(int(main->width() * 0.05), int(main->height() * 0.05), std::max(640, int(main->width() * 0.9)),

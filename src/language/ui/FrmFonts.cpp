@@ -37,6 +37,12 @@ QStringList validFontFamilies(int charSet) {
   return QFontDatabase::families(charSetWritingSystem(charSet));
 }
 
+int faceEntry(const QComboBox* box, const QString& face) {
+  const int own = box->findText(face, Qt::MatchFixedString);
+  if (own >= 0 || face.trimmed().isEmpty()) return own;
+  return box->findText(resolvedFamily(face), Qt::MatchFixedString);
+}
+
 void FrmFonts::getValidFonts(QComboBox* box) const {
   box->clear();
   box->addItems(validFontFamilies(doc().LanguageCharSet[0]));
@@ -101,8 +107,12 @@ FrmFonts::FrmFonts(QWidget* parent) : QDialog(parent) {
   for (int n = 0; n < kFontElements; ++n) {
     const ElementFontRecord& f = d.ElementFont[n];
     colour_[n] = f.Color;
-    // A stored face that is not offered leaves the box without a selection.
-    ComboFontName[n]->setCurrentIndex(ComboFontName[n]->findText(f.Name, Qt::MatchFixedString));
+    // A stored face that is not installed shows the family drawn in its
+    // place; one that is offered neither way leaves the box without a selection.
+    const int entry = faceEntry(ComboFontName[n], f.Name);
+    const bool own = entry >= 0 && ComboFontName[n]->itemText(entry).compare(f.Name, Qt::CaseInsensitive) == 0;
+    substituteEntry_[n] = own ? -1 : entry;
+    ComboFontName[n]->setCurrentIndex(entry);
     CheckBold[n]->setChecked(f.Bold);
     CheckItalic[n]->setChecked(f.Italic);
     CheckUnderline[n]->setChecked(f.Underline);
@@ -185,8 +195,11 @@ void FrmFonts::OKButton_Click() {
   bool changed = false;
   for (int n = 0; n < kFontElements; ++n) {
     ElementFontRecord f = d.ElementFont[n];
-    // A slot whose box has no selection (hidden or disabled) keeps its face.
-    if (ComboFontName[n]->currentIndex() >= 0) f.Name = ComboFontName[n]->currentText();
+    // A slot whose box has no selection (hidden or disabled) keeps its face,
+    // and so does one still on the family drawn in place of its face: the
+    // calendar keeps naming the face it was made with.
+    const int entry = ComboFontName[n]->currentIndex();
+    if (entry >= 0 && entry != substituteEntry_[n]) f.Name = ComboFontName[n]->currentText();
     f.Bold = isOn(CheckBold[n]);
     f.Italic = isOn(CheckItalic[n]);
     f.Underline = isOn(CheckUnderline[n]);

@@ -21,6 +21,11 @@ namespace dw {
 // the platform's order.
 QStringList validFontFamilies(int charSet);
 
+// The entry of a font box that shows the face: the face itself, or, for a
+// face that is not installed (a calendar's "Arial"), the family the page
+// draws in its place; -1 when the box offers neither.
+int faceEntry(const QComboBox* box, const QString& face);
+
 class FrmFonts : public QDialog {
   Q_OBJECT
  public:
@@ -50,6 +55,9 @@ class FrmFonts : public QDialog {
   void updateSample(int slot);
   bool slotChecked(int slot) const;
   std::array<int, kFontElements> colour_{};
+  // The entry each box opened on in place of a face that is not installed:
+  // while it stays chosen, the slot keeps the face it names.
+  std::array<int, kFontElements> substituteEntry_{};
   bool frontPage_ = false;
 };
 

@@ -300,7 +300,7 @@ void FormPicEd::activate() {
   const QString file = ed.pictureFileToEdit;
   if (file.isEmpty() || !QFileInfo::exists(file)) {
     getPreview(true);
-  } else if (checkImageSize(file)) {
+  } else if (checkImageSize(file, kPictureEditorSizeLimit)) {
     ed.pictureFileToEdit.clear();
     getPreview(true);
   } else {

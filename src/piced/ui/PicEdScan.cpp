@@ -20,9 +20,10 @@ bool mnuAcquire(PicEdState& ed, QWidget* owner) {
     return false;
   };
   if (scan.isNull()) return refuse();
-  if (qint64(scan.width) * scan.height > kPictureSizeLimit) {
-    msgBox(QStringLiteral("Sorry, Daywright does not support images over 4 MPixels in size\r\n\r\n"
-                          "Try rescanning at a lower resolution (dpi)"),
+  if (qint64(scan.width) * scan.height > kPictureEditorSizeLimit) {
+    msgBox(QStringLiteral("Sorry, Daywright does not support images over %1 MPixels in size\r\n\r\n"
+                          "Try rescanning at a lower resolution (dpi)")
+               .arg(kPictureEditorSizeLimit / 1048576),
            vbInformation, QStringLiteral("Acquire Image"));
     return refuse();
   }

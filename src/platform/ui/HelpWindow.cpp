@@ -1,10 +1,12 @@
 #include "platform/ui/HelpWindow.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,7 +20,8 @@ namespace {
 
 class HelpWindow : public QWidget {
  public:
-  HelpWindow() {
+  // A window of its own, in front of its owner (a modal window) when it has one.
+  explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Daywright Help"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,6 +43,7 @@ class HelpWindow : public QWidget {
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     back->setEnabled(false);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);
@@ -73,7 +77,11 @@ QPointer<HelpWindow>& window() {
 
 void installHelpWindow() {
   setHelpViewer([](const HelpPage& page) {
-    if (!window()) window() = new HelpWindow;
+    // Asked for from a modal window, the help window belongs to that window:
+    // it opens in front of it and is not blocked by it (it closes with it).
+    QWidget* owner = QApplication::activeModalWidget();
+    if (window() && window()->parentWidget() != owner) delete window();
+    if (!window()) window() = new HelpWindow(owner);
     window()->show(page);
   });
 }

@@ -4,10 +4,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "platform/CharSets.h"
 #include "platform/ui/FrmMultiLine.h"
@@ -25,12 +28,74 @@ QWidget* parentWindow() {
   return QApplication::activeWindow();
 }
 
+// A window manager keeps always-on-top windows above all others, above a box
+// that is only transient for one too: a dialog over such a window (the start
+// window) is kept on top as well, and centred on it (window managers place
+// boxes of such windows by their own rules, at the screen's corner). Once
+// shown it is raised and takes the keyboard, on a bare X server as under a
+// window manager.
+int execOnTop(QDialog& dialog) {
+  const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  const bool overTop = owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint);
+  if (overTop) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  QTimer::singleShot(0, &dialog, [&dialog, owner, overTop] {
+    if (overTop) dialog.move(owner->geometry().center() - dialog.rect().center());
+    dialog.raise();
+    dialog.activateWindow();
+  });
+  return dialog.exec();
+}
+
+// A message box at least as wide as its title bar needs for the title: the
+// title in the bar's bold face with room for the bar's icon and buttons
+// (within the screen). The box's own sizing leaves room for the title in
+// the plain face only, and window managers then cut the title short.
+class TitledMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // The box sizes itself when shown and again on every change of its layout, font or style.
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::LayoutRequest:
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+        if (isVisible()) fitTitle();
+        break;
+      default:
+        break;
+    }
+    return handled;
+  }
+
+ private:
+  void fitTitle() {
+    int wanted = titleBarWidth(windowTitle());
+    if (const QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width());
+    if (width() >= wanted) return;
+    const int h = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height();
+    setFixedSize(wanted, std::max(h, height()));
+  }
+};
+
 uint32_t toColourValue(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
 }  // namespace
 
+int titleBarWidth(const QString& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  // The bar's icon and three buttons, their gaps and the label's margins: under
+  // a common window manager's default theme about eight lines' height beside the title.
+  return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
 int QtMessageResponder::answerMessage(const MessageRequest& r) {
-  QMessageBox box(parentWindow());
+  TitledMessageBox box(parentWindow());
   box.setWindowTitle(r.title);
   QString text = r.text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -58,7 +123,7 @@ int QtMessageResponder::answerMessage(const MessageRequest& r) {
   int def = defaultAnswer(r.style);
   for (const B& b : buttons)
     if (b.answer == def) box.setDefaultButton(b.std);
-  box.exec();
+  execOnTop(box);
   QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
   for (const B& b : buttons)
     if (b.std == clicked) return b.answer;
@@ -69,10 +134,13 @@ int QtMessageResponder::answerMessage(const MessageRequest& r) {
 }
 
 std::optional<QString> QtMessageResponder::answerInput(const InputRequest& r) {
-  bool ok = false;
-  QString text = QInputDialog::getText(parentWindow(), r.title, r.prompt, QLineEdit::Normal, r.defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(parentWindow());
+  dialog.setWindowTitle(r.title);
+  dialog.setLabelText(r.prompt);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(r.defaultText);
+  if (execOnTop(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 std::optional<QString> QtMessageResponder::answerTextEntry(const TextEntryRequest& r) {

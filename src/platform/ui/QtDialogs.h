@@ -25,6 +25,11 @@ class QtDialogProvider : public DialogProvider {
   std::optional<ScanSettings> chooseScanSettings(const ScannerOptions& options) override;
 };
 
+// The width a window's title bar takes to show the title whole: the title in
+// the bar's bold face and the bar's icon, buttons and margins. A message box
+// is at least this wide (within the screen).
+int titleBarWidth(const QString& title);
+
 // Installs both for the windowed program.
 void installQtDialogs();
 
