@@ -27,7 +27,7 @@ trap 'rm -rf "$W"' EXIT
 # One program state for every run, made by a first run (folders, settings).
 export HOME=$W/home XDG_CONFIG_HOME=$W/home/.config XDG_DATA_HOME=$W/home/.local/share QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
-SAMPLE=$(pwd)/resources/samples/month-calendar-2027.cld
+SAMPLE=$(pwd)/tests/fixtures/document/plain-month-calendar-2027.cld
 LOGO=$(pwd)/resources/dw_logo.png
 "$BIN" "$SAMPLE,$W/warm.pdf,,qo" 2>/dev/null
 

@@ -13,7 +13,7 @@ PKGS="build-essential cmake ninja-build pkg-config git \
  hebcal \
  pcal ghostscript hyperfine time \
  cups cups-client cups-ipp-utils printer-driver-cups-pdf sane-utils libsane1 \
- tidy chromium xdg-utils shared-mime-info libfile-mimeinfo-perl x11-utils desktop-file-utils \
+ tidy chromium xdg-utils shared-mime-info libfile-mimeinfo-perl x11-utils desktop-file-utils xdotool openbox \
  clang libclang-rt-14-dev python3"
 export DEBIAN_FRONTEND=noninteractive
 missing=""

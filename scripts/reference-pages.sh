@@ -16,7 +16,8 @@ cd "$(dirname "$0")/.."
 mode="${1:-}"
 dir="${2:-${REFPAGES:-/work/refpages}}"
 program="${DAYWRIGHT:-$(pwd)/build/daywright}"
-sample="$(pwd)/resources/samples/month-calendar-2027.cld"
+# The calendars are made from a month calendar without pictures of its own.
+sample="$(pwd)/tests/fixtures/document/plain-month-calendar-2027.cld"
 # TYPES: the calendar types to draw (default: the types built when the set was
 # first made). VARIANT=marks draws every type with Sunday weeks, the Easter and
 # Pesach marks, the promotion, shaded days and a label that hides the set

@@ -624,13 +624,18 @@ TEST_F(CalendarFileTest, TheShippedSampleOpensAndSavesUnchanged) {
   ASSERT_TRUE(Initiate(sample));
   EXPECT_EQ(doc().CalenderType, 1);
   EXPECT_EQ(doc().Year, 2027);
-  // Its front picture is named relative to the sample's own folder: the shipped logo.
-  const QString logo = QFileInfo(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/dw_logo.png")).absoluteFilePath();
-  EXPECT_EQ(doc().Picture[0], logo);
-  EXPECT_TRUE(QFileInfo(doc().Picture[0]).isFile());
-  // Saved elsewhere, the file is the same but for that picture's full path.
+  EXPECT_TRUE(IsBilingual());
+  // Its pictures are named relative to the sample's own folder, so that it
+  // opens wherever it is installed: the front page's and one for each month.
+  const QString pictures = QFileInfo(sample).absolutePath() + QStringLiteral("/pictures/");
+  for (int n = 0; n <= 12; ++n) {
+    EXPECT_TRUE(doc().Picture[n].startsWith(pictures)) << n << ": " << doc().Picture[n].toStdString();
+    EXPECT_TRUE(QFileInfo(doc().Picture[n]).isFile()) << doc().Picture[n].toStdString();
+  }
+  // Saved elsewhere, the file is the same but for the pictures' full paths.
   doc().FilePath = path(QStringLiteral("sample.cld"));
   ASSERT_TRUE(SaveAll());
-  EXPECT_EQ(readFile(doc().FilePath),
-            readFile(sample).replace("\r\nPicture 0=../dw_logo.png\r\n", "\r\nPicture 0=" + logo.toUtf8() + "\r\n"));
+  const QByteArray expected = readFile(sample).replace("=pictures/", "=" + pictures.toUtf8());
+  const QByteArray saved = readFile(doc().FilePath);
+  EXPECT_EQ(saved, expected) << firstDifference(saved, expected).toStdString();
 }

@@ -97,7 +97,7 @@ TEST_F(ExportTest, AnUnattendedRunWhoseCalendarDoesNotOpenLeavesTheTargetAsItWas
   }
 }
 
-TEST_F(ExportTest, TheShippedSampleExportsWithItsFrontPageLogo) {
+TEST_F(ExportTest, TheShippedSampleExportsWithAPictureOnEveryPage) {
   const QString home = freshFolder(QStringLiteral("sample-home"));
   const QString target = dir + QStringLiteral("/sample.pdf");
   ProgramRun run = runProgram(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/samples/month-calendar-2027.cld,") + target +
@@ -105,9 +105,34 @@ TEST_F(ExportTest, TheShippedSampleExportsWithItsFrontPageLogo) {
                               home);
   EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
   EXPECT_FALSE(run.log.contains(QLatin1String("Missing Picture"))) << run.log.toStdString();
+  ASSERT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
+  // Where each page's picture stands (the middle of the front page, the top
+  // of a month page) a photograph has many colours; text on a plain page has
+  // a few hundred at most.
+  const QString pages = outputFolder() + QStringLiteral("/sample-page");
+  tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), target, pages});
+  for (int n = 1; n <= 13; ++n) {
+    const QImage page(pages + QStringLiteral("-%1.png").arg(n, 2, 10, QLatin1Char('0')));
+    ASSERT_FALSE(page.isNull()) << "page " << n;
+    const int top = n == 1 ? page.height() / 2 : page.height() * 18 / 100;
+    QSet<QRgb> colours;
+    for (int y = top; y < top + page.height() / 5; ++y)
+      for (int x = page.width() / 4; x < page.width() * 3 / 4; ++x) colours.insert(page.pixel(x, y));
+    EXPECT_GT(colours.size(), 800) << "page " << n;
+  }
+}
+
+TEST_F(ExportTest, ALogoNamedBesideTheCalendarIsOnItsFrontPage) {
+  const QString home = freshFolder(QStringLiteral("logo-home"));
+  const QString target = dir + QStringLiteral("/logo.pdf");
+  ProgramRun run = runProgram(fixture(QStringLiteral("document/plain-month-calendar-2027.cld,")) + target +
+                                  QStringLiteral(",,qo"),
+                              home);
+  EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+  EXPECT_FALSE(run.log.contains(QLatin1String("Missing Picture"))) << run.log.toStdString();
   EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
   // The front page shows the logo (dark blue on the pale page) in its middle.
-  const QString front = outputFolder() + QStringLiteral("/sample-front-page");
+  const QString front = outputFolder() + QStringLiteral("/logo-front-page");
   tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
                                     QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
                                     QStringLiteral("-l"), QStringLiteral("1"), target, front});
@@ -123,7 +148,7 @@ TEST_F(ExportTest, TheShippedSampleExportsWithItsFrontPageLogo) {
 }
 
 TEST_F(ExportTest, AnUnattendedExportLoadsNoPictureFormatReaders) {
-  // The sample's only picture is a PNG, which the built-in reader reads; the
+  // The calendar's only picture is a PNG, which the built-in reader reads; the
   // menu bar, whose icon would ask every format reader, is never made. The
   // loader's own report names every library the run loads.
   for (bool offscreen : {false, true}) {
@@ -131,8 +156,8 @@ TEST_F(ExportTest, AnUnattendedExportLoadsNoPictureFormatReaders) {
     const QString report = home + QStringLiteral("/loaded");
     const QString target = dir + QStringLiteral("/lean.pdf");
     QFile::remove(target);
-    ProgramRun run = runProgram(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/samples/month-calendar-2027.cld,") +
-                                    target + QStringLiteral(",,qo"),
+    ProgramRun run = runProgram(fixture(QStringLiteral("document/plain-month-calendar-2027.cld,")) + target +
+                                    QStringLiteral(",,qo"),
                                 home, offscreen, {QStringLiteral("LD_DEBUG=files"), "LD_DEBUG_OUTPUT=" + report});
     EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
     EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));

@@ -98,7 +98,7 @@ TEST(Screenshot, InteractiveStartDrawsTheFirstPageOnce) {
   }
   const QString calendar = test::outputFolder() + QStringLiteral("/start-draw.cld");
   QFile::remove(calendar);
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DAYWRIGHT_SOURCE_RESOURCES "/samples/month-calendar-2027.cld"), calendar));
+  ASSERT_TRUE(QFile::copy(test::fixture(QStringLiteral("document/plain-month-calendar-2027.cld")), calendar));
   const test::XvfbRun run = test::runUnderXvfb(kOpenChildFlag, calendar,
                                                QStringLiteral("Screenshot.InteractiveStartDrawsTheFirstPageOnce"), 60000);
   ASSERT_TRUE(run.finished) << "the window under Xvfb did not finish";
