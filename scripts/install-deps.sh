@@ -9,7 +9,7 @@ PKGS="build-essential cmake ninja-build pkg-config git \
  libcups2-dev libtiff-dev libjpeg62-turbo-dev libgif-dev libwmf-dev libsane-dev \
  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-wqy-microhei fontconfig \
  libgtest-dev libgmock-dev googletest libbenchmark-dev \
- poppler-utils libtiff-tools imagemagick libvips-tools ncal gcal xvfb xauth x11-apps openbox \
+ poppler-utils libtiff-tools imagemagick libvips-tools ncal gcal xvfb xauth x11-apps \
  hebcal \
  pcal ghostscript hyperfine time \
  cups cups-client cups-ipp-utils printer-driver-cups-pdf sane-utils libsane1 \
