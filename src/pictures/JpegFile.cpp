@@ -6,7 +6,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
+#include "base/ReadFile.h"
 #include "pictures/DibSection.h"
 #include "platform/MsgBox.h"
 #include "platform/StepRunner.h"
@@ -105,7 +107,10 @@ bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable) {
 
 bool getJPGSize(const QString& fileName, int& width, int& height) {
   // Only the file's head up to the size is read.
-  FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
+  FileProblem problem = FileProblem::None;
+  const int fd = openRegularFile(fileName, problem);
+  FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (fd >= 0 && !file) ::close(fd);
   QSize size;
   const bool ok = file && withJpegSource(
                               nullptr, [&](jpeg_decompress_struct& cinfo) { jpeg_stdio_src(&cinfo, file); },

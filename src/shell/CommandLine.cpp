@@ -100,6 +100,16 @@ bool ValidPath(const QString& path) {
   return info.exists() && info.isDir();
 }
 
+namespace {
+// The entry of a named file that is not there, or that is there but no regular
+// file (a folder, a FIFO, a device): "*** CALENDAR NOT FOUND: <path>".
+QString unreadableEntry(const QString& what, const QString& path) {
+  return QStringLiteral("*** ") + what +
+         (pathKind(path) == PathKind::Other ? QStringLiteral(" NOT A REGULAR FILE: ") : QStringLiteral(" NOT FOUND: ")) +
+         path;
+}
+}  // namespace
+
 bool importDayLabelFile(const QString& path) {
   if (!fileExists(path)) return false;
   // The one event-file reader: records whose month or day is outside the
@@ -148,14 +158,14 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
     if (!doc().FilePath.isEmpty()) log(QStringLiteral("OPEN: ") + doc().FilePath);
     if (calendar.isEmpty() || !doc().FilePath.isEmpty()) return;
     opened = false;
-    refuse((fileExists(calendar) ? QStringLiteral("*** CALENDAR NOT OPENED: ") : QStringLiteral("*** CALENDAR NOT FOUND: ")) +
-           calendar);
+    refuse(fileExists(calendar) ? QStringLiteral("*** CALENDAR NOT OPENED: ") + calendar
+                                : unreadableEntry(QStringLiteral("CALENDAR"), calendar));
   });
   if (!guarded([&] {
         if (labels.isEmpty()) return;
         if (!endsWithNoCase(labels, QStringLiteral(".txt")))
           return refuse(QStringLiteral("*** DAYLABELS NOT A .txt FILE: ") + labels);
-        if (!fileExists(labels)) return refuse(QStringLiteral("*** DAYLABELS NOT FOUND: ") + labels);
+        if (!fileExists(labels)) return refuse(unreadableEntry(QStringLiteral("DAYLABELS"), labels));
         if (!opened) return refuse(QStringLiteral("*** DAYLABELS NOT IMPORTED (no calendar open): ") + labels);
         status(QStringLiteral("Processing command line...importing Day Labels from ") + list.at(2));
         if (importDayLabelFile(labels)) log(QStringLiteral("DAYLABELS: ") + labels);
