@@ -36,14 +36,15 @@ void onJpegError(j_common_ptr cinfo) {
 
 void quietOutput(j_common_ptr) {}
 
-[[noreturn]] void raiseJpegFailure(int code) {
-  throw VbError(26001, QStringLiteral("Failed to save to JPG ") + QString::number(code));
+[[noreturn]] void raiseJpegFailure(int code, const QString& reason = QString()) {
+  throw VbError(26001, withReason(QStringLiteral("Failed to save to JPG ") + QString::number(code), reason));
 }
 
 // Writes the coded data as the file; raises VbError 26001 when the coding or the write failed.
 bool writeJpegFile(const QByteArray& data, const QString& fileName) {
   if (data.isEmpty()) raiseJpegFailure(-1);
-  if (int r = writeFileReplacing(fileName, data)) raiseJpegFailure(r);
+  QString reason;
+  if (int r = writeFileReplacing(fileName, data, &reason)) raiseJpegFailure(r, reason);
   return true;
 }
 
