@@ -16,16 +16,23 @@ QString logFilePath() { return app().programFolder + QStringLiteral("log.txt"); 
 namespace {
 bool g_failureReported = false;
 
-// A log that cannot be written says so once, on standard error, with the line
-// it lost: the run goes on without it.
-void reportFailure(const QString& path, const QString& why, const QByteArray& line) {
-  if (g_failureReported) return;
-  g_failureReported = true;
-  const QByteArray text = "Daywright: the log " + QFile::encodeName(path) + " cannot be written (" + why.toUtf8() +
-                          "); its lines are lost, the first of them:\n" + line;
+void tellStandardError(const QByteArray& text) {
   if (::write(STDERR_FILENO, text.constData(), size_t(text.size())) < 0) {
     // Nowhere left to tell.
   }
+}
+
+// A log that cannot be written says so once, on standard error, with the line
+// it lost: the run goes on without it. Later lines that record a failure
+// ("*** ...") follow it there, so that a run that fails still says why.
+void reportFailure(const QString& path, const QString& why, const QByteArray& line) {
+  if (g_failureReported) {
+    if (line.startsWith("*** ")) tellStandardError(line);
+    return;
+  }
+  g_failureReported = true;
+  tellStandardError("Daywright: the log " + QFile::encodeName(path) + " cannot be written (" + why.toUtf8() +
+                    "); its lines are lost, the first of them:\n" + line);
 }
 }  // namespace
 

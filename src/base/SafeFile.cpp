@@ -1,5 +1,7 @@
 #include "base/SafeFile.h"
 
+#include "base/ReadFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,37 +293,7 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error) 
 
 FileProblem readRegularFile(const QString& path, qint64 limit, QByteArray& out) {
   out.clear();
-  const QByteArray name = bytesOf(path);
-  struct stat st;
-  if (::stat(name.constData(), &st) != 0) return errno == ENOENT ? FileProblem::Missing : FileProblem::ReadFailed;
-  if (!S_ISREG(st.st_mode)) return FileProblem::NotRegular;
-  if (qint64(st.st_size) > limit) return FileProblem::TooLarge;
-  // O_NONBLOCK: should the path change into a FIFO after the check, the open
-  // does not wait for a writer.
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return FileProblem::ReadFailed;
-  FileProblem result = FileProblem::None;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    result = FileProblem::NotRegular;
-  } else {
-    out.reserve(qsizetype(std::min<qint64>(st.st_size, limit)) + 1);
-    char buf[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        result = FileProblem::ReadFailed;
-        break;
-      }
-      if (n == 0) break;
-      if (out.size() + n > limit) {
-        result = FileProblem::TooLarge;
-        break;
-      }
-      out.append(buf, n);
-    }
-  }
-  ::close(fd);
+  const FileProblem result = readRegularFileInPieces(path, limit, [&out](QByteArrayView piece) { out.append(piece); });
   if (result != FileProblem::None) out.clear();
   return result;
 }

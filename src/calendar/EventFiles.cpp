@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "base/App.h"
+#include "base/ReadFile.h"
 #include "base/SafeFile.h"
 #include "base/DateRules.h"
 #include "base/VbConv.h"
@@ -67,7 +68,9 @@ std::optional<EventRecord> readEventRecord(const QString& line) {
   return r;
 }
 
-QString decodeEventFile(const QByteArray& bytes) { return decodeMarkedText(bytes, doc().LanguageCharSet[0]); }
+QString decodeEventFile(const QByteArray& bytes, bool marked) {
+  return decodeMarkedText(bytes, doc().LanguageCharSet[0], marked);
+}
 
 void mergeDayLabel(YearTable<QString>& labels, int k, int month, int day, const QString& text) {
   // Appended in place: the day's text grows, never copied whole per label.
@@ -78,38 +81,88 @@ void mergeDayLabel(YearTable<QString>& labels, int k, int month, int day, const 
 
 void mergeDayLabel(int k, int month, int day, const QString& text) { mergeDayLabel(doc().DayLabel, k, month, day, text); }
 
-QStringList eventFileLines(const QString& text) {
-  QStringList lines;
+namespace {
+
+// Hands each line of the text to take, one at a time.
+template <typename Take>
+void forEachLine(const QString& text, Take take) {
   qsizetype start = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c != u'\r' && c != u'\n') continue;
-    lines << text.mid(start, i - start);
+    take(QStringView(text).sliced(start, i - start));
     if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines << text.mid(start);
+  if (start < text.size()) take(QStringView(text).sliced(start));
+}
+
+// Merges the records of the lines it is given; the report keeps the first few.
+struct RecordTaker {
+  YearTable<QString>& labels;
+  int k;
+  bool fullMonthNames;
+  EventImport result;
+  void take(QStringView line) {
+    const auto r = readEventRecord(line.toString());
+    if (!r) return;
+    mergeDayLabel(labels, k, r->month, r->day, r->text);
+    if (++result.count <= kReportedRecords) result.report += reportLine(*r, fullMonthNames);
+  }
+  void takeText(const QString& text) {
+    forEachLine(text, [this](QStringView line) { take(line); });
+  }
+  EventImport finish() {
+    if (result.count > kReportedRecords)
+      result.report += QStringLiteral("... and ") + QString::number(result.count - kReportedRecords) +
+                       QStringLiteral(" more") + kCrLf;
+    return std::move(result);
+  }
+};
+
+}  // namespace
+
+QStringList eventFileLines(const QString& text) {
+  QStringList lines;
+  forEachLine(text, [&lines](QStringView line) { lines << line.toString(); });
   return lines;
 }
 
 EventImport importEventText(const QString& text, YearTable<QString>& labels, int k, bool fullMonthNames) {
-  EventImport result;
-  for (const QString& line : eventFileLines(text)) {
-    const auto r = readEventRecord(line);
-    if (!r) continue;
-    mergeDayLabel(labels, k, r->month, r->day, r->text);
-    ++result.count;
-    result.report += reportLine(*r, fullMonthNames);
-  }
-  return result;
+  RecordTaker taker{labels, k, fullMonthNames, {}};
+  taker.takeText(text);
+  return taker.finish();
 }
 
 EventImport importEventFile(const QString& path, YearTable<QString>& labels, int k, bool fullMonthNames,
                             FileProblem& problem) {
-  QByteArray bytes;
-  problem = readRegularFile(path, kEventFileLimit, bytes);
+  // Merged into a copy (its labels are shared until one changes): a read that
+  // fails half-way leaves the labels as they were.
+  YearTable<QString> merged = labels;
+  RecordTaker taker{merged, k, fullMonthNames, {}};
+  // The bytes up to the last line break of what has come are decoded and
+  // taken; the rest waits for the next piece. A line break is a byte of its
+  // own in every code page of the event files, never part of a character.
+  QByteArray pending;
+  bool first = true, marked = false;
+  auto takeBytes = [&](qsizetype n) {
+    if (first) marked = pending.startsWith("\xEF\xBB\xBF");
+    taker.takeText(decodeEventFile(n == pending.size() ? pending : pending.first(n), marked && !first));
+    first = false;
+    pending.remove(0, n);
+  };
+  problem = readRegularFileInPieces(path, kEventFileLimit, [&](QByteArrayView piece) {
+    // Only the new piece is looked through: what came before holds no break.
+    const qsizetype from = pending.size();
+    pending += piece;
+    qsizetype end = pending.size();
+    while (end > from && pending[end - 1] != '\r' && pending[end - 1] != '\n') --end;
+    if (end > from) takeBytes(end);
+  });
   if (problem != FileProblem::None) return {};
-  return importEventText(decodeEventFile(bytes), labels, k, fullMonthNames);
+  if (!pending.isEmpty()) takeBytes(pending.size());
+  labels = std::move(merged);
+  return taker.finish();
 }
 
 QString eventRecords(const YearTable<QString>& labels) {
@@ -184,11 +237,9 @@ bool importEventsInto(YearTable<QString>& labels, int k) {
   if (!name) return false;
   for (;;) {
     FileProblem problem = FileProblem::None;
-    // Read into a copy: a file that fails leaves the labels as they were.
-    YearTable<QString> read = labels;
-    const EventImport imported = importEventFile(*name, read, k, false, problem);
+    // A file that fails leaves the labels as they were.
+    const EventImport imported = importEventFile(*name, labels, k, false, problem);
     if (problem == FileProblem::None) {
-      labels = read;
       msgBox(QStringLiteral("Import from ") + *name + QStringLiteral(" completed.") + kCrLf +
                  QString::number(imported.count) + QStringLiteral(" labels were imported:") + kCrLf +
                  QStringLiteral("Press [Enter] to continue") + kCrLf + kCrLf + imported.report,

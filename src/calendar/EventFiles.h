@@ -29,8 +29,9 @@ struct EventRecord {
 std::optional<EventRecord> readEventRecord(const QString& line);
 
 // The text of an event file: UTF-8 after a byte-order mark, else the first
-// language's code page.
-QString decodeEventFile(const QByteArray& bytes);
+// language's code page. marked: the bytes are a later piece of a file whose
+// first piece bore the mark.
+QString decodeEventFile(const QByteArray& bytes, bool marked = false);
 
 // Adds text to the user's label of the date in year offset k (-1..1): the
 // label itself when the date has none, else a further line. The first form
@@ -44,7 +45,9 @@ QStringList eventFileLines(const QString& text);
 
 // What an import brought: the records taken and the report's lines ("Month
 // day: text", or "day-month: text" for users of a non-Western character set;
-// the month name full or abbreviated).
+// the month name full or abbreviated) of the first kReportedRecords of them,
+// then "... and N more", so that the report of any file fits a screen.
+constexpr int kReportedRecords = 30;
 struct EventImport {
   int count = 0;
   QString report;
@@ -52,8 +55,10 @@ struct EventImport {
 // Reads every record of an event file's text into the labels at year offset k;
 // records with a month or day outside the table are passed over.
 EventImport importEventText(const QString& text, YearTable<QString>& labels, int k, bool fullMonthNames);
-// The same for a file: read whole (a regular file of at most kEventFileLimit
-// bytes) and decoded as decodeEventFile says. problem says why nothing was read.
+// The same for a file (a regular file of at most kEventFileLimit bytes),
+// decoded as decodeEventFile says; read piece by piece, so that only the
+// labels grow with the file. problem says why nothing was read, and the labels
+// then stay as they were.
 EventImport importEventFile(const QString& path, YearTable<QString>& labels, int k, bool fullMonthNames,
                             FileProblem& problem);
 

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -355,41 +356,69 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o) {
   bool made = false;
   if (!steps.step([&] { makeFolder(folder); made = true; }) || !made) return false;
 
+  // Each step tells how many files it writes and counts those it wrote: a
+  // step that fails (answered Ignore) leaves the rest of its files missing.
   std::vector<StepRunner::Step> list;
+  std::vector<int> unwritten;
+  auto add = [&](int files, std::function<void(int& written)> write) {
+    const size_t i = unwritten.size();
+    unwritten.push_back(0);
+    list.push_back([&unwritten, i, files, write] {
+      int written = 0;
+      try {
+        write(written);
+        unwritten[i] = 0;
+      } catch (...) {
+        unwritten[i] = files - written;
+        throw;
+      }
+    });
+  };
   if (!single) {
     const bool week = plan.kind == HtmlPagePlan::Week;
-    list.push_back([&, week] { writeHtml(folder + QStringLiteral("/index.html"), frameSet(o, week), kLatin1); });
-    list.push_back([&, week] {
+    add(1, [&, week](int&) { writeHtml(folder + QStringLiteral("/index.html"), frameSet(o, week), kLatin1); });
+    add(1, [&, week](int&) {
       writeHtml(folder + (week ? QStringLiteral("/WeekIndex.html") : QStringLiteral("/MonthIndex.html")),
                 indexPage(o, plan, indexCharSet), indexCharSet);
     });
   }
-  if (o.frontPage) list.push_back([&] { writeHtml(folder + QStringLiteral("/00.html"), framePage(o, plan, 0), kLatin1); });
+  if (o.frontPage) add(1, [&](int&) { writeHtml(folder + QStringLiteral("/00.html"), framePage(o, plan, 0), kLatin1); });
   for (int n = 1; n <= plan.last; n += plan.step) {
     // A single-page calendar's page is the folder's index.html.
     const QString name = single ? QStringLiteral("index") : twoDigits(n);
-    list.push_back([&, n, name] { writeHtml(folder + u'/' + name + QStringLiteral(".html"), framePage(o, plan, n), kLatin1); });
+    add(1, [&, n, name](int&) { writeHtml(folder + u'/' + name + QStringLiteral(".html"), framePage(o, plan, n), kLatin1); });
   }
-  list.push_back([&] { writeOrRaise(folder + QStringLiteral("/autorun.inf"), "[autorun]\r\nOPEN=index.html\r\n"); });
+  add(1, [&](int&) { writeOrRaise(folder + QStringLiteral("/autorun.inf"), "[autorun]\r\nOPEN=index.html\r\n"); });
   if (o.frontPage)
-    list.push_back([&] {
+    add(1, [&](int&) {
       host.mnuGTMonth_Click(0);
       writePicture(host.Pic1(), folder + QStringLiteral("/00.jpg"));
     });
   for (int n = 1; n <= plan.last; n += plan.step)
-    list.push_back([&, n] {
+    add(duplex ? 2 : 1, [&, n](int& written) {
       host.mnuGTMonth_Click(n);
-      if (duplex) writePicture(host.Pic2(), folder + u'/' + twoDigits(n) + QStringLiteral("P.jpg"));
+      if (duplex) {
+        writePicture(host.Pic2(), folder + u'/' + twoDigits(n) + QStringLiteral("P.jpg"));
+        ++written;
+      }
       writePicture(host.Pic1(), folder + u'/' + twoDigits(n) + QStringLiteral(".jpg"));
     });
-  list.push_back([&] { copyIcon(QStringLiteral("dw.gif"), folder); });
-  if (o.printing) list.push_back([&] { copyIcon(QStringLiteral("printer.gif"), folder); });
-  const int failuresBefore = steps.failures();
+  add(1, [&](int&) { copyIcon(QStringLiteral("dw.gif"), folder); });
+  if (o.printing) add(1, [&](int&) { copyIcon(QStringLiteral("printer.gif"), folder); });
   if (steps.run(list) == StepOutcome::Aborted) return false;
-  const bool complete = steps.failures() == failuresBefore;
+  const int missing = std::accumulate(unwritten.begin(), unwritten.end(), 0);
 
   wait.reset();
   const QString shown = QDir::toNativeSeparators(folder);
+  if (missing > 0) {
+    // Nothing to view: the calendar lacks pages, pictures or links.
+    msgBox(QStringLiteral("HTML Calendar in ") + shown + QStringLiteral(" is incomplete: ") + QString::number(missing) +
+               (missing == 1 ? QStringLiteral(" file") : QStringLiteral(" files")) +
+               QStringLiteral(" could not be written and ") + (missing == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
+               QStringLiteral(" missing."),
+           vbExclamation, QStringLiteral("HTML Calendar"));
+    return false;
+  }
   if (msgBox(QStringLiteral("HTML Calendar has been created and is located in ") + shown +
                  QStringLiteral("\r\n\r\nThis can be: \r\n* uploaded to your webspace\r\n* copied to a location on your "
                                 "network\r\n* copied to a folder on your PC\r\n* copied to a CD-ROM\r\n* copied to a "
@@ -402,7 +431,7 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o) {
     else if (!openWithDesktop(index))
       msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
   }
-  return complete;
+  return true;
 }
 
 QStringList listHTMLCalendars() {

@@ -67,8 +67,9 @@ void noDibMessage() {
   msgBox(QStringLiteral("Failed to retrieve DIB from picture box"), vbExclamation, QStringLiteral("Retrieve DIB Error"));
 }
 
-// The failure of writing or finishing the target file.
+// The failure of writing or finishing the target file, titled by its format.
 void reportFileFailure(int r, const QString& file) {
+  const QString title = isTiffName(file) ? QStringLiteral("Failure WriteToTIFF") : QStringLiteral("Failure WriteToPDF");
   if (r == kImgCannotOpen) {
     if (app().requestMode()) {
       log(QStringLiteral("*** [-2] ") + file +
@@ -78,14 +79,14 @@ void reportFileFailure(int r, const QString& file) {
                  QStringLiteral("\r\n\r\nThe Path or Filename may be invalid, \r\n"
                                 "Or you do not have permission to open this file.\r\n\r\n"
                                 "[Is this file already opened by another program?]"),
-             vbExclamation, QStringLiteral("Failure WriteToPDF"));
+             vbExclamation, title);
     }
     return;
   }
   const QString reason = imagingFileError();
   msgBox(QStringLiteral("Error occurred during export [") + QString::number(r) + u']' +
              (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + file + QStringLiteral("\r\n") + reason),
-         vbExclamation, QStringLiteral("Failure WriteToPDF"));
+         vbExclamation, title);
 }
 
 // Whether the target is the open calendar's own file (by name or through a
@@ -636,7 +637,8 @@ bool mnuExportPageAs_Click(ExportHost& host) {
         what = QStringLiteral("DIB_WriteToPng error ");
       }
       if (r) {
-        msgBox(what + QString::number(r), vbExclamation, QStringLiteral("PageExport Error"));
+        msgBox(withReason(what + QString::number(r), imagingFileError()), vbExclamation,
+               QStringLiteral("PageExport Error"));
         failed = true;
       }
     });

@@ -201,6 +201,10 @@ int writeFileReplacing(const QString& fileName, const QByteArray& bytes, QString
   return -4;
 }
 
+QString withReason(const QString& caption, const QString& reason) {
+  return reason.isEmpty() ? caption : caption + QStringLiteral("\r\n") + reason;
+}
+
 QByteArray bmpFileBytes(const PackedDib& dib) {
   const uint32_t off = 14 + 40 + 4 * uint32_t(dib.colourEntries());
   const uint32_t data = dib.sizeImage();

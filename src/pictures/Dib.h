@@ -78,6 +78,9 @@ bool saveDIBToFile(const QImage& picture, const QString& fileName, int bitCount,
 // when the file cannot be created (or is not a regular file), -4 when a write
 // fails; *error (when given) then holds the reason.
 int writeFileReplacing(const QString& fileName, const QByteArray& bytes, QString* error = nullptr);
+// A failed write's caption with the reason the system gave on a line of its
+// own, when there is one ("DIB_WriteToPng error -4\r\nNo space left on device.").
+QString withReason(const QString& caption, const QString& reason);
 
 // The file bytes of a DIB as a plain bitmap file (54 + table bytes before the pixels).
 QByteArray bmpFileBytes(const PackedDib& dib);

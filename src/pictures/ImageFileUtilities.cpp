@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/App.h"
+#include "base/ReadFile.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "pictures/PictureCache.h"
@@ -67,6 +68,11 @@ bool copyImageFile(ImageCopyMode mode) {
   const std::optional<QString> chosen = askPictureFile(open);
   if (!chosen) return false;
   const QString source = QFileInfo(*chosen).absoluteFilePath();
+  // A FIFO, a device or a folder chosen as the source is no picture to copy.
+  if (pathKind(source) == PathKind::Other) {
+    msgBox(readProblemMessage(source, FileProblem::NotRegular), vbExclamation, QStringLiteral("File Conversion Error"));
+    return false;
+  }
 
   long long pixels = getImagePixelCount(source);
   if (pixels > kPictureAdviceLimit) {

@@ -23,7 +23,8 @@ bool savePicture(const QImage& picture, const QString& fileName, LibraryWriter w
       throw VbError(4015, failureText + QString::number(r) + u']');
     return true;
   } catch (const VbError& e) {
-    msgBox(e.description + QStringLiteral(" [") + QString::number(e.number) + u']', vbExclamation, title);
+    const QString caption = e.description + QStringLiteral(" [") + QString::number(e.number) + u']';
+    msgBox(e.number == 4015 ? withReason(caption, imagingFileError()) : caption, vbExclamation, title);
   }
   return false;
 }

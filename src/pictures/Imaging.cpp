@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "base/ReadFile.h"
 #include "base/SafeFile.h"
 #include "pictures/DibPalette.h"
 #include "pictures/JpegFile.h"
@@ -607,7 +608,9 @@ int writeBytes(const QString& path, const QByteArray& bytes) {
 int TWAIN_EasyVersion() { return 400; }
 
 DibHandle DIB_LoadFromFilename(const QString& path) {
-  QImageReader reader(path);
+  QFile file;
+  if (!openRegularFile(file, path)) return nullptr;
+  QImageReader reader(&file);
   reader.setAutoTransform(false);
   QImage img = reader.read();
   return img.isNull() ? nullptr : dibFromImage(img);

@@ -6,7 +6,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
+#include "base/ReadFile.h"
 #include "pictures/DibSection.h"
 #include "platform/MsgBox.h"
 #include "platform/StepRunner.h"
@@ -34,14 +36,15 @@ void onJpegError(j_common_ptr cinfo) {
 
 void quietOutput(j_common_ptr) {}
 
-[[noreturn]] void raiseJpegFailure(int code) {
-  throw VbError(26001, QStringLiteral("Failed to save to JPG ") + QString::number(code));
+[[noreturn]] void raiseJpegFailure(int code, const QString& reason = QString()) {
+  throw VbError(26001, withReason(QStringLiteral("Failed to save to JPG ") + QString::number(code), reason));
 }
 
 // Writes the coded data as the file; raises VbError 26001 when the coding or the write failed.
 bool writeJpegFile(const QByteArray& data, const QString& fileName) {
   if (data.isEmpty()) raiseJpegFailure(-1);
-  if (int r = writeFileReplacing(fileName, data)) raiseJpegFailure(r);
+  QString reason;
+  if (int r = writeFileReplacing(fileName, data, &reason)) raiseJpegFailure(r, reason);
   return true;
 }
 
@@ -105,7 +108,10 @@ bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable) {
 
 bool getJPGSize(const QString& fileName, int& width, int& height) {
   // Only the file's head up to the size is read.
-  FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
+  FileProblem problem = FileProblem::None;
+  const int fd = openRegularFile(fileName, problem);
+  FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (fd >= 0 && !file) ::close(fd);
   QSize size;
   const bool ok = file && withJpegSource(
                               nullptr, [&](jpeg_decompress_struct& cinfo) { jpeg_stdio_src(&cinfo, file); },

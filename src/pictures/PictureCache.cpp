@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <utility>
 
+#include "base/ReadFile.h"
 #include "pictures/JpegFile.h"
 #include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
@@ -15,8 +16,8 @@ namespace dw {
 
 namespace {
 QImage decodeJpegFile(const QString& file, int eighths, QString* error = nullptr) {
-  QFile f(file);
-  return f.open(QIODevice::ReadOnly) ? decodeJpeg(f.readAll(), eighths, error) : QImage();
+  QFile f;
+  return openRegularFile(f, file) ? decodeJpeg(f.readAll(), eighths, error) : QImage();
 }
 }  // namespace
 
@@ -178,8 +179,9 @@ void PictureCache::preread(const QStringList& paths) {
     // JPEG files, and PNG files while their pictures (kept until drawn) fit in
     // half the memory limit: the readers of the other formats, and of files
     // named as metafiles, stay on this thread.
-    QFile f(file);
-    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(32) : QByteArray();
+    // Only a regular file: a FIFO named as a picture would block this thread.
+    QFile f;
+    const QByteArray head = openRegularFile(f, file) ? f.read(32) : QByteArray();
     f.close();
     if (file.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive)) continue;
     if (!isJpegHeader(head)) {

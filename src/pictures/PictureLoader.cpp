@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "base/App.h"
+#include "base/ReadFile.h"
 #include "pictures/JpegFile.h"
 #include "pictures/PictureLoaderWmf.h"
 #include "platform/MsgBox.h"
@@ -37,8 +38,8 @@ struct WaitCursor {
 };
 
 QByteArray readHead(const QString& fileName, int n) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return {};
+  QFile f;
+  if (!openRegularFile(f, fileName)) return {};
   return f.read(n);
 }
 
@@ -121,8 +122,8 @@ bool isValidTiffFile(const QString& fileName) { return isTiffHeader(readHead(fil
 bool getTiffDimensions(const QString& fileName, long long& width, long long& height) {
   width = 0;
   height = 0;
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  QFile f;
+  if (!openRegularFile(f, fileName)) return false;
   const QByteArray head = f.read(8);
   if (head.size() < 8 || !isTiffHeader(head)) return false;
   const bool big = at(head, 0) == 'M';
@@ -182,10 +183,10 @@ long long headerPixelCount(const QString& fileName, const QByteArray& b, bool sh
   return w * h;
 }
 
-// The same read from the file; -1 when the file cannot be read.
-long long headerPixelCount(const QString& fileName, bool showMessages) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
+// The same read from the file; -1 when the file cannot be read (problem says why).
+long long headerPixelCount(const QString& fileName, bool showMessages, FileProblem& problem) {
+  QFile f;
+  if (!openRegularFile(f, fileName, &problem)) return -1;
   const QByteArray b = f.read(32);
   f.close();
   return headerPixelCount(fileName, b, showMessages);
@@ -193,10 +194,13 @@ long long headerPixelCount(const QString& fileName, bool showMessages) {
 }  // namespace
 
 long long getImagePixelCount(const QString& fileName) {
-  const long long n = headerPixelCount(fileName, true);
+  FileProblem problem = FileProblem::None;
+  const long long n = headerPixelCount(fileName, true, problem);
   if (n >= 0) return n;
-  msgBox(QStringLiteral("An error occurred calculating the pixel size of this image file.\n[53]File not found"),
-         vbExclamation, QStringLiteral("PixelSize Error"));
+  const QString why = problem == FileProblem::Missing ? QStringLiteral("[53]File not found")
+                                                      : readProblemMessage(fileName, problem);
+  msgBox(QStringLiteral("An error occurred calculating the pixel size of this image file.\n") + why, vbExclamation,
+         QStringLiteral("PixelSize Error"));
   return 0;
 }
 
@@ -239,7 +243,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
     return failure(QStringLiteral("The picture file could not be found:\n") + fileName +
                        QStringLiteral("\n\nThe page is drawn without it."),
                    QStringLiteral("Picture not found"));
-  if (!info.isFile()) return failure(fileName + QStringLiteral("\nis not a picture file."), openTitle);
+  if (!info.isFile()) return failure(readProblemMessage(fileName, FileProblem::NotRegular), openTitle);
   if (info.size() == 0)
     return failure(QStringLiteral("The picture file is empty (0 bytes):\n") + fileName, openTitle);
 
@@ -266,9 +270,13 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
     if (info.size() > kLargestPictureFile)
       return failure(QStringLiteral("The picture file is too large (%1 MB):\n").arg(info.size() / 1048576) + fileName,
                      openTitle);
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-      return failure(QStringLiteral("The picture file cannot be read (no permission):\n") + fileName, openTitle);
+    QFile f;
+    FileProblem problem = FileProblem::None;
+    if (!openRegularFile(f, fileName, &problem))
+      return failure(problem == FileProblem::ReadFailed
+                         ? QStringLiteral("The picture file cannot be read (no permission):\n") + fileName
+                         : readProblemMessage(fileName, problem),
+                     openTitle);
     QByteArray data = f.readAll();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

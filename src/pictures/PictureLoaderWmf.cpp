@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/SafeFile.h"
+
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
@@ -30,10 +32,13 @@ QImage readWmfFile(const QString& fileName, QString* error) {
     if (error) *error = QString::fromLatin1(why);
     return QImage();
   };
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return fail("the file cannot be opened");
-  if (f.size() > kLargestFile) return fail("the file is too large");
-  QByteArray data = f.readAll();
+  QByteArray data;
+  switch (readRegularFile(fileName, kLargestFile, data)) {
+    case FileProblem::None: break;
+    case FileProblem::NotRegular: return fail("it is not a regular file");
+    case FileProblem::TooLarge: return fail("the file is too large");
+    default: return fail("the file cannot be opened");
+  }
   if (!isWmfHeader(data)) return fail("it is not a metafile");
   // libwmf allocates a buffer of the header's largest record size (16-bit
   // words) at once, so a damaged header could ask for gigabytes. No record is

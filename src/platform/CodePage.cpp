@@ -75,8 +75,9 @@ QString decodeCodePage(const QByteArray& bytes, int codePage) {
   return dec.decode(bytes);
 }
 
-QString decodeMarkedText(const QByteArray& bytes, int charSet) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+QString decodeMarkedText(const QByteArray& bytes, int charSet, bool marked) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+  if (marked) return QString::fromUtf8(bytes);
   return decodeCodePage(bytes, charSetCodePage(charSet));
 }
 

@@ -19,8 +19,9 @@ bool isKnownCharSet(int charSet);
 // U+FFFD; nothing is dropped.
 QString decodeCodePage(const QByteArray& bytes, int codePage);
 // The text of a line-based file: UTF-8 after a byte-order mark, else the ANSI
-// code page of the character set. Nothing is guessed from the bytes.
-QString decodeMarkedText(const QByteArray& bytes, int charSet);
+// code page of the character set. Nothing is guessed from the bytes. marked:
+// the bytes are a later piece of a text whose first piece bore the mark.
+QString decodeMarkedText(const QByteArray& bytes, int charSet, bool marked = false);
 // Encodes text in the code page; *fits is false when a character had no byte
 // form (it is then written as "?").
 QByteArray encodeCodePage(const QString& text, int codePage, bool* fits = nullptr);

@@ -2,7 +2,6 @@
 
 #include "platform/SettingsStore.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -40,8 +39,30 @@ QString associatedDesktopEntry(const QString& file) {
 }
 
 bool openWithDesktop(const QString& pathOrUrl) {
-  QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
-  return QDesktopServices::openUrl(url);
+  const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!url.isValid() || opener.isEmpty()) return false;
+  // The desktop's opener ends at once, with a failure, when no program can show
+  // the address or the one it names cannot be started; while it still runs
+  // after a moment, the program it started is showing it and is left to run.
+  constexpr int kOpenerWaitMs = 1500;
+  auto* p = new QProcess;
+  p->setProgram(opener);
+  p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  p->setStandardInputFile(QProcess::nullDevice());
+  p->start(QIODevice::ReadOnly);
+  if (!p->waitForStarted(kOpenerWaitMs)) {
+    delete p;
+    return false;
+  }
+  if (p->waitForFinished(kOpenerWaitMs)) {
+    const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+    delete p;
+    return ok;
+  }
+  QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+  return true;
 }
 
 QString webAddressSetting(const QString& key) {

@@ -13,7 +13,8 @@ QString runProgram(const QString& program, const QStringList& args, int timeoutM
 // The .desktop entry that opens the file's type ("" when none).
 QString associatedDesktopEntry(const QString& file);
 
-// Opens a file or address with the desktop's default program.
+// Opens a file or address with the desktop's default program. False when no
+// program could be started for it.
 bool openWithDesktop(const QString& pathOrUrl);
 
 // The web address of a "Preferences" setting when it is a valid https

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/App.h"
+#include "base/ReadFile.h"
 #include "base/SafeFile.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
@@ -100,6 +101,16 @@ bool ValidPath(const QString& path) {
   return info.exists() && info.isDir();
 }
 
+namespace {
+// The entry of a named file that is not there, or that is there but no regular
+// file (a folder, a FIFO, a device): "*** CALENDAR NOT FOUND: <path>".
+QString unreadableEntry(const QString& what, const QString& path) {
+  return QStringLiteral("*** ") + what +
+         (pathKind(path) == PathKind::Other ? QStringLiteral(" NOT A REGULAR FILE: ") : QStringLiteral(" NOT FOUND: ")) +
+         path;
+}
+}  // namespace
+
 bool importDayLabelFile(const QString& path) {
   if (!fileExists(path)) return false;
   // The one event-file reader: records whose month or day is outside the
@@ -148,14 +159,14 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
     if (!doc().FilePath.isEmpty()) log(QStringLiteral("OPEN: ") + doc().FilePath);
     if (calendar.isEmpty() || !doc().FilePath.isEmpty()) return;
     opened = false;
-    refuse((fileExists(calendar) ? QStringLiteral("*** CALENDAR NOT OPENED: ") : QStringLiteral("*** CALENDAR NOT FOUND: ")) +
-           calendar);
+    refuse(fileExists(calendar) ? QStringLiteral("*** CALENDAR NOT OPENED: ") + calendar
+                                : unreadableEntry(QStringLiteral("CALENDAR"), calendar));
   });
   if (!guarded([&] {
         if (labels.isEmpty()) return;
         if (!endsWithNoCase(labels, QStringLiteral(".txt")))
           return refuse(QStringLiteral("*** DAYLABELS NOT A .txt FILE: ") + labels);
-        if (!fileExists(labels)) return refuse(QStringLiteral("*** DAYLABELS NOT FOUND: ") + labels);
+        if (!fileExists(labels)) return refuse(unreadableEntry(QStringLiteral("DAYLABELS"), labels));
         if (!opened) return refuse(QStringLiteral("*** DAYLABELS NOT IMPORTED (no calendar open): ") + labels);
         status(QStringLiteral("Processing command line...importing Day Labels from ") + list.at(2));
         if (importDayLabelFile(labels)) log(QStringLiteral("DAYLABELS: ") + labels);
@@ -180,6 +191,8 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
   });
   // A setting that could not be saved (logged by the store) fails the run too.
   if (settingsWriteFailures() > 0) outcome.failed = true;
+  // So does a picture or other file that was left out as no regular file.
+  if (notRegularFilesRefused() > 0) outcome.failed = true;
   outcome.quit = options.contains(u'q', Qt::CaseInsensitive);
   // The list goes in every case: later interactive commands must not act on it.
   app().CommandLineRequests.clear();

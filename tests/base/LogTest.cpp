@@ -1,5 +1,6 @@
 // A log that cannot be written is not lost in silence: its first failed line
-// goes to standard error once, whatever stands in the log's place.
+// goes to standard error once, whatever stands in the log's place, and so does
+// every failure logged after it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -72,10 +73,13 @@ TEST(Log, AFailedWriteIsToldOnStandardErrorOnce) {
     const QByteArray said = standardErrorOf([] {
       log(QStringLiteral("first line"));
       log(QStringLiteral("second line"));
+      log(QStringLiteral("*** [75] why the run failed"));
     });
     EXPECT_EQ(said.count("cannot be written"), 1) << c.what << ": " << said.toStdString();
     EXPECT_TRUE(said.contains("first line")) << c.what;
     EXPECT_FALSE(said.contains("second line")) << c.what;
+    // A failure logged later still reaches standard error: the run says why it failed.
+    EXPECT_TRUE(said.endsWith("*** [75] why the run failed\r\n")) << c.what << ": " << said.toStdString();
     disk.reset();
   }
   app().reset();

@@ -251,3 +251,34 @@ TEST_F(EventFixture, SaveAsPreferredAsksFirstAndAFailedWriteKeepsTheOldFile) {
 }
 
 }  // namespace
+
+TEST_F(EventFixture, AnImportOfAnyLengthIsReportedInAScreenfulAndTakenWhole) {
+  // 100,000 records over the year in UTF-8 after its mark, read in many pieces.
+  QByteArray bytes("\xEF\xBB\xBF");
+  for (int i = 0; i < 100000; ++i)
+    bytes += QByteArray::number(i % 12 + 1) + "||" + QByteArray::number(i / 12 % 28 + 1) + "||Мама " +
+             QByteArray::number(i) + (i % 3 ? "\r\n" : "\n");
+  writePreferred(bytes);
+  const QString path = userPreferredEventsFile();
+  YearTable<QString> whole;
+  ASSERT_EQ(importEventText(decodeEventFile(bytes), whole, 0, true).count, 100000);
+
+  YearTable<QString> labels;
+  test::ScriptedDialogs dialogs;
+  dialogs.openFiles.push_back(path);
+  ASSERT_TRUE(importEventsInto(labels, 0));
+  mnuDLUserPref_Click();
+  // Both reports: the first records, then how many more.
+  ASSERT_EQ(responder.messages.size(), 2);
+  for (const auto& m : responder.messages) {
+    EXPECT_TRUE(m.text.contains(QStringLiteral("100000 labels were imported:"))) << m.text.left(200).toStdString();
+    EXPECT_TRUE(m.text.endsWith(QStringLiteral(" 3: Мама 29\r\n... and 99970 more\r\n"))) << m.text.right(200).toStdString();
+    EXPECT_EQ(m.text.count(QStringLiteral("Мама")), kReportedRecords);
+  }
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d) {
+      ASSERT_EQ(labels(0, m, d), whole(0, m, d)) << m << '/' << d;
+      ASSERT_EQ(doc().DayLabel(0, m, d), whole(0, m, d)) << m << '/' << d;
+    }
+  EXPECT_EQ(labels(0, 1, 1).count(QStringLiteral("Мама")), 100000 / 336 + 1);
+}

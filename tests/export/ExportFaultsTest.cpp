@@ -84,7 +84,11 @@ TEST_F(ExportFaultsTest, AFullSmallDiskKeepsTheOldPdfAndTiff) {
     EXPECT_FALSE(mnuExportMultipage_Click(host)) << name;
     EXPECT_EQ(fileBytes(target), old) << name;
     ASSERT_FALSE(responder.messages.isEmpty());
-    EXPECT_EQ(responder.messages.last().title, QStringLiteral("Failure WriteToPDF")) << name;
+    // Titled by the format that failed.
+    EXPECT_EQ(responder.messages.last().title,
+              QString::fromLatin1(name).endsWith(QLatin1String(".tif")) ? QStringLiteral("Failure WriteToTIFF")
+                                                                       : QStringLiteral("Failure WriteToPDF"))
+        << name;
     EXPECT_TRUE(responder.messages.last().text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
         << responder.messages.last().text.toStdString();
     EXPECT_EQ(hiddenFiles(disk.path()), QStringList{QStringLiteral(".filler")}) << name;

@@ -259,6 +259,28 @@ TEST_F(HtmlCalendarTest, NamesExistingFoldersAndFullDisksAreRefused) {
       << responder.messages[0].text.toStdString();
   EXPECT_EQ(files(QStringLiteral("full")), QStringList());
 
+  // Every file answered Ignore: the calendar says it is incomplete and how many
+  // files are missing, and is not offered for viewing.
+  {
+    ScriptedResponder ignoring;
+    for (int i = 0; i < 60; ++i) ignoring.answer(vbIgnore);
+    setWriteCallForTests([](int, const void*, size_t) -> ssize_t {
+      errno = ENOSPC;
+      return -1;
+    });
+    EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("ignored"))));
+    setWriteCallForTests(nullptr);
+    const QStringList log = ignoring.log();
+    const int failed = int(log.filter(QStringLiteral("Error creating HTML Calendar|")).size());
+    EXPECT_GT(failed, 25);
+    EXPECT_EQ(log.last(), QStringLiteral("HTML Calendar|HTML Calendar in ") +
+                              QDir::toNativeSeparators(folder(QStringLiteral("ignored"))) +
+                              QStringLiteral(" is incomplete: ") + QString::number(failed) +
+                              QStringLiteral(" files could not be written and are missing."));
+    EXPECT_EQ(log.filter(QStringLiteral("view it now")), QStringList());
+    EXPECT_EQ(files(QStringLiteral("ignored")), QStringList());
+  }
+
   // Missing icons are reported and the calendar is finished without them.
   QFile::setPermissions(htmlCalendarsFolder() + QStringLiteral("/dw.gif"), QFile::WriteOwner | QFile::ReadOwner);
   ASSERT_TRUE(QFile::remove(htmlCalendarsFolder() + QStringLiteral("/dw.gif")));
@@ -407,4 +429,29 @@ TEST_F(HtmlCalendarTest, PreferencesProposeCheckPublishAtTheZoomAndSaveDefaults)
   EXPECT_EQ(again.options.title, QStringLiteral("Saved title"));
   EXPECT_EQ(again.options.link, 0x123456u);
   EXPECT_EQ(again.options.folderName, QStringLiteral("Web Calendar 03"));
+}
+
+TEST_F(HtmlCalendarTest, ViewingItNowSaysSoWhenNoProgramCanShowIt) {
+  // The desktop's opener, standing in for the real one: it notes what it was
+  // given and ends as a working or a failing one does.
+  const QString bin = dir + QStringLiteral("/bin"), given = dir + QStringLiteral("/given");
+  QDir().mkpath(bin);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+  TestHost host;
+  for (const int status : {0, 3}) {
+    SCOPED_TRACE(status);
+    ASSERT_TRUE(writeFileSafely(bin + QStringLiteral("/xdg-open"),
+                                "#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(given) + "'\nexit " +
+                                    QByteArray::number(status) + "\n"));
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    responder.messages.clear();
+    responder.answer(vbYes);
+    const QString name = QStringLiteral("view %1").arg(status);
+    EXPECT_TRUE(CreateHTML(host, options(name)));
+    EXPECT_EQ(QString::fromUtf8(fileBytes(given)), folder(name) + QStringLiteral("/index.html"));
+    EXPECT_EQ(responder.log().size(), status == 0 ? 1 : 2);
+    if (status != 0) EXPECT_EQ(responder.log().last(), QStringLiteral("URL Failed|Web Page not Opened"));
+  }
+  qputenv("PATH", path);
 }

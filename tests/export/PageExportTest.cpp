@@ -1,6 +1,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
 
 #include "ExportFixture.h"
 #include "ScriptedResponder.h"
@@ -68,14 +70,15 @@ TEST_F(ExportTest, PageExportQuestionsAndFailures) {
   EXPECT_EQ(view().zoomFactor, 0.75f);
   EXPECT_EQ(host.shownPage(), 2);
 
-  // Failed writes: their message, no closing message.
+  // Failed writes: their message with the system's reason, no closing message.
+  const QString missing = QStringLiteral("\r\n") + QString::fromLocal8Bit(std::strerror(ENOENT)) + u'.';
   struct Case {
     const char* name;
     QString message;
   } cases[] = {
-      {"x.pdf", "PageExport Error|DIB_WriteToPdf error -2"},
-      {"x.png", "PageExport Error|DIB_WriteToPng error -2"},
-      {"x.jpg", "Error Saving to JPG File|[26001] Failed to save to JPG -2"},
+      {"x.pdf", "PageExport Error|DIB_WriteToPdf error -2" + missing},
+      {"x.png", "PageExport Error|DIB_WriteToPng error -2" + missing},
+      {"x.jpg", "Error Saving to JPG File|[26001] Failed to save to JPG -2" + missing},
   };
   for (const Case& c : cases) {
     responder.messages.clear();

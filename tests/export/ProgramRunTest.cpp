@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 #include "ExportFixture.h"
 #include "document/CalendarFile.h"
 #include "document/NewCalendar.h"
@@ -94,6 +96,41 @@ TEST_F(ExportTest, AnUnattendedRunWhoseCalendarDoesNotOpenLeavesTheTargetAsItWas
     EXPECT_TRUE(run.log.contains(c.entry)) << run.log.toStdString();
     EXPECT_TRUE(run.log.contains("*** NOT EXPORTED (no calendar open): " + target + "\r\n"));
     EXPECT_FALSE(run.log.contains(QLatin1String("OPEN: "))) << run.log.toStdString();
+  }
+}
+
+TEST_F(ExportTest, AnUnattendedRunNeverWaitsOnAFifoAndSaysWhatIsNotARegularFile) {
+  const QString fifo = dir + QStringLiteral("/fifo.jpg"), folder = dir + QStringLiteral("/folder.cld");
+  const QString fifoCalendar = dir + QStringLiteral("/fifo.cld"), fifoLabels = dir + QStringLiteral("/labels.txt");
+  for (const QString& f : {fifo, fifoCalendar, fifoLabels}) ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  // A month calendar whose January picture is a FIFO: exported without it.
+  const QString cld = dir + QStringLiteral("/month.cld");
+  int type = 1;
+  OpenTemplate(type, false);
+  doc().Picture[1] = fifo;
+  doc().FilePath = cld;
+  ASSERT_TRUE(SaveAll());
+  const QString target = dir + QStringLiteral("/month.pdf");
+  const QString home = freshFolder(QStringLiteral("fifo-home"));
+  ProgramRun run = runProgram(cld + u',' + target + QStringLiteral(",,qo"), home);
+  EXPECT_EQ(run.exitCode, 1) << run.log.toStdString();
+  EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
+  EXPECT_TRUE(run.log.contains(fifo + QStringLiteral(" is not a regular file."))) << run.log.toStdString();
+  // A FIFO or a folder as the calendar or the label file: refused and told so.
+  struct Case {
+    QString commandLine, entry;
+  } cases[] = {
+      {fifoCalendar + u',' + target + QStringLiteral(",,qo"), "*** CALENDAR NOT A REGULAR FILE: " + fifoCalendar},
+      {folder + u',' + target + QStringLiteral(",,qo"), "*** CALENDAR NOT A REGULAR FILE: " + folder},
+      {cld + u',' + target + u',' + fifoLabels + QStringLiteral(",qo"), "*** DAYLABELS NOT A REGULAR FILE: " + fifoLabels},
+  };
+  for (const Case& c : cases) {
+    const QString caseHome = freshFolder(QStringLiteral("fifo-home"));
+    ProgramRun refused = runProgram(c.commandLine, caseHome);
+    EXPECT_EQ(refused.exitCode, 1) << refused.log.toStdString();
+    EXPECT_TRUE(refused.log.contains(c.entry + QStringLiteral("\r\n"))) << refused.log.toStdString();
+    EXPECT_FALSE(refused.log.contains(QLatin1String("NOT FOUND"))) << refused.log.toStdString();
   }
 }
 

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "FifoGuard.h"
 
 #include "PictureFiles.h"
 #include "ProgramState.h"
@@ -141,4 +144,20 @@ TEST_F(ImageFileUtilities, TheSourceUnderAnotherNameIsRefusedAndAFailedWriteIsTo
   ASSERT_EQ(responder.messages.size(), 1);
   EXPECT_EQ(responder.messages[0].title, QStringLiteral("Copy to Different File Format"));
   EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/out.png")));
+}
+
+TEST_F(ImageFileUtilities, AFifoOrAFolderAsTheSourceIsRefusedWithoutWaiting) {
+  const QString fifo = folder + QStringLiteral("/pipe.jpg"), dir = folder + QStringLiteral("/folder.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(dir));
+  for (const QString& source : {fifo, dir})
+    for (const ImageCopyMode mode : {ImageCopyMode::Reduce, ImageCopyMode::Convert}) {
+      responder.messages.clear();
+      dialogs.fileRequests.clear();
+      dialogs.openFiles.push_back(source);
+      EXPECT_TRUE(endsWithoutWaiting(fifo, [&] { EXPECT_FALSE(copyImageFile(mode)); })) << source.toStdString();
+      EXPECT_EQ(responder.log(), QStringList{QStringLiteral("File Conversion Error|") + source +
+                                             QStringLiteral(" is not a regular file.")});
+      EXPECT_EQ(dialogs.fileRequests.size(), 1);  // no destination asked for
+    }
 }

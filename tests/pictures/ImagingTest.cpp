@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ImagingTestUtil.h"
+#include "SmallDisk.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "pictures/Dib.h"
@@ -217,7 +218,8 @@ TEST_F(Imaging, JpegFilesAtQualityHundredAndTheirSize) {
   // A write that cannot be made raises 26001; the picture writer shows it.
   EXPECT_THROW(SaveJPG(d, dir + QStringLiteral("/none/j.jpg"), 100), VbError);
   EXPECT_FALSE(SavePictureJPG(pagePicture(10, 10), dir + QStringLiteral("/none/j.jpg")));
-  EXPECT_EQ(responder.log().last(), QStringLiteral("Error Saving to JPG File|[26001] Failed to save to JPG -2"));
+  EXPECT_EQ(responder.log().last(), QStringLiteral("Error Saving to JPG File|[26001] Failed to save to JPG -2\r\n") +
+                                       QString::fromLocal8Bit(std::strerror(ENOENT)) + u'.');
   EXPECT_TRUE(SavePictureJPG(pagePicture(10, 10), dir + QStringLiteral("/k.jpg")));
 }
 
@@ -258,11 +260,20 @@ TEST_F(Imaging, EditorWritersReportBothNumbers) {
   EXPECT_FALSE(SavePictureBoxToPNGFile(QImage(), dir + QStringLiteral("/n.png")));
   EXPECT_FALSE(SavePictureBoxToPNGFile(pic, dir + QStringLiteral("/none/n.png")));
   EXPECT_FALSE(SavePictureBoxToGIFFile(pic, dir + QStringLiteral("/none/n.gif")));
+  {
+    FullDiskSeam full(0);
+    EXPECT_FALSE(SavePictureBoxToGIFFile(pic, dir + QStringLiteral("/e.gif")));
+  }
+  // The writer's failure keeps both numbers and adds the system's reason.
+  const QString missing = QStringLiteral("\r\n") + QString::fromLocal8Bit(std::strerror(ENOENT)) + u'.';
   const QStringList log = responder.log();
-  ASSERT_EQ(log.size(), 5);
+  ASSERT_EQ(log.size(), 6);
   EXPECT_EQ(log[2], QStringLiteral("SavePictureBoxToPNGFile Error|Failed GetDIBFromPictureBox [4014]"));
-  EXPECT_EQ(log[3], QStringLiteral("SavePictureBoxToPNGFile Error|Failed DIB_WriteToPng [-2] [4015]"));
-  EXPECT_EQ(log[4], QStringLiteral("SavePictureBoxToGIFFile Error|Failed DIB_WriteTogif [-2] [4015]"));
+  EXPECT_EQ(log[3], QStringLiteral("SavePictureBoxToPNGFile Error|Failed DIB_WriteToPng [-2] [4015]") + missing);
+  EXPECT_EQ(log[4], QStringLiteral("SavePictureBoxToGIFFile Error|Failed DIB_WriteTogif [-2] [4015]") + missing);
+  EXPECT_EQ(log[5], QStringLiteral("SavePictureBoxToGIFFile Error|Failed DIB_WriteTogif [-4] [4015]\r\n") +
+                        QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'.');
+  EXPECT_TRUE(fileType(dir + QStringLiteral("/e.gif")).startsWith(QLatin1String("GIF image data")));
 }
 
 TEST_F(Imaging, PicturesLoadIntoDibsAndGoToTheClipboard) {

@@ -2,6 +2,7 @@
 // refuse with one clear message, the header size checks, and the cache that
 // keeps pages from showing each other's pictures.
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -9,13 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sys/stat.h>
 
+#include "FifoGuard.h"
 #include "PictureFiles.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
+#include "pictures/Imaging.h"
+#include "pictures/JpegFile.h"
 #include "pictures/PictureCache.h"
 #include "pictures/PictureLoader.h"
+#include "pictures/PictureLoaderWmf.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -322,4 +328,34 @@ TEST_F(PictureFiles, WindowsPathFallsBackToTheGraphicsFolder) {
   EXPECT_EQ(locatePictureFile("C:\\Users\\Ann\\My Pictures\\sunset.PNG"), dir + "/base/Graphics/Sunset.png");
   EXPECT_EQ(locatePictureFile("/no/such/sunset.png"), "/no/such/sunset.png");  // not a Windows path
   app().BaseFolder.clear();
+}
+
+TEST_F(PictureFiles, AFifoOrAFolderNamedAsAPictureIsRefusedWithoutWaiting) {
+  const QString fifo = dir + "/page.jpg", folder = dir + "/folder.tif";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& path : {fifo, folder}) {
+    SCOPED_TRACE(path.toStdString());
+    test::ScriptedResponder answers;
+    const bool ended = endsWithoutWaiting(fifo, [&] {
+      long long w = 0, h = 0;
+      int jw = 0, jh = 0;
+      QString why;
+      EXPECT_FALSE(isValidTiffFile(path));
+      EXPECT_FALSE(getTiffDimensions(path, w, h));
+      EXPECT_FALSE(getJPGSize(path, jw, jh));
+      EXPECT_EQ(getImagePixelCount(path), 0);
+      EXPECT_FALSE(readPictureFile(path).result.value_or(false));
+      EXPECT_EQ(DIB_LoadFromFilename(path), nullptr);
+      EXPECT_TRUE(readWmfFile(path, &why).isNull());
+      EXPECT_EQ(why, QStringLiteral("it is not a regular file"));
+      pictureCache().preread({path});
+      pictureCache().endPreread();
+    });
+    EXPECT_TRUE(ended) << "a reader waited for a writer";
+    // The size check names the file and says what is wrong with it.
+    EXPECT_EQ(answers.log().filter(QStringLiteral("PixelSize Error|")),
+              QStringList{"PixelSize Error|An error occurred calculating the pixel size of this image file.\n" + path +
+                          " is not a regular file."});
+  }
 }

@@ -130,7 +130,8 @@ TEST_F(ScanToFileTest, RefusalsAndFailuresWriteNothingAndKeepWhatWasThere) {
     full.fill();
     responder.messages.clear();
     EXPECT_TRUE(scan(QStringLiteral("full/scan.jpg"), kColour75).isEmpty());
-    EXPECT_EQ(responder.log().value(1), QStringLiteral("Acquire|26001: Failed to save to JPG -4"));
+    EXPECT_EQ(responder.log().value(1), QStringLiteral("Acquire|26001: Failed to save to JPG -4\r\n") +
+                                            QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'.');
     responder.messages.clear();
     EXPECT_TRUE(scan(QStringLiteral("readonly/scan.bmp"), kColour75).isEmpty());
     EXPECT_TRUE(responder.log().value(1).startsWith(

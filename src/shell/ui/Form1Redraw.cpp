@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/App.h"
+#include "base/ReadFile.h"
 #include "platform/StepRunner.h"
 #include "calendar/DayLabels.h"
 #include "calendar/MoonPhases.h"
@@ -82,8 +83,11 @@ void Form1::warnMissingPicture(const QString& path) {
   static QSet<QString> told;
   if (told.contains(path)) return;
   told.insert(path);
-  msgBox(QStringLiteral("Picture file not found:\r\n") + path +
-             QStringLiteral("\r\n\r\nThe page is shown without its picture; the calendar keeps the file name."),
+  // A FIFO, a folder or a device in the picture's place is no picture either.
+  const QString what = pathKind(locatePictureFile(path)) == PathKind::Missing
+                           ? QStringLiteral("Picture file not found:\r\n") + path
+                           : readProblemMessage(path, FileProblem::NotRegular);
+  msgBox(what + QStringLiteral("\r\n\r\nThe page is shown without its picture; the calendar keeps the file name."),
          vbOKOnly | vbExclamation, QStringLiteral("Missing Picture"));
 }
 
@@ -161,7 +165,7 @@ void Form1::drawCalendar(bool fullRedraw) {
         // A missing picture file is drawn as no picture; the name stays.
         if (v.PageIndex >= 0 && v.PageIndex < kPageSlots) {
           const QString& pic = d.Picture[v.PageIndex];
-          if (!pic.isEmpty() && !QFileInfo(locatePictureFile(pic)).isFile()) warnMissingPicture(pic);
+          if (!pic.isEmpty() && pathKind(locatePictureFile(pic)) != PathKind::Regular) warnMissingPicture(pic);
         }
       },
       [&] {
