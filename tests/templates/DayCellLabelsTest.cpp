@@ -1,6 +1,6 @@
 // The labels of a day cell: their lines stacked by the height the fonts that
 // draw them really take, whatever the first language's script, and kept
-// inside the cell, cut at its edges, so that no text covers another.
+// inside the cell, shortened to its width, so that no text covers another.
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -68,10 +68,11 @@ TEST(DayCellLabels, NoLabelReachesTheNextRowsNumbersInAnyScript) {
     const RecordingTarget t = drawMonthTemplate(T01month3, false, 0);
     for (const auto& c : labels) {
       SCOPED_TRACE(c.label.toStdString());
-      const DrawRecord* label = textRecord(t, c.label);
+      const DrawRecord* label = labelRecord(t, c.label);
       const std::optional<DrawRecord> own = gridNumber(t, c.day);
       const std::optional<DrawRecord> below = gridNumber(t, c.day + 7);
-      ASSERT_TRUE(label && own && below);
+      ASSERT_TRUE(own && below);
+      ASSERT_TRUE(label) << "not drawn";
       EXPECT_GT(label->inkTop, own->inkBottom);
       EXPECT_LT(label->inkBottom, below->inkTop);
     }
@@ -96,16 +97,17 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
     drawShownPage(t, nullptr, false);
     QVector<DrawRecord> cells;
     for (const DrawRecord& r : t.texts())
-      if (isDayNumber(r) || std::any_of(labels.begin(), labels.end(), [&](const QString& l) {
-            return r.text.contains(l.left(8));
-          }))
+      // A label, whole or shortened (to "…" alone in the narrowest cells).
+      if (isDayNumber(r) || r.text == QChar(0x2026) ||
+          std::any_of(labels.begin(), labels.end(), [&](const QString& l) { return showsLabel(r.text, l); }))
         cells.push_back(r);
     int labelsSeen = 0;
     for (int i = 0; i < cells.size(); ++i) {
       const bool label = !isDayNumber(cells[i]);
       if (!label) continue;
       ++labelsSeen;
-      EXPECT_FALSE(cells[i].clip.isEmpty()) << cells[i].text.toStdString();
+      // Whole or shortened, never cut by a clip.
+      EXPECT_TRUE(cells[i].clip.isEmpty()) << cells[i].text.toStdString();
       for (int j = 0; j < cells.size(); ++j) {
         if (i == j) continue;
         const QRectF overlap = seen(cells[i]).intersected(seen(cells[j]));
