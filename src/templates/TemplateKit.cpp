@@ -164,19 +164,26 @@ QString pesachMark(bool letter) {
   return hebrew ? QStringLiteral("\u05E4\u05E1\u05D7") : QStringLiteral("Pesach");
 }
 
-void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge) {
+double drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge, bool draw) {
+  double leftEdge = rightEdge;
   const bool easter = marks.easterOn && marks.easter == date;
   const QString easterName = easter ? getEasterName(doc().LanguageLCID[0], false) : QString();
   if (easter) {
-    target.CurrentX = rightEdge - getTextWidthAPI(target, easterName);
-    APIPrint(target, easterName, true);
+    leftEdge = rightEdge - getTextWidthAPI(target, easterName);
+    if (draw) {
+      target.CurrentX = leftEdge;
+      APIPrint(target, easterName, true);
+    }
   }
   if (marks.pesachOn && marks.pesach == date) {
     const QString word = pesachMark();
-    target.CurrentX =
-        rightEdge - getTextWidthAPI(target, easter ? word + QStringLiteral(" ") + easterName : word);
-    target.Print(word + QStringLiteral(" "), true);
+    leftEdge = rightEdge - getTextWidthAPI(target, easter ? word + QStringLiteral(" ") + easterName : word);
+    if (draw) {
+      target.CurrentX = leftEdge;
+      target.Print(word + QStringLiteral(" "), true);
+    }
   }
+  return leftEdge;
 }
 
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style) {
@@ -238,20 +245,29 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
 
 namespace {
 
-// The labels of a day row in writing columns (DayCellStyle::Row).
+// The labels of a day row in writing columns (DayCellStyle::Row); on the
+// row's first line the first column ends at firstLineRight (the marks' left
+// edge) where that is further left.
 void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOffset, int month, int day,
-                      bool bilingual) {
+                      bool bilingual, double firstLineRight) {
   const Document& d = doc();
   // Each text is fitted into its column, from a twentieth of its width in.
   const double room = 0.95 * cols.width;
+  bool firstLine = true;
+  auto firstRoom = [&] {
+    const double r = firstLine ? std::min(room, firstLineRight - (cols.left + 0.05 * cols.width)) : room;
+    firstLine = false;
+    return r;
+  };
   const QString& user = d.DayLabel(yearOffset, month, day);
   if (!user.isEmpty()) {
     SetElementFont(target, kFontDayLabel);
     for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
       const QStringList parts = line.split(QLatin1Char(';'));
+      const double first = firstRoom();
       for (int c = 0; c < cols.count && c < parts.size(); ++c) {
         target.CurrentX = cols.left + 0.05 * cols.width + c * cols.width;
-        APIPrint(target, fittedLine(target, parts[c], room), true);
+        APIPrint(target, fittedLine(target, parts[c], c == 0 ? first : room), true);
       }
       target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
     }
@@ -265,14 +281,15 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOf
   for (qsizetype k = 0; k < pieces.size(); ++k) {
     target.CurrentX = cols.left + 0.05 * cols.width;
     const QString piece = pieces[k].trimmed();
-    const QString shown = fittedLine(target, piece, room);
+    const double pieceRoom = firstRoom();
+    const QString shown = fittedLine(target, piece, pieceRoom);
     APIPrint(target, shown, true);
     if (bilingual) {
       target.Font.Charset = d.LanguageCharSet[1];
       // The second language's piece in the room the first leaves.
       const QString gap = piece.isEmpty() ? QString() : QStringLiteral(". ");
       const QString text = k < second.size() ? second[k].trimmed() : QString();
-      const QString other = fittedLine(target, text, room - getTextWidthAPI(target, shown + gap));
+      const QString other = fittedLine(target, text, pieceRoom - getTextWidthAPI(target, shown + gap));
       if (k < second.size() && (!other.isEmpty() || text.isEmpty())) {
         if (!gap.isEmpty()) APIPrint(target, gap, true);
         APIPrint(target, other, true);
@@ -367,10 +384,11 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
     target.CurrentY = top;
   }
   if (r.moonAfterNames) moon();
-  if (!r.marksLast) drawFeastMarksAtRight(target, date, marks, r.marksRight);
+  // The left edge of the marks, which the labels on their line stay left of.
+  const double marksLeft = drawFeastMarksAtRight(target, date, marks, r.marksRight, !r.marksLast);
   if (!s.labels) return;
   if (r.inColumns) {
-    drawColumnLabels(target, r.columns, yearOffset, month, day, bilingual);
+    drawColumnLabels(target, r.columns, yearOffset, month, day, bilingual, marksLeft);
     return;
   }
   double labelsX = place(r.labels, r.labelsAfterMoon ? moonW : 0);
@@ -401,6 +419,8 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   target.CurrentX = labelsX;
   RowLabelStyle labels = r.labelStyle;
   if (otherYear) labels.setLabels = false;
+  if (!labels.box.isEmpty() && target.CurrentY == top && marksLeft < r.marksRight)
+    labels.box.setRight(std::min(labels.box.right(), marksLeft));
   drawRowLabels(target, yearOffset, month, day, labels);
   if (r.marksLast) {
     setDayFont(target, date);

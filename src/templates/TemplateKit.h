@@ -331,8 +331,10 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
 
 // The Easter name ending at rightEdge on Easter Sunday, and the Pesach word
 // and a blank on the first day of Pesach, ending where the Easter name begins
-// when the two fall on one day, else at rightEdge. In the current font.
-void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge);
+// when the two fall on one day, else at rightEdge. In the current font. The
+// left edge of the marks (rightEdge without any); with draw false, only that.
+double drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge,
+                             bool draw = true);
 
 // Every day of the month in its cell of grid, drawn by style.
 void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGrid& grid, int year, int month,

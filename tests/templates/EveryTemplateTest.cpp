@@ -125,10 +125,14 @@ const OwnLabel kOwnLabels[] = {{3, 14, "Anna 40"},
                                {11, 1, "Allerheiligen-Besuch bei Oma und Opa"},
                                {12, 25, "Family dinner"}};
 
+// On Easter Sunday, where the Easter mark stands on the day's first line.
+const OwnLabel kEasterLabel{3, 28, "Ostersonntag bei Oma und Opa mit der ganzen Familie"};
+
 // A new calendar of 2027 of the type as the user gets it (its own fonts,
 // sizes, margins and colours), the day-label font times labelScale, the
-// British, German and Christian sets on and the user's labels above.
-void setUpNewCalendar(int type, double labelScale) {
+// British, German and Christian sets on and the user's labels above; with
+// marks, the Easter and Pesach marks on and a long label on Easter Sunday.
+void setUpNewCalendar(int type, double labelScale, bool marks) {
   setUpCalendar(2027);
   setLabels().clear();
   for (auto& f : doc().ElementFont) f = ElementFontRecord{};
@@ -146,6 +150,8 @@ void setUpNewCalendar(int type, double labelScale) {
   int& size = doc().ElementFont[kFontDayLabel].Size;
   size = int(std::lround(size * labelScale));
   for (const OwnLabel& l : kOwnLabels) doc().DayLabel(0, l.month, l.day) = l.text;
+  mn.mnuEasterMark.checked = mn.mnuPesachMark.checked = marks;
+  if (marks) doc().DayLabel(0, kEasterLabel.month, kEasterLabel.day) = kEasterLabel.text;
   // The obstetric planner's forty weeks end with the year.
   doc().EDD = dateSerial(2027, 12, 31);
 }
@@ -199,6 +205,8 @@ int userLabelLimit(int type) {
     case 18: return 12;
     case 1:
     case 24: return 20;
+    case 2:
+    case 25: return 40;
     default: return 0;
   }
 }
@@ -234,12 +242,14 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
 }
 
 // Every page of the type that shows a day of the user's labels, checked.
-void expectLabelsFit(int type, double labelScale) {
-  setUpNewCalendar(type, labelScale);
+void expectLabelsFit(int type, double labelScale, bool marks) {
+  setUpNewCalendar(type, labelScale, marks);
   // The types whose days show no user labels are checked for the rest.
   const bool shown = calendarTypeInfo(type).userLabels != UserLabelForm::None;
+  std::vector<OwnLabel> own(std::begin(kOwnLabels), std::end(kOwnLabels));
+  if (marks) own.push_back(kEasterLabel);
   std::vector<std::pair<TypePage, std::vector<QString>>> pages;
-  for (const OwnLabel& l : kOwnLabels) {
+  for (const OwnLabel& l : own) {
     for (const TypePage& p : pagesShowing(type, l.month, l.day)) {
       auto at = std::find_if(pages.begin(), pages.end(),
                              [&](const auto& e) { return e.first.page == p.page && e.first.week == p.week; });
@@ -276,10 +286,18 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
 }
 
 TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnother) {
-  for (const double scale : {1.0, 1.2}) {
+  const struct {
+    double scale;
+    bool marks;
+  } cases[] = {{1.0, false}, {1.2, false}, {1.0, true}};
+  for (const auto& c : cases) {
     for (int type : builtTypes()) {
-      SCOPED_TRACE(QString("type %1, day labels at %2 of their size").arg(type).arg(scale).toStdString());
-      expectLabelsFit(type, scale);
+      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3")
+                       .arg(type)
+                       .arg(c.scale)
+                       .arg(c.marks ? ", Easter and Pesach marked" : "")
+                       .toStdString());
+      expectLabelsFit(type, c.scale, c.marks);
     }
   }
 }
