@@ -582,6 +582,9 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     bool user = false;
     bool week = false;     // the week label, centred as centredAs is
     QString centredAs{};
+    QString whole{};       // the text before it was shortened
+    double width = 0;      // the width it is shortened to
+    bool shared = false;   // the user's line that a built-in line shares
     double height = 0;
     DrawTarget::TextExtent extent{};
   };
@@ -598,6 +601,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     }
     for (const QString& text : texts) {
       LabelLine l{fittedLine(target, text, width), lead, slot, user};
+      l.whole = text;
+      l.width = width;
       l.height = step(lead + l.text);
       l.extent = target.textExtent(lead + l.text);
       cellLines.push_back(l);
@@ -675,9 +680,35 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   std::optional<LabelLine> firstUser;
   for (const LabelLine& l : cellLines)
     if (l.user && !firstUser) firstUser = l;
+  // A cell that joins its labels on a line puts the last built-in line to
+  // go before the user's first line, joined by " / ", the user's text keeping
+  // at least half the line.
+  auto share = [&](const LabelLine& builtIn, LabelLine& own) {
+    const QString sep = QStringLiteral(" / ");
+    QString text = builtIn.whole + sep + own.whole;
+    if (getTextWidthAPI(target, text) > own.width) {
+      const QString mine = fittedLine(target, own.whole,
+                                      std::max(own.width / 2, own.width - getTextWidthAPI(target, builtIn.whole + sep)));
+      const QString theirs = fittedLine(target, builtIn.whole, own.width - getTextWidthAPI(target, sep + mine));
+      text = theirs.isEmpty() ? mine : theirs + sep + mine;
+    }
+    own.text = text;
+    own.shared = true;
+    own.height = step(own.lead + text);
+    own.extent = target.textExtent(own.lead + text);
+  };
   while (!cellLines.empty() && overflows()) {
     auto last = std::find_if(cellLines.rbegin(), cellLines.rend(), [](const LabelLine& l) { return !l.user; });
-    if (last == cellLines.rend()) last = cellLines.rbegin();
+    if (last == cellLines.rend()) {
+      cellLines.pop_back();
+      continue;
+    }
+    auto own = std::find_if(cellLines.begin(), cellLines.end(), [](const LabelLine& l) { return l.user; });
+    const bool lastBuiltIn =
+        std::count_if(cellLines.begin(), cellLines.end(), [](const LabelLine& l) { return !l.user; }) == 1;
+    if (s.joinLabels && lastBuiltIn && own != cellLines.end() && !own->shared && own->slot == last->slot &&
+        !last->week)
+      share(*last, *own);
     cellLines.erase(std::next(last).base());
   }
   // Where not even the user's first line stands there, it is drawn with its

@@ -313,10 +313,12 @@ QString pesachMark(bool letter = false);
 // In the stacked layout every mark and label line is shortened to the cell's
 // width (fittedLine). Where the label lines do not all stand in the cell, the
 // set labels and the week label give way first, the last line first, then
-// the user's lines, the last first; where not even the user's first line
-// stands in it, that line is drawn with its letters' foot on the cell's when
-// they stay clear of the number and marks above. A cell with room for all of
-// it is laid out as without these rules.
+// the user's lines, the last first (a style that joins its set labels puts
+// the last built-in line to go before the user's first line, joined by
+// " / ", the user's text keeping at least half the line); where not even the
+// user's first line stands in it, that line is drawn with its letters' foot
+// on the cell's when they stay clear of the number and marks above. A cell
+// with room for all of it is laid out as without these rules.
 void drawDayCell(DrawTarget& target, const DayCellStyle& style, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks);
 

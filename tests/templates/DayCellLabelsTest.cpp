@@ -119,5 +119,35 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
   }
 }
 
+// A cell of the month page holds one label line under its number (the last
+// row two): a holiday and the user's label on it share that line where they
+// cannot have one each.
+TEST(DayCellLabels, AHolidayAndTheUsersLabelOnItShareTheMonthPagesOneLine) {
+  setUpMonthPageOfType(1, 10, false);
+  Document& d = doc();
+  d.LanguageLCID = {1031, 1033};
+  // The sizes of a new month calendar on A4.
+  d.ElementFont[kFontWeekend].Size = d.ElementFont[kFontWeekday].Size = 24;
+  d.ElementFont[kFontDayLabel].Size = 10;
+  menus().mnuDLNationalEvents[kNatDeutsche].checked = true;
+  const struct {
+    int day;
+    QString user;
+  } cases[] = {{3, "Annas Geburtstag"}, {31, "Oma"}};
+  for (const auto& c : cases) d.DayLabel(0, 10, c.day) = c.user;
+  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+  drawShownPage(t, nullptr, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user.toStdString());
+    const QString holiday = SetLabel(0, 10, c.day);
+    ASSERT_FALSE(holiday.isEmpty());
+    EXPECT_TRUE(labelRecord(t, c.user));
+    const QVector<DrawRecord> texts = t.texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawRecord& r) {
+      return showsLabel(r.text.section(" / ", 0, 0), holiday);
+    }));
+  }
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -49,12 +49,12 @@ inline const DrawRecord* textRecord(const RecordingTarget& t, const QString& tex
 }
 
 // Whether the text shows the label: holds it whole, or is its start
-// shortened with "…" at its end.
+// shortened with "…" at its end, alone or after other labels and " / ".
 inline bool showsLabel(const QString& text, const QString& label) {
+  if (text.contains(label)) return true;
   const QString t = text.trimmed();
-  if (t.contains(label)) return true;
   if (!t.endsWith(QChar(0x2026))) return false;
-  const QString start = t.chopped(1).trimmed();
+  const QString start = t.chopped(1).section(QStringLiteral(" / "), -1).trimmed();
   return !start.isEmpty() && label.startsWith(start);
 }
 
