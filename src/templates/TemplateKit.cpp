@@ -200,13 +200,14 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
                        ? QString()
                        : QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd);
   }
-  QString own = user.isEmpty() ? QString() : shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd;
+  QString own = user.isEmpty() ? QString()
+                               : shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd;
   // Fitted into the box: the user's label first, then the set labels in the
   // room it leaves on their line, the last language's first to give way. A
   // line whose baseline would stand below the box is left out; the user's
   // label under the set labels then takes their line.
   bool below = style.userBelow;
-  double setsTop = target.CurrentY;
+  const double setsTop = target.CurrentY;
   if (!style.box.isEmpty()) {
     const double width = style.box.right() - left;
     auto fits = [&](const QString& text, double top) {
@@ -542,9 +543,10 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // The Easter and Pesach marks.
   if (inlineMarks) {
     target.CurrentY = base;
-    if (easter)
-      APIPrint(target, fittedLine(target, getEasterName(d.LanguageLCID[0], s.easterInitial), cellRight - target.CurrentX),
-               true);
+    if (easter) {
+      const QString e = getEasterName(d.LanguageLCID[0], s.easterInitial);
+      APIPrint(target, fittedLine(target, e, cellRight - target.CurrentX), true);
+    }
     if (pesach) target.Print(pesachMark(true), true);
     if (s.moonAfterMarks) moon();
     target.CurrentY = base + step(num);
@@ -687,8 +689,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     const QString sep = QStringLiteral(" / ");
     QString text = builtIn.whole + sep + own.whole;
     if (getTextWidthAPI(target, text) > own.width) {
-      const QString mine = fittedLine(target, own.whole,
-                                      std::max(own.width / 2, own.width - getTextWidthAPI(target, builtIn.whole + sep)));
+      const double theirsWide = getTextWidthAPI(target, builtIn.whole + sep);
+      const QString mine = fittedLine(target, own.whole, std::max(own.width / 2, own.width - theirsWide));
       const QString theirs = fittedLine(target, builtIn.whole, own.width - getTextWidthAPI(target, sep + mine));
       text = theirs.isEmpty() ? mine : theirs + sep + mine;
     }
