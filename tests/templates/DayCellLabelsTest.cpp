@@ -3,14 +3,17 @@
 // inside the cell, shortened to its width, so that no text covers another.
 #include <QString>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <optional>
 #include <gtest/gtest.h>
 
 #include "PageChecks.h"
 #include "TemplateFixture.h"
+#include "page/PageFonts.h"
 #include "platform/CharSets.h"
 #include "templates/MonthPages.h"
+#include "templates/TemplateKit.h"
 #include "templates/TemplateDispatch.h"
 
 namespace dw::test {
@@ -116,6 +119,50 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
       }
     }
     EXPECT_GE(labelsSeen, 4);
+  }
+}
+
+// A line too wide is shortened between two graphemes, in logical order (a
+// right-to-left text keeps its start), and ends in "…".
+TEST(DayCellLabels, ALineTooWideIsShortenedAtAGraphemeWithAnEllipsis) {
+  setUpCalendar(2027);
+  auto t = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+  SetElementFont(t, kFontDayLabel);
+  const struct {
+    QString text;
+    double width;  // in widths of "W"
+    bool ellipsis;
+  } cases[] = {
+      {"Oma", 10, true},
+      {"Allerheiligen-Besuch bei Oma", 6, true},
+      {"Allerheiligen-Besuch bei Oma", 6, false},
+      {"A\u0301\u0301a\u0301\u0301a\u0301\u0301a\u0301\u0301a\u0301\u0301a\u0301\u0301", 2.2, true},
+      // Signs with a modifier, each one grapheme of two characters beyond the
+      // first plane.
+      {"\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD", 3.3, true},
+      {"\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD", 4.4, true},
+      {"יום הולדת שמח לאמא", 4, true},
+      {"Family dinner", 0.2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    const double width = c.width * t.TextWidth("W");
+    const QString shown = fittedLine(t, c.text, width, c.ellipsis);
+    EXPECT_LE(t.TextWidth(shown), width);
+    if (t.TextWidth(c.text) <= width) {
+      EXPECT_EQ(shown, c.text);
+      continue;
+    }
+    if (shown.isEmpty()) {  // not even the "…" fits
+      EXPECT_LT(width, t.TextWidth(QChar(0x2026)));
+      continue;
+    }
+    const QString start = c.ellipsis && shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown;
+    EXPECT_EQ(c.ellipsis, shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(c.text.startsWith(start)) << shown.toStdString();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, c.text);
+    graphemes.setPosition(start.size());
+    EXPECT_TRUE(graphemes.isAtBoundary()) << shown.toStdString();
   }
 }
 
