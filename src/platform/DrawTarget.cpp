@@ -143,13 +143,13 @@ DrawTarget::TextExtent DrawTarget::textExtent(const QString& text) {
   ResolvedFont& f = const_cast<ResolvedFont&>(resolved());
   auto it = f.extents.constFind(text);
   if (it != f.extents.constEnd()) return *it;
-  TextExtent e{0, 0, f.line};
+  TextExtent e{0, 0, f.line, 0, 0, f.ascent};
   QTextLayout layout(text, f.font);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
   bool any = false;
-  double top = 0, bottom = 0, descent = 0;
+  double top = 0, bottom = 0, descent = 0, leftmost = 0, rightmost = 0;
   // Glyph positions are on the line's baseline at its ascent; the text is
   // drawn with its baseline at the current font's ascent below the top.
   for (const QGlyphRun& run : layout.glyphRuns()) {
@@ -163,10 +163,12 @@ DrawTarget::TextExtent DrawTarget::textExtent(const QString& text) {
       const double y = at[i].y() - line.ascent();
       top = any ? std::min(top, y + box.top()) : y + box.top();
       bottom = any ? std::max(bottom, y + box.bottom()) : y + box.bottom();
+      leftmost = any ? std::min(leftmost, at[i].x() + box.left()) : at[i].x() + box.left();
+      rightmost = any ? std::max(rightmost, at[i].x() + box.right()) : at[i].x() + box.right();
       any = true;
     }
   }
-  if (any) e = TextExtent{f.ascent + top, f.ascent + bottom, f.ascent + descent};
+  if (any) e = TextExtent{f.ascent + top, f.ascent + bottom, f.ascent + descent, leftmost, rightmost, f.ascent};
   if (f.extents.size() > 4096) f.extents.clear();
   f.extents.insert(text, e);
   return e;
@@ -618,6 +620,8 @@ void RecordingTarget::drawText(double x, double y, const QString& text, double w
   const TextExtent e = textExtent(text);
   r.inkTop = y + e.inkTop;
   r.inkBottom = y + e.inkBottom;
+  r.inkLeft = x + e.inkLeft;
+  r.inkRight = x + e.inkRight;
   r.clip = TextClip.value_or(QRectF());
   r.color = ForeColor;
   records.push_back(r);

@@ -99,9 +99,13 @@ class DrawTarget {
   double lineHeight();
   // A line of text as drawn from CurrentY in the current font, where other
   // fonts draw the characters it lacks, in twips below the line's top: the
-  // top and bottom of its glyphs, and the bottom of the fonts that draw them.
+  // top and bottom of its glyphs, and the bottom of the fonts that draw them;
+  // in twips right of its start, the left and right of its glyphs; and its
+  // baseline, the current font's ascent.
   struct TextExtent {
     double inkTop = 0, inkBottom = 0, lineBottom = 0;
+    double inkLeft = 0, inkRight = 0;
+    double baseline = 0;
   };
   TextExtent textExtent(const QString& text);
   // The height of the line the text really takes: the bottom of the fonts
@@ -273,6 +277,7 @@ struct DrawRecord {
   TargetFont font;                         // font as set (text only)
   double fontTwips = 0;                    // pixel size in twips the text was measured with
   double inkTop = 0, inkBottom = 0;        // text: the top and bottom of its glyphs as drawn
+  double inkLeft = 0, inkRight = 0;        // text: the left and right of its glyphs as drawn
   QRectF clip;                             // text: the rectangle it is cut to (TextClip); empty when whole
   uint32_t color = 0;
   bool filled = false;

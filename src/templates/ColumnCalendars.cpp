@@ -134,9 +134,9 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       row.labelStyle = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1, true, false, {}}
                                 : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40, true, false, {}};
       // The labels start at or past the block's edge (the day names fill
-      // it): they are cut at the printable area's right edge and the
-      // block's top and bottom.
-      row.labelStyle.clip = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
+      // it): they are fitted between the printable area's right edge and
+      // the block's top and bottom.
+      row.labelStyle.box = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
       const MonthGrid rows = MonthGrid::of(page.year, page.month, colX, cal.Top, right - colX, rowH, WeekLayout::DayRows);
       drawDayRows(target, style, rows, lineLeft, right, page.year, page.month, yearOffset, bilingual, marks);
     },

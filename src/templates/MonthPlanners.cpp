@@ -29,20 +29,6 @@ namespace {
 
 int whole(double v) { return int(vbRoundHalfEven(v)); }
 
-// The longest start of text no wider than width in the current font.
-QString clippedToWidth(DrawTarget& target, const QString& text, double width) {
-  if (getTextWidthAPI(target, text) <= width) return text;
-  qsizetype lo = 0, hi = text.size();
-  while (lo < hi) {
-    const qsizetype mid = (lo + hi + 1) / 2;
-    if (getTextWidthAPI(target, text.left(mid)) <= width)
-      lo = mid;
-    else
-      hi = mid - 1;
-  }
-  return text.left(lo);
-}
-
 const QString& insufficientSpaceText() {
   static const QString text = QStringList{
       QStringLiteral("There is insufficient space to draw calendar."),
@@ -164,7 +150,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
         addShading(target, whole(x), whole(cal.Top + rowHeight) - boxH, whole(0.9 * columnWidth), boxH);
         target.CurrentX = x;
         target.CurrentY = cal.Top + 0.1 * rowHeight;
-        if (c < headings.size()) APIPrint(target, clippedToWidth(target, headings[c], 0.9 * columnWidth), true);
+        if (c < headings.size()) APIPrint(target, fittedLine(target, headings[c], 0.9 * columnWidth, false), true);
       }
     },
     // A row a day under the header row: the weekday name, the number and its

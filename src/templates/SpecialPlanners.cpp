@@ -228,9 +228,13 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
           }
           target.Print();
           const QString& label = d.DayLabel(0, m, day);
-          auto line = [&](const QString& text) {
+          // A text after a blank, shortened to the day's column.
+          auto inColumn = [&](const QString& text) {
             target.CurrentX = x;
-            APIPrint(target, QStringLiteral(" ") + text, true);
+            APIPrint(target, fittedLine(target, QStringLiteral(" ") + text, a.colW), true);
+          };
+          auto line = [&](const QString& text) {
+            inColumn(text);
             target.Print();
           };
           if (!label.contains(QStringLiteral("--"))) {
@@ -238,10 +242,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
             if (c == 0 && r < 4) {
               const QStringList name = getAdventSundayName(d.LanguageLCID[0], r + 1).split(QStringLiteral("\r\n"));
               line(name.value(0).trimmed());
-              if (name.size() > 1) {
-                target.CurrentX = x;
-                APIPrint(target, QStringLiteral(" ") + name[1].trimmed(), true);
-              }
+              if (name.size() > 1) inColumn(name[1].trimmed());
               target.Print();
             }
             if (day == 25) line(getChristmasName(d.LanguageLCID[0]));
@@ -252,8 +253,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
           if (!label.isEmpty()) {
             SetElementFont(target, kFontDayLabel);
             for (const QString& part : shownUserLabel(label).split(QStringLiteral("\r\n"))) {
-              target.CurrentX = x;
-              APIPrint(target, QStringLiteral(" ") + part, true);
+              inColumn(part);
               target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
             }
           }

@@ -144,7 +144,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
       row.marksRight = rightEdge;
       row.labels = {x0 + dayColW + secondColW, {}, target.TextWidth(QStringLiteral("*"))};
       row.labelsAfterMoon = true;
-      // The labels are cut at the strip's edges, clear of the other strip.
+      // The labels are fitted into the strip, clear of the other strip.
       row.labelStyle = {bilingual, QStringLiteral(". "), QStringLiteral(". "), 40, true, false, {},
                         QRectF(x0, cal.Top, rightEdge - x0, cal.Height)};
       const MonthGrid rows = MonthGrid::of(page.year, m, x0, cal.Top, rightEdge - x0, rowH, WeekLayout::DayRows);

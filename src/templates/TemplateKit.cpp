@@ -1,8 +1,10 @@
 #include "templates/TemplateKit.h"
 
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <optional>
+#include <vector>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -112,7 +114,39 @@ int checkedWeekLabels() {
   return -1;
 }
 
+// The text's start up to pos with "…" after it, the blanks before it dropped.
+QString withEllipsis(const QString& text, qsizetype pos) {
+  while (pos > 0 && text[pos - 1].isSpace()) --pos;
+  return text.left(pos) + QChar(0x2026);
+}
+
+// Where each grapheme of the text ends, in logical order.
+QList<qsizetype> graphemeEnds(const QString& text) {
+  QList<qsizetype> ends;
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) ends.push_back(at);
+  return ends;
+}
+
 }  // namespace
+
+QString fittedLine(DrawTarget& target, const QString& text, double width, bool ellipsis) {
+  if (getTextWidthAPI(target, text) <= width) return text;
+  const QList<qsizetype> ends = graphemeEnds(text);
+  // The start of the first n graphemes as shown.
+  auto start = [&](qsizetype n) {
+    const qsizetype pos = n > 0 ? ends[n - 1] : 0;
+    return ellipsis ? withEllipsis(text, pos) : text.left(pos);
+  };
+  // The most graphemes that fit, found by halves.
+  qsizetype fits = 0, wide = ends.size();
+  while (wide - fits > 1) {
+    const qsizetype mid = (fits + wide) / 2;
+    (getTextWidthAPI(target, start(mid)) <= width ? fits : wide) = mid;
+  }
+  const QString shown = start(fits);
+  return getTextWidthAPI(target, shown) <= width ? shown : QString();
+}
 
 int weekdayIndex(VbDate date) { return vbWeekday(date) - 2 + (menus().mnuAmerican.checked ? 1 : 0); }
 
@@ -130,19 +164,26 @@ QString pesachMark(bool letter) {
   return hebrew ? QStringLiteral("\u05E4\u05E1\u05D7") : QStringLiteral("Pesach");
 }
 
-void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge) {
+double drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge, bool draw) {
+  double leftEdge = rightEdge;
   const bool easter = marks.easterOn && marks.easter == date;
   const QString easterName = easter ? getEasterName(doc().LanguageLCID[0], false) : QString();
   if (easter) {
-    target.CurrentX = rightEdge - getTextWidthAPI(target, easterName);
-    APIPrint(target, easterName, true);
+    leftEdge = rightEdge - getTextWidthAPI(target, easterName);
+    if (draw) {
+      target.CurrentX = leftEdge;
+      APIPrint(target, easterName, true);
+    }
   }
   if (marks.pesachOn && marks.pesach == date) {
     const QString word = pesachMark();
-    target.CurrentX =
-        rightEdge - getTextWidthAPI(target, easter ? word + QStringLiteral(" ") + easterName : word);
-    target.Print(word + QStringLiteral(" "), true);
+    leftEdge = rightEdge - getTextWidthAPI(target, easter ? word + QStringLiteral(" ") + easterName : word);
+    if (draw) {
+      target.CurrentX = leftEdge;
+      target.Print(word + QStringLiteral(" "), true);
+    }
   }
+  return leftEdge;
 }
 
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style) {
@@ -150,49 +191,90 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
   const QString& user = d.DayLabel(yearOffset, month, day);
   const bool hidden = hidesSetLabels(user) || !style.setLabels;
   const double left = target.CurrentX;
-  std::optional<TextClipScope> inRow;
-  if (!style.clip.isEmpty()) inRow.emplace(target, style.clip);
-  bool drawn = false;
+  SetElementFont(target, kFontDayLabel);
+  // The set labels of each language, and the user's label.
+  QStringList sets;
   for (int slot = 0; slot < (style.secondLanguage ? 2 : 1); ++slot) {
     const QString& label = SetLabel(slot, month, day);
-    if (label.isEmpty() || hidden) continue;
+    sets.push_back(label.isEmpty() || hidden
+                       ? QString()
+                       : QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd);
+  }
+  QString own = user.isEmpty() ? QString()
+                               : shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd;
+  // Fitted into the box: the user's label first, then the set labels in the
+  // room it leaves on their line, the last language's first to give way. A
+  // line whose baseline would stand below the box is left out; the user's
+  // label under the set labels then takes their line.
+  bool below = style.userBelow;
+  const double setsTop = target.CurrentY;
+  if (!style.box.isEmpty()) {
+    const double width = style.box.right() - left;
+    auto fits = [&](const QString& text, double top) {
+      return top + target.textExtent(text).baseline <= style.box.bottom();
+    };
+    own = fittedLine(target, own, width);
+    double room = below || own.isEmpty() ? width : width - getTextWidthAPI(target, own);
+    for (QString& set : sets) {
+      set = fittedLine(target, set, room);
+      room -= getTextWidthAPI(target, set);
+    }
+    const bool anySet = std::any_of(sets.begin(), sets.end(), [](const QString& t) { return !t.isEmpty(); });
+    if (below && anySet && !own.isEmpty() && !fits(own, setsTop + target.TextHeight(QStringLiteral("Wy")))) {
+      for (QString& set : sets) set.clear();
+      below = false;
+    }
+    for (QString& set : sets)
+      if (!fits(set, setsTop)) set.clear();
+    if (!fits(own, setsTop)) own.clear();
+  }
+  bool drawn = false;
+  for (int slot = 0; slot < sets.size(); ++slot) {
+    if (sets[slot].isEmpty()) continue;
     SetElementFont(target, kFontDayLabel);
     if (slot == 1) target.Font.Charset = d.LanguageCharSet[1];
-    APIPrint(target, QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd, true);
+    APIPrint(target, sets[slot], true);
     drawn = true;
   }
-  if (drawn && style.userBelow) target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-  if (user.isEmpty()) return;
+  if (drawn && below) target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
+  if (own.isEmpty()) return;
   SetElementFont(target, kFontDayLabel);
-  if (style.userBelow) target.CurrentX = left;
+  if (below) target.CurrentX = left;
   // A lone CR or LF (a label typed elsewhere) breaks the line just the same.
-  APIPrint(target, shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd, true);
+  APIPrint(target, own, true);
 }
 
 namespace {
 
-// The labels of a day row in writing columns (DayCellStyle::Row).
-void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, double top, int yearOffset, int month,
-                      int day, bool bilingual) {
+// The labels of a day row in writing columns (DayCellStyle::Row); on the
+// row's first line the first column ends at firstLineRight (the marks' left
+// edge) where that is further left.
+void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOffset, int month, int day,
+                      bool bilingual, double firstLineRight) {
   const Document& d = doc();
-  // The texts are cut at their column's sides.
-  const double clipH = printer().heightTwips();
+  // Each text is fitted into its column, from a twentieth of its width in.
+  const double room = 0.95 * cols.width;
+  bool firstLine = true;
+  auto firstRoom = [&] {
+    const double r = firstLine ? std::min(room, firstLineRight - (cols.left + 0.05 * cols.width)) : room;
+    firstLine = false;
+    return r;
+  };
   const QString& user = d.DayLabel(yearOffset, month, day);
   if (!user.isEmpty()) {
     SetElementFont(target, kFontDayLabel);
     for (const QString& line : shownUserLabel(user).split(QStringLiteral("\r\n"))) {
       const QStringList parts = line.split(QLatin1Char(';'));
+      const double first = firstRoom();
       for (int c = 0; c < cols.count && c < parts.size(); ++c) {
-        const TextClipScope inColumn(target, QRectF(cols.left + c * cols.width, top, cols.width, clipH));
         target.CurrentX = cols.left + 0.05 * cols.width + c * cols.width;
-        APIPrint(target, parts[c], true);
+        APIPrint(target, fittedLine(target, parts[c], c == 0 ? first : room), true);
       }
       target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
     }
   }
   const QString& first = SetLabel(0, month, day);
   if (first.isEmpty() || hidesSetLabels(user)) return;
-  const TextClipScope inColumn(target, QRectF(cols.left, top, cols.width, clipH));
   SetElementFont(target, kFontDayLabel);
   const QStringList pieces = first.split(kLabelSeparator);
   const QString& label2 = SetLabel(1, month, day);
@@ -200,12 +282,18 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, double top
   for (qsizetype k = 0; k < pieces.size(); ++k) {
     target.CurrentX = cols.left + 0.05 * cols.width;
     const QString piece = pieces[k].trimmed();
-    APIPrint(target, piece, true);
+    const double pieceRoom = firstRoom();
+    const QString shown = fittedLine(target, piece, pieceRoom);
+    APIPrint(target, shown, true);
     if (bilingual) {
       target.Font.Charset = d.LanguageCharSet[1];
-      if (k < second.size()) {
-        if (!piece.isEmpty()) APIPrint(target, QStringLiteral(". "), true);
-        APIPrint(target, second[k].trimmed(), true);
+      // The second language's piece in the room the first leaves.
+      const QString gap = piece.isEmpty() ? QString() : QStringLiteral(". ");
+      const QString text = k < second.size() ? second[k].trimmed() : QString();
+      const QString other = fittedLine(target, text, pieceRoom - getTextWidthAPI(target, shown + gap));
+      if (k < second.size() && (!other.isEmpty() || text.isEmpty())) {
+        if (!gap.isEmpty()) APIPrint(target, gap, true);
+        APIPrint(target, other, true);
       }
       SetElementFont(target, kFontDayLabel);
     }
@@ -237,8 +325,10 @@ void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double 
   const QString user = labelled ? d.DayLabel(yearOffset, month, day) : QString();
   if (!user.isEmpty()) {
     SetElementFont(target, kFontDayLabel);
-    APIPrint(target, s.userLead + shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1, QStringLiteral(". ")),
-             true);
+    // Fitted into the rest of the cell's top line.
+    const QString line = shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1, QStringLiteral(". "));
+    const QString shown = fittedLine(target, s.userLead + line, left + colW - target.CurrentX);
+    if (shown.size() > s.userLead.size()) APIPrint(target, shown, true);
   }
 }
 
@@ -295,10 +385,11 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
     target.CurrentY = top;
   }
   if (r.moonAfterNames) moon();
-  if (!r.marksLast) drawFeastMarksAtRight(target, date, marks, r.marksRight);
+  // The left edge of the marks, which the labels on their line stay left of.
+  const double marksLeft = drawFeastMarksAtRight(target, date, marks, r.marksRight, !r.marksLast);
   if (!s.labels) return;
   if (r.inColumns) {
-    drawColumnLabels(target, r.columns, top, yearOffset, month, day, bilingual);
+    drawColumnLabels(target, r.columns, yearOffset, month, day, bilingual, marksLeft);
     return;
   }
   double labelsX = place(r.labels, r.labelsAfterMoon ? moonW : 0);
@@ -329,6 +420,8 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   target.CurrentX = labelsX;
   RowLabelStyle labels = r.labelStyle;
   if (otherYear) labels.setLabels = false;
+  if (!labels.box.isEmpty() && target.CurrentY == top && marksLeft < r.marksRight)
+    labels.box.setRight(std::min(labels.box.right(), marksLeft));
   drawRowLabels(target, yearOffset, month, day, labels);
   if (r.marksLast) {
     setDayFont(target, date);
@@ -416,12 +509,13 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   }
   target.CurrentY = numberTop + drop;
   target.CurrentX = numX;
+  // The lowest letters drawn in the cell so far.
+  double inkFoot = target.CurrentY + target.textExtent(num).inkBottom;
   target.Print(num, true);
-  // What follows the number stays inside the cell: a long mark or label is
-  // cut at the cell's edges, in its own font, rather than drawn over the
-  // neighbouring cells.
+  // What follows the number stays inside the cell: a mark or label line too
+  // wide for it is shortened, one below its foot is left out.
   const double cellLeft = s.number == Number::OnLeft ? left - colW / 2 : left;
-  const TextClipScope inCell(target, QRectF(cellLeft, top, colW, rowH));
+  const double cellRight = cellLeft + colW, cellBottom = top + rowH;
   const double base = s.wholeTop ? vbRoundHalfEven(numberTop) : numberTop;
   const double cellTop = s.wholeTop ? vbRoundHalfEven(top) : top;
   // The height a line of text takes before the next.
@@ -449,7 +543,10 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // The Easter and Pesach marks.
   if (inlineMarks) {
     target.CurrentY = base;
-    if (easter) APIPrint(target, getEasterName(d.LanguageLCID[0], s.easterInitial), true);
+    if (easter) {
+      const QString e = getEasterName(d.LanguageLCID[0], s.easterInitial);
+      APIPrint(target, fittedLine(target, e, cellRight - target.CurrentX), true);
+    }
     if (pesach) target.Print(pesachMark(true), true);
     if (s.moonAfterMarks) moon();
     target.CurrentY = base + step(num);
@@ -459,15 +556,17 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     target.CurrentY = under ? base + numberLine : base + 1.25 * numberLine;
     if (easter) {
       if (under) target.CurrentY = base + numberLine + drop;
-      const QString e = getEasterName(d.LanguageLCID[0], false);
+      const QString e = fittedLine(target, getEasterName(d.LanguageLCID[0], false), colW);
       target.CurrentX = left + (colW - getTextWidthAPI(target, e)) / 2;
       APIPrint(target, e, true);
+      inkFoot = std::max(inkFoot, target.CurrentY + target.textExtent(e).inkBottom);
       target.CurrentY += target.textLineHeight(e);
     }
     if (pesach) {
       if (under) target.CurrentY = base + numberLine + drop;
       const QString p = pesachMark(s.pesachLetter);
       target.CurrentX = left + (colW - target.TextWidth(p)) / 2;
+      inkFoot = std::max(inkFoot, target.CurrentY + target.textExtent(p).inkBottom);
       target.Print(p);
     }
   }
@@ -477,20 +576,38 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     return;
   }
 
-  // Lines of label text placed by the alignment, each under the last by the
-  // height its own script's font gives it.
-  auto lines = [&](const QStringList& texts, const QString& gap, const QString& lead) {
-    for (const QString& line : texts) {
-      switch (s.align) {
-        case Align::Indent: target.CurrentX = left + target.TextWidth(QStringLiteral("W")); break;
-        case Align::Right: target.CurrentX = right - target.TextWidth(line + gap); break;
-        case Align::Centre:
-          target.CurrentX = s.number == Number::OnLeft ? left - getTextWidthAPI(target, line) / 2
-                                                       : left + (colW - getTextWidthAPI(target, line)) / 2;
-          break;
-      }
-      APIPrint(target, lead + line, true);
-      target.CurrentY += step(lead + line);
+  // The label lines of the cell in the order they are drawn, each on its
+  // own line and shortened to the cell's width.
+  struct LabelLine {
+    QString text, lead;
+    std::size_t slot = 0;  // the language whose character set draws it
+    bool user = false;
+    bool week = false;     // the week label, centred as centredAs is
+    QString centredAs{};
+    QString whole{};       // the text before it was shortened
+    double width = 0;      // the width it is shortened to
+    bool shared = false;   // the user's line that a built-in line shares
+    double height = 0;
+    DrawTarget::TextExtent extent{};
+  };
+  std::vector<LabelLine> cellLines;
+  const QString W = QStringLiteral("W");
+  auto add = [&](const QStringList& texts, std::size_t slot, bool user, const QString& gap, const QString& lead) {
+    SetElementFont(target, kFontDayLabel);
+    target.Font.Charset = d.LanguageCharSet[slot];
+    double width = colW - getTextWidthAPI(target, lead);
+    switch (s.align) {
+      case Align::Indent: width -= target.TextWidth(W); break;
+      case Align::Right: width = colW - target.TextWidth(gap); break;
+      case Align::Centre: width = colW - 2 * getTextWidthAPI(target, lead); break;
+    }
+    for (const QString& text : texts) {
+      LabelLine l{fittedLine(target, text, width), lead, slot, user};
+      l.whole = text;
+      l.width = width;
+      l.height = step(lead + l.text);
+      l.extent = target.textExtent(lead + l.text);
+      cellLines.push_back(l);
     }
   };
 
@@ -504,28 +621,26 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       if (label.isEmpty()) continue;
       SetElementFont(target, kFontDayLabel);
       target.Font.Charset = d.LanguageCharSet[std::size_t(slot)];
-      lines(labelLines(target, label, s.joinLabels, colW), s.labelGap, QString());
+      add(labelLines(target, label, s.joinLabels, colW), std::size_t(slot), false, s.labelGap, QString());
     }
-    target.Font.Charset = d.LanguageCharSet[0];
   };
 
   // The week label.
   auto weekLabel = [&] {
     if (!s.weekLabel) return;
     SetElementFont(target, kFontDayLabel);
-    QString centredAs;
-    const QString week = shortWeekLabel(date, year, checkedWeekLabels(), &centredAs);
-    if (!week.isEmpty()) {
-      target.CurrentX = x + (colW - target.TextWidth(centredAs)) / 2;
-      APIPrint(target, week, true);
-      target.CurrentY += target.textLineHeight(week);
-    }
+    LabelLine l;
+    l.week = true;
+    l.text = shortWeekLabel(date, year, checkedWeekLabels(), &l.centredAs);
+    if (l.text.isEmpty()) return;
+    l.height = target.textLineHeight(l.text);
+    l.extent = target.textExtent(l.text);
+    cellLines.push_back(l);
   };
 
   // The user's label.
   auto userLabel = [&] {
     if (user.isEmpty()) return;
-    SetElementFont(target, kFontDayLabel);
     QStringList texts;
     if (s.joinUser) {
       texts.push_back(shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1));
@@ -538,7 +653,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       if (s.userChars > 0)
         for (QString& t : texts) t = t.left(s.userChars);
     }
-    lines(texts, s.userGap, s.userLead);
+    add(texts, 0, true, s.userGap, s.userLead);
   };
 
   if (s.userFirst) {
@@ -550,6 +665,87 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     weekLabel();
     userLabel();
   }
+
+  // Where the lines do not all stand in the cell (their baselines no lower
+  // than its foot, which only descenders pass), the built-in lines give way,
+  // the last first, and then the user's, the last first: the user's own
+  // label is the last to go.
+  const double linesTop = target.CurrentY;
+  auto overflows = [&] {
+    double y = linesTop;
+    for (const LabelLine& l : cellLines) {
+      if (y + l.extent.baseline > cellBottom) return true;
+      y += l.height;
+    }
+    return false;
+  };
+  std::optional<LabelLine> firstUser;
+  for (const LabelLine& l : cellLines)
+    if (l.user && !firstUser) firstUser = l;
+  // A cell that joins its labels on a line puts the last built-in line to
+  // go before the user's first line, joined by " / ", the user's text keeping
+  // at least half the line.
+  auto share = [&](const LabelLine& builtIn, LabelLine& own) {
+    const QString sep = QStringLiteral(" / ");
+    QString text = builtIn.whole + sep + own.whole;
+    if (getTextWidthAPI(target, text) > own.width) {
+      const double theirsWide = getTextWidthAPI(target, builtIn.whole + sep);
+      const QString mine = fittedLine(target, own.whole, std::max(own.width / 2, own.width - theirsWide));
+      const QString theirs = fittedLine(target, builtIn.whole, own.width - getTextWidthAPI(target, sep + mine));
+      text = theirs.isEmpty() ? mine : theirs + sep + mine;
+    }
+    own.text = text;
+    own.shared = true;
+    own.height = step(own.lead + text);
+    own.extent = target.textExtent(own.lead + text);
+  };
+  while (!cellLines.empty() && overflows()) {
+    auto last = std::find_if(cellLines.rbegin(), cellLines.rend(), [](const LabelLine& l) { return !l.user; });
+    if (last == cellLines.rend()) {
+      cellLines.pop_back();
+      continue;
+    }
+    auto own = std::find_if(cellLines.begin(), cellLines.end(), [](const LabelLine& l) { return l.user; });
+    const bool lastBuiltIn =
+        std::count_if(cellLines.begin(), cellLines.end(), [](const LabelLine& l) { return !l.user; }) == 1;
+    if (s.joinLabels && lastBuiltIn && own != cellLines.end() && !own->shared && own->slot == last->slot &&
+        !last->week)
+      share(*last, *own);
+    cellLines.erase(std::next(last).base());
+  }
+  // Where not even the user's first line stands there, it is drawn with its
+  // letters' foot on the cell's, if they then stay clear of those above.
+  double y = linesTop;
+  if (cellLines.empty() && firstUser) {
+    const double raised = cellBottom - firstUser->extent.inkBottom;
+    if (raised + firstUser->extent.inkTop > inkFoot) {
+      cellLines.push_back(*firstUser);
+      y = raised;
+    }
+  }
+
+  for (const LabelLine& l : cellLines) {
+    SetElementFont(target, kFontDayLabel);
+    if (l.week) {
+      target.CurrentX = x + (colW - target.TextWidth(l.centredAs)) / 2;
+    } else {
+      target.Font.Charset = d.LanguageCharSet[l.slot];
+      switch (s.align) {
+        case Align::Indent: target.CurrentX = left + target.TextWidth(W); break;
+        case Align::Right:
+          target.CurrentX = right - target.TextWidth(l.text + (l.user ? s.userGap : s.labelGap));
+          break;
+        case Align::Centre:
+          target.CurrentX = s.number == Number::OnLeft ? left - getTextWidthAPI(target, l.text) / 2
+                                                       : left + (colW - getTextWidthAPI(target, l.text)) / 2;
+          break;
+      }
+    }
+    target.CurrentY = y;
+    APIPrint(target, l.lead + l.text, true);
+    y += l.height;
+  }
+  target.Font.Charset = d.LanguageCharSet[0];
   target.CurrentY = cellTop;
 }
 
@@ -683,17 +879,9 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
   const double limit = printer().heightTwips() - doc().Margin[3];
   target.CurrentY = bottom + 1.25 * th < limit ? bottom + th / 4 : limit - 1.25 * th;
   // A caption wider than the printable width is cut where it would leave it
-  // (the font stays as chosen); the longest prefix that fits is found by halves.
+  // (the font stays as chosen).
   const double availW = printer().widthTwips() - doc().Margin[0] - doc().Margin[2];
-  QString shown = caption;
-  if (getTextWidthAPI(target, shown) > availW) {
-    qsizetype fits = 0, wide = shown.size();
-    while (wide - fits > 1) {
-      const qsizetype mid = (fits + wide) / 2;
-      (getTextWidthAPI(target, caption.left(mid)) <= availW ? fits : wide) = mid;
-    }
-    shown = caption.left(fits);
-  }
+  const QString shown = fittedLine(target, caption, availW, false);
   const double w = getTextWidthAPI(target, shown);
   target.CurrentX = box.Left + (box.Width - w) / 2;
   // Kept on the page: a cut caption starts no further left than the margin.

@@ -84,6 +84,13 @@ struct MonthGrid {
 
 // ---- Day cell ----
 
+// The text on one line no wider than width in the current font: whole when it
+// fits, else its longest start that fits with "…" after it (with ellipsis
+// false, without), cut between two graphemes in logical order, so that a
+// right-to-left text keeps its start and no letter is shown in part; blanks
+// before the "…" are dropped. "…" alone, or nothing, where no grapheme fits.
+QString fittedLine(DrawTarget& target, const QString& text, double width, bool ellipsis = true);
+
 // The index DayInitial takes for the date's own weekday, whatever the week
 // start.
 int weekdayIndex(VbDate date);
@@ -97,7 +104,7 @@ struct RowLabelStyle {
   bool setLabels = true;        // false: the user's label alone (a day of another year than the set labels')
   bool userBelow = false;       // the user's label one line under the set labels, where they began
   QString userEnd;              // printed after the user's label
-  QRectF clip{};                // the row's box: the labels are cut at its edges (none when empty)
+  QRectF box{};                 // the row's box: the labels are fitted into it (none when empty)
 };
 
 // A place along a row: at, then the width of gap in the day's font, then after.
@@ -300,21 +307,36 @@ QString pesachMark(bool letter = false);
 // top-left corner: a blank, the number and numberEnd, its moon (a day of the
 // labels' year), a blank and the Easter name in full, a blank and the Pesach
 // mark, then in the label font userLead and the user's label without "--",
-// its lines joined by ". " (cut to userChars); a yearOffset past 1 draws
-// neither shading nor label.
+// its lines joined by ". " (cut to userChars), shortened to the cell's right
+// edge; a yearOffset past 1 draws neither shading nor label.
+//
+// In the stacked layout every mark and label line is shortened to the cell's
+// width (fittedLine). Where the label lines do not all stand in the cell, the
+// set labels and the week label give way first, the last line first, then
+// the user's lines, the last first (a style that joins its set labels puts
+// the last built-in line to go before the user's first line, joined by
+// " / ", the user's text keeping at least half the line); where not even the
+// user's first line stands in it, that line is drawn with its letters' foot
+// on the cell's when they stay clear of the number and marks above. A cell
+// with room for all of it is laid out as without these rules.
 void drawDayCell(DrawTarget& target, const DayCellStyle& style, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks);
 
 // The day's labels on one line from CurrentX in element font 5: the set labels
 // (their parts joined by ". ") unless the user's label holds "--", then the
-// user's label without "--" (on the next line with userBelow). Neither shrunk
-// nor wrapped.
+// user's label without "--" (on the next line with userBelow). Not wrapped;
+// with a box, fitted into it: the user's label shortened to its width first,
+// the set labels (the last language's first) to the room it leaves on their
+// line, a line standing below the box left out (the user's label then taking
+// the set labels' line).
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style);
 
 // The Easter name ending at rightEdge on Easter Sunday, and the Pesach word
 // and a blank on the first day of Pesach, ending where the Easter name begins
-// when the two fall on one day, else at rightEdge. In the current font.
-void drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge);
+// when the two fall on one day, else at rightEdge. In the current font. The
+// left edge of the marks (rightEdge without any); with draw false, only that.
+double drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& marks, double rightEdge,
+                             bool draw = true);
 
 // Every day of the month in its cell of grid, drawn by style.
 void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGrid& grid, int year, int month,

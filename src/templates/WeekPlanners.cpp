@@ -137,8 +137,8 @@ void drawWeekRows(DrawTarget& target, DayCellStyle& style, const WeekPage& wk, d
   const MonthMarks marks = weekMarks(wk);
   for (int r = 0; r < 7; ++r) {
     style.row.marksRight = left + vbRoundHalfEven(cal.Width) - (r == 0 ? corner : 0);
-    // The day's labels are cut at the edges of the block left of the marks.
-    style.row.labelStyle.clip = QRectF(left, cal.Top, style.row.marksRight - left, cal.Height);
+    // The day's labels are fitted into the block left of the marks.
+    style.row.labelStyle.box = QRectF(left, cal.Top, style.row.marksRight - left, cal.Height);
     const VbDate date = wk.day(r);
     drawDayCell(target, style, left, rowY, 0, rowH, vbYear(date), vbMonth(date), vbDay(date),
                 vbYear(date) - doc().Year, bilingual, marks);

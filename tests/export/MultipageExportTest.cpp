@@ -333,6 +333,8 @@ TEST_F(ExportTest, ImportedDayLabelsAppearOnTheDrawnPage) {
     f.Name = QStringLiteral("Liberation Sans");
     f.Size = 10;
   }
+  // The year planner's own label size: three letters fit its cells.
+  doc().ElementFont[kFontDayLabel].Size = 6;
   const QString labels = dir + QStringLiteral("/labels.txt");
   writeBytes(labels, "3||15||Spring||Rain\r\n");
   ASSERT_TRUE(importDayLabelFile(labels));

@@ -1,16 +1,19 @@
 // The labels of a day cell: their lines stacked by the height the fonts that
 // draw them really take, whatever the first language's script, and kept
-// inside the cell, cut at its edges, so that no text covers another.
+// inside the cell, shortened to its width, so that no text covers another.
 #include <QString>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <optional>
 #include <gtest/gtest.h>
 
 #include "PageChecks.h"
 #include "TemplateFixture.h"
+#include "page/PageFonts.h"
 #include "platform/CharSets.h"
 #include "templates/MonthPages.h"
+#include "templates/TemplateKit.h"
 #include "templates/TemplateDispatch.h"
 
 namespace dw::test {
@@ -68,10 +71,11 @@ TEST(DayCellLabels, NoLabelReachesTheNextRowsNumbersInAnyScript) {
     const RecordingTarget t = drawMonthTemplate(T01month3, false, 0);
     for (const auto& c : labels) {
       SCOPED_TRACE(c.label.toStdString());
-      const DrawRecord* label = textRecord(t, c.label);
+      const DrawRecord* label = labelRecord(t, c.label);
       const std::optional<DrawRecord> own = gridNumber(t, c.day);
       const std::optional<DrawRecord> below = gridNumber(t, c.day + 7);
-      ASSERT_TRUE(label && own && below);
+      ASSERT_TRUE(own && below);
+      ASSERT_TRUE(label) << "not drawn";
       EXPECT_GT(label->inkTop, own->inkBottom);
       EXPECT_LT(label->inkBottom, below->inkTop);
     }
@@ -96,16 +100,17 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
     drawShownPage(t, nullptr, false);
     QVector<DrawRecord> cells;
     for (const DrawRecord& r : t.texts())
-      if (isDayNumber(r) || std::any_of(labels.begin(), labels.end(), [&](const QString& l) {
-            return r.text.contains(l.left(8));
-          }))
+      // A label, whole or shortened (to "…" alone in the narrowest cells).
+      if (isDayNumber(r) || r.text == QChar(0x2026) ||
+          std::any_of(labels.begin(), labels.end(), [&](const QString& l) { return showsLabel(r.text, l); }))
         cells.push_back(r);
     int labelsSeen = 0;
     for (int i = 0; i < cells.size(); ++i) {
       const bool label = !isDayNumber(cells[i]);
       if (!label) continue;
       ++labelsSeen;
-      EXPECT_FALSE(cells[i].clip.isEmpty()) << cells[i].text.toStdString();
+      // Whole or shortened, never cut by a clip.
+      EXPECT_TRUE(cells[i].clip.isEmpty()) << cells[i].text.toStdString();
       for (int j = 0; j < cells.size(); ++j) {
         if (i == j) continue;
         const QRectF overlap = seen(cells[i]).intersected(seen(cells[j]));
@@ -114,6 +119,80 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
       }
     }
     EXPECT_GE(labelsSeen, 4);
+  }
+}
+
+// A line too wide is shortened between two graphemes, in logical order (a
+// right-to-left text keeps its start), and ends in "…".
+TEST(DayCellLabels, ALineTooWideIsShortenedAtAGraphemeWithAnEllipsis) {
+  setUpCalendar(2027);
+  auto t = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+  SetElementFont(t, kFontDayLabel);
+  const struct {
+    QString text;
+    double width;  // in widths of "W"
+    bool ellipsis;
+  } cases[] = {
+      {"Oma", 10, true},
+      {"Allerheiligen-Besuch bei Oma", 6, true},
+      {"Allerheiligen-Besuch bei Oma", 6, false},
+      {"A\u0301\u0301a\u0301\u0301a\u0301\u0301a\u0301\u0301a\u0301\u0301a\u0301\u0301", 2.2, true},
+      // Signs with a modifier, each one grapheme of two characters beyond the
+      // first plane.
+      {"\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD", 3.3, true},
+      {"\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD", 4.4, true},
+      {"יום הולדת שמח לאמא", 4, true},
+      {"Family dinner", 0.2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    const double width = c.width * t.TextWidth("W");
+    const QString shown = fittedLine(t, c.text, width, c.ellipsis);
+    EXPECT_LE(t.TextWidth(shown), width);
+    if (t.TextWidth(c.text) <= width) {
+      EXPECT_EQ(shown, c.text);
+      continue;
+    }
+    if (shown.isEmpty()) {  // not even the "…" fits
+      EXPECT_LT(width, t.TextWidth(QChar(0x2026)));
+      continue;
+    }
+    const QString start = c.ellipsis && shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown;
+    EXPECT_EQ(c.ellipsis, shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(c.text.startsWith(start)) << shown.toStdString();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, c.text);
+    graphemes.setPosition(start.size());
+    EXPECT_TRUE(graphemes.isAtBoundary()) << shown.toStdString();
+  }
+}
+
+// A cell of the month page holds one label line under its number (the last
+// row two): a holiday and the user's label on it share that line where they
+// cannot have one each.
+TEST(DayCellLabels, AHolidayAndTheUsersLabelOnItShareTheMonthPagesOneLine) {
+  setUpMonthPageOfType(1, 10, false);
+  Document& d = doc();
+  d.LanguageLCID = {1031, 1033};
+  // The sizes of a new month calendar on A4.
+  d.ElementFont[kFontWeekend].Size = d.ElementFont[kFontWeekday].Size = 24;
+  d.ElementFont[kFontDayLabel].Size = 10;
+  menus().mnuDLNationalEvents[kNatDeutsche].checked = true;
+  const struct {
+    int day;
+    QString user;
+  } cases[] = {{3, "Annas Geburtstag"}, {31, "Oma"}};
+  for (const auto& c : cases) d.DayLabel(0, 10, c.day) = c.user;
+  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+  drawShownPage(t, nullptr, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user.toStdString());
+    const QString holiday = SetLabel(0, 10, c.day);
+    ASSERT_FALSE(holiday.isEmpty());
+    EXPECT_TRUE(labelRecord(t, c.user));
+    const QVector<DrawRecord> texts = t.texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawRecord& r) {
+      return showsLabel(r.text.section(" / ", 0, 0), holiday);
+    }));
   }
 }
 

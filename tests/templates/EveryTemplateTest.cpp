@@ -2,15 +2,23 @@
 // template for: its page stays between the margins on the common papers, the
 // pages of the neighbouring years carry their own year's labels and
 // highlights, a stored rectangle wins over the default place while an unusable
-// one leaves the default, and the markers lie over what they mark.
+// one leaves the default, the markers lie over what they mark, and a new
+// calendar with several label sets and long labels of the user's shows every
+// text whole (or shortened with "…"), none over another, and every label the
+// user typed.
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "PageChecks.h"
 #include "TemplateFixture.h"
+#include "base/DateRules.h"
 #include "document/CalendarTypes.h"
+#include "document/DocumentHost.h"
+#include "document/NewCalendar.h"
 #include "document/Properties.h"
 #include "page/PageElements.h"
+#include "page/PageFonts.h"
 #include "templates/TemplateDispatch.h"
 
 namespace dw::test {
@@ -106,7 +114,193 @@ QString label(int type, int paper, bool landscape) {
   return QString("type %1 on paper %2%3").arg(type).arg(paper).arg(landscape ? " landscape" : "");
 }
 
+// ---- New calendars with long labels ----
+
+struct OwnLabel {
+  int month, day;
+  QString text;
+};
+const OwnLabel kOwnLabels[] = {{3, 14, "Anna 40"},
+                               {11, 30, "Oma"},
+                               {11, 1, "Allerheiligen-Besuch bei Oma und Opa"},
+                               {12, 25, "Family dinner"}};
+
+// On Easter Sunday, where the Easter mark stands on the day's first line.
+const OwnLabel kEasterLabel{3, 28, "Ostersonntag bei Oma und Opa mit der ganzen Familie"};
+
+// A new calendar of 2027 of the type as the user gets it (its own fonts,
+// sizes, margins and colours), the day-label font times labelScale, the
+// British, German and Christian sets on and the user's labels above; with
+// marks, the Easter and Pesach marks on and a long label on Easter Sunday.
+void setUpNewCalendar(int type, double labelScale, bool marks) {
+  setUpCalendar(2027);
+  setLabels().clear();
+  for (auto& f : doc().ElementFont) f = ElementFontRecord{};
+  DocumentHost quiet;
+  DocumentHost* host = &documentHost();
+  setDocumentHost(&quiet);
+  app().RetainPictures = false;
+  int t = type;
+  OpenTemplate(t, false);
+  setDocumentHost(host);
+  MenuState& mn = menus();
+  mn.mnuDLNationalEvents[kNatBritish].checked = true;
+  mn.mnuDLNationalEvents[kNatDeutsche].checked = true;
+  mn.mnuDLChristian[0].checked = true;
+  int& size = doc().ElementFont[kFontDayLabel].Size;
+  size = int(std::lround(size * labelScale));
+  for (const OwnLabel& l : kOwnLabels) doc().DayLabel(0, l.month, l.day) = l.text;
+  mn.mnuEasterMark.checked = mn.mnuPesachMark.checked = marks;
+  if (marks) doc().DayLabel(0, kEasterLabel.month, kEasterLabel.day) = kEasterLabel.text;
+  // The obstetric planner's forty weeks end with the year.
+  doc().EDD = dateSerial(2027, 12, 31);
+}
+
+// A page of the type: the page of a month, or a week page (week planners).
+struct TypePage {
+  int page, week;
+};
+
+// The pages of the type that show the date.
+std::vector<TypePage> pagesShowing(int type, int month, int day) {
+  const VbDate date = dateSerial(2027, month, day);
+  switch (calendarTypeInfo(type).pages) {
+    case PageModel::Months: return {{month, 1}};
+    case PageModel::TwoMonths: return {{month % 2 == 1 ? month : month - 1, 1}};
+    case PageModel::YearPage:
+      // The obstetric planner from 40 weeks before its delivery date.
+      if (type == 18 && date < doc().EDD - 266) return {};
+      return {{1, 1}};
+    case PageModel::December: return month == 12 ? std::vector<TypePage>{{12, 1}} : std::vector<TypePage>{};
+    case PageModel::Weeks:
+    case PageModel::TwoWeeks: break;
+  }
+  const bool two = calendarTypeInfo(type).pages == PageModel::TwoWeeks;
+  for (int w = 1; w <= 53; ++w) {
+    const WeekPage wk = weekPageOf(2027, w, !menus().mnuAmerican.checked);
+    if (date >= wk.day(0) && date <= wk.day(6)) return {{1, two && w % 2 == 0 ? w - 1 : w}};
+  }
+  return {};
+}
+
+// The page as the print run draws it, with the labels built as it builds them.
+RecordingTarget drawTypePage(const TypePage& p) {
+  view().CurrentWeek = p.week;
+  BuildAddLabels();
+  return drawPage(p.page);
+}
+
+// Where a text's letters are seen: the box of its glyphs (rotated texts: of
+// their line), cut to its clip.
+QRectF inkOf(const DrawRecord& r) {
+  QRectF ink = r.angle != 0 ? QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2))
+                            : QRectF(QPointF(r.inkLeft, r.inkTop), QPointF(r.inkRight, r.inkBottom));
+  return r.clip.isEmpty() ? ink : ink.intersected(r.clip);
+}
+
+// The characters of a user's label the cells of the type show (0: all).
+int userLabelLimit(int type) {
+  switch (type) {
+    case 0: return 3;
+    case 18: return 12;
+    case 1:
+    case 24: return 20;
+    case 2:
+    case 25: return 40;
+    default: return 0;
+  }
+}
+
+// The faults of a page: texts cut through their letters by a clip, texts
+// whose letters cover another's, and the user's labels of the page's days
+// that are not drawn on it.
+QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit) {
+  QStringList faults;
+  QVector<DrawRecord> texts;
+  for (const DrawRecord& r : t.texts())
+    if (!r.text.trimmed().isEmpty() && r.inkBottom > r.inkTop) texts.push_back(r);
+  for (const DrawRecord& r : texts) {
+    const QRectF ink(QPointF(r.inkLeft, r.inkTop), QPointF(r.inkRight, r.inkBottom));
+    if (!r.clip.isEmpty() && !r.clip.adjusted(-1, -1, 1, 1).contains(ink))
+      faults << QString("\"%1\" is cut by its clip").arg(r.text);
+  }
+  // Glyph boxes of neighbouring texts may touch by their side bearings.
+  constexpr double kTouch = 8;
+  for (int i = 0; i < texts.size(); ++i) {
+    for (int j = i + 1; j < texts.size(); ++j) {
+      const QRectF both = inkOf(texts[i]).intersected(inkOf(texts[j]));
+      if (both.width() > kTouch && both.height() > kTouch)
+        faults << QString("\"%1\" and \"%2\" overlap").arg(texts[i].text, texts[j].text);
+    }
+  }
+  for (const QString& label : ownLabels)
+    if (std::none_of(texts.begin(), texts.end(), [&](const DrawRecord& r) {
+          return showsLabel(r.text, limit > 0 ? label.left(limit) : label);
+        }))
+      faults << QString("\"%1\" is not shown").arg(label);
+  return faults;
+}
+
+// Every page of the type that shows a day of the user's labels, checked.
+void expectLabelsFit(int type, double labelScale, bool marks) {
+  setUpNewCalendar(type, labelScale, marks);
+  // The types whose days show no user labels are checked for the rest.
+  const bool shown = calendarTypeInfo(type).userLabels != UserLabelForm::None;
+  std::vector<OwnLabel> own(std::begin(kOwnLabels), std::end(kOwnLabels));
+  if (marks) own.push_back(kEasterLabel);
+  std::vector<std::pair<TypePage, std::vector<QString>>> pages;
+  for (const OwnLabel& l : own) {
+    for (const TypePage& p : pagesShowing(type, l.month, l.day)) {
+      auto at = std::find_if(pages.begin(), pages.end(),
+                             [&](const auto& e) { return e.first.page == p.page && e.first.week == p.week; });
+      if (at == pages.end()) at = pages.insert(pages.end(), {p, {}});
+      if (shown) at->second.push_back(l.text);
+    }
+  }
+  for (const auto& [p, labels] : pages) {
+    const QStringList faults = pageFaults(drawTypePage(p), labels, userLabelLimit(type));
+    EXPECT_TRUE(faults.isEmpty()) << "page " << p.page << " week " << p.week << ":\n  "
+                                  << faults.join("\n  ").toStdString();
+  }
+}
+
 }  // namespace
+
+TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
+  setUpCalendar(2027);
+  auto t = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+  SetElementFont(t, kFontDayLabel);
+  t.CurrentX = 1000, t.CurrentY = 1000;
+  APIPrint(t, "Oma", false);
+  APIPrint(t, "Opa", false);
+  t.CurrentY = 3000;
+  APIPrint(t, "Anna 4…", false);
+  {
+    const TextClipScope half(t, QRectF(1000, 5000, 100, 1000));
+    t.CurrentY = 5000;
+    APIPrint(t, "Family dinner", false);
+  }
+  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
+            QStringList({"\"Family dinner\" is cut by its clip", "\"Oma\" and \"Opa\" overlap",
+                         "\"Allerheiligen\" is not shown"}));
+}
+
+TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnother) {
+  const struct {
+    double scale;
+    bool marks;
+  } cases[] = {{1.0, false}, {1.2, false}, {1.0, true}};
+  for (const auto& c : cases) {
+    for (int type : builtTypes()) {
+      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3")
+                       .arg(type)
+                       .arg(c.scale)
+                       .arg(c.marks ? ", Easter and Pesach marked" : "")
+                       .toStdString());
+      expectLabelsFit(type, c.scale, c.marks);
+    }
+  }
+}
 
 TEST(EveryTemplate, StaysInsideTheMarginsOnA4LetterAndA3Landscape) {
   constexpr int kPaperA3 = 8;

@@ -48,6 +48,23 @@ inline const DrawRecord* textRecord(const RecordingTarget& t, const QString& tex
   return nullptr;
 }
 
+// Whether the text shows the label: holds it whole, or is its start
+// shortened with "…" at its end, alone or after other labels and " / ".
+inline bool showsLabel(const QString& text, const QString& label) {
+  if (text.contains(label)) return true;
+  const QString t = text.trimmed();
+  if (!t.endsWith(QChar(0x2026))) return false;
+  const QString start = t.chopped(1).section(QStringLiteral(" / "), -1).trimmed();
+  return !start.isEmpty() && label.startsWith(start);
+}
+
+// The first text drawn that shows the label (showsLabel).
+inline const DrawRecord* labelRecord(const RecordingTarget& t, const QString& label) {
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Text && showsLabel(r.text, label)) return &r;
+  return nullptr;
+}
+
 // Everything drawn lies between the margins, give or take slack twips (the
 // rounding of seven column widths or rows).
 inline void expectInsideMargins(const RecordingTarget& t, double slack = 1) {

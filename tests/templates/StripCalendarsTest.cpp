@@ -216,7 +216,10 @@ TEST(StripCalendars, DayLabelsOnTheRows) {
     EXPECT_TRUE(answers.messages.isEmpty()) << what;
     const DrawRecord* lng = textStartingWith(t, "xxxx");
     ASSERT_TRUE(lng) << what;
-    EXPECT_EQ(lng->text.size(), c.limit < 0 ? 5000 : c.limit) << what;
+    // Cut to the type's limit, or shortened with "…" to end inside the printable width.
+    EXPECT_TRUE(lng->text.size() == c.limit || lng->text.endsWith(QChar(0x2026))) << what;
+    EXPECT_LE(lng->text.size(), c.limit < 0 ? 5000 : c.limit) << what;
+    EXPECT_LE(lng->x2, printer().widthTwips() - d.Margin[2]) << what;
     EXPECT_EQ(lng->font.Size, d.ElementFont[kFontDayLabel].Size) << what;
     EXPECT_TRUE(textRecord(t, "Dentist" + c.breakBy + "10 o'clock")) << what;
     EXPECT_TRUE(textRecord(t, "Hidden")) << what;
@@ -270,10 +273,11 @@ TEST(LineCalendar, EveryDayOfTheMonthOnOneLine) {
     }
   }
   EXPECT_EQ(numbers, 31);
-  const DrawRecord* dentist = textRecord(t, "Dentist");
-  const DrawRecord* clock = textRecord(t, "10 o'clock");
-  const DrawRecord* patrick = textRecord(t, "St Patrick");
-  const DrawRecord* holiday = textRecord(t, "Holiday");
+  // Whole, or shortened to the column.
+  const DrawRecord* dentist = labelRecord(t, "Dentist");
+  const DrawRecord* clock = labelRecord(t, "10 o'clock");
+  const DrawRecord* patrick = labelRecord(t, "St Patrick");
+  const DrawRecord* holiday = labelRecord(t, "Holiday");
   ASSERT_TRUE(dentist && clock && patrick && holiday);
   EXPECT_NEAR(centredAt(*dentist), cal.Left + 10 * cellW, 1);
   EXPECT_GT(dentist->y1, numberY);
@@ -414,7 +418,13 @@ TEST(StripCalendars, AwkwardPagesDrawWithoutError) {
       ScriptedResponder answers;
       auto t = drawMonthTemplate(type.draw, p.bilingual, 0);
       EXPECT_TRUE(answers.messages.isEmpty()) << what << " " << answers.log().join(" ").toStdString();
-      EXPECT_TRUE(textStartingWith(t, "yyyy")) << what;
+      // Cut to the type's limit, or shortened to its room (to "…" alone in the
+      // narrowest); on A6 the single strip's second day names already reach
+      // the right margin and leave its labels no room.
+      const bool room = !(type.type == 27 && p.paper == 70);
+      EXPECT_EQ(room, textStartingWith(t, "yyyy") || labelRecord(t, QString(5000, u'y')) ||
+                          textRecord(t, QChar(0x2026)) != nullptr)
+          << what;
       const double W = printer().widthTwips(), H = printer().heightTwips();
       if (p.paper == 66) { EXPECT_GT(W, 32767) << what; }
       const ElementMarker& cal = pageElements().LabCalArea;

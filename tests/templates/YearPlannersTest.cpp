@@ -357,7 +357,14 @@ TEST(AdventPlanner, ChristmasOnAMondayAndLabelsThatReplaceTheNames) {
   view().PageIndex = 12;
   doc().DayLabel(0, 12, 25) = "--Family";
   doc().DayLabel(0, 12, 17) = "Carols";
+  const QString party = "Weihnachtsfeier im Kindergarten mit allen Großeltern";
+  doc().DayLabel(0, 12, 18) = party;
   const RecordingTarget t = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false, false); });
+  // A label wider than its column is shortened to it.
+  const DrawRecord* shortened = labelRecord(t, party);
+  ASSERT_TRUE(shortened);
+  EXPECT_TRUE(shortened->text.endsWith(QChar(0x2026)));
+  EXPECT_LE(shortened->x2, found(t, " 19").x1);
   const DrawRecord& first = found(t, " 3");
   const DrawRecord& eve = found(t, " 24");
   EXPECT_EQ(eve.x1, first.x1);
