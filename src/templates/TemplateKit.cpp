@@ -683,16 +683,23 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   for (const LabelLine& l : cellLines)
     if (l.user && !firstUser) firstUser = l;
   // A cell that joins its labels on a line puts the last built-in line to
-  // go before the user's first line, joined by " / ", the user's text keeping
-  // at least half the line.
+  // go before the user's first line, joined by " / ". The built-in text gives
+  // way first, down to its first letter and "…"; only then is the user's
+  // text shortened.
   auto share = [&](const LabelLine& builtIn, LabelLine& own) {
     const QString sep = QStringLiteral(" / ");
+    auto shows = [](const QString& t) { return !t.isEmpty() && t != QString(QChar(0x2026)); };
     QString text = builtIn.whole + sep + own.whole;
     if (getTextWidthAPI(target, text) > own.width) {
-      const double theirsWide = getTextWidthAPI(target, builtIn.whole + sep);
-      const QString mine = fittedLine(target, own.whole, std::max(own.width / 2, own.width - theirsWide));
-      const QString theirs = fittedLine(target, builtIn.whole, own.width - getTextWidthAPI(target, sep + mine));
-      text = theirs.isEmpty() ? mine : theirs + sep + mine;
+      const QString theirs = fittedLine(target, builtIn.whole, own.width - getTextWidthAPI(target, sep + own.whole));
+      if (shows(theirs)) {
+        text = theirs + sep + own.whole;
+      } else {
+        const QList<qsizetype> ends = graphemeEnds(builtIn.whole);
+        const QString least = ends.isEmpty() ? QString() : withEllipsis(builtIn.whole, ends.first());
+        const QString mine = fittedLine(target, own.whole, own.width - getTextWidthAPI(target, least + sep));
+        text = shows(least) && shows(mine) ? least + sep + mine : fittedLine(target, own.whole, own.width);
+      }
     }
     own.text = text;
     own.shared = true;
