@@ -1,8 +1,8 @@
-// What every template must do, checked over every type the registry has a
-// template for: its page stays between the margins on the common papers, the
-// pages of the neighbouring years carry their own year's labels and
-// highlights, a stored rectangle wins over the default place while an unusable
-// one leaves the default, and the markers lie over what they mark.
+// What every template must do, checked over every type of the type table:
+// its page stays between the margins on the common papers, the pages of the
+// neighbouring years carry their own year's labels and highlights, a stored
+// rectangle wins over the default place while an unusable one leaves the
+// default, and the markers lie over what they mark.
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -16,10 +16,9 @@
 namespace dw::test {
 namespace {
 
-std::vector<int> builtTypes() {
+std::vector<int> everyType() {
   std::vector<int> types;
-  for (int type = 0; type < 30; ++type)
-    if (templateBuilt(type)) types.push_back(type);
+  for (int type = 0; type < kCalendarTypes; ++type) types.push_back(type);
   return types;
 }
 
@@ -110,7 +109,7 @@ QString label(int type, int paper, bool landscape) {
 
 TEST(EveryTemplate, StaysInsideTheMarginsOnA4LetterAndA3Landscape) {
   constexpr int kPaperA3 = 8;
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     const bool own = calendarTypeInfo(type).landscape;
     const struct {
       int paper;
@@ -128,7 +127,7 @@ TEST(EveryTemplate, StaysInsideTheMarginsOnA4LetterAndA3Landscape) {
 }
 
 TEST(EveryTemplate, NeighbouringYearPagesCarryTheirOwnLabelsAndHighlights) {
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     if (!hasMonthPages(type)) continue;
     SCOPED_TRACE(label(type, kPaperA4, false).toStdString());
     const bool landscape = calendarTypeInfo(type).landscape;
@@ -178,7 +177,7 @@ TEST(EveryTemplate, NeighbouringYearPagesCarryTheirOwnLabelsAndHighlights) {
 }
 
 TEST(EveryTemplate, StoredRectanglesWinAndUnusableOnesGiveTheDefaultPlace) {
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     // The week and special planners keep their pictures and blocks by week
     // page and door, not by the page slot and the one calendar block.
     const TypeFamily family = calendarTypeInfo(type).family;
@@ -217,7 +216,7 @@ TEST(EveryTemplate, StoredRectanglesWinAndUnusableOnesGiveTheDefaultPlace) {
 }
 
 TEST(EveryTemplate, MarkersLieOverWhatTheyMark) {
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     SCOPED_TRACE(label(type, kPaperA4, false).toStdString());
     setUpType(type, kPaperA4, calendarTypeInfo(type).landscape);
     const auto t = drawPage(marchPage(type));

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "document/NewCalendar.h"
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
 #include "platform/MsgBox.h"
