@@ -1,7 +1,5 @@
 #include "document/DocumentHost.h"
 
-#include <cmath>
-
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
@@ -9,7 +7,6 @@
 #include "document/MenuState.h"
 #include "document/PageNavigation.h"
 #include "pictures/PictureCache.h"
-#include "platform/Printer.h"
 
 namespace dw {
 
@@ -30,20 +27,6 @@ void DocumentHost::mnuGTMonth_Click(int n) {
       goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, n, !menus().mnuAmerican.checked);
   v.PageIndex = to.page;
   v.CurrentWeek = to.week;
-}
-
-bool DocumentHost::checkMargins() {
-  // TODO(checkMargins): the main window's version also tells the user.
-  const PrinterModel& p = printer();
-  const double border[4] = {p.offsetLeft, p.offsetTop, p.offsetRight, p.offsetBottom};
-  bool raised = false;
-  for (int i = 0; i < 4; ++i) {
-    if (doc().Margin[i] < border[i]) {
-      doc().Margin[i] = int(std::ceil(border[i]));
-      raised = true;
-    }
-  }
-  return raised;
 }
 
 void DocumentHost::UpdateMenus() { dw::UpdateMenus(); }

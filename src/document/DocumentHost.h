@@ -21,8 +21,6 @@ class DocumentHost {
   virtual void mnuGTMonth_Click(int n);
   // Zoom to page height.
   virtual void mnuPageHeight_Click() {}
-  // Raises margins that lie in the printer's unprintable border.
-  virtual bool checkMargins();
   // The year box shows the year.
   virtual void showYear(int year) { Q_UNUSED(year); }
   // Empties the loaded page pictures of the previous calendar.

@@ -11,6 +11,7 @@
 #include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "document/PrinterServices.h"
+#include "document/Redraw.h"
 #include "platform/CharSets.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -129,7 +130,7 @@ void OpenTemplate(int& type, bool retainColours) {
       if (d.ElementFont[n].Name.isEmpty())
         d.ElementFont[n].Name = (n == 0 || n == 6) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
     }
-    host.checkMargins();
+    checkMargins();
     view().PageIndex = 0;
     const int cs = d.LanguageCharSet[0];
     int& headings = d.ElementFont[kFontHeadings].Size;

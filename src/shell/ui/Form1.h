@@ -109,7 +109,6 @@ class Form1 : public QMainWindow,
   void showYear(int year) override;
   void setCaption(const QString& caption) override;
   void UpdateMenus() override;
-  bool checkMargins() override;
   void clearPagePictures() override;
   bool mnuSave1_Click() override;
   void showWizard() override;
