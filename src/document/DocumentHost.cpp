@@ -15,16 +15,14 @@ DocumentHost* g_host = nullptr;
 }
 
 void DocumentHost::updateTemplateMenus() {
-  // TODO(updateTemplateMenus): the main window enables every menu per type;
-  // the document itself needs only the bilingual switch.
+  // Of the menus the type enables, the document reads the bilingual switch only.
   menus().mnuLanguageBilingual.enabled = supportsBilingual(doc().CalenderType);
 }
 
 void DocumentHost::mnuGTMonth_Click(int n) {
-  // TODO(mnuGTMonth_Click): the main window also redraws; here only the page state.
+  // The page state only: without the main window there is nothing to redraw.
   View& v = view();
-  const PagePosition to =
-      goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, n, !menus().mnuAmerican.checked);
+  const PagePosition to = goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, n, isoWeeks());
   v.PageIndex = to.page;
   v.CurrentWeek = to.week;
 }

@@ -50,9 +50,7 @@ void setDefaultFontSizes() {
   const double w = printer().widthTwips(), h = printer().heightTwips();
   if (w > 0 && h > 0) factor = std::sqrt(std::round(w) * std::round(h) / kA4Area);
   const int cs = d.LanguageCharSet[0];
-  if (cs == kJapaneseCharSet || cs == kHangeulCharSet || cs == kJohabCharSet || cs == kSimplifiedChineseCharSet ||
-      cs == kTraditionalChineseCharSet)
-    factor *= 0.7;
+  if (isCJKCharSet(cs) || cs == kJohabCharSet) factor *= 0.7;
   d.DocumentChanged = true;
   const CalendarTypeInfo& info = calendarTypeInfo(d.CalenderType);
   const bool landscape = printer().orientation != kPortrait;
