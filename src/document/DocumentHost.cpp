@@ -29,6 +29,10 @@ void DocumentHost::mnuGTMonth_Click(int n) {
 
 void DocumentHost::UpdateMenus() { dw::UpdateMenus(); }
 
+// Without the main window there are no toolbars: every page is printed.
+bool DocumentHost::monthButtonPrinted(int) const { return true; }
+bool DocumentHost::monthExtButtonPrinted(int) const { return true; }
+
 bool DocumentHost::mnuSave1_Click() { return dw::mnuSave1_Click(); }
 
 void DocumentHost::clearPagePictures() { pictureCache().clear(); }

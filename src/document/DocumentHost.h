@@ -1,7 +1,8 @@
 #pragma once
-// What the document operations (loading, saving, new calendars) ask of the
-// main window: menus, toolbars, the caption, the year box, page navigation
-// and the Save command. The main window installs its own host; without one
+// What the document operations (loading, saving, new calendars) and the
+// print commands ask of the main window: menus, toolbars, the caption, the
+// year box, page navigation, the Save command and the pages struck through
+// on the toolbars. The main window installs its own host; without one
 // a default host keeps only the state the document needs (tests, command line).
 #include <QString>
 
@@ -30,6 +31,13 @@ class DocumentHost {
   // The Save command; true when the calendar was saved.
   virtual bool mnuSave1_Click();
   virtual void setBusy(bool busy) { Q_UNUSED(busy); }
+  // Whether the page of a button of the month toolbar (i 0 the front page,
+  // 1..12 the months) or of the three-year toolbar is printed, that is not
+  // struck through; a number without a button counts as printed.
+  virtual bool monthButtonPrinted(int i) const;
+  virtual bool monthExtButtonPrinted(int i) const;
+  // The menus show the printer's orientation again.
+  virtual void showPrinterMenuState() {}
 
   const QString& caption() const { return caption_; }
 

@@ -7,6 +7,7 @@
 
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
@@ -60,18 +61,11 @@ class WindowPrintHost : public PrintRunHost {
 };
 
 // The print options read the printing marks of the main window's month
-// toolbars: a struck-through button is a page left out.
-void useMonthMarks(QWidget* parent) {
-  auto* host = dynamic_cast<PrintCommandHost*>(parent);
-  if (!host) return;
-  QPointer<QWidget> window = parent;
-  printMarks().month = [window, host](int i) { return !window || host->monthButtonPrinted(i); };
-  printMarks().monthExt = [window, host](int i) { return !window || host->monthExtButtonPrinted(i); };
-}
-
-// The main window's menus show the printer's orientation again.
-void showMenuState(QWidget* parent) {
-  if (auto* host = dynamic_cast<PrintCommandHost*>(parent)) host->showPrinterMenuState();
+// toolbars, whichever window the command comes from: a struck-through button
+// is a page left out.
+void useMonthMarks() {
+  printMarks().month = [](int i) { return documentHost().monthButtonPrinted(i); };
+  printMarks().monthExt = [](int i) { return documentHost().monthExtButtonPrinted(i); };
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void mnuFilePrinterSETUP_Click(QWidget* parent) {
       msgBox(QStringLiteral("Do you want to use default font sizes for new paper size?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
     PrintHooks::call(printHooks().useDefaultFontSizes);
-  showMenuState(parent);
+  documentHost().showPrinterMenuState();
   drawCalendar(true);
 }
 
@@ -108,7 +102,7 @@ void mnuLandscape_Click() {
 }
 
 void mnuPrint_Click(QWidget* parent) {
-  useMonthMarks(parent);
+  useMonthMarks();
   WindowPrintHost host(parent);
   printCalendar(host);
 }

@@ -40,7 +40,6 @@ struct MenuItem;
 class Form1 : public QMainWindow,
               public RedrawHost,
               public DocumentHost,
-              public PrintCommandHost,
               public PictureEditorHost {
   Q_OBJECT
  public:
