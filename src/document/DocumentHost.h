@@ -1,8 +1,8 @@
 #pragma once
 // What the document operations (loading, saving, new calendars) and the
 // print commands ask of the main window: menus, toolbars, the caption, the
-// year box, page navigation, the Save command and the pages struck through
-// on the toolbars. The main window installs its own host; without one
+// year box, page navigation, the Save command, the pages struck through on
+// the toolbars, the redraw and the zoom. The main window installs its own host; without one
 // a default host keeps only the state the document needs (tests, command line).
 #include <QString>
 
@@ -38,6 +38,11 @@ class DocumentHost {
   virtual bool monthExtButtonPrinted(int i) const;
   // The menus show the printer's orientation again.
   virtual void showPrinterMenuState() {}
+  // Redraws the shown page; fullRedraw False keeps the scroll position and
+  // the loaded pictures.
+  virtual void drawCalendar(bool fullRedraw) { Q_UNUSED(fullRedraw); }
+  // Lowers the zoom one step after a failed drawing; true when it did.
+  virtual bool reduceZoom() { return false; }
 
   const QString& caption() const { return caption_; }
 

@@ -92,7 +92,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildFrame();
   connectMenus();
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-  setRedrawHost(this);
   setDocumentHost(this);
   installLanguageWindows();
   // A template that overflows on the screen asks for a lower zoom; it is
@@ -116,7 +115,6 @@ void Form1::setVisible(bool visible) {
 
 Form1::~Form1() {
   waitForScannerCheck();
-  if (redrawHost() == this) setRedrawHost(nullptr);
   if (&documentHost() == this) setDocumentHost(nullptr);
   setScreenOverflowHandler(nullptr);
 }

@@ -38,7 +38,6 @@ class PagePicture;
 struct MenuItem;
 
 class Form1 : public QMainWindow,
-              public RedrawHost,
               public DocumentHost,
               public PictureEditorHost {
   Q_OBJECT
