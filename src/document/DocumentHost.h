@@ -2,7 +2,7 @@
 // What the document operations (loading, saving, new calendars) and the
 // print commands ask of the main window: menus, toolbars, the caption, the
 // year box, page navigation, the Save command, the pages struck through on
-// the toolbars, the redraw and the zoom. The main window installs its own host; without one
+// the toolbars, the redraw, the zoom and the picture editor. The main window installs its own host; without one
 // a default host keeps only the state the document needs (tests, command line).
 #include <QString>
 
@@ -43,6 +43,10 @@ class DocumentHost {
   virtual void drawCalendar(bool fullRedraw) { Q_UNUSED(fullRedraw); }
   // Lowers the zoom one step after a failed drawing; true when it did.
   virtual bool reduceZoom() { return false; }
+  // Shows the picture editor modally on the file; when it saved a picture,
+  // the file holds the saved file's name. Without the main window there is
+  // no editor and the file stays as it was.
+  virtual void showPictureEditor(QString& file) { Q_UNUSED(file); }
 
   const QString& caption() const { return caption_; }
 

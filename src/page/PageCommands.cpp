@@ -10,6 +10,7 @@
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "page/MonthNames.h"
 #include "page/PageFonts.h"
@@ -261,7 +262,7 @@ bool useDefaultLogoEverywhere() {
   return true;
 }
 
-bool composePagePicture(PictureEditorHost& host) {
+bool composePagePicture() {
   Document& d = doc();
   // The slot of the page shown: the week on the week planners.
   const int slot = weekPlanner() ? view().CurrentWeek : getPageSlot();
@@ -270,7 +271,7 @@ bool composePagePicture(PictureEditorHost& host) {
   QString file = picture;
   {
     WaitCursor wait;
-    host.showPictureEditor(file);
+    documentHost().showPictureEditor(file);
   }
   if (!file.isEmpty() && fileExists(file) && file.compare(picture, Qt::CaseInsensitive) != 0) {
     const QString month = GetMonth(view().PageIndex, 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramState.h"
+#include "ScopedDocumentHost.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "document/Document.h"
@@ -218,7 +219,7 @@ TEST_F(PageCommands, FitRemoveAllDefaultLogoAndThePictureEditor) {
   EXPECT_EQ(doc().LogoPicture[53], logo);
 
   // The editor works on the week shown, and a picture saved elsewhere is taken on Yes.
-  struct Editor : PictureEditorHost {
+  struct Editor : test::ScopedDocumentHost {
     QString opened, saved;
     void showPictureEditor(QString& file) override {
       opened = file;
@@ -230,7 +231,7 @@ TEST_F(PageCommands, FitRemoveAllDefaultLogoAndThePictureEditor) {
   doc().Picture[9] = QStringLiteral("week9.jpg");
   doc().DocumentChanged = false;
   responder.answer(vbYes);
-  EXPECT_TRUE(composePagePicture(editor));
+  EXPECT_TRUE(composePagePicture());
   EXPECT_EQ(editor.opened, QStringLiteral("week9.jpg"));
   EXPECT_EQ(doc().Picture[9], logo);
   EXPECT_TRUE(doc().Picture[1].isEmpty());

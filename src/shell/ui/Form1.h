@@ -38,8 +38,7 @@ class PagePicture;
 struct MenuItem;
 
 class Form1 : public QMainWindow,
-              public DocumentHost,
-              public PictureEditorHost {
+              public DocumentHost {
   Q_OBJECT
  public:
   explicit Form1(QWidget* parent = nullptr);
