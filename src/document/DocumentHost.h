@@ -43,6 +43,10 @@ class DocumentHost {
   virtual void drawCalendar(bool fullRedraw) { Q_UNUSED(fullRedraw); }
   // Lowers the zoom one step after a failed drawing; true when it did.
   virtual bool reduceZoom() { return false; }
+  // A page overflowed (error 6) on the screen: the window draws it again a
+  // zoom step lower, when it can. True when the window takes the overflow so;
+  // without one it is asked about like any other error.
+  virtual bool lowerZoomAfterOverflow() { return false; }
   // Shows the picture editor modally on the file; when it saved a picture,
   // the file holds the saved file's name. Without the main window there is
   // no editor and the file stays as it was.

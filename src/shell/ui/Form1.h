@@ -95,6 +95,7 @@ class Form1 : public QMainWindow,
   // painting of each in its `painting` (an export paints the pages itself).
   void recordPagePaintings(bool on);
   bool reduceZoom() override;
+  bool lowerZoomAfterOverflow() override;
   // The geometry of the last redraw.
   const ViewGeometry& geometry() const { return geometry_; }
   int redrawCount() const { return redrawCount_; }
