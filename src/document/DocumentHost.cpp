@@ -5,6 +5,7 @@
 #include "document/Document.h"
 #include "document/FileCommands.h"
 #include "document/MenuState.h"
+#include "document/NewCalendar.h"
 #include "document/PageNavigation.h"
 #include "pictures/PictureCache.h"
 
@@ -32,6 +33,8 @@ void DocumentHost::UpdateMenus() { dw::UpdateMenus(); }
 // Without the main window there are no toolbars: every page is printed.
 bool DocumentHost::monthButtonPrinted(int) const { return true; }
 bool DocumentHost::monthExtButtonPrinted(int) const { return true; }
+
+void DocumentHost::useDefaultFontSizes() { setDefaultFontSizes(); }
 
 bool DocumentHost::mnuSave1_Click() { return dw::mnuSave1_Click(); }
 

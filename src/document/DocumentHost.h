@@ -38,6 +38,9 @@ class DocumentHost {
   virtual bool monthExtButtonPrinted(int i) const;
   // The menus show the printer's orientation again.
   virtual void showPrinterMenuState() {}
+  // "Use Default Font Sizes for Chosen Paper Size": the type's default sizes
+  // for the paper.
+  virtual void useDefaultFontSizes();
   // Redraws the shown page; fullRedraw False keeps the scroll position and
   // the loaded pictures.
   virtual void drawCalendar(bool fullRedraw) { Q_UNUSED(fullRedraw); }

@@ -57,7 +57,7 @@ struct PrintPageServices {
 };
 void setPrintPageServices(const PrintPageServices& services);  // empty members restore the defaults
 PrintPageServices& printPageServices();
-// The print options, marks, hooks and page services back to their defaults.
+// The print options, marks and page services back to their defaults.
 void resetPrinting();
 
 // Outcome of a run, for callers and tests.

@@ -13,7 +13,6 @@
 #include "document/Redraw.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
-#include "print/PrintHooks.h"
 #include "print/PrintJob.h"
 #include "print/PrintRun.h"
 #include "print/ui/FmMargin.h"
@@ -80,7 +79,7 @@ void mnuFilePrinterSETUP_Click(QWidget* parent) {
   if (printer().paperSize != savedPaperSize &&
       msgBox(QStringLiteral("Do you want to use default font sizes for new paper size?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
-    PrintHooks::call(printHooks().useDefaultFontSizes);
+    documentHost().useDefaultFontSizes();
   documentHost().showPrinterMenuState();
   drawCalendar(true);
 }
@@ -96,7 +95,7 @@ void mnuLandscape_Click() {
   if (hasLandscapeFontSizes(doc().CalenderType) &&
       msgBox(QStringLiteral("Do you want to use default font sizes for new orientation?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
-    PrintHooks::call(printHooks().useDefaultFontSizes);
+    documentHost().useDefaultFontSizes();
   doc().DocumentChanged = true;
   drawCalendar(true);
 }

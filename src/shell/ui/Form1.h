@@ -15,7 +15,6 @@
 #include "document/Zoom.h"
 #include "page/ElementDrag.h"
 #include "page/PageCommands.h"
-#include "print/PrintHooks.h"
 #include "shell/CommandLine.h"
 
 class QAction;
