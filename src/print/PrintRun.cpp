@@ -217,7 +217,7 @@ PrintResult Run::abandon(PrintResult result) {
   if (app().PrintingInProgress) host_.closeProgress();
   app().PrintingInProgress = false;
   restoreView();
-  host_.redrawScreen();
+  drawCalendar(true);
   return result;
 }
 
@@ -368,7 +368,7 @@ PrintResult Run::exec() {
   host_.closeProgress();
   app().PrintingInProgress = false;
   restoreView();
-  host_.redrawScreen();
+  drawCalendar(true);
   return sent ? PrintResult::Printed : PrintResult::Failed;
 }
 

@@ -52,7 +52,6 @@ class WindowPrintHost : public PrintRunHost {
     if (progress_) progress_->unload();
     delete progress_;
   }
-  void redrawScreen() override { drawCalendar(true); }
 
  private:
   QWidget* parent_;
