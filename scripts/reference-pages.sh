@@ -24,8 +24,8 @@ sample="$(pwd)/tests/fixtures/document/plain-month-calendar-2027.cld"
 # labels, into DIR/marks unless DIR is given.
 types="${TYPES:-0 1 3 8 9 15 17 21}"
 variant="${VARIANT:-}"
-# The pictures are of every type with a template (add a new one here).
-[ "$mode" = pictures ] && types="${TYPES:-0 1 2 3 4 5 6 7 8 9 11 12 13 14 15 16 17 18 19 20 21 24 25 27 28 29}"
+# The pictures are of every calendar type.
+[ "$mode" = pictures ] && types="${TYPES:-$(seq -s ' ' 0 29)}"
 [ "$variant" = marks ] && [ -z "${2:-}" ] && dir="$dir/marks"
 # Command-line options: "l" exports at 100 %, none at 150 %, "h" at 300 %.
 zooms="100:l 150: 300:h"

@@ -1,10 +1,14 @@
 #pragma once
 // The calendar type number (0..29) and what the program knows of each type,
-// in one table: its family, its pages, its options and its gallery texts.
+// in one table: its family, its pages, its options, its gallery texts and
+// place, its default font sizes and what its wizard leaves out.
 // Numbers outside 0..29 (a corrupt file) are answered by a row of their own:
 // no family, month pages, pictures and bilingual offered.
 #include <QString>
+#include <array>
 #include <cstdint>
+
+#include "document/Document.h"
 
 namespace dw {
 
@@ -45,10 +49,27 @@ enum TypeOption : std::uint16_t {
   kLabelsWeekStartOption = 1 << 5,   // the Sunday week start, as the day labels set it
   kLayoutWeekStartOption = 1 << 6,   // the Sunday week start, in the Layout menu
   kExtraTextOption = 1 << 7,         // the page's extra text
-  kPictureToGridOption = 1 << 8,     // a picture fitted to the grid
-  kShadeColourOption = 1 << 9,       // the shade colour of cells
-  kLogoOption = 1 << 10,             // logos on the pages
-  kPromotionOption = 1 << 11,        // the promotion text: its editing, inclusion and alignment
+  kShadeColourOption = 1 << 8,       // the shade colour of cells
+  kLogoOption = 1 << 9,              // logos on the pages
+  kPromotionOption = 1 << 10,        // the promotion text: its editing, inclusion and alignment
+};
+
+// Where "Match Picture Size to Calendar Block" puts the page's picture, with
+// (cL, cT, cW, cH) the calendar block; None: the type does not offer it.
+enum class PictureGridFit : std::uint8_t {
+  None,
+  BelowWeekdays,     // under the weekday row, the first of seven: top cH / 7
+  BelowHeadingRow,   // under the first of the month's days + 1 rows
+  BesideWeekColumn,  // right of the first of 8 columns, under the first of 41 rows
+  BelowTwoLines,     // under two lines of the headings font, in the December slot
+};
+
+// Point sizes of the page element fonts 0..9; 0 leaves that font's size alone.
+using FontSizes = std::array<std::uint8_t, kFontElements>;
+
+// The type's place on its family's tab of the template gallery.
+struct GalleryPlace {
+  std::uint8_t row, column;
 };
 
 // What a type's day cells print of the user's label, and so how much of it
@@ -85,6 +106,13 @@ struct CalendarTypeInfo {
   bool firstLanguageThumbnail;  // the overview draws its thumbnails in the first language only
   const char* name;    // the tool tip of the type's picture in the template gallery
   const char* caption; // the caption under that picture
+  FontSizes fontSizes;  // the default font sizes of a new calendar
+  GalleryPlace gallery;
+  PictureGridFit pictureFit;
+  bool wizardPesach;    // the wizard's Pesach box is offered
+  bool wizardFrames;    // the wizard's picture grid shows its Border and Caption columns
+  // The sizes that differ on landscape paper; 0 keeps the size of fontSizes.
+  FontSizes landscapeFontSizes = {};
 };
 
 // The slot of the picture of the December page (PageModel::December).
@@ -99,6 +127,8 @@ bool offers(int type, TypeOption option);
 bool hasFrontPage(int type);
 // Two months or two weeks a page: 2 and 12.
 bool isStripType(int type);
+// Some of the type's default font sizes differ on landscape paper.
+bool hasLandscapeFontSizes(int type);
 // Print and export take the page shown only (one page per year, and the
 // Advent calendar, whose page is its December).
 bool printsShownPageOnly(int type);

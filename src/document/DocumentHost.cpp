@@ -1,15 +1,13 @@
 #include "document/DocumentHost.h"
 
-#include <cmath>
-
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/FileCommands.h"
 #include "document/MenuState.h"
+#include "document/NewCalendar.h"
 #include "document/PageNavigation.h"
 #include "pictures/PictureCache.h"
-#include "platform/Printer.h"
 
 namespace dw {
 
@@ -18,35 +16,25 @@ DocumentHost* g_host = nullptr;
 }
 
 void DocumentHost::updateTemplateMenus() {
-  // TODO(updateTemplateMenus): the main window enables every menu per type;
-  // the document itself needs only the bilingual switch.
+  // Of the menus the type enables, the document reads the bilingual switch only.
   menus().mnuLanguageBilingual.enabled = supportsBilingual(doc().CalenderType);
 }
 
 void DocumentHost::mnuGTMonth_Click(int n) {
-  // TODO(mnuGTMonth_Click): the main window also redraws; here only the page state.
+  // The page state only: without the main window there is nothing to redraw.
   View& v = view();
-  const PagePosition to =
-      goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, n, !menus().mnuAmerican.checked);
+  const PagePosition to = goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, n, isoWeeks());
   v.PageIndex = to.page;
   v.CurrentWeek = to.week;
 }
 
-bool DocumentHost::checkMargins() {
-  // TODO(checkMargins): the main window's version also tells the user.
-  const PrinterModel& p = printer();
-  const double border[4] = {p.offsetLeft, p.offsetTop, p.offsetRight, p.offsetBottom};
-  bool raised = false;
-  for (int i = 0; i < 4; ++i) {
-    if (doc().Margin[i] < border[i]) {
-      doc().Margin[i] = int(std::ceil(border[i]));
-      raised = true;
-    }
-  }
-  return raised;
-}
-
 void DocumentHost::UpdateMenus() { dw::UpdateMenus(); }
+
+// Without the main window there are no toolbars: every page is printed.
+bool DocumentHost::monthButtonPrinted(int) const { return true; }
+bool DocumentHost::monthExtButtonPrinted(int) const { return true; }
+
+void DocumentHost::useDefaultFontSizes() { setDefaultFontSizes(); }
 
 bool DocumentHost::mnuSave1_Click() { return dw::mnuSave1_Click(); }
 

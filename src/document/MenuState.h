@@ -129,4 +129,8 @@ inline bool IsBilingual() {
   return b.checked && b.enabled;
 }
 
+// Weeks start on Monday and are numbered by ISO 8601 unless "Sunday Start to
+// Week" is checked.
+inline bool isoWeeks() { return !menus().mnuAmerican.checked; }
+
 }  // namespace dw

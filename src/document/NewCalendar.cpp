@@ -11,6 +11,7 @@
 #include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "document/PrinterServices.h"
+#include "document/Redraw.h"
 #include "platform/CharSets.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
@@ -20,42 +21,6 @@
 namespace dw {
 
 namespace {
-
-// Default sizes per calendar type and element font; 0 leaves the size alone.
-// Type 23's headings and day numbers differ in landscape (kType23Landscape).
-constexpr int kDefaultSizes[kCalendarTypes][kFontElements] = {
-    {24, 10, 8, 8, 0, 6, 0, 0, 10, 8},       // 0
-    {36, 24, 24, 24, 10, 10, 48, 14, 24, 12},  // 1
-    {24, 18, 12, 12, 10, 8, 36, 12, 18, 10},   // 2
-    {36, 24, 24, 24, 10, 8, 48, 14, 24, 12},   // 3
-    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 4
-    {12, 6, 6, 6, 0, 0, 0, 0, 6, 8},           // 5
-    {12, 6, 6, 6, 0, 0, 0, 0, 6, 8},           // 6
-    {36, 14, 14, 14, 10, 0, 0, 0, 14, 10},     // 7
-    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 8
-    {18, 24, 16, 16, 10, 6, 48, 14, 24, 12},   // 9
-    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 10
-    {48, 30, 18, 18, 10, 12, 48, 12, 24, 12},  // 11
-    {48, 24, 18, 18, 10, 12, 48, 12, 24, 12},  // 12
-    {24, 10, 8, 8, 0, 6, 0, 0, 10, 8},         // 13
-    {24, 10, 8, 8, 0, 6, 0, 0, 10, 8},         // 14
-    {48, 24, 16, 16, 18, 12, 48, 14, 24, 12},  // 15
-    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 16
-    {36, 24, 24, 24, 10, 8, 48, 14, 24, 12},   // 17
-    {24, 14, 12, 12, 10, 10, 12, 12, 14, 12},  // 18
-    {48, 24, 16, 16, 18, 12, 36, 12, 24, 12},  // 19
-    {36, 18, 16, 16, 10, 8, 48, 14, 18, 12},   // 20
-    {48, 24, 16, 16, 18, 12, 48, 14, 24, 12},  // 21
-    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 22
-    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 23 (portrait)
-    {36, 24, 24, 24, 10, 10, 48, 14, 24, 12},  // 24
-    {24, 18, 12, 12, 10, 8, 36, 12, 18, 10},   // 25
-    {36, 12, 10, 10, 10, 8, 0, 0, 12, 12},     // 26
-    {60, 18, 12, 12, 10, 8, 36, 12, 18, 10},   // 27
-    {24, 18, 16, 16, 10, 6, 36, 12, 18, 10},   // 28
-    {36, 24, 24, 24, 10, 8, 48, 14, 24, 12},   // 29
-};
-constexpr int kType23Landscape[3] = {8, 6, 6};  // elements 1..3
 
 // Square twips of an A4 page as printers report it (11909 x 16834).
 constexpr double kA4Area = 200476106.0;
@@ -79,27 +44,19 @@ int colourSetting(const QString& key, int defaultValue) {
 
 }  // namespace
 
-// The one type with a landscape column of its own in the size table.
-bool hasLandscapeFontSizes(int type) { return type == 23; }
-
 void setDefaultFontSizes() {
   Document& d = doc();
   double factor = 1.0;
   const double w = printer().widthTwips(), h = printer().heightTwips();
   if (w > 0 && h > 0) factor = std::sqrt(std::round(w) * std::round(h) / kA4Area);
   const int cs = d.LanguageCharSet[0];
-  if (cs == kJapaneseCharSet || cs == kHangeulCharSet || cs == kJohabCharSet || cs == kSimplifiedChineseCharSet ||
-      cs == kTraditionalChineseCharSet)
-    factor *= 0.7;
+  if (isCJKCharSet(cs) || cs == kJohabCharSet) factor *= 0.7;
   d.DocumentChanged = true;
-  const int type = d.CalenderType;
-  if (type >= 0 && type < kCalendarTypes) {
-    for (int n = 0; n < kFontElements; ++n) {
-      int v = kDefaultSizes[type][n];
-      if (hasLandscapeFontSizes(type) && n >= 1 && n <= 3 && printer().orientation != kPortrait)
-        v = kType23Landscape[n - 1];
-      if (v > 0) d.ElementFont[n].Size = int(vbRoundHalfEven(v * factor));
-    }
+  const CalendarTypeInfo& info = calendarTypeInfo(d.CalenderType);
+  const bool landscape = printer().orientation != kPortrait;
+  for (std::size_t n = 0; n < kFontElements; ++n) {
+    const int v = landscape && info.landscapeFontSizes[n] ? info.landscapeFontSizes[n] : info.fontSizes[n];
+    if (v > 0) d.ElementFont[n].Size = int(vbRoundHalfEven(v * factor));
   }
   raiseSmallFonts();
 }
@@ -171,7 +128,7 @@ void OpenTemplate(int& type, bool retainColours) {
       if (d.ElementFont[n].Name.isEmpty())
         d.ElementFont[n].Name = (n == 0 || n == 6) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
     }
-    host.checkMargins();
+    checkMargins();
     view().PageIndex = 0;
     const int cs = d.LanguageCharSet[0];
     int& headings = d.ElementFont[kFontHeadings].Size;

@@ -11,8 +11,6 @@ void OpenTemplate(int& type, bool retainColours);
 // Gives the ten element fonts the default sizes of the calendar type, scaled
 // to the printer's paper (0.7 for the East Asian character sets), at least 6.
 void setDefaultFontSizes();
-// Whether the type's default font sizes differ in landscape (type 23).
-bool hasLandscapeFontSizes(int type);
 
 // File > "Calendar Creation &Wizard": shows the new-calendar wizard.
 void mnuFileWizard_Click();

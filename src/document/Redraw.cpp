@@ -4,24 +4,16 @@
 
 #include "base/VbConv.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "document/PrinterServices.h"
 #include "platform/Printer.h"
 
 namespace dw {
 
-namespace {
-RedrawHost* g_host = nullptr;
-}
+void drawCalendar(bool fullRedraw) { documentHost().drawCalendar(fullRedraw); }
 
-void setRedrawHost(RedrawHost* host) { g_host = host; }
-RedrawHost* redrawHost() { return g_host; }
-
-void drawCalendar(bool fullRedraw) {
-  if (g_host) g_host->drawCalendar(fullRedraw);
-}
-
-bool reduceZoom() { return g_host ? g_host->reduceZoom() : false; }
+bool reduceZoom() { return documentHost().reduceZoom(); }
 
 bool checkMargins() {
   const PrinterModel& p = printer();

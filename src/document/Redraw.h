@@ -1,21 +1,11 @@
 #pragma once
 // The redraw of the shown page as the templates and the rest of the program
-// reach it. The main window installs itself as the host; without a window
+// reach it, through the installed document host: without the main window
 // (command line, tests of other parts) a redraw does nothing and the zoom
 // cannot be lowered. Also the margin rule of the redraw and new calendars.
 #include <QString>
 
 namespace dw {
-
-class RedrawHost {
- public:
-  virtual ~RedrawHost() = default;
-  virtual void drawCalendar(bool fullRedraw) = 0;
-  virtual bool reduceZoom() = 0;
-};
-
-void setRedrawHost(RedrawHost* host);
-RedrawHost* redrawHost();
 
 // Redraws the shown page; fullRedraw False keeps the scroll position and the
 // loaded pictures.

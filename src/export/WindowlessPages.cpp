@@ -22,8 +22,7 @@ void drawExportPage(int page, float zoom, QImage& pic1, QImage& pic2, bool first
   target.clear();
   // The page as the window's navigation sets it.
   View& v = view();
-  const PagePosition to =
-      goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, page, !menus().mnuAmerican.checked);
+  const PagePosition to = goToPage(doc().CalenderType, {doc().Year, v.PageIndex, v.CurrentWeek}, page, isoWeeks());
   v.PageIndex = to.page;
   v.CurrentWeek = to.week;
   if (isDuplexType()) {

@@ -53,11 +53,6 @@ struct RowWriter {
 QString hexUpper(quint32 code) { return QString::number(code, 16).toUpper(); }
 }  // namespace
 
-bool hasDoubleByteTable(int charSet) {
-  return charSet == kJapaneseCharSet || charSet == kHangeulCharSet || charSet == kSimplifiedChineseCharSet ||
-         charSet == kTraditionalChineseCharSet;
-}
-
 CharTable buildCharTable(int charSet, bool byteOrder) {
   CharTable table;
   table.charSet = charSet;
@@ -74,7 +69,8 @@ CharTable buildCharTable(int charSet, bool byteOrder) {
   }
 
   if (charSet == kJohabCharSet) table.notice = QStringLiteral("Not implemented");
-  if (hasDoubleByteTable(charSet)) {
+  // The double-byte part has a table for the CJK sets.
+  if (isCJKCharSet(charSet)) {
     RowWriter rows{table};
     if (byteOrder) {
       for (int lead = 0; lead < 256; ++lead) {

@@ -53,9 +53,6 @@ CharTable buildCharTable(int charSet, bool byteOrder);
 
 CharCellCodes getCellCodes(const CharCell& cell);
 
-// Whether the double-byte part has a table (the sets 128, 129, 134 and 136).
-bool hasDoubleByteTable(int charSet);
-
 // The answer of the character search read as a hexadecimal code: 1 to 8
 // hexadecimal digits, blanks around them allowed; nothing when it is no such number.
 std::optional<quint32> parseHexCode(const QString& answer);

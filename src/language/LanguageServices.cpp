@@ -36,11 +36,12 @@ QString DayInitial(int column, bool abbreviated, int slot) {
 
   const int lcid = doc().LanguageLCID[slot] ? doc().LanguageLCID[slot] : userDefaultLCID();
   QString name = getLocaleString(lcid, LOCALE_SABBREVDAYNAME1 + d);
+  if (isCJKCharSet(charSet)) {
+    // The last character: the day's own sign (月, 一, 월).
+    if (abbreviated && !name.isEmpty()) name = name.right(name.back().isLowSurrogate() ? 2 : 1);
+    return name;
+  }
   switch (charSet) {
-    case kJapaneseCharSet: case kHangeulCharSet: case kSimplifiedChineseCharSet: case kTraditionalChineseCharSet:
-      // The last character: the day's own sign (月, 一, 월).
-      if (abbreviated && !name.isEmpty()) name = name.right(name.back().isLowSurrogate() ? 2 : 1);
-      return name;
     case kHebrewCharSet:
       return name;  // the whole abbreviation, also for the short form
     case kArabicCharSet:

@@ -20,15 +20,7 @@ namespace {
 // scripts, otherwise its first character.
 QString miniInitial(int column, int slot) {
   const QString t = DayInitial(column, true, slot);
-  switch (doc().LanguageCharSet[std::size_t(slot)]) {
-    case kJapaneseCharSet:
-    case kHangeulCharSet:
-    case kSimplifiedChineseCharSet:
-    case kTraditionalChineseCharSet:
-      return t;
-    default:
-      return t.left(1);
-  }
+  return isCJKCharSet(doc().LanguageCharSet[std::size_t(slot)]) ? t : t.left(1);
 }
 
 }  // namespace

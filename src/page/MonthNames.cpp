@@ -21,8 +21,7 @@ bool isPlatformLanguage(int slot) {
 
 // Double-byte sets and Thai keep their names whole.
 bool isWholeNameScript(int charSet) {
-  return charSet == kJapaneseCharSet || charSet == kHangeulCharSet || charSet == kSimplifiedChineseCharSet ||
-         charSet == kTraditionalChineseCharSet || charSet == kThaiCharSet;
+  return isCJKCharSet(charSet) || charSet == kThaiCharSet;
 }
 
 QString customMonth(int month, int slot) {

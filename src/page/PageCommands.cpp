@@ -10,6 +10,7 @@
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "page/MonthNames.h"
 #include "page/PageFonts.h"
@@ -216,16 +217,18 @@ bool fitPictureToCalendar(int twoLinesHeight) {
     b.width = roundedThousandths(w);
     b.height = roundedThousandths(h);
   };
-  switch (d.CalenderType) {
-    case 4: case 8: case 16: set(month, cL, cH / 7 + cT, cW, cH * 6 / 7); break;
-    case 20: {
+  switch (calendarTypeInfo(d.CalenderType).pictureFit) {
+    case PictureGridFit::BelowWeekdays: set(month, cL, cH / 7 + cT, cW, cH * 6 / 7); break;
+    case PictureGridFit::BelowHeadingRow: {
       const double days = daysInMonth(month, d.Year);
       set(month, cL, cH / (days + 1) + cT, cW, cH - cH / (days + 1));
       break;
     }
-    case 18: set(month, cW / 8 + cL, cH / 41 + cT, cW - cW / 8, cH - cH / 41); break;
-    case 19: set(26, cL, cT + twoLinesHeight, cW, cH - twoLinesHeight); break;
-    default: break;
+    case PictureGridFit::BesideWeekColumn: set(month, cW / 8 + cL, cH / 41 + cT, cW - cW / 8, cH - cH / 41); break;
+    case PictureGridFit::BelowTwoLines:
+      set(kDecemberPictureSlot, cL, cT + twoLinesHeight, cW, cH - twoLinesHeight);
+      break;
+    case PictureGridFit::None: break;
   }
   d.DocumentChanged = true;
   return true;
@@ -259,7 +262,7 @@ bool useDefaultLogoEverywhere() {
   return true;
 }
 
-bool composePagePicture(PictureEditorHost& host) {
+bool composePagePicture() {
   Document& d = doc();
   // The slot of the page shown: the week on the week planners.
   const int slot = weekPlanner() ? view().CurrentWeek : getPageSlot();
@@ -268,7 +271,7 @@ bool composePagePicture(PictureEditorHost& host) {
   QString file = picture;
   {
     WaitCursor wait;
-    host.showPictureEditor(file);
+    documentHost().showPictureEditor(file);
   }
   if (!file.isEmpty() && fileExists(file) && file.compare(picture, Qt::CaseInsensitive) != 0) {
     const QString month = GetMonth(view().PageIndex, 0);

@@ -59,16 +59,9 @@ QString defaultLogoFile();
 // Puts the default logo on every page; false (with a message) when the file is missing.
 bool useDefaultLogoEverywhere();
 
-// The picture editor, which the main window opens.
-class PictureEditorHost {
- public:
-  virtual ~PictureEditorHost() = default;
-  // Shows the editor modally on the file (EditorPictureFile); when it saved a
-  // picture, the file holds the saved file's name.
-  virtual void showPictureEditor(QString& file) = 0;
-};
-// The picture editor on the picture of the page shown; a picture saved under
-// another name is offered for the page. True when the page is to be redrawn.
-bool composePagePicture(PictureEditorHost& host);
+// The picture editor (the document host's) on the picture of the page shown;
+// a picture saved under another name is offered for the page. True when the
+// page is to be redrawn.
+bool composePagePicture();
 
 }  // namespace dw

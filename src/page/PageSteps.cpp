@@ -3,16 +3,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "document/DocumentHost.h"
 #include "platform/StepRunner.h"
 
 namespace dw {
-
-namespace {
-std::function<bool()>& overflowHandler() {
-  static std::function<bool()> h;
-  return h;
-}
-}  // namespace
 
 namespace {
 int g_failures = 0;
@@ -20,8 +14,6 @@ int g_failures = 0;
 
 int pageStepFailures() { return g_failures; }
 void resetPageStepFailures() { g_failures = 0; }
-
-void setScreenOverflowHandler(std::function<bool()> handler) { overflowHandler() = std::move(handler); }
 
 bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<std::function<void()>>& steps) {
   StepRunner runner(title);
@@ -32,7 +24,7 @@ bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<st
       try {
         s();
       } catch (const VbError& e) {
-        if (e.number == 6 && !target.isPrinter() && overflowHandler()) {
+        if (e.number == 6 && !target.isPrinter() && documentHost().lowerZoomAfterOverflow()) {
           overflow = true;
           return;
         }
@@ -42,7 +34,6 @@ bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<st
     g_failures += runner.failures() - counted;
     counted = runner.failures();
     if (overflow) {
-      overflowHandler()();
       if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
       return false;
     }

@@ -162,22 +162,10 @@ bool isDBCSCodePage(int codePage) {
 }
 
 bool isDBCSCharSet(int charSet) {
-  switch (charSet) {
-    case kJapaneseCharSet: case kHangeulCharSet: case kJohabCharSet: case kSimplifiedChineseCharSet:
-    case kTraditionalChineseCharSet: case kThaiCharSet:
-      return true;
-    default:
-      return false;
-  }
+  return isCJKCharSet(charSet) || charSet == kJohabCharSet || charSet == kThaiCharSet;
 }
 
-float charSetFactorOf(int charSet) {
-  switch (charSet) {
-    case kJapaneseCharSet: case kHangeulCharSet: case kSimplifiedChineseCharSet: case kTraditionalChineseCharSet:
-      return 2.0f;
-    default: return 1.0f;
-  }
-}
+float charSetFactorOf(int charSet) { return isCJKCharSet(charSet) ? 2.0f : 1.0f; }
 
 int getLocaleCharSet(int lcid) {
   const LocaleId* e = findLocaleId(lcid);

@@ -25,6 +25,13 @@ constexpr int kRussianCharSet = 204;
 constexpr int kThaiCharSet = 222;
 constexpr int kEastEuropeanCharSet = 238;
 
+// The East Asian sets of two-byte characters: Japanese, Hangeul, Simplified
+// and Traditional Chinese (128, 129, 134, 136; Johab, 130, is not one).
+constexpr bool isCJKCharSet(int charSet) {
+  return charSet == kJapaneseCharSet || charSet == kHangeulCharSet || charSet == kSimplifiedChineseCharSet ||
+         charSet == kTraditionalChineseCharSet;
+}
+
 // Whether text of the character set is written right to left (Hebrew, Arabic).
 constexpr bool isRightToLeftCharSet(int charSet) { return charSet == kHebrewCharSet || charSet == kArabicCharSet; }
 
@@ -35,9 +42,9 @@ QString getCharSetName(int charSet);
 int charSetToOEMCodePage(int charSet);
 // Whether characters of the code page can take two or more bytes.
 bool isDBCSCodePage(int codePage);
-// True for the East Asian sets 128, 129, 130, 134, 136 and for Thai (222).
+// True for the CJK sets, Johab (130) and Thai (222).
 bool isDBCSCharSet(int charSet);
-// 2.0 for 128, 129, 134 and 136, else 1.0.
+// 2.0 for the CJK sets, else 1.0.
 float charSetFactorOf(int charSet);
 
 // Character set of a locale's ANSI code page (0 the user's default locale);

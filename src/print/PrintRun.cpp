@@ -13,7 +13,6 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "document/NewCalendar.h"
 #include "document/PageNavigation.h"
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
@@ -24,7 +23,6 @@
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
-#include "print/PrintHooks.h"
 #include "print/PrintJob.h"
 #include "print/PrinterSetup.h"
 #include "templates/TemplateDispatch.h"
@@ -34,20 +32,6 @@ namespace dw {
 PrintOptions& printOptions() {
   static PrintOptions o;
   return o;
-}
-
-namespace {
-PrintHooks defaultPrintHooks() {
-  // Without a main window the document's default font sizes stand in.
-  PrintHooks d;
-  d.useDefaultFontSizes = [] { setDefaultFontSizes(); };
-  return d;
-}
-}  // namespace
-
-PrintHooks& printHooks() {
-  static PrintHooks h = defaultPrintHooks();
-  return h;
 }
 
 PrintMarks& printMarks() {
@@ -233,7 +217,7 @@ PrintResult Run::abandon(PrintResult result) {
   if (app().PrintingInProgress) host_.closeProgress();
   app().PrintingInProgress = false;
   restoreView();
-  host_.redrawScreen();
+  drawCalendar(true);
   return result;
 }
 
@@ -384,7 +368,7 @@ PrintResult Run::exec() {
   host_.closeProgress();
   app().PrintingInProgress = false;
   restoreView();
-  host_.redrawScreen();
+  drawCalendar(true);
   return sent ? PrintResult::Printed : PrintResult::Failed;
 }
 
@@ -400,7 +384,6 @@ void setPrintPageServices(const PrintPageServices& s) {
 void resetPrinting() {
   printOptions().reset();
   printMarks() = PrintMarks();
-  printHooks() = defaultPrintHooks();
   setPrintPageServices({});
 }
 

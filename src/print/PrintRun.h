@@ -34,8 +34,6 @@ class PrintRunHost {
   // Lets waiting window events run: the progress window's Cancel lands here.
   virtual void processEvents() = 0;
   virtual void closeProgress() = 0;
-  // Redraws the shown page on the screen (drawCalendar with reload).
-  virtual void redrawScreen() = 0;
 };
 
 // The pages a template draws for the print run.
@@ -57,7 +55,7 @@ struct PrintPageServices {
 };
 void setPrintPageServices(const PrintPageServices& services);  // empty members restore the defaults
 PrintPageServices& printPageServices();
-// The print options, marks, hooks and page services back to their defaults.
+// The print options, marks and page services back to their defaults.
 void resetPrinting();
 
 // Outcome of a run, for callers and tests.

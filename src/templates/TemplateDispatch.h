@@ -25,12 +25,12 @@ struct TemplateEntry {
   TemplateRoutine picturePage = nullptr;
 };
 
-// Every row, one a built type.
+// Every row, one each type of the type table (the registry test holds them
+// to it).
 std::span<const TemplateEntry> templateRegistry();
-// The row of the type; types without one are drawn by the row of type 0, as
-// every unknown type number is.
+// The row of the type; a number without one is drawn by the row of type 0.
 const TemplateEntry& templateFor(int type);
-// Whether the type has its own row yet.
+// Whether the type has its own row.
 bool templateBuilt(int type);
 
 // Draws the calendar page of the open calendar's type on pic1; a picture page

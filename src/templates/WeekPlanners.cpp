@@ -24,8 +24,6 @@ namespace dw {
 
 namespace {
 
-bool isoWeeks() { return !menus().mnuAmerican.checked; }
-
 // The page's week: CurrentWeek brought into 1..53 (on the two-week page to
 // its odd week) and kept so, so that the page's markers belong to the week shown.
 WeekPage shownWeek(bool twoWeeks) {

@@ -59,8 +59,7 @@ WizardOptionsEnabled wizardOptionsEnabled(int type) {
   e.moon = offers(type, kMoonOption);
   // Easter never falls on a calendar of December alone (Advent).
   e.easter = !december;
-  // The table's Pesach flag leaves out 18 and 28, whose wizard offers it; 5 and 6 draw no Pesach mark.
-  e.pesach = !december && type != 5 && type != 6;
+  e.pesach = calendarTypeInfo(type).wizardPesach;
   e.daylightSaving = !planner;
   e.weekNumbers = offers(type, kWeekNumbersOption) || !planner;
   e.bilingual = supportsBilingual(type);

@@ -1,19 +1,12 @@
 #pragma once
-// A redraw host that counts the redraws asked of the shown page, installed
+// A document host that counts the redraws asked of the shown page, installed
 // while it lives.
-#include "document/Redraw.h"
+#include "ScopedDocumentHost.h"
 
 namespace dw::test {
 
-struct RedrawCounter : RedrawHost {
-  RedrawCounter() { setRedrawHost(this); }
-  ~RedrawCounter() override {
-    if (redrawHost() == this) setRedrawHost(nullptr);
-  }
-  RedrawCounter(const RedrawCounter&) = delete;
-  RedrawCounter& operator=(const RedrawCounter&) = delete;
+struct RedrawCounter : ScopedDocumentHost {
   void drawCalendar(bool) override { ++redraws; }
-  bool reduceZoom() override { return false; }
   int redraws = 0;
 };
 

@@ -35,6 +35,7 @@ TEST(CalendarTypes, Families) {
   EXPECT_EQ(typesWhere(isStripType), (std::set<int>{2, 12}));
   EXPECT_EQ(typesWhere(hasFrontPage), allBut({0, 5, 6, 7, 10, 13, 14, 18, 22, 23, 26}));
   EXPECT_EQ(typesWhere(printsShownPageOnly), (std::set<int>{0, 5, 6, 7, 10, 13, 14, 18, 19, 22, 23, 26}));
+  EXPECT_EQ(typesWhere(hasLandscapeFontSizes), (std::set<int>{23}));
   EXPECT_EQ(typesWhere([](int t) { return calendarTypeInfo(t).landscape; }),
             (std::set<int>{0, 9, 15, 25, 26, 27, 28}));
   // 18 is single-page and special; 19 only special.
@@ -142,7 +143,7 @@ TEST(CalendarTypes, FrontPagesValuesAndMenuOptions) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.type);
     EXPECT_EQ(offers(r.type, kExtraTextOption), r.extraText);
-    EXPECT_EQ(offers(r.type, kPictureToGridOption), r.toGrid);
+    EXPECT_EQ(calendarTypeInfo(r.type).pictureFit != PictureGridFit::None, r.toGrid);
     EXPECT_EQ(offers(r.type, kShadeColourOption), r.shadeColour);
     EXPECT_EQ(offers(r.type, kLayoutWeekStartOption), r.layoutWeekStart);
   }

@@ -134,6 +134,23 @@ TEST_F(NewCalendarTest, OpenTemplateSetsUpANewCalendar) {
   EXPECT_EQ(view().CurrentWeek, 1);
 }
 
+// Without the main window a new calendar's margins are raised by the rule of
+// the redraw: the printer's unprintable strip plus 10 printer pixels.
+TEST_F(NewCalendarTest, OpenTemplateRaisesMarginsByTheRuleOfTheRedraw) {
+  PrinterModel& p = printer();
+  p.resolutionDpi = 600;  // 2.4 twips to the pixel
+  p.offsetLeft = 600;     // 250 pixels
+  p.offsetTop = 1200;     // 500 pixels
+  p.offsetRight = 720;
+  p.offsetBottom = 600;
+  int type = 1;
+  OpenTemplate(type, false);
+  EXPECT_EQ(printerOffsets().PhysicalOffsetX, 250);
+  EXPECT_EQ(printerOffsets().PhysicalOffsetY, 500);
+  // 2.4 x 260, 2.4 x 510, 1320 - 2.4 x 240, 1800 - 2.4 x 490.
+  EXPECT_EQ(doc().Margin, (std::array<int, 4>{624, 1224, 744, 624}));
+}
+
 TEST_F(NewCalendarTest, OpenTemplateTypeRules) {
   // Orientation and title alignment per type.
   for (int t = 0; t < kCalendarTypes; ++t) {

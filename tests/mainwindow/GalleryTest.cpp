@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -43,6 +44,25 @@ TEST_F(GalleryTest, EveryTypeIsOnItsTabOnceWithItsTipAndTheTabOfTheOpenType) {
     EXPECT_FALSE(picture->icon().isNull()) << type;
     // On the page of its family's tab.
     EXPECT_EQ(gallery.TabStrip1->indexOf(picture->parentWidget()), OpenDialog::tabOf(type)) << type;
+  }
+  // Each tab's pictures row by row, left to right.
+  const std::vector<std::vector<int>> rows[] = {{{1, 2, 3, 4, 8, 9, 25}, {17, 16, 20, 24, 27, 28}},
+                                                {{15, 21}},
+                                                {{0, 7, 6, 5, 10}, {13, 14, 22, 23, 26}},
+                                                {{11, 12, 29}},
+                                                {{18, 19}}};
+  for (int tab = 0; tab < 5; ++tab) {
+    auto* grid = qobject_cast<QGridLayout*>(gallery.TabStrip1->widget(tab)->layout());
+    ASSERT_TRUE(grid) << tab;
+    for (int r = 0; r < int(rows[tab].size()); ++r) {
+      const int columns = int(rows[tab][std::size_t(r)].size());
+      for (int c = 0; c < columns; ++c) {
+        QLayoutItem* item = grid->itemAtPosition(r, c);
+        ASSERT_TRUE(item) << tab << " " << r << " " << c;
+        EXPECT_EQ(item->widget(), gallery.Image1[rows[tab][std::size_t(r)][std::size_t(c)]]) << tab << " " << r;
+      }
+      EXPECT_FALSE(grid->itemAtPosition(r, columns)) << tab << " " << r;
+    }
   }
   int pictures = 0;
   for (QToolButton* b : gallery.findChildren<QToolButton*>())

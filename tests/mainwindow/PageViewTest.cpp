@@ -9,15 +9,18 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "ScriptedResponder.h"
 #include "WindowFixture.h"
 #include "base/App.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "page/PageSteps.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 #include "shell/ui/PagePicture.h"
 
 using namespace dw;
@@ -101,6 +104,19 @@ TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
     }
   }
   printer().orientation = kPortrait;
+}
+
+// A page routine that overflows on the screen is drawn again a zoom step
+// lower, and nobody is asked about it.
+TEST_F(PageView, AnOverflowOnTheScreenLowersTheZoomWithoutAMessage) {
+  form->mnuPerCent[2]->trigger();  // 100 %
+  const float before = view().zoomFactor;
+  test::ScriptedResponder answers;
+  auto screen = RecordingTarget::screen(11906, 16838, 1.0);
+  EXPECT_FALSE(runPageSteps(screen, "t", {[] { throw VbError(6, "Overflow"); }}));
+  form->drawCalendar(true);
+  EXPECT_LT(view().zoomFactor, before);
+  EXPECT_TRUE(answers.messages.isEmpty());
 }
 
 TEST_F(PageView, MarginsAreOnCtrlE) {

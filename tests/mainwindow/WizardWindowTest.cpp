@@ -53,6 +53,9 @@ TEST_F(WizardWindow, NextAndBackOverEveryTypeShowTheStagesOfItsPath) {
   for (int type = 0; type < kCalendarTypes; ++type) {
     w.chooseType(type);
     ASSERT_EQ(w.WizardTemplate, type);
+    // The Advent calendar's picture grid has no Border and Caption columns.
+    EXPECT_EQ(w.MSFlexGrid2->isColumnHidden(2), type == 19) << type;
+    EXPECT_EQ(w.MSFlexGrid2->isColumnHidden(3), type == 19) << type;
     const QVector<int> path = wizardPath(type);
     QVector<int> visited{w.WizardStage};
     while (w.NextButton->isEnabled()) {

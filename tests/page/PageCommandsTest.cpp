@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramState.h"
+#include "ScopedDocumentHost.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "document/Document.h"
@@ -170,11 +171,26 @@ TEST_F(PageCommands, CopyingABoxKeepsEachHalfAndTheSlotRange) {
 }
 
 TEST_F(PageCommands, FitRemoveAllDefaultLogoAndThePictureEditor) {
-  show(20, 2);
-  doc().CalLeft = 50, doc().CalTop = 100, doc().CalWidth = 900, doc().CalHeight = 600;
-  EXPECT_TRUE(fitPictureToCalendar(0));
-  EXPECT_EQ(doc().PicTop[2], 120);
-  EXPECT_EQ(doc().PicHeight[2], 580);
+  // The calendar block (50, 100, 900, 600): the picture goes below the
+  // headings of the type's grid (February 2024 has 29 days); halves to even.
+  struct Fit { int type, page, twoLines, slot, left, top, width, height; };
+  const Fit fits[] = {
+      {4, 3, 0, 3, 50, 186, 900, 514},   {16, 3, 0, 3, 50, 186, 900, 514}, {20, 2, 0, 2, 50, 120, 900, 580},
+      {18, 1, 0, 1, 162, 115, 788, 585}, {19, 12, 40, 26, 50, 140, 900, 560},
+      {1, 3, 0, 3, -1, -1, -1, -1},  // no fit: the box stays
+  };
+  for (const Fit& f : fits) {
+    SCOPED_TRACE(f.type);
+    show(f.type, f.page);
+    doc().CalLeft = 50, doc().CalTop = 100, doc().CalWidth = 900, doc().CalHeight = 600;
+    const auto s = std::size_t(f.slot);
+    doc().PicLeft[s] = doc().PicTop[s] = doc().PicWidth[s] = doc().PicHeight[s] = -1;
+    doc().DocumentChanged = false;
+    EXPECT_TRUE(fitPictureToCalendar(f.twoLines));
+    EXPECT_TRUE(doc().DocumentChanged);
+    EXPECT_EQ((std::array{doc().PicLeft[s], doc().PicTop[s], doc().PicWidth[s], doc().PicHeight[s]}),
+              (std::array{f.left, f.top, f.width, f.height}));
+  }
   view().PageIndex = 0;
   EXPECT_FALSE(fitPictureToCalendar(0));
 
@@ -203,7 +219,7 @@ TEST_F(PageCommands, FitRemoveAllDefaultLogoAndThePictureEditor) {
   EXPECT_EQ(doc().LogoPicture[53], logo);
 
   // The editor works on the week shown, and a picture saved elsewhere is taken on Yes.
-  struct Editor : PictureEditorHost {
+  struct Editor : test::ScopedDocumentHost {
     QString opened, saved;
     void showPictureEditor(QString& file) override {
       opened = file;
@@ -215,7 +231,7 @@ TEST_F(PageCommands, FitRemoveAllDefaultLogoAndThePictureEditor) {
   doc().Picture[9] = QStringLiteral("week9.jpg");
   doc().DocumentChanged = false;
   responder.answer(vbYes);
-  EXPECT_TRUE(composePagePicture(editor));
+  EXPECT_TRUE(composePagePicture());
   EXPECT_EQ(editor.opened, QStringLiteral("week9.jpg"));
   EXPECT_EQ(doc().Picture[9], logo);
   EXPECT_TRUE(doc().Picture[1].isEmpty());

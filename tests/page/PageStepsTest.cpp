@@ -2,6 +2,7 @@
 // everywhere else a failing step is asked about (Abort, Retry, Ignore).
 #include <gtest/gtest.h>
 
+#include "ScopedDocumentHost.h"
 #include "ScriptedResponder.h"
 #include "page/PageSteps.h"
 #include "platform/StepRunner.h"
@@ -9,18 +10,20 @@
 using namespace dw;
 
 TEST(PageSteps, OverflowOnScreenStepsTheZoomDownInsteadOfAsking) {
-  int zoomSteps = 0;
-  setScreenOverflowHandler([&] {
-    ++zoomSteps;
-    return true;
-  });
+  struct Window : test::ScopedDocumentHost {
+    int zoomSteps = 0;
+    bool lowerZoomAfterOverflow() override {
+      ++zoomSteps;
+      return true;
+    }
+  } window;
   test::ScriptedResponder answers;
   auto screen = RecordingTarget::screen(11906, 16838, 2.0);
   QStringList ran;
   const bool done = runPageSteps(screen, "Error during drawing of Calendar [Style 0]",
                                  {[&] { ran << "a"; }, [&] { throw VbError(6, "Overflow"); }, [&] { ran << "c"; }});
   EXPECT_FALSE(done);
-  EXPECT_EQ(zoomSteps, 1);
+  EXPECT_EQ(window.zoomSteps, 1);
   EXPECT_EQ(ran, QStringList{"a"});  // the routine ends there
   EXPECT_TRUE(answers.messages.isEmpty());
 
@@ -30,13 +33,12 @@ TEST(PageSteps, OverflowOnScreenStepsTheZoomDownInsteadOfAsking) {
   ran.clear();
   EXPECT_TRUE(runPageSteps(paper, "Error during drawing of Calendar [Style 0]",
                            {[&] { throw VbError(6, "Overflow"); }, [&] { ran << "b"; }}));
-  EXPECT_EQ(zoomSteps, 1);
+  EXPECT_EQ(window.zoomSteps, 1);
   ASSERT_EQ(answers.messages.size(), 1);
   EXPECT_EQ(answers.messages[0].text, "6: Overflow");
   EXPECT_EQ(answers.messages[0].title, "Error during drawing of Calendar [Style 0]");
   EXPECT_EQ(answers.messages[0].buttons(), vbAbortRetryIgnore);
   EXPECT_EQ(ran, QStringList{"b"});  // Ignore: on with the next step
-  setScreenOverflowHandler({});
 }
 
 TEST(PageSteps, RetryRunsTheStepAgainAndAbortEnds) {
@@ -52,7 +54,7 @@ TEST(PageSteps, RetryRunsTheStepAgainAndAbortEnds) {
   bool after = false;
   EXPECT_FALSE(runPageSteps(screen, "t", {[&] { throw VbError(9, "Subscript out of range"); }, [&] { after = true; }}));
   EXPECT_FALSE(after);
-  // With no zoom handler an overflow on screen is asked about too.
+  // Without the main window an overflow on screen is asked about too.
   answers.answer(vbAbort);
   EXPECT_FALSE(runPageSteps(screen, "t", {[&] { throw VbError(6, "Overflow"); }}));
   EXPECT_EQ(answers.messages.size(), 3);

@@ -16,6 +16,7 @@
 #include "../pictures/PictureFiles.h"
 #include "ProgramState.h"
 #include "SaneTestBackend.h"
+#include "ScopedDocumentHost.h"
 #include "ScriptedResponder.h"
 #include "document/MenuState.h"
 #include "page/PageCommands.h"
@@ -43,7 +44,7 @@ class PictureChooser : public ::testing::Test {
   ScriptedDialogs dialogs;
 };
 
-struct FakeEditor : PictureEditorHost {
+struct FakeEditor : ScopedDocumentHost {
   QString given, handBack;
   int shown = 0;
   void showPictureEditor(QString& file) override {
@@ -193,7 +194,7 @@ TEST_F(PictureChooser, BrowsePreviewsTicksResetAndOkAppliesWithTheCaptionPasted)
   const QString jpeg = write(folder, QStringLiteral("jan.jpg"), encoded(sample(400, 200), "JPEG"));
   view().PageIndex = 1;
   FakeEditor editor;
-  FmPic w(editor);
+  FmPic w;
   w.resize(800, 560);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -243,7 +244,7 @@ TEST_F(PictureChooser, BrowsePreviewsTicksResetAndOkAppliesWithTheCaptionPasted)
 TEST_F(PictureChooser, TwelvePhotographsGoOnTheMonthsChosenByNameInTheList) {
   const QByteArray photo = encoded(sample(4000, 3000), "JPEG");
   FakeEditor editor;
-  FmPic w(editor);
+  FmPic w;
   w.resize(800, 560);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -283,7 +284,7 @@ TEST_F(PictureChooser, EditHandsThePendingPictureToTheEditorAndTakesItsFileBack)
   FakeEditor editor;
   editor.handBack = b;
   {
-    FmPic w(editor);
+    FmPic w;
     w.resize(800, 560);
     w.show();
     waitForPreview(w);
@@ -315,7 +316,7 @@ TEST_F(PictureChooser, BadFilesKeepTheirPathAndSayNoPreviewOnce) {
   const QStringList bad{missing, empty, dir, fifo, cut, huge};
   for (int i = 0; i < bad.size(); ++i) doc().Picture[std::size_t(i + 1)] = bad[i];
   FakeEditor editor;
-  FmPic w(editor);
+  FmPic w;
   w.resize(800, 560);
   w.show();
   for (int round = 0; round < 2; ++round) {
@@ -347,7 +348,7 @@ TEST_F(PictureChooser, AScannedPictureBecomesTheSlotsPictureWithItsPreview) {
   app().ScannerAvailable = true;
   view().PageIndex = 2;
   FakeEditor editor;
-  FmPic w(editor);
+  FmPic w;
   w.resize(800, 560);
   w.show();
   EXPECT_TRUE(w.CommandScan->isEnabled());

@@ -27,6 +27,7 @@ TEST(CharSets, NamesCodePagesDoubleByteAndDirection) {
     EXPECT_EQ(charSetToOEMCodePage(r.cs), r.oem) << r.cs;
     EXPECT_EQ(isDBCSCharSet(r.cs), r.dbcs) << r.cs;
     EXPECT_EQ(charSetFactorOf(r.cs), r.factor) << r.cs;
+    EXPECT_EQ(isCJKCharSet(r.cs), r.factor == 2) << r.cs;  // the CJK sets and only they count twice
     EXPECT_EQ(isRightToLeftCharSet(r.cs), r.rtl) << r.cs;
   }
   // Thai counts as double-byte although its code page is single-byte.

@@ -25,6 +25,7 @@
 #include "print/PrintOptions.h"
 #include "print/ui/FmMargin.h"
 #include "print/ui/FmPrintOptions.h"
+#include "print/ui/PrinterCommands.h"
 #include "shell/ui/Form1.h"
 
 using namespace dw;
@@ -78,6 +79,23 @@ TEST_F(PrintFromMainWindow, PrintCommandWritesTheSelectedPagesToAPdfFile) {
   EXPECT_FALSE(app().PrintingInProgress);
   ASSERT_EQ(dialogs.fileRequests.size(), 1);
   EXPECT_EQ(dialogs.fileRequests[0].fileName, QStringLiteral("Calendar.pdf"));
+}
+
+// Print called from another window still leaves out what the main window's
+// toolbar strikes through.
+TEST_F(PrintFromMainWindow, PrintFromAnotherWindowLeavesOutTheStruckPages) {
+  Form1::setPrinted(form->cmdMonth[4], false);
+  dialogs.saveFiles.push_back(test::freshFolder(QStringLiteral("other")) + QStringLiteral("/calendar"));
+  bool aprilOffered = true, mayOffered = false;
+  test::whenShown<FmPrintOptions>([&](FmPrintOptions* d) {
+    aprilOffered = d->Check1[4]->isChecked();
+    mayOffered = d->Check1[5]->isChecked();
+    d->cmdCancel->click();
+  });
+  QWidget other;
+  mnuPrint_Click(&other);
+  EXPECT_FALSE(aprilOffered);
+  EXPECT_TRUE(mayOffered);
 }
 
 TEST_F(PrintFromMainWindow, MarginsCommandStoresTheMarginsAndRedraws) {

@@ -10,6 +10,7 @@
 #include "CupsServer.h"
 #include "PdfInfo.h"
 #include "PrintTestState.h"
+#include "RedrawCounter.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
@@ -48,7 +49,7 @@ class TestHost : public PrintRunHost {
   std::function<void()> options;  // what the user chooses; nullptr cancels
   QString pdf;
   int cancelAfterPages = -1;       // the user presses Cancel after this many pages
-  int pagesSeen = 0, redraws = 0, progressOpened = 0;
+  int pagesSeen = 0, progressOpened = 0;
   QStringList labels;
 
   void showPrintOptions() override {
@@ -68,7 +69,6 @@ class TestHost : public PrintRunHost {
     if (pagesSeen == cancelAfterPages) app().PrintingInProgress = false;
   }
   void closeProgress() override { app().PrintingInProgress = false; }
-  void redrawScreen() override { ++redraws; }
 };
 
 // Chooses every page of the calendar's year (and the others in three-year
@@ -127,10 +127,11 @@ class PrintRunTest : public ::testing::Test {
     EXPECT_EQ(view().CurrentWeek, 17);
     EXPECT_FLOAT_EQ(view().zoomFactor, 0.75f);
     EXPECT_FALSE(app().PrintingInProgress);
-    EXPECT_EQ(host.redraws, 1);
+    EXPECT_EQ(redrawn.redraws, 1);
   }
 
   TestHost host;
+  test::RedrawCounter redrawn;  // the screen's redraws
   test::ScriptedResponder responder;
   QStringList drawn;
   QHash<QString, int> failing;  // page name -> failures left
@@ -309,7 +310,7 @@ TEST_F(PrintRunTest, AFailingPageIsReportedNotPrintedHalfDrawn) {
 
   failing[QStringLiteral("M3/2026")] = 1;
   responder.answer(vbIgnore);  // the page is left out
-  host.redraws = 0;
+  redrawn.redraws = 0;
   EXPECT_EQ(printCalendar(host), PrintResult::Printed);
   EXPECT_FALSE(printed().contains(QStringLiteral("M3/2026")));
   EXPECT_EQ(printed().size(), 12);
@@ -317,7 +318,7 @@ TEST_F(PrintRunTest, AFailingPageIsReportedNotPrintedHalfDrawn) {
   QFile::remove(host.pdf);
   failing[QStringLiteral("M3/2026")] = 1;
   responder.answer(vbAbort);
-  host.redraws = 0;
+  redrawn.redraws = 0;
   EXPECT_EQ(printCalendar(host), PrintResult::Aborted);
   EXPECT_FALSE(QFile::exists(host.pdf));
   expectViewRestored();

@@ -29,7 +29,6 @@
 #include "platform/PrinterList.h"
 #include "platform/SettingsStore.h"
 #include "print/Margins.h"
-#include "print/PrintHooks.h"
 #include "print/PrintOptions.h"
 #include "print/PrintRun.h"
 #include "print/PrinterSetup.h"
@@ -51,7 +50,6 @@ class PrintWindows : public ::testing::Test {
     app().programFolder = test::freshFolder(QStringLiteral("program")) + u'/';
     app().resourceFolder = test::freshFolder(QStringLiteral("resources")) + u'/';
     clearIniCache();
-    printHooks().useDefaultFontSizes = [this] { ++defaultFonts; };
   }
   void TearDown() override {
     resetPrinting();
@@ -59,9 +57,12 @@ class PrintWindows : public ::testing::Test {
     resetPrinter();
   }
   test::ScriptedResponder responder;
-  test::RedrawCounter redrawn;
-  int& redraws = redrawn.redraws;
-  int defaultFonts = 0;
+  struct Window : test::RedrawCounter {
+    void useDefaultFontSizes() override { ++defaultFonts; }
+    int defaultFonts = 0;
+  } window;
+  int& redraws = window.redraws;
+  int& defaultFonts = window.defaultFonts;
 };
 
 }  // namespace

@@ -1,16 +1,16 @@
-// What every template must do, checked over every type the registry has a
-// template for: its page stays between the margins on the common papers, the
-// pages of the neighbouring years carry their own year's labels and
-// highlights, a stored rectangle wins over the default place while an unusable
-// one leaves the default, the markers lie over what they mark, and a new
-// calendar with several label sets and long labels of the user's shows every
-// text whole (or shortened with "…"), none over another, and every label the
-// user typed.
+// What every template must do, checked over every type of the type table:
+// its page stays between the margins on the common papers, the pages of the
+// neighbouring years carry their own year's labels and highlights, a stored
+// rectangle wins over the default place while an unusable one leaves the
+// default, the markers lie over what they mark, and a new calendar with
+// several label sets and long labels of the user's shows every text whole (or
+// shortened with "…"), none over another, and every label the user typed.
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "PageChecks.h"
+#include "ScopedDocumentHost.h"
 #include "TemplateFixture.h"
 #include "base/DateRules.h"
 #include "document/CalendarTypes.h"
@@ -24,10 +24,9 @@
 namespace dw::test {
 namespace {
 
-std::vector<int> builtTypes() {
+std::vector<int> everyType() {
   std::vector<int> types;
-  for (int type = 0; type < 30; ++type)
-    if (templateBuilt(type)) types.push_back(type);
+  for (int type = 0; type < kCalendarTypes; ++type) types.push_back(type);
   return types;
 }
 
@@ -136,13 +135,12 @@ void setUpNewCalendar(int type, double labelScale, bool marks) {
   setUpCalendar(2027);
   setLabels().clear();
   for (auto& f : doc().ElementFont) f = ElementFontRecord{};
-  DocumentHost quiet;
-  DocumentHost* host = &documentHost();
-  setDocumentHost(&quiet);
   app().RetainPictures = false;
-  int t = type;
-  OpenTemplate(t, false);
-  setDocumentHost(host);
+  {
+    ScopedDocumentHost quiet;
+    int t = type;
+    OpenTemplate(t, false);
+  }
   MenuState& mn = menus();
   mn.mnuDLNationalEvents[kNatBritish].checked = true;
   mn.mnuDLNationalEvents[kNatDeutsche].checked = true;
@@ -291,7 +289,7 @@ TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnoth
     bool marks;
   } cases[] = {{1.0, false}, {1.2, false}, {1.0, true}};
   for (const auto& c : cases) {
-    for (int type : builtTypes()) {
+    for (int type : everyType()) {
       SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3")
                        .arg(type)
                        .arg(c.scale)
@@ -304,7 +302,7 @@ TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnoth
 
 TEST(EveryTemplate, StaysInsideTheMarginsOnA4LetterAndA3Landscape) {
   constexpr int kPaperA3 = 8;
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     const bool own = calendarTypeInfo(type).landscape;
     const struct {
       int paper;
@@ -322,7 +320,7 @@ TEST(EveryTemplate, StaysInsideTheMarginsOnA4LetterAndA3Landscape) {
 }
 
 TEST(EveryTemplate, NeighbouringYearPagesCarryTheirOwnLabelsAndHighlights) {
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     if (!hasMonthPages(type)) continue;
     SCOPED_TRACE(label(type, kPaperA4, false).toStdString());
     const bool landscape = calendarTypeInfo(type).landscape;
@@ -372,7 +370,7 @@ TEST(EveryTemplate, NeighbouringYearPagesCarryTheirOwnLabelsAndHighlights) {
 }
 
 TEST(EveryTemplate, StoredRectanglesWinAndUnusableOnesGiveTheDefaultPlace) {
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     // The week and special planners keep their pictures and blocks by week
     // page and door, not by the page slot and the one calendar block.
     const TypeFamily family = calendarTypeInfo(type).family;
@@ -411,7 +409,7 @@ TEST(EveryTemplate, StoredRectanglesWinAndUnusableOnesGiveTheDefaultPlace) {
 }
 
 TEST(EveryTemplate, MarkersLieOverWhatTheyMark) {
-  for (int type : builtTypes()) {
+  for (int type : everyType()) {
     SCOPED_TRACE(label(type, kPaperA4, false).toStdString());
     setUpType(type, kPaperA4, calendarTypeInfo(type).landscape);
     const auto t = drawPage(marchPage(type));

@@ -125,16 +125,4 @@ TEST(IllustratedYearPlanners, EveryLabelOnAndOtherPapersStayInsideTheMarginsWith
   }
 }
 
-TEST(IllustratedYearPlanners, RenderingsForPeople) {
-  for (int type : {10, 22, 23, 26}) {
-    setUp(type);
-    everyLabelOn();
-    doc().Picture[1] = makePicture("rendering", 640, 480);
-    doc().PictureCaption[1] = QStringLiteral("The view from the hill");
-    saveTemplateRendering(QStringLiteral("illustrated-year-planner-type%1.png").arg(type));
-    printer().orientation = kLandscape;
-    saveTemplateRendering(QStringLiteral("illustrated-year-planner-type%1-landscape.png").arg(type));
-  }
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-// Every built calendar type lays its texts out on the screen at 50 %, 100 %
+// Every calendar type lays its texts out on the screen at 50 %, 100 %
 // and 200 % exactly as on a 600-dpi printer: the same texts at the same
 // places in the same sizes, the small month calendars of the planners
 // included.
@@ -39,8 +39,7 @@ void expectSameTexts(const RecordingTarget& screen, const RecordingTarget& paper
 
 TEST(ScreenMatchesPaper, EveryBuiltTypeAtEveryZoomAsOnThePrinter) {
   int compared = 0;
-  for (int type = 0; type <= 29; ++type) {
-    if (!templateBuilt(type)) continue;
+  for (int type = 0; type < kCalendarTypes; ++type) {
     const QVector<int> pages = isSinglePageType(type) ? QVector<int>{1} : QVector<int>{0, 1, 6, 12};
     for (bool bilingual : {false, true}) {
       if (bilingual && !supportsBilingual(type)) continue;

@@ -1,5 +1,6 @@
-// The template registry: one row a type, the duplex types with their picture
-// page, and every other number drawn by the row of type 0.
+// The template registry against the type table: one row each type of the
+// table, the duplex types with their picture page, and every other number
+// drawn by the row of type 0.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,7 +12,7 @@
 namespace dw {
 namespace {
 
-TEST(TemplateDispatch, OneRowATypeAndTheRestDrawnAsTypeZero) {
+TEST(TemplateDispatch, OneRowEachTypeOfTheTableAndTheRestDrawnAsTypeZero) {
   std::set<int> seen;
   for (const TemplateEntry& e : templateRegistry()) {
     SCOPED_TRACE(e.type);
@@ -22,13 +23,14 @@ TEST(TemplateDispatch, OneRowATypeAndTheRestDrawnAsTypeZero) {
     EXPECT_TRUE(templateBuilt(e.type));
     EXPECT_EQ(&templateFor(e.type), &e);
   }
-  ASSERT_TRUE(seen.count(0));
+  for (int type = 0; type < kCalendarTypes; ++type) {
+    EXPECT_TRUE(seen.count(type)) << "type " << type << " of the type table has no row";
+    EXPECT_EQ(templateFor(type).type, type);
+  }
   for (int type : {-1, 30, 32767}) {
     EXPECT_FALSE(templateBuilt(type));
     EXPECT_EQ(templateFor(type).type, 0);
   }
-  for (int type = 0; type < kCalendarTypes; ++type)
-    if (!seen.count(type)) { EXPECT_EQ(templateFor(type).type, 0) << type; }
 }
 
 }  // namespace

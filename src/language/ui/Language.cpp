@@ -111,7 +111,7 @@ void Language::updateButtons() {
 }
 
 void Language::runEditor() {
-  if (!openLanguageEditor) return;  // TODO(frmLanguageEditor): the editor window
+  if (!openLanguageEditor) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   openLanguageEditor(this);
   QGuiApplication::restoreOverrideCursor();

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "base/App.h"
+#include "document/DocumentHost.h"
 #include "document/Redraw.h"
 #include "language/ui/CharFind.h"
 #include "page/PageCommands.h"
@@ -130,7 +131,7 @@ void layoutPictureChooser(ChooserPlacement& p, double W, double H, double status
 
 // ---- the window
 
-FmPic::FmPic(PictureEditorHost& editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+FmPic::FmPic(QWidget* parent) : QDialog(parent) {
   buildWindow();
   // The window's first size: 0.7 of the main window's.
   if (parent) resize(int(parent->width() * 0.7), int(parent->height() * 0.7));
@@ -393,7 +394,7 @@ void FmPic::CommandEdit_Click() {
   if (const PendingPicture* p = slots_->at(slot)) file = p->file;
   {
     WaitCursor wait;
-    editor_.showPictureEditor(file);
+    documentHost().showPictureEditor(file);
   }
   busy_ = false;
   PendingPicture* p = slots_->at(slot);

@@ -2,8 +2,7 @@
 // The picture chooser: a picture, caption, border and reset of the place for
 // each page of the open calendar, with a preview of the selected slot's
 // picture. It works on its own copy of the slots (page/PictureSlots) until
-// Apply or OK. The picture editor is opened through the main window's
-// PictureEditorHost.
+// Apply or OK. The picture editor is opened through the document host.
 #include <QDialog>
 #include <QImage>
 #include <QRectF>
@@ -24,7 +23,6 @@ class QStatusBar;
 
 namespace dw {
 
-class PictureEditorHost;
 
 // The preview box: the picture drawn into its rectangle, the border frame
 // over it, or a short text when there is no preview.
@@ -70,7 +68,7 @@ void layoutPictureChooser(ChooserPlacement& p, double W, double H, double status
 class FmPic : public QDialog {
   Q_OBJECT
  public:
-  FmPic(PictureEditorHost& editor, QWidget* parent = nullptr);
+  explicit FmPic(QWidget* parent = nullptr);
   ~FmPic() override;
 
   int currentSlot() const;
@@ -120,7 +118,6 @@ class FmPic : public QDialog {
   void pollPreview();
   void setStatus(const QString& text);
 
-  PictureEditorHost& editor_;
   std::unique_ptr<PictureSlots> slots_;
   QWidget* client_ = nullptr;
   ChooserPlacement placement_;

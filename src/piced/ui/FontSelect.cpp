@@ -130,8 +130,7 @@ void FontSelect::OKButton_Click() {
   ed_.font.setBold(CheckBold->isChecked());
   ed_.font.setItalic(CheckItalic->isChecked());
   ed_.fontCharSet = ComboCharset->currentData().toInt();
-  dbcsFont_ = ed_.fontCharSet == kJapaneseCharSet || ed_.fontCharSet == kHangeulCharSet ||
-              ed_.fontCharSet == kSimplifiedChineseCharSet || ed_.fontCharSet == kTraditionalChineseCharSet;
+  dbcsFont_ = isCJKCharSet(ed_.fontCharSet);
   doc().DocumentChanged = true;
   accept();
 }

@@ -18,7 +18,6 @@
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "print/Margins.h"
-#include "print/PrintHooks.h"
 
 namespace dw {
 

@@ -25,7 +25,6 @@
 #include "platform/PrinterList.h"
 #include "platform/SettingsStore.h"
 #include "platform/Help.h"
-#include "print/PrintHooks.h"
 #include "print/PrintOptions.h"
 #include "print/PrinterSetup.h"
 #include "print/PrinterTexts.h"

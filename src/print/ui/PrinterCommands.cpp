@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
 #include "document/MenuState.h"
-#include "document/NewCalendar.h"
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
-#include "print/PrintHooks.h"
 #include "print/PrintJob.h"
 #include "print/PrintRun.h"
 #include "print/ui/FmMargin.h"
@@ -52,7 +52,6 @@ class WindowPrintHost : public PrintRunHost {
     if (progress_) progress_->unload();
     delete progress_;
   }
-  void redrawScreen() override { drawCalendar(true); }
 
  private:
   QWidget* parent_;
@@ -60,18 +59,11 @@ class WindowPrintHost : public PrintRunHost {
 };
 
 // The print options read the printing marks of the main window's month
-// toolbars: a struck-through button is a page left out.
-void useMonthMarks(QWidget* parent) {
-  auto* host = dynamic_cast<PrintCommandHost*>(parent);
-  if (!host) return;
-  QPointer<QWidget> window = parent;
-  printMarks().month = [window, host](int i) { return !window || host->monthButtonPrinted(i); };
-  printMarks().monthExt = [window, host](int i) { return !window || host->monthExtButtonPrinted(i); };
-}
-
-// The main window's menus show the printer's orientation again.
-void showMenuState(QWidget* parent) {
-  if (auto* host = dynamic_cast<PrintCommandHost*>(parent)) host->showPrinterMenuState();
+// toolbars, whichever window the command comes from: a struck-through button
+// is a page left out.
+void useMonthMarks() {
+  printMarks().month = [](int i) { return documentHost().monthButtonPrinted(i); };
+  printMarks().monthExt = [](int i) { return documentHost().monthExtButtonPrinted(i); };
 }
 
 }  // namespace
@@ -86,8 +78,8 @@ void mnuFilePrinterSETUP_Click(QWidget* parent) {
   if (printer().paperSize != savedPaperSize &&
       msgBox(QStringLiteral("Do you want to use default font sizes for new paper size?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
-    PrintHooks::call(printHooks().useDefaultFontSizes);
-  showMenuState(parent);
+    documentHost().useDefaultFontSizes();
+  documentHost().showPrinterMenuState();
   drawCalendar(true);
 }
 
@@ -102,13 +94,13 @@ void mnuLandscape_Click() {
   if (hasLandscapeFontSizes(doc().CalenderType) &&
       msgBox(QStringLiteral("Do you want to use default font sizes for new orientation?"), vbYesNo | vbQuestion,
              kFontQuestionTitle) == vbYes)
-    PrintHooks::call(printHooks().useDefaultFontSizes);
+    documentHost().useDefaultFontSizes();
   doc().DocumentChanged = true;
   drawCalendar(true);
 }
 
 void mnuPrint_Click(QWidget* parent) {
-  useMonthMarks(parent);
+  useMonthMarks();
   WindowPrintHost host(parent);
   printCalendar(host);
 }

@@ -92,16 +92,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildFrame();
   connectMenus();
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-  setRedrawHost(this);
   setDocumentHost(this);
   installLanguageWindows();
-  // A template that overflows on the screen asks for a lower zoom; it is
-  // applied once the drawing in progress has let go of the page picture.
-  setScreenOverflowHandler([this] {
-    if (reduceZoomEntry(view().zoomFactor) < 0) return false;
-    zoomStepPending_ = true;
-    return true;
-  });
   resize(1000, 760);
 }
 
@@ -116,9 +108,14 @@ void Form1::setVisible(bool visible) {
 
 Form1::~Form1() {
   waitForScannerCheck();
-  if (redrawHost() == this) setRedrawHost(nullptr);
   if (&documentHost() == this) setDocumentHost(nullptr);
-  setScreenOverflowHandler(nullptr);
+}
+
+// The lower zoom is applied once the drawing in progress has let go of the
+// page picture.
+bool Form1::lowerZoomAfterOverflow() {
+  if (reduceZoomEntry(view().zoomFactor) >= 0) zoomStepPending_ = true;
+  return true;
 }
 
 QList<QPair<QAction*, MenuItem*>> Form1::modelActions() {

@@ -15,7 +15,6 @@
 #include "document/Zoom.h"
 #include "page/ElementDrag.h"
 #include "page/PageCommands.h"
-#include "print/PrintHooks.h"
 #include "shell/CommandLine.h"
 
 class QAction;
@@ -38,10 +37,7 @@ class PagePicture;
 struct MenuItem;
 
 class Form1 : public QMainWindow,
-              public RedrawHost,
-              public DocumentHost,
-              public PrintCommandHost,
-              public PictureEditorHost {
+              public DocumentHost {
   Q_OBJECT
  public:
   explicit Form1(QWidget* parent = nullptr);
@@ -98,6 +94,7 @@ class Form1 : public QMainWindow,
   // painting of each in its `painting` (an export paints the pages itself).
   void recordPagePaintings(bool on);
   bool reduceZoom() override;
+  bool lowerZoomAfterOverflow() override;
   // The geometry of the last redraw.
   const ViewGeometry& geometry() const { return geometry_; }
   int redrawCount() const { return redrawCount_; }
@@ -109,7 +106,6 @@ class Form1 : public QMainWindow,
   void showYear(int year) override;
   void setCaption(const QString& caption) override;
   void UpdateMenus() override;
-  bool checkMargins() override;
   void clearPagePictures() override;
   bool mnuSave1_Click() override;
   void showWizard() override;

@@ -64,7 +64,6 @@ void Form1::mnuGTMonth_Click(int n) {
 
 namespace {
 PagePosition shownPosition() { return {doc().Year, view().PageIndex, view().CurrentWeek}; }
-bool isoWeeks() { return !menus().mnuAmerican.checked; }
 }  // namespace
 
 bool Form1::gtMonth(int n) {

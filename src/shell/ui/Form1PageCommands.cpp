@@ -168,7 +168,7 @@ void Form1::connectPageCommandMenus() {
 // ---- the picture windows
 
 void Form1::showPictureChooser() {
-  FmPic chooser(*this, this);
+  FmPic chooser(this);
   chooser.exec();
 }
 
@@ -391,7 +391,7 @@ void Form1::mnuPromAll_Click() {
 }
 
 void Form1::mnuCompose_Click() {
-  if (composePagePicture(*this)) drawCalendar(true);
+  if (composePagePicture()) drawCalendar(true);
 }
 
 void Form1::mnuGraphics_Click() {

@@ -253,7 +253,7 @@ void Form1::updateTemplateMenus() {
   action(QStringLiteral("mnuSetValue"))->setVisible(setValue);
   action(QStringLiteral("L2"))->setVisible(setValue);
   action(QStringLiteral("mnuExtraText"))->setVisible(offers(t, kExtraTextOption));
-  action(QStringLiteral("mnuPictureFit2Grid"))->setVisible(offers(t, kPictureToGridOption));
+  action(QStringLiteral("mnuPictureFit2Grid"))->setVisible(calendarTypeInfo(t).pictureFit != PictureGridFit::None);
   syncMenus();
 }
 

@@ -285,8 +285,6 @@ void Form1::UpdateMenus() {
   syncMenus();
 }
 
-bool Form1::checkMargins() { return dw::checkMargins(); }
-
 void Form1::clearPagePictures() {
   DocumentHost::clearPagePictures();
   Pic1->clearImage();

@@ -8,6 +8,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/App.h"
 #include "document/CalendarFile.h"
@@ -25,16 +28,29 @@ namespace {
 struct Tab {
   const char* caption;
   const char* tip;
-  std::initializer_list<std::initializer_list<int>> rows;
 };
-// The tabs and their types, row by row.
+// One tab a family, in the order of TypeFamily.
 const Tab kTabs[] = {
-    {"Month Calendars", "Month Calendars", {{1, 2, 3, 4, 8, 9, 25}, {17, 16, 20, 24, 27, 28}}},
-    {"Duplex Month Calendars", "Double Sided Month Calendars", {{15, 21}}},
-    {"Year Planners", "Year Planners", {{0, 7, 6, 5, 10}, {13, 14, 22, 23, 26}}},
-    {"Week Planners", "Week by Week Planners", {{11, 12, 29}}},
-    {"Specials", "Specials", {{18, 19}}},
+    {"Month Calendars", "Month Calendars"},
+    {"Duplex Month Calendars", "Double Sided Month Calendars"},
+    {"Year Planners", "Year Planners"},
+    {"Week Planners", "Week by Week Planners"},
+    {"Specials", "Specials"},
 };
+static_assert(std::size(kTabs) == std::size_t(TypeFamily::Special) + 1);
+
+// The types on the tab, row by row and left to right.
+std::vector<int> typesOnTab(int tab) {
+  std::vector<int> types;
+  for (int type = 0; type < kCalendarTypes; ++type)
+    if (OpenDialog::tabOf(type) == tab) types.push_back(type);
+  auto place = [](int type) {
+    const GalleryPlace p = calendarTypeInfo(type).gallery;
+    return std::pair(p.row, p.column);
+  };
+  std::sort(types.begin(), types.end(), [&](int a, int b) { return place(a) < place(b); });
+  return types;
+}
 constexpr int kMiniatureWidth = 110;
 
 // Every line of a label cut to its first three characters (the year planners
@@ -47,13 +63,7 @@ QString threeCharacterLines(const QString& label) {
 
 }  // namespace
 
-int OpenDialog::tabOf(int type) {
-  if (isDuplexType(type)) return 1;
-  if (isSpecialPlannerType(type)) return 4;
-  if (calendarTypeInfo(type).family == TypeFamily::YearPlanner) return 2;
-  if (!isWeekPlannerType(type)) return 0;
-  return 3;
-}
+int OpenDialog::tabOf(int type) { return int(calendarTypeInfo(type).family); }
 
 OpenDialog::OpenDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("OpenDialog"));
@@ -67,29 +77,28 @@ OpenDialog::OpenDialog(QWidget* parent) : QDialog(parent) {
   TabStrip1 = new QTabWidget(this);
   TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
   WaitCursor wait;
-  for (const Tab& tab : kTabs) {
+  for (int tabIndex = 0; tabIndex < int(std::size(kTabs)); ++tabIndex) {
+    const Tab& tab = kTabs[tabIndex];
     auto* page = new QWidget(TabStrip1);
     auto* grid = new QGridLayout(page);
-    int row = 0;
-    for (const auto& types : tab.rows) {
-      int column = 0;
-      for (int type : types) {
-        auto* picture = new QToolButton(page);
-        picture->setObjectName(QStringLiteral("Image1_%1").arg(type));
-        picture->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        picture->setAutoRaise(true);
-        const QImage miniature = galleryMiniature(type, kMiniatureWidth);
-        picture->setIcon(QIcon(QPixmap::fromImage(miniature)));
-        picture->setIconSize(miniature.isNull() ? QSize(kMiniatureWidth, kMiniatureWidth) : miniature.size());
-        picture->setText(QString::fromLatin1(calendarTypeInfo(type).caption));
-        picture->setToolTip(calendarTypeName(type));
-        connect(picture, &QToolButton::clicked, this, [this, type] { Image1_Click(type); });
-        Image1[type] = picture;
-        grid->addWidget(picture, row, column++, Qt::AlignTop | Qt::AlignHCenter);
-      }
-      ++row;
+    int rows = 0;
+    for (int type : typesOnTab(tabIndex)) {
+      const GalleryPlace place = calendarTypeInfo(type).gallery;
+      rows = std::max(rows, place.row + 1);
+      auto* picture = new QToolButton(page);
+      picture->setObjectName(QStringLiteral("Image1_%1").arg(type));
+      picture->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      picture->setAutoRaise(true);
+      const QImage miniature = galleryMiniature(type, kMiniatureWidth);
+      picture->setIcon(QIcon(QPixmap::fromImage(miniature)));
+      picture->setIconSize(miniature.isNull() ? QSize(kMiniatureWidth, kMiniatureWidth) : miniature.size());
+      picture->setText(QString::fromLatin1(calendarTypeInfo(type).caption));
+      picture->setToolTip(calendarTypeName(type));
+      connect(picture, &QToolButton::clicked, this, [this, type] { Image1_Click(type); });
+      Image1[type] = picture;
+      grid->addWidget(picture, place.row, place.column, Qt::AlignTop | Qt::AlignHCenter);
     }
-    grid->setRowStretch(row, 1);
+    grid->setRowStretch(rows, 1);
     grid->setColumnStretch(8, 1);
     const int index = TabStrip1->addTab(page, QString::fromLatin1(tab.caption));
     TabStrip1->setTabToolTip(index, QString::fromLatin1(tab.tip));

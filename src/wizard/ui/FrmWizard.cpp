@@ -562,10 +562,10 @@ void FrmWizard::ComboStyle_Click() {
   for (int i = 0; i < 3; ++i) CheckWeekNo[i]->setEnabled(e.weekNumbers);
   CheckBL->setEnabled(e.bilingual);
   // The shading column only for the types that shade cells; the border and
-  // caption columns not for the Advent calendar.
+  // caption columns only for the types whose wizard sets them.
   MSFlexGrid3->setColumnHidden(2, !offersCellShading(t));
-  MSFlexGrid2->setColumnHidden(2, t == 19);
-  MSFlexGrid2->setColumnHidden(3, t == 19);
+  MSFlexGrid2->setColumnHidden(2, !calendarTypeInfo(t).wizardFrames);
+  MSFlexGrid2->setColumnHidden(3, !calendarTypeInfo(t).wizardFrames);
   layOutGrids();
   showRows();
   showStage();
