@@ -1,6 +1,7 @@
 #include "base/SafeFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -53,13 +54,26 @@ QString followLinks(const QString& path) {
   return QString();
 }
 
-// The hidden temporary name's prefix for a target: ".<name>." (six random
-// characters follow).
-QByteArray tempPrefix(const QString& target) { return bytesOf(u'.' + QFileInfo(target).fileName() + u'.'); }
+// What every temporary file of a write carries after the target's name, so
+// that the clean-up of leftovers never takes a file of the user's for one.
+constexpr char kTempMark[] = "daywright~";
+constexpr int kTempRandom = 6;
+
+// The hidden temporary name's prefix for a target: ".<name>.daywright~" (six
+// random characters follow). A long name is cut, at a whole character, so that
+// the temporary name still fits the file system's limit.
+QByteArray tempPrefix(const QString& target) {
+  QString name = QFileInfo(target).fileName();
+  for (;;) {
+    const QByteArray prefix = bytesOf(u'.' + name + u'.') + kTempMark;
+    if (prefix.size() + kTempRandom <= NAME_MAX || name.isEmpty()) return prefix;
+    name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+  }
+}
 
 bool isTempSuffix(const char* s) {
-  if (std::strlen(s) != 6) return false;
-  for (int i = 0; i < 6; ++i) {
+  if (std::strlen(s) != size_t(kTempRandom)) return false;
+  for (int i = 0; i < kTempRandom; ++i) {
     const char c = s[i];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   }
@@ -67,7 +81,9 @@ bool isTempSuffix(const char* s) {
 }
 
 // Removes the temporary files an earlier write of this target left behind
-// when it was killed: a live writer holds a lock on its file.
+// when it was killed: files of the temporary name with its mark, regular and
+// with no other name, that nobody holds (a live writer locks its file).
+// Nothing else beside the target is touched.
 void removeLeftovers(const QString& target) {
   const QByteArray folder = bytesOf(QFileInfo(target).absolutePath());
   const QByteArray prefix = tempPrefix(target);
@@ -80,7 +96,7 @@ void removeLeftovers(const QString& target) {
     const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
       ::unlinkat(dfd, e->d_name, 0);
     ::close(fd);
   }
@@ -103,7 +119,7 @@ int createLockedTemp(const QString& target, QByteArray& path) {
     // millisecond on the first file a run writes, and a name needs six characters.
     QRandomGenerator* random = QRandomGenerator::system();
     for (int attempt = 0; attempt < 100; ++attempt) {
-      QByteArray suffix(6, 'a');
+      QByteArray suffix(kTempRandom, 'a');
       for (char& c : suffix) c = kChars[random->bounded(int(sizeof kChars - 1))];
       path = prefix + suffix;
       if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return fd;
@@ -142,6 +158,8 @@ QString fileProblemText(FileProblem problem, int errnum) {
     case FileProblem::NotRegular: return QStringLiteral("The path is not a regular file.");
     case FileProblem::ReadOnly: return QStringLiteral("The file is read-only.");
     case FileProblem::TooLarge: return QStringLiteral("The file is too large.");
+    case FileProblem::Busy:
+      return QStringLiteral("Another instance of the program is changing the file; nothing was written.");
     case FileProblem::CannotCreate:
     case FileProblem::WriteFailed:
     case FileProblem::ReadFailed:
@@ -166,13 +184,14 @@ FileStamp fileStamp(const QString& path) {
   return s;
 }
 
-PathKind pathKind(const QString& path) {
+PathKind pathKind(const QString& path, bool followLinks) {
   struct stat st;
-  if (::stat(bytesOf(path).constData(), &st) != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Other;
+  const int got = followLinks ? ::stat(bytesOf(path).constData(), &st) : ::lstat(bytesOf(path).constData(), &st);
+  if (got != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Other;
   return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::Other;
 }
 
-SafeFile::SafeFile(QString target) : target_(std::move(target)) {}
+SafeFile::SafeFile(QString target, WriteTarget kind) : target_(std::move(target)), kind_(kind) {}
 
 SafeFile::~SafeFile() {
   if (!committed_) cancel();
@@ -193,12 +212,17 @@ QString SafeFile::errorString() const { return fileProblemText(problem_, errno_)
 bool SafeFile::open() {
   if (fd_ >= 0 || committed_) return problem_ == FileProblem::None;
   if (QFileInfo(target_).fileName().isEmpty()) return fail(FileProblem::NotRegular, 0);
-  resolved_ = followLinks(target_);
+  const bool entry = kind_ == WriteTarget::ReplaceEntry;
+  resolved_ = entry ? QFileInfo(target_).absoluteFilePath() : followLinks(target_);
   if (resolved_.isEmpty()) return fail(FileProblem::NotRegular, ELOOP);
   struct stat st;
-  const bool exists = ::lstat(bytesOf(resolved_).constData(), &st) == 0;
+  bool exists = ::lstat(bytesOf(resolved_).constData(), &st) == 0;
   if (!exists && errno != ENOENT) return fail(FileProblem::CannotCreate, errno);
-  if (exists && !S_ISREG(st.st_mode)) return fail(FileProblem::NotRegular, 0);
+  if (exists && S_ISDIR(st.st_mode)) return fail(FileProblem::NotRegular, 0);
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (!entry) return fail(FileProblem::NotRegular, 0);
+    exists = false;  // replaced like a missing file: its mode and owner are not the new file's
+  }
   // A file without write permission is read-only, even for the superuser.
   if (exists && !(st.st_mode & S_IWUSR)) return fail(FileProblem::ReadOnly, 0);
   removeLeftovers(resolved_);
@@ -254,7 +278,9 @@ bool SafeFile::commit() {
   if (problem_ == FileProblem::None) {
     // The target may have changed into something else while this file was written.
     struct stat st;
-    if (::lstat(bytesOf(resolved_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) fail(FileProblem::NotRegular, 0);
+    if (::lstat(bytesOf(resolved_).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        (kind_ == WriteTarget::FollowLinks || S_ISDIR(st.st_mode)))
+      fail(FileProblem::NotRegular, 0);
   }
   // The file stays open, and so locked, until it has its final name: another
   // writer's clean-up must not take it for a leftover in between.
@@ -282,11 +308,40 @@ void SafeFile::cancel() {
   temp_.clear();
 }
 
-bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
-  SafeFile f(path);
+bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error, WriteTarget kind) {
+  SafeFile f(path, kind);
   const bool ok = f.open() && f.write(bytes) && f.commit();
   if (!ok && error) *error = f.errorString();
   return ok;
+}
+
+FolderLock::FolderLock(const QString& file, int waitMs) {
+  const QString resolved = followLinks(file);
+  const QString folder = QFileInfo(resolved.isEmpty() ? file : resolved).absolutePath();
+  fd_ = ::open(bytesOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  // Polled rather than waited for in the kernel, so that an instance that is
+  // stopped while it holds the lock cannot make this one wait for ever.
+  QElapsedTimer clock;
+  clock.start();
+  int pauseUs = 200;
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    if (err == EINTR) continue;
+    if (err == EWOULDBLOCK && clock.elapsed() < waitMs) {
+      ::usleep(useconds_t(pauseUs));
+      pauseUs = std::min(pauseUs * 2, 10000);
+      continue;
+    }
+    timedOut_ = err == EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 FileProblem readRegularFile(const QString& path, qint64 limit, QByteArray& out) {
