@@ -219,7 +219,17 @@ TEST_F(LanguageTest, TwoInstancesChangingTheFileAtOnceKeepEveryChange) {
     l.name = QStringLiteral("Lang%1").arg(n);
     return l;
   };
-  for (int n = 101; n <= 200; ++n) ASSERT_TRUE(saveLanguage(n, language(n)));
+  // The languages the second instance removes.
+  QByteArray old = "[languages]\r\n";
+  for (int n = 101; n <= 200; ++n) old += QByteArray::number(n) + "=OLD\r\n";
+  for (int n = 101; n <= 200; ++n) old += "[" + QByteArray::number(n) + "]\r\nLanguageName=OLD\r\n";
+  {
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old);
+  }
+  clearIniCache();
+  ASSERT_EQ(customLanguageSections().size(), 100);
   test::ScriptedResponder box;
   const std::vector<int> failures = test::runInProcesses(2, [&](int which) {
     int failed = 0;
