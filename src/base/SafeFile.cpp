@@ -1,13 +1,17 @@
 #include "base/SafeFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -320,23 +324,50 @@ FolderLock::FolderLock(const QString& file, int waitMs) {
   const QString folder = QFileInfo(resolved.isEmpty() ? file : resolved).absolutePath();
   fd_ = ::open(bytesOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return;
-  // Polled rather than waited for in the kernel, so that an instance that is
-  // stopped while it holds the lock cannot make this one wait for ever.
-  QElapsedTimer clock;
-  clock.start();
-  int pauseUs = 200;
-  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    const int err = errno;
-    if (err == EINTR) continue;
-    if (err == EWOULDBLOCK && clock.elapsed() < waitMs) {
-      ::usleep(useconds_t(pauseUs));
-      pauseUs = std::min(pauseUs * 2, 10000);
-      continue;
-    }
-    timedOut_ = err == EWOULDBLOCK;
+  int got;
+  do got = ::flock(fd_, LOCK_EX | LOCK_NB);
+  while (got != 0 && errno == EINTR);
+  if (got == 0) return;
+  if (errno != EWOULDBLOCK) {
     ::close(fd_);
     fd_ = -1;
     return;
+  }
+  // Another instance holds it. The wait is the kernel's, which wakes this one
+  // the moment the holder lets go (a waiter that looked now and then would
+  // miss the instant between two writes of a busy holder for ever); it runs on
+  // a thread of its own, so that a holder that never lets go (an instance
+  // stopped mid-write) ends it after waitMs. A wait given up closes the folder
+  // as soon as it gets the lock.
+  struct Wait {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false, abandoned = false;
+    int result = -1;
+  };
+  auto wait = std::make_shared<Wait>();
+  const int fd = fd_;
+  std::thread([wait, fd] {
+    int r;
+    do r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    const std::lock_guard<std::mutex> hold(wait->mutex);
+    if (wait->abandoned) {
+      ::close(fd);
+      return;
+    }
+    wait->done = true;
+    wait->result = r;
+    wait->ended.notify_one();
+  }).detach();
+  std::unique_lock<std::mutex> hold(wait->mutex);
+  if (!wait->ended.wait_for(hold, std::chrono::milliseconds(waitMs), [&] { return wait->done; })) {
+    wait->abandoned = true;
+    timedOut_ = true;
+    fd_ = -1;
+  } else if (wait->result != 0) {
+    ::close(fd_);
+    fd_ = -1;
   }
 }
 

@@ -99,7 +99,8 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error =
 // read-change-write of a file that another instance may change too takes one
 // before it reads and keeps it until the new file has its name: the other
 // instance then reads what this one wrote, and no change is lost. It waits
-// while another instance holds the lock, at most waitMs; a folder that cannot
+// while another instance holds the lock (woken the moment it is let go), at
+// most waitMs; a folder that cannot
 // be opened or locked (it does not exist, its file system has no locks) leaves
 // the write to report its own problem.
 class FolderLock {

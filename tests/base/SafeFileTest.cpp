@@ -188,33 +188,26 @@ TEST(SafeFile, TwoWritersOfOneFileBothSucceed) {
   EXPECT_EQ(contents(target).size(), 512);
 }
 
-// The lock of a file's folder keeps a second holder waiting until it goes, and
-// one held for longer than the wait ends the wait instead of hanging.
+// The lock of a file's folder keeps another instance waiting until it goes:
+// a wait shorter than the holder's turn ends instead of hanging, a longer one
+// takes the lock when the holder lets go.
 TEST(FolderLock, WaitsForTheHolderAndNoLongerThanItsTime) {
   const QString dir = freshFolder(QStringLiteral("folder-lock"));
   const QString file = dir + QStringLiteral("/printer.ini");
   QElapsedTimer clock;
   clock.start();
-  {
-    const FolderLock first(file);
-    ASSERT_FALSE(first.timedOut());
-    const FolderLock second(file, 200);
-    EXPECT_TRUE(second.timedOut());
-    // Another process waits as long as its time allows.
-    EXPECT_EQ(runInProcesses(1, [&](int) { return FolderLock(file, 300).timedOut() ? 0 : 1; }), std::vector<int>{0});
-  }
-  EXPECT_LT(clock.elapsed(), 5000);
-  // Released while another process waits: that one takes the lock.
-  const std::vector<int> taken = runInProcesses(2, [&](int which) {
+  const std::vector<int> results = runInProcesses(2, [&](int which) {
     if (which == 0) {
       const FolderLock held(file);
-      ::usleep(300000);
-      return 0;
+      ::usleep(800000);
+      return held.timedOut() ? 1 : 0;
     }
     ::usleep(100000);
-    return FolderLock(file, 20000).timedOut() ? 1 : 0;
+    if (!FolderLock(file, 200).timedOut()) return 1;
+    return FolderLock(file, 20000).timedOut() ? 2 : 0;
   });
-  EXPECT_EQ(taken, (std::vector<int>{0, 0}));
+  EXPECT_EQ(results, (std::vector<int>{0, 0}));
+  EXPECT_LT(clock.elapsed(), 10000);
   // A folder that is not there is no lock to wait for: the write says what is wrong.
   EXPECT_FALSE(FolderLock(dir + QStringLiteral("/none/a.ini"), 200).timedOut());
 }
