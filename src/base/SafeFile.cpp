@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,13 +60,26 @@ QString followLinks(const QString& path) {
   return QString();
 }
 
-// The hidden temporary name's prefix for a target: ".<name>." (six random
-// characters follow).
-QByteArray tempPrefix(const QString& target) { return bytesOf(u'.' + QFileInfo(target).fileName() + u'.'); }
+// What every temporary file of a write carries after the target's name, so
+// that the clean-up of leftovers never takes a file of the user's for one.
+constexpr char kTempMark[] = "daywright~";
+constexpr int kTempRandom = 6;
+
+// The hidden temporary name's prefix for a target: ".<name>.daywright~" (six
+// random characters follow). A long name is cut, at a whole character, so that
+// the temporary name still fits the file system's limit.
+QByteArray tempPrefix(const QString& target) {
+  QString name = QFileInfo(target).fileName();
+  for (;;) {
+    const QByteArray prefix = bytesOf(u'.' + name + u'.') + kTempMark;
+    if (prefix.size() + kTempRandom <= NAME_MAX || name.isEmpty()) return prefix;
+    name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+  }
+}
 
 bool isTempSuffix(const char* s) {
-  if (std::strlen(s) != 6) return false;
-  for (int i = 0; i < 6; ++i) {
+  if (std::strlen(s) != size_t(kTempRandom)) return false;
+  for (int i = 0; i < kTempRandom; ++i) {
     const char c = s[i];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   }
@@ -69,7 +87,9 @@ bool isTempSuffix(const char* s) {
 }
 
 // Removes the temporary files an earlier write of this target left behind
-// when it was killed: a live writer holds a lock on its file.
+// when it was killed: files of the temporary name with its mark, regular and
+// with no other name, that nobody holds (a live writer locks its file).
+// Nothing else beside the target is touched.
 void removeLeftovers(const QString& target) {
   const QByteArray folder = bytesOf(QFileInfo(target).absolutePath());
   const QByteArray prefix = tempPrefix(target);
@@ -82,7 +102,7 @@ void removeLeftovers(const QString& target) {
     const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
       ::unlinkat(dfd, e->d_name, 0);
     ::close(fd);
   }
@@ -105,7 +125,7 @@ int createLockedTemp(const QString& target, QByteArray& path) {
     // millisecond on the first file a run writes, and a name needs six characters.
     QRandomGenerator* random = QRandomGenerator::system();
     for (int attempt = 0; attempt < 100; ++attempt) {
-      QByteArray suffix(6, 'a');
+      QByteArray suffix(kTempRandom, 'a');
       for (char& c : suffix) c = kChars[random->bounded(int(sizeof kChars - 1))];
       path = prefix + suffix;
       if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return fd;
@@ -144,6 +164,8 @@ QString fileProblemText(FileProblem problem, int errnum) {
     case FileProblem::NotRegular: return QStringLiteral("The path is not a regular file.");
     case FileProblem::ReadOnly: return QStringLiteral("The file is read-only.");
     case FileProblem::TooLarge: return QStringLiteral("The file is too large.");
+    case FileProblem::Busy:
+      return QStringLiteral("Another instance of the program is changing the file; nothing was written.");
     case FileProblem::CannotCreate:
     case FileProblem::WriteFailed:
     case FileProblem::ReadFailed:
@@ -168,13 +190,14 @@ FileStamp fileStamp(const QString& path) {
   return s;
 }
 
-PathKind pathKind(const QString& path) {
+PathKind pathKind(const QString& path, bool followLinks) {
   struct stat st;
-  if (::stat(bytesOf(path).constData(), &st) != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Other;
+  const int got = followLinks ? ::stat(bytesOf(path).constData(), &st) : ::lstat(bytesOf(path).constData(), &st);
+  if (got != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Other;
   return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::Other;
 }
 
-SafeFile::SafeFile(QString target) : target_(std::move(target)) {}
+SafeFile::SafeFile(QString target, WriteTarget kind) : target_(std::move(target)), kind_(kind) {}
 
 SafeFile::~SafeFile() {
   if (!committed_) cancel();
@@ -195,12 +218,17 @@ QString SafeFile::errorString() const { return fileProblemText(problem_, errno_)
 bool SafeFile::open() {
   if (fd_ >= 0 || committed_) return problem_ == FileProblem::None;
   if (QFileInfo(target_).fileName().isEmpty()) return fail(FileProblem::NotRegular, 0);
-  resolved_ = followLinks(target_);
+  const bool entry = kind_ == WriteTarget::ReplaceEntry;
+  resolved_ = entry ? QFileInfo(target_).absoluteFilePath() : followLinks(target_);
   if (resolved_.isEmpty()) return fail(FileProblem::NotRegular, ELOOP);
   struct stat st;
-  const bool exists = ::lstat(bytesOf(resolved_).constData(), &st) == 0;
+  bool exists = ::lstat(bytesOf(resolved_).constData(), &st) == 0;
   if (!exists && errno != ENOENT) return fail(FileProblem::CannotCreate, errno);
-  if (exists && !S_ISREG(st.st_mode)) return fail(FileProblem::NotRegular, 0);
+  if (exists && S_ISDIR(st.st_mode)) return fail(FileProblem::NotRegular, 0);
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (!entry) return fail(FileProblem::NotRegular, 0);
+    exists = false;  // replaced like a missing file: its mode and owner are not the new file's
+  }
   // A file without write permission is read-only, even for the superuser.
   if (exists && !(st.st_mode & S_IWUSR)) return fail(FileProblem::ReadOnly, 0);
   removeLeftovers(resolved_);
@@ -256,7 +284,9 @@ bool SafeFile::commit() {
   if (problem_ == FileProblem::None) {
     // The target may have changed into something else while this file was written.
     struct stat st;
-    if (::lstat(bytesOf(resolved_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) fail(FileProblem::NotRegular, 0);
+    if (::lstat(bytesOf(resolved_).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        (kind_ == WriteTarget::FollowLinks || S_ISDIR(st.st_mode)))
+      fail(FileProblem::NotRegular, 0);
   }
   // The file stays open, and so locked, until it has its final name: another
   // writer's clean-up must not take it for a leftover in between.
@@ -284,11 +314,67 @@ void SafeFile::cancel() {
   temp_.clear();
 }
 
-bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
-  SafeFile f(path);
+bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error, WriteTarget kind) {
+  SafeFile f(path, kind);
   const bool ok = f.open() && f.write(bytes) && f.commit();
   if (!ok && error) *error = f.errorString();
   return ok;
+}
+
+FolderLock::FolderLock(const QString& file, int waitMs) {
+  const QString resolved = followLinks(file);
+  const QString folder = QFileInfo(resolved.isEmpty() ? file : resolved).absolutePath();
+  fd_ = ::open(bytesOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  int got;
+  do got = ::flock(fd_, LOCK_EX | LOCK_NB);
+  while (got != 0 && errno == EINTR);
+  if (got == 0) return;
+  if (errno != EWOULDBLOCK) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  // Another instance holds it. The wait is the kernel's, which wakes this one
+  // the moment the holder lets go (a waiter that looked now and then would
+  // miss the instant between two writes of a busy holder for ever); it runs on
+  // a thread of its own, so that a holder that never lets go (an instance
+  // stopped mid-write) ends it after waitMs. A wait given up closes the folder
+  // as soon as it gets the lock.
+  struct Wait {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false, abandoned = false;
+    int result = -1;
+  };
+  auto wait = std::make_shared<Wait>();
+  const int fd = fd_;
+  std::thread([wait, fd] {
+    int r;
+    do r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    const std::lock_guard<std::mutex> hold(wait->mutex);
+    if (wait->abandoned) {
+      ::close(fd);
+      return;
+    }
+    wait->done = true;
+    wait->result = r;
+    wait->ended.notify_one();
+  }).detach();
+  std::unique_lock<std::mutex> hold(wait->mutex);
+  if (!wait->ended.wait_for(hold, std::chrono::milliseconds(waitMs), [&] { return wait->done; })) {
+    wait->abandoned = true;
+    timedOut_ = true;
+    fd_ = -1;
+  } else if (wait->result != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 FileProblem readRegularFile(const QString& path, qint64 limit, QByteArray& out) {

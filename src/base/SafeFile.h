@@ -2,13 +2,20 @@
 // The one way files are written and read.
 //
 // Writing: the new contents go into a hidden temporary file beside the target
-// (".<name>.XXXXXX"); every write and the flush are checked, the data is
-// synced to the disk, and only then is the temporary file renamed over the
-// target. Only a regular file is replaced (or a new one created); a symbolic
-// link is followed and the file it names is replaced, so the link keeps
-// working. On any failure the target stays as it was and the temporary file
-// goes. A temporary file left by a writer that was killed is removed by the
-// next write of the same target.
+// (".<name>.daywright~XXXXXX"); every write and the flush are checked, the
+// data is synced to the disk, and only then is the temporary file renamed over
+// the target. Only a regular file is replaced (or a new one created); a
+// symbolic link is followed and the file it names is replaced, so the link
+// keeps working. On any failure the target stays as it was and the temporary
+// file goes. A temporary file left by a writer that was killed is removed by
+// the next write of the same target; no other file is ever removed.
+//
+// A file the program only keeps for itself (a cache) is written as an entry
+// instead: whatever stands in its place, a link, a FIFO or a device, is
+// replaced by the new regular file, and a link's target stays untouched.
+//
+// Changing a file another instance may change at the same time (read, change,
+// write back) holds a FolderLock from the read to the end of the write.
 //
 // Reading: a path is read only when it names a regular file (checked before it
 // is opened, so a FIFO or a device never blocks or streams for ever), and only
@@ -29,14 +36,21 @@ enum class FileProblem {
   WriteFailed,   // a write, the flush, the sync or the rename failed
   TooLarge,      // (reading) past the size limit
   ReadFailed,    // (reading) the file cannot be opened or read
+  Busy,          // another instance held the file's lock for the whole wait
 };
 
 // Largest settings, language or other INI file the readers take.
 constexpr qint64 kIniFileLimit = qint64(64) << 20;
 
+// What a write does with the path it is given.
+enum class WriteTarget {
+  FollowLinks,   // a user's file: links are written through, only a regular file is replaced
+  ReplaceEntry,  // the program's own entry: anything but a folder in its place is replaced
+};
+
 class SafeFile {
  public:
-  explicit SafeFile(QString target);
+  explicit SafeFile(QString target, WriteTarget kind = WriteTarget::FollowLinks);
   ~SafeFile();  // cancels an uncommitted file
   SafeFile(const SafeFile&) = delete;
   SafeFile& operator=(const SafeFile&) = delete;
@@ -68,6 +82,7 @@ class SafeFile {
   static constexpr qint64 kWritebackStep = qint64(1) << 20;
   qint64 written_ = 0, handedToDisk_ = 0;
   QString target_, resolved_, temp_;
+  WriteTarget kind_;
   int fd_ = -1;
   FileProblem problem_ = FileProblem::None;
   int errno_ = 0;
@@ -76,7 +91,33 @@ class SafeFile {
 
 // Writes the whole file through SafeFile. False: nothing changed; *error (when
 // given) holds the reason.
-bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error = nullptr,
+                     WriteTarget kind = WriteTarget::FollowLinks);
+
+// An exclusive lock between processes on the folder that holds a file (the
+// folder of the file its links name), held while it lives. Every
+// read-change-write of a file that another instance may change too takes one
+// before it reads and keeps it until the new file has its name: the other
+// instance then reads what this one wrote, and no change is lost. It waits
+// while another instance holds the lock (woken the moment it is let go), at
+// most waitMs; a folder that cannot
+// be opened or locked (it does not exist, its file system has no locks) leaves
+// the write to report its own problem.
+class FolderLock {
+ public:
+  static constexpr int kDefaultWaitMs = 30000;
+  explicit FolderLock(const QString& file, int waitMs = kDefaultWaitMs);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  // True when another instance kept the lock for the whole wait: the caller
+  // writes nothing and reports FileProblem::Busy.
+  bool timedOut() const { return timedOut_; }
+
+ private:
+  int fd_ = -1;
+  bool timedOut_ = false;
+};
 
 // Reads a regular file of at most limit bytes into out (emptied first).
 FileProblem readRegularFile(const QString& path, qint64 limit, QByteArray& out);
@@ -94,9 +135,10 @@ struct FileStamp {
 };
 FileStamp fileStamp(const QString& path);
 
-// What the path names, following symbolic links.
+// What the path names, following symbolic links (or, with followLinks false,
+// the entry itself: a link is Other).
 enum class PathKind { Missing, Regular, Other };
-PathKind pathKind(const QString& path);
+PathKind pathKind(const QString& path, bool followLinks = true);
 
 // The reason of a read or write problem as a short sentence.
 QString fileProblemText(FileProblem problem, int errnum = 0);

@@ -116,68 +116,52 @@ bool saveLanguage(int section, const CustomLanguage& language) {
     writeFailure(QStringLiteral("Languages.ini"));
     return false;
   }
-  IniFile ini;
-  if (!ini.load(path)) {
-    writeFailure(path);
-    return false;
-  }
   const QByteArray sec = sectionName(section);
   const QString upperName = language.name.toUpper();
+  const bool saved = updateIniFile(path, [&](IniFile& ini) {
+    // The section's present texts, then the editor's values in its order.
+    QList<TextEntry> entries = decodedSection(ini, sec);
+    setEntry(entries, "LanguageName", upperName);
+    setEntry(entries, "AllowDNAbbrev", language.allowDNAbbrev ? "1" : "0");
+    for (int m = 0; m < 12; ++m) setEntry(entries, QStringLiteral("M%1").arg(m + 1), language.months[m]);
+    for (int d = 0; d < 7; ++d) setEntry(entries, QStringLiteral("D%1").arg(d + 1), language.days[d]);
+    setEntry(entries, "CHAR_SET", QString::number(language.charSet));
+    setEntry(entries, "XmasText", language.xmasText);
+    setEntry(entries, "EasterText", language.easterText);
+    if (!isRightToLeftCharSet(language.charSet))
+      for (const QString& key : languageFeastKeys())
+        if (!hasEntry(entries, key)) entries << TextEntry{key, QString()};
 
-  // The section's present texts, then the editor's values in its order.
-  QList<TextEntry> entries = decodedSection(ini, sec);
-  setEntry(entries, "LanguageName", upperName);
-  setEntry(entries, "AllowDNAbbrev", language.allowDNAbbrev ? "1" : "0");
-  for (int m = 0; m < 12; ++m) setEntry(entries, QStringLiteral("M%1").arg(m + 1), language.months[m]);
-  for (int d = 0; d < 7; ++d) setEntry(entries, QStringLiteral("D%1").arg(d + 1), language.days[d]);
-  setEntry(entries, "CHAR_SET", QString::number(language.charSet));
-  setEntry(entries, "XmasText", language.xmasText);
-  setEntry(entries, "EasterText", language.easterText);
-  if (!isRightToLeftCharSet(language.charSet))
-    for (const QString& key : languageFeastKeys())
-      if (!hasEntry(entries, key)) entries << TextEntry{key, QString()};
-
-  const int cp = charSetCodePage(language.charSet);
-  bool utf8 = false;
-  for (auto& e : entries) {
-    // One line per value: a line break would split the file's lines.
-    e.value.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
-    if (!fitsCodePage(e.value, cp)) utf8 = true;
-  }
-  QList<IniFile::KeyValue> raw;
-  for (const auto& e : entries)
-    raw << IniFile::KeyValue{e.key.toLatin1(), utf8 ? e.value.toUtf8() : encodeCodePage(e.value, cp)};
-  if (utf8) raw << IniFile::KeyValue{kEncoding, "UTF-8"};
-  ini.replaceSection(sec, raw);
-  // The index value is read by nobody; it carries the name in the language's
-  // code page (UTF-8 when it does not fit, like the section).
-  ini.setValue(kIndex, sec, utf8 ? upperName.toUtf8() : encodeCodePage(upperName, cp));
-
-  if (!ini.save(path)) {
-    writeFailure(path);
-    return false;
-  }
-  clearIniCache();
-  return true;
+    const int cp = charSetCodePage(language.charSet);
+    bool utf8 = false;
+    for (auto& e : entries) {
+      // One line per value: a line break would split the file's lines.
+      e.value.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+      if (!fitsCodePage(e.value, cp)) utf8 = true;
+    }
+    QList<IniFile::KeyValue> raw;
+    for (const auto& e : entries)
+      raw << IniFile::KeyValue{e.key.toLatin1(), utf8 ? e.value.toUtf8() : encodeCodePage(e.value, cp)};
+    if (utf8) raw << IniFile::KeyValue{kEncoding, "UTF-8"};
+    ini.replaceSection(sec, raw);
+    // The index value is read by nobody; it carries the name in the language's
+    // code page (UTF-8 when it does not fit, like the section).
+    ini.setValue(kIndex, sec, utf8 ? upperName.toUtf8() : encodeCodePage(upperName, cp));
+  });
+  if (!saved) writeFailure(path);
+  return saved;
 }
 
 bool removeLanguage(int section) {
   const QString path = languagesIniPath();
   if (path.isEmpty()) return false;
-  IniFile ini;
-  if (!ini.load(path)) {
-    writeFailure(path);
-    return false;
-  }
   const QByteArray sec = sectionName(section);
-  ini.removeSection(sec);
-  ini.removeKey(kIndex, sec);
-  if (!ini.save(path)) {
-    writeFailure(path);
-    return false;
-  }
-  clearIniCache();
-  return true;
+  const bool removed = updateIniFile(path, [&](IniFile& ini) {
+    ini.removeSection(sec);
+    ini.removeKey(kIndex, sec);
+  });
+  if (!removed) writeFailure(path);
+  return removed;
 }
 
 }  // namespace dw

@@ -365,48 +365,52 @@ QString getINI(const QString& section, const QString& key, const QString& file, 
   return decodeValue(*v, sectionIsUtf8(*ini, sec), codePage);
 }
 
-namespace {
-// The file's contents to change and write back: what the cache holds, or
-// nothing for a file that is not there. A file that is there but cannot be
-// read is never written over (its other sections would be lost).
-std::optional<IniFile> iniToChange(const QString& file) {
-  if (IniFile* c = cachedIni(file)) return *c;
-  // Nothing cached: the path is missing, or names something that is not read.
-  if (pathKind(file) != PathKind::Missing) return std::nullopt;
-  return IniFile();
+bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& change, QString* error) {
+  const FolderLock lock(file);
+  if (lock.timedOut()) {
+    if (error) *error = fileProblemText(FileProblem::Busy);
+    return false;
+  }
+  // Read under the lock, never taken from the cache: the file as it is now,
+  // or nothing for a file that is not there. A file that is there but cannot
+  // be read is never written over (its other sections would be lost).
+  IniFile ini;
+  if (!ini.load(file)) {
+    logUnreadableIni(file);
+    if (error) *error = QStringLiteral("The file cannot be read (not a regular file, or too large).");
+    return false;
+  }
+  change(ini);
+  if (!ini.save(file, error)) return false;
+  remember(file, ini);
+  return true;
 }
-}  // namespace
 
 int setINI(const QString& section, const QString& key, const std::optional<QString>& value, const QString& file,
            int codePage) {
-  std::optional<IniFile> read = iniToChange(file);
-  if (!read) return 0;
-  IniFile& ini = *read;
-  QByteArray sec = nameBytes(section), k = nameBytes(key);
-  if (!value) {
-    ini.removeKey(sec, k);
-  } else {
+  const QByteArray sec = nameBytes(section), k = nameBytes(key);
+  return updateIniFile(file, [&](IniFile& ini) {
+    if (!value) {
+      ini.removeKey(sec, k);
+      return;
+    }
     bool utf8 = sectionIsUtf8(ini, sec);
     if (!utf8 && !fitsCodePage(*value, codePage)) {
       convertSectionToUtf8(ini, sec, codePage);
       utf8 = true;
     }
     ini.setValue(sec, k, utf8 ? value->toUtf8() : encodeCodePage(*value, codePage));
-  }
-  if (!ini.save(file)) return 0;
-  remember(file, ini);
-  return 1;
+  }) ? 1 : 0;
 }
 
 void deleteINISection(const QString& section, const std::optional<QStringList>& contents, const QString& file,
                       int codePage) {
-  std::optional<IniFile> read = iniToChange(file);
-  if (!read) return;
-  IniFile& ini = *read;
-  QByteArray sec = nameBytes(section);
-  if (!contents) {
-    ini.removeSection(sec);
-  } else {
+  const QByteArray sec = nameBytes(section);
+  updateIniFile(file, [&](IniFile& ini) {
+    if (!contents) {
+      ini.removeSection(sec);
+      return;
+    }
     QList<IniFile::KeyValue> entries;
     bool utf8 = false;
     for (const QString& line : *contents)
@@ -419,8 +423,7 @@ void deleteINISection(const QString& section, const std::optional<QStringList>& 
     }
     if (utf8) entries << IniFile::KeyValue{"Encoding", "UTF-8"};
     ini.replaceSection(sec, entries);
-  }
-  if (ini.save(file)) remember(file, ini);
+  });
 }
 
 bool fileExists(const QString& path) {

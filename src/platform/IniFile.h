@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,12 @@ int setINI(const QString& section, const QString& key, const std::optional<QStri
 // with its header. The result is ignored by the callers.
 void deleteINISection(const QString& section, const std::optional<QStringList>& contents, const QString& file,
                       int codePage = 1252);
+// Reads the file, lets change alter it and writes it back, holding a
+// FolderLock from the read to the write: the file is read again under the lock,
+// so that what another instance wrote meanwhile is kept. A missing file starts
+// empty; a file that is there but cannot be read is never written over. False
+// when nothing was written; *error (when given) says why.
+bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& change, QString* error = nullptr);
 // Forgets every cached file (tests, and after writing a file by other means).
 void clearIniCache();
 // Says once a session in the log that the file cannot be read (load() failed).

@@ -7,10 +7,6 @@
 #include <cmath>
 #include <map>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include "base/Log.h"
 #include "base/SafeFile.h"
 #include "base/VbConv.h"
@@ -230,27 +226,26 @@ bool hasSetting(const QString& section, const QString& key) { return stored(sect
 namespace {
 // Writes the store's file; a failure keeps the file as it was and the values
 // for the session, and is logged once.
-// Another instance may save at the same time: under a lock on the settings
+// Another instance may save at the same time: under the lock of the settings
 // folder the file is read again and only this instance's changes go over it.
 void writeStore() {
   Store& s = store();
   s.dirty = false;
   const QString path = settingsFilePath();
-  const QString folder = QFileInfo(path).absolutePath();
-  QDir().mkpath(folder);
-  const int lock = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lock >= 0) ::flock(lock, LOCK_EX);
-  IniFile& ini = current();
-  QString error;
-  // A failed save keeps the values in memory until the file changes.
-  s.unwritten.clear();
-  if (ini.save(path, &error)) {
-    takeStamp(s, path);
-  } else {
-    ++s.writeFailures;
-    logOnce(QStringLiteral("Settings could not be saved to ") + path + QStringLiteral(": ") + error);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const FolderLock lock(path);
+  QString error = fileProblemText(FileProblem::Busy);
+  if (!lock.timedOut()) {
+    IniFile& ini = current();
+    // A failed save keeps the values in memory until the file changes.
+    s.unwritten.clear();
+    if (ini.save(path, &error)) {
+      takeStamp(s, path);
+      return;
+    }
   }
-  if (lock >= 0) ::close(lock);
+  ++s.writeFailures;
+  logOnce(QStringLiteral("Settings could not be saved to ") + path + QStringLiteral(": ") + error);
 }
 }  // namespace
 

@@ -2,10 +2,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
+
+#include <unistd.h>
 
 #include "base/App.h"
+#include "base/Log.h"
 #include "base/SafeFile.h"
 #include "document/Document.h"
 #include "document/DocumentHost.h"
@@ -71,7 +76,10 @@ QString galleryMiniatureFile(int type, int widthPx) {
 
 QImage galleryMiniature(int type, int widthPx) {
   const QString file = galleryMiniatureFile(type, widthPx);
-  if (QFileInfo(file).isFile()) {
+  // Only a regular file is a cache entry: a link, a FIFO or a folder in its
+  // place is damaged, and is replaced below (a link's target stays untouched).
+  const PathKind entry = pathKind(file, false);
+  if (entry == PathKind::Regular) {
     const PictureReadResult read = readPictureFile(file);
     if (read.result.value_or(false) && !read.image.isNull() && read.image.width() == widthPx) return read.image;
   }
@@ -82,7 +90,13 @@ QImage galleryMiniature(int type, int widthPx) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   QDir().mkpath(QFileInfo(file).absolutePath());
-  writeFileSafely(file, bytes);
+  // An empty folder goes (rmdir removes nothing else); a folder with files in
+  // it stays, and the miniature is drawn again next time.
+  if (entry == PathKind::Other) ::rmdir(QFile::encodeName(file).constData());
+  QString error;
+  static bool told = false;  // once a session: the gallery draws thirty of them
+  if (!writeFileSafely(file, bytes, &error, WriteTarget::ReplaceEntry) && !std::exchange(told, true))
+    log(QStringLiteral("*** A gallery miniature could not be cached as ") + file + QStringLiteral(": ") + error);
   return image;
 }
 

@@ -10,7 +10,9 @@ namespace dw {
 // The miniature of the type, widthPx wide in the page's shape: from the cache
 // when a readable one of this program version is there, else drawn afresh
 // (and written to the cache when it can be; a cache that cannot be written
-// only costs the drawing next time). The open calendar, the page shown and
+// only costs the drawing next time, and is logged once). A cache entry that
+// is not a regular file (a link, a FIFO, an empty folder) is replaced by one;
+// nothing is ever written through a link. The open calendar, the page shown and
 // the printer set-up are as they were afterwards.
 QImage galleryMiniature(int type, int widthPx);
 

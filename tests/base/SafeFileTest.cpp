@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -131,22 +132,45 @@ TEST(SafeFile, OnlyRegularFilesAreReplacedAndLinksKeepWorking) {
   EXPECT_EQ(contents(dir + QStringLiteral("/ro.ini")), "old");
 }
 
-TEST(SafeFile, TheNextWriteRemovesLeftoversOfAKilledWriterOnly) {
+// The next write removes what a killed writer of the same target left, and
+// nothing else: not the user's own hidden files beside it, whatever their name,
+// not a writer's file still at work, not another target's leftover.
+TEST(SafeFile, TheNextWriteRemovesOnlyLeftoversOfAKilledWriter) {
   const QString dir = freshFolder(QStringLiteral("safe-leftovers"));
-  const QString target = dir + QStringLiteral("/out.pdf");
+  const QString target = dir + QStringLiteral("/calendar.cld");
+  const QString other = dir + QStringLiteral("/other.cld");
   put(target, "old");
-  put(dir + QStringLiteral("/.out.pdf.Ab12Cd"), "half");   // a killed writer's
-  put(dir + QStringLiteral("/.out.pdf.keep"), "other");    // not such a name
-  put(dir + QStringLiteral("/.other.pdf.Ab12Cd"), "x");    // another target's
+  // Writers of both files killed before they committed.
+  for (const QString& file : {target, other})
+    runInProcesses(1, [&](int) {
+      SafeFile f(file);
+      if (f.open() && f.write("half")) ::raise(SIGKILL);
+      return 1;
+    });
+  const QStringList killed = entries(dir);
+  ASSERT_EQ(killed.size(), 3) << killed.join(u' ').toStdString();  // the target and two leftovers
+  const QStringList users = {QStringLiteral(".calendar.cld.backup"), QStringLiteral(".calendar.cld.orig12"),
+                             QStringLiteral(".calendar.cld.Ab12Cd"), QStringLiteral(".calendar.cld.keep")};
+  for (const QString& name : users) put(dir + u'/' + name, name.toUtf8());
+  // A name with the mark that is a second name of a user's file.
+  const QString marked = killed.filter(QStringLiteral(".calendar.cld.")).value(0);
+  ASSERT_FALSE(marked.isEmpty());
+  const QString markedLink = marked.left(marked.size() - 6) + QStringLiteral("Link01");
+  ASSERT_EQ(::link(QFile::encodeName(dir + QStringLiteral("/.calendar.cld.keep")).constData(),
+                   QFile::encodeName(dir + u'/' + markedLink).constData()),
+            0);
   // A writer still at work holds a lock on its file.
-  put(dir + QStringLiteral("/.out.pdf.Live01"), "busy");
-  const int busy = ::open(QFile::encodeName(dir + QStringLiteral("/.out.pdf.Live01")).constData(), O_RDONLY);
-  ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+  SafeFile live(target);
+  ASSERT_TRUE(live.open());
   ASSERT_TRUE(writeFileSafely(target, "new"));
-  ::close(busy);
-  EXPECT_EQ(entries(dir), (QStringList{QStringLiteral(".other.pdf.Ab12Cd"), QStringLiteral(".out.pdf.Live01"),
-                                       QStringLiteral(".out.pdf.keep"), QStringLiteral("out.pdf")}));
+  QStringList expected = users;
+  expected << QStringLiteral("calendar.cld") << killed.filter(QStringLiteral(".other.cld.")) << markedLink
+           << QFileInfo(live.tempPath()).fileName();
+  expected.sort();
+  EXPECT_EQ(entries(dir), expected);
   EXPECT_EQ(contents(target), "new");
+  for (const QString& name : users) EXPECT_EQ(contents(dir + u'/' + name), name.toUtf8());
+  live.cancel();
 }
 
 // Two processes replacing one file at once: each one's clean-up of leftovers
@@ -154,24 +178,38 @@ TEST(SafeFile, TheNextWriteRemovesLeftoversOfAKilledWriterOnly) {
 TEST(SafeFile, TwoWritersOfOneFileBothSucceed) {
   const QString dir = freshFolder(QStringLiteral("safe-two-writers"));
   const QString target = dir + QStringLiteral("/cal.cld");
-  pid_t children[2];
-  for (pid_t& child : children) {
-    child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      int failures = 0;
-      for (int i = 0; i < 300; ++i) failures += !writeFileSafely(target, QByteArray(512, char('a' + i % 26)));
-      ::_exit(std::min(failures, 255));
-    }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed writes";
-  }
+  const std::vector<int> failures = runInProcesses(2, [&](int) {
+    int failed = 0;
+    for (int i = 0; i < 300; ++i) failed += !writeFileSafely(target, QByteArray(512, char('a' + i % 26)));
+    return failed;
+  });
+  EXPECT_EQ(failures, (std::vector<int>{0, 0})) << "failed writes";
   EXPECT_EQ(entries(dir), QStringList{QStringLiteral("cal.cld")});
   EXPECT_EQ(contents(target).size(), 512);
+}
+
+// The lock of a file's folder keeps another instance waiting until it goes:
+// a wait shorter than the holder's turn ends instead of hanging, a longer one
+// takes the lock when the holder lets go.
+TEST(FolderLock, WaitsForTheHolderAndNoLongerThanItsTime) {
+  const QString dir = freshFolder(QStringLiteral("folder-lock"));
+  const QString file = dir + QStringLiteral("/printer.ini");
+  QElapsedTimer clock;
+  clock.start();
+  const std::vector<int> results = runInProcesses(2, [&](int which) {
+    if (which == 0) {
+      const FolderLock held(file);
+      ::usleep(800000);
+      return held.timedOut() ? 1 : 0;
+    }
+    ::usleep(100000);
+    if (!FolderLock(file, 200).timedOut()) return 1;
+    return FolderLock(file, 20000).timedOut() ? 2 : 0;
+  });
+  EXPECT_EQ(results, (std::vector<int>{0, 0}));
+  EXPECT_LT(clock.elapsed(), 10000);
+  // A folder that is not there is no lock to wait for: the write says what is wrong.
+  EXPECT_FALSE(FolderLock(dir + QStringLiteral("/none/a.ini"), 200).timedOut());
 }
 
 TEST(SafeFile, ReadersTakeOnlyRegularFilesUpToTheirLimit) {

@@ -78,6 +78,10 @@ std::optional<ScanSettings> ScriptedDialogs::chooseScanSettings(const ScannerOpt
 }  // namespace dw::test
 
 #include <QUuid>
+#include <algorithm>
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "TestEnv.h"
 
 namespace dw::test {
@@ -88,5 +92,32 @@ QString freshFolder(const QString& name) {
   QString p = g_root + QStringLiteral("/t/") + name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(8);
   QDir().mkpath(p);
   return p;
+}
+std::vector<int> runInProcesses(int n, const std::function<int(int)>& body) {
+  // The children wait at a pipe until the last one is forked: the parent's
+  // closing of its end starts them together.
+  int start[2];
+  if (::pipe(start) != 0) return std::vector<int>(size_t(n), -1);
+  std::vector<pid_t> children;
+  for (int i = 0; i < n; ++i) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char c;
+      while (::read(start[0], &c, 1) < 0 && errno == EINTR) {
+      }
+      ::_exit(std::clamp(body(i), 0, 255));
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  std::vector<int> statuses;
+  for (pid_t child : children) {
+    int status = 0;
+    const bool ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status);
+    statuses.push_back(ended ? WEXITSTATUS(status) : -1);
+  }
+  return statuses;
 }
 }  // namespace dw::test

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace dw::test {
 
@@ -14,6 +16,10 @@ void setTestRoot(const QString& root);
 QString testRoot();
 // A fresh empty folder below the root.
 QString freshFolder(const QString& name);
+// Runs body(0) ... body(n - 1) in n processes forked from this one, all at
+// once, and gives each one's exit status (the value body returns, at most 255;
+// -1 for a process that did not end normally).
+std::vector<int> runInProcesses(int n, const std::function<int(int)>& body);
 // Path of a file in tests/fixtures.
 inline QString fixture(const QString& rel) { return QStringLiteral(DAYWRIGHT_FIXTURES) + u'/' + rel; }
 // The bytes of a file (empty when it cannot be read).

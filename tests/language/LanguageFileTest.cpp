@@ -209,3 +209,49 @@ TEST_F(LanguageTest, ALongIndexListsEveryLanguage) {
   EXPECT_EQ(custom, 600);
   EXPECT_EQ(entries[600].text, "LANGUAGE NUMBER 600 WITH A LONG NAME");
 }
+
+// Two instances changing "Languages.ini" at once: one saves 100 languages,
+// the other removes 100 and saves 100 others; every change of both is in the
+// file, and neither reports a failure.
+TEST_F(LanguageTest, TwoInstancesChangingTheFileAtOnceKeepEveryChange) {
+  auto language = [](int n) {
+    CustomLanguage l = russian();
+    l.name = QStringLiteral("Lang%1").arg(n);
+    return l;
+  };
+  // The languages the second instance removes.
+  QByteArray old = "[languages]\r\n";
+  for (int n = 101; n <= 200; ++n) old += QByteArray::number(n) + "=OLD\r\n";
+  for (int n = 101; n <= 200; ++n) old += "[" + QByteArray::number(n) + "]\r\nLanguageName=OLD\r\n";
+  {
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old);
+  }
+  clearIniCache();
+  ASSERT_EQ(customLanguageSections().size(), 100);
+  test::ScriptedResponder box;
+  const std::vector<int> failures = test::runInProcesses(2, [&](int which) {
+    int failed = 0;
+    for (int i = 1; i <= 100; ++i) {
+      if (which == 0) {
+        failed += !saveLanguage(i, language(i));
+      } else {
+        failed += !removeLanguage(100 + i);
+        failed += !saveLanguage(200 + i, language(200 + i));
+      }
+    }
+    return failed;
+  });
+  EXPECT_EQ(failures, (std::vector<int>{0, 0}));
+  clearIniCache();
+  int kept = 0, removed = 0;
+  for (int n = 1; n <= 300; ++n) {
+    const QString name = getLanguageText(n, QStringLiteral("LanguageName"));
+    if (n > 100 && n <= 200) removed += name.isEmpty();
+    else kept += name == QStringLiteral("LANG%1").arg(n);
+  }
+  EXPECT_EQ(kept, 200);
+  EXPECT_EQ(removed, 100);
+  EXPECT_EQ(customLanguageSections().size(), 200);
+}

@@ -10,7 +10,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ScriptedResponder.h"
 #include "WindowFixture.h"
@@ -97,6 +99,54 @@ TEST_F(GalleryTest, DrawingTheMiniaturesLeavesTheOpenCalendarAsItWas) {
   }
   EXPECT_FALSE(galleryMiniature(23, 110).isNull());
   EXPECT_GT(QFileInfo(file).size(), 100);
+}
+
+// A cache entry that is not a regular file is damaged: a link, a FIFO or an
+// empty folder in its place is replaced by a regular file with the miniature,
+// and nothing a link names is written; a folder holding files stays as it is.
+TEST_F(GalleryTest, ACacheEntryThatIsNotARegularFileIsReplacedAndNothingIsWrittenThroughIt) {
+  const QString file = galleryMiniatureFile(23, 110);
+  const QByteArray entry = QFile::encodeName(file);
+  const QString own = test::freshFolder(QStringLiteral("gallery-link")) + QStringLiteral("/notes.txt");
+  const QByteArray ownBytes = "the user's own notes";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"link to a file", [&] { ASSERT_EQ(::symlink(QFile::encodeName(own).constData(), entry.constData()), 0); }},
+      {"link to nothing",
+       [&] { ASSERT_EQ(::symlink(QFile::encodeName(own + QStringLiteral(".new")).constData(), entry.constData()), 0); }},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(entry.constData(), 0666), 0); }},
+      {"empty folder", [&] { ASSERT_EQ(::mkdir(entry.constData(), 0777), 0); }},
+  };
+  for (const Case& c : cases) {
+    QDir(QFileInfo(file).absolutePath()).removeRecursively();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+      QFile f(own);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(ownBytes);
+    }
+    c.make();
+    EXPECT_FALSE(galleryMiniature(23, 110).isNull()) << c.what;
+    EXPECT_TRUE(test::fileBytes(own) == ownBytes) << c.what;
+    EXPECT_FALSE(QFileInfo::exists(own + QStringLiteral(".new"))) << c.what;
+    struct stat st;
+    ASSERT_EQ(::lstat(entry.constData(), &st), 0) << c.what;
+    ASSERT_TRUE(S_ISREG(st.st_mode)) << c.what;
+    EXPECT_TRUE(test::fileBytes(file).startsWith("\x89PNG")) << c.what;
+  }
+  // A folder with a file in it is left whole; the miniature is drawn all the same.
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkpath(file));
+  {
+    QFile f(file + QStringLiteral("/inside"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ownBytes);
+  }
+  EXPECT_FALSE(galleryMiniature(23, 110).isNull());
+  EXPECT_EQ(test::fileBytes(file + QStringLiteral("/inside")), ownBytes);
 }
 
 TEST_F(GalleryTest, TheRetainBoxesDecideWhatTheNewCalendarKeeps) {

@@ -216,3 +216,30 @@ TEST(IniWrite, ReplaceSectionKeepsFirstPlaceOfARepeatedKeyAndScales) {
   EXPECT_EQ(ini.valueOr("c", "key49999"), QByteArray("49999"));
   EXPECT_EQ(ini.sectionEntries("c").size(), 50000);
 }
+
+// Two instances writing one file at once (printer.ini): one sets a key in 100
+// new sections, the other in 100 others while it deletes 100 old ones. Every
+// change of both is in the file, and every write reports success.
+TEST(IniWrite, TwoInstancesWritingAtOnceKeepEveryChange) {
+  const QString p = test::freshFolder(QStringLiteral("ini-two")) + QStringLiteral("/printer.ini");
+  for (int i = 0; i < 100; ++i)
+    deleteINISection(QStringLiteral("Old %1").arg(i), QStringList{QStringLiteral("ForceDuplex=True")}, p);
+  const std::vector<int> failures = test::runInProcesses(2, [&](int which) {
+    int failed = 0;
+    for (int i = 0; i < 100; ++i) {
+      failed += !setINI(QStringLiteral("Printer %1-%2").arg(which).arg(i), QStringLiteral("ForceDuplex"),
+                        QStringLiteral("False"), p);
+      if (which == 1) deleteINISection(QStringLiteral("Old %1").arg(i), std::nullopt, p);
+    }
+    return failed;
+  });
+  EXPECT_EQ(failures, (std::vector<int>{0, 0}));
+  IniFile ini;
+  ASSERT_TRUE(ini.load(p));
+  int kept = 0;
+  for (int which = 0; which < 2; ++which)
+    for (int i = 0; i < 100; ++i)
+      kept += ini.value(QStringLiteral("Printer %1-%2").arg(which).arg(i).toLatin1(), "ForceDuplex") == "False";
+  EXPECT_EQ(kept, 200);
+  EXPECT_EQ(ini.sectionNames().size(), 200) << "sections deleted by one instance are back";
+}

@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SmallDisk.h"
@@ -68,22 +67,12 @@ class SettingsFaultsTest : public ::testing::Test {
 TEST_F(SettingsFaultsTest, TwoInstancesSavingAtOnceKeepEachOthersKeys) {
   saveSetting(QStringLiteral("Settings"), QStringLiteral("Before"), QStringLiteral("kept"));
   const char* names[] = {"First", "Second"};
-  pid_t children[2];
-  for (int c = 0; c < 2; ++c) {
-    children[c] = ::fork();
-    ASSERT_GE(children[c], 0);
-    if (children[c] == 0) {
-      for (int i = 0; i < 150; ++i)
-        saveSetting(QStringLiteral("Settings"), QLatin1String(names[c]) + QString::number(i), QString::number(i));
-      ::_exit(std::min(settingsWriteFailures(), 255));
-    }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves";
-  }
+  const std::vector<int> failures = runInProcesses(2, [&](int c) {
+    for (int i = 0; i < 150; ++i)
+      saveSetting(QStringLiteral("Settings"), QLatin1String(names[c]) + QString::number(i), QString::number(i));
+    return settingsWriteFailures();
+  });
+  EXPECT_EQ(failures, (std::vector<int>{0, 0})) << "failed saves";
   EXPECT_EQ(getSetting(QStringLiteral("Settings"), QStringLiteral("Before")), QStringLiteral("kept"));
   int kept = 0;
   for (const char* name : names)
