@@ -100,25 +100,49 @@ CustomLanguage loadCustomLanguage(int section) {
   return l;
 }
 
-int getNewSection() {
+namespace {
+
+// The lowest section number whose language name is empty; 0 when every number
+// up to the last is taken.
+int lowestFreeSection(const std::function<QString(int)>& nameOf) {
   for (int n = 1; n <= kMaxLanguageSection; ++n)
-    if (getLanguageText(n, QStringLiteral("LanguageName")).isEmpty()) return n;
-  msgBox(QStringLiteral("No free language section is left in \"Languages.ini\" (at most %1 custom languages).")
-             .arg(kMaxLanguageSection),
-         vbExclamation, QStringLiteral("Languages"));
+    if (nameOf(n).trimmed().isEmpty()) return n;
   return 0;
 }
 
-bool saveLanguage(int section, const CustomLanguage& language) {
+void noFreeSection() {
+  msgBox(QStringLiteral("No free language section is left in \"Languages.ini\" (at most %1 custom languages).")
+             .arg(kMaxLanguageSection),
+         vbExclamation, QStringLiteral("Languages"));
+}
+
+}  // namespace
+
+int getNewSection() {
+  const int n = lowestFreeSection([](int section) { return getLanguageText(section, QStringLiteral("LanguageName")); });
+  if (n == 0) noFreeSection();
+  return n;
+}
+
+bool saveLanguage(int section, const CustomLanguage& language, int* savedSection) {
   const QString path = languagesIniPath();
-  if (section < 1 || section > kMaxLanguageSection) return false;
+  if (section < 0 || section > kMaxLanguageSection) return false;
   if (path.isEmpty()) {
     writeFailure(QStringLiteral("Languages.ini"));
     return false;
   }
-  const QByteArray sec = sectionName(section);
   const QString upperName = language.name.toUpper();
+  bool full = false;
   const bool saved = updateIniFile(path, [&](IniFile& ini) {
+    // A new language takes the lowest free section of the file as it is now,
+    // under the lock: another instance may have taken one meanwhile.
+    if (section == 0)
+      section = lowestFreeSection([&](int n) { return QString::fromLatin1(ini.valueOr(sectionName(n), "LanguageName")); });
+    if (section == 0) {
+      full = true;
+      return;
+    }
+    const QByteArray sec = sectionName(section);
     // The section's present texts, then the editor's values in its order.
     QList<TextEntry> entries = decodedSection(ini, sec);
     setEntry(entries, "LanguageName", upperName);
@@ -148,7 +172,12 @@ bool saveLanguage(int section, const CustomLanguage& language) {
     // code page (UTF-8 when it does not fit, like the section).
     ini.setValue(kIndex, sec, utf8 ? upperName.toUtf8() : encodeCodePage(upperName, cp));
   });
+  if (full) {
+    noFreeSection();
+    return false;
+  }
   if (!saved) writeFailure(path);
+  if (saved && savedSection) *savedSection = section;
   return saved;
 }
 

@@ -38,11 +38,14 @@ CustomLanguage loadCustomLanguage(int section);
 // The lowest section number whose LanguageName is empty; 0 with a message when
 // every number up to 1023 is taken.
 int getNewSection();
-// Writes the language into section n and its index entry in one safe write.
+// Writes the language into section n and its index entry in one safe write;
+// section 0 is a new language, which takes the lowest free section of the file
+// under the write's lock (*savedSection, when given, says which was written).
 // Keys the save does not write keep their values; missing feast keys are
 // created empty (not for Hebrew and Arabic). Shows "Write Failure (SetPrivINI)"
-// and returns false when the file cannot be written.
-bool saveLanguage(int section, const CustomLanguage& language);
+// (or, for a new language, that no section is free) and returns false when
+// nothing was written.
+bool saveLanguage(int section, const CustomLanguage& language, int* savedSection = nullptr);
 // Deletes the section with all its keys and its index entry.
 bool removeLanguage(int section);
 

@@ -1,5 +1,6 @@
 // "Languages.ini": sections found, freed and reused; values in the languages'
 // code pages; hand-written files; bad input.
+#include <QSet>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -254,4 +255,27 @@ TEST_F(LanguageTest, TwoInstancesChangingTheFileAtOnceKeepEveryChange) {
   EXPECT_EQ(kept, 200);
   EXPECT_EQ(removed, 100);
   EXPECT_EQ(customLanguageSections().size(), 200);
+}
+
+// Two instances adding new languages at once: each takes a section of its
+// own, chosen under the write's lock, so no language replaces another.
+TEST_F(LanguageTest, TwoInstancesAddingLanguagesAtOnceTakeSectionsOfTheirOwn) {
+  test::ScriptedResponder box;
+  const std::vector<int> failures = test::runInProcesses(2, [&](int which) {
+    int failed = 0;
+    for (int i = 1; i <= 50; ++i) {
+      CustomLanguage l = russian();
+      l.name = QStringLiteral("Instance%1-%2").arg(which).arg(i);
+      int section = 0;
+      failed += !saveLanguage(0, l, &section) || section < 1;
+    }
+    return failed;
+  });
+  EXPECT_EQ(failures, (std::vector<int>{0, 0}));
+  clearIniCache();
+  QSet<QString> names;
+  for (int n = 1; n <= 100; ++n) names.insert(getLanguageText(n, QStringLiteral("LanguageName")));
+  EXPECT_EQ(names.size(), 100);
+  EXPECT_FALSE(names.contains(QString()));
+  EXPECT_EQ(customLanguageSections().size(), 100);
 }

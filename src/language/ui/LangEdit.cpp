@@ -279,11 +279,12 @@ void LangEdit::saveLanguage() {
     }
     return;
   }
-  int section = Language::EditSection;
-  // getNewSection tells the user when every section is taken; the editor then
-  // stays open so that nothing typed is lost.
-  if (section < 1) section = getNewSection();
-  if (section == 0) return;
+  // A new language (section 0) takes its section when it is written, so that
+  // two instances adding one at once take two. getNewSection tells the user
+  // when every section is taken; the editor then stays open so that nothing
+  // typed is lost.
+  const int section = std::max(Language::EditSection, 0);
+  if (section == 0 && getNewSection() == 0) return;
   CustomLanguage l;
   l.name = name;
   l.allowDNAbbrev = CheckAllowAbb->isChecked();
@@ -293,8 +294,9 @@ void LangEdit::saveLanguage() {
   l.easterText = TextEaster->text();
   l.xmasText = TextXmas->text();
   // A failed write has told the user; the editor stays open.
-  if (!dw::saveLanguage(section, l)) return;
-  Language::EditSection = section;
+  int saved = 0;
+  if (!dw::saveLanguage(section, l, &saved)) return;
+  Language::EditSection = saved;
   accept();
 }
 
