@@ -451,7 +451,9 @@ TEST_F(HtmlCalendarTest, ViewingItNowSaysSoWhenNoProgramCanShowIt) {
     EXPECT_TRUE(CreateHTML(host, options(name)));
     EXPECT_EQ(QString::fromUtf8(fileBytes(given)), folder(name) + QStringLiteral("/index.html"));
     EXPECT_EQ(responder.log().size(), status == 0 ? 1 : 2);
-    if (status != 0) EXPECT_EQ(responder.log().last(), QStringLiteral("URL Failed|Web Page not Opened"));
+    if (status != 0) {
+      EXPECT_EQ(responder.log().last(), QStringLiteral("URL Failed|Web Page not Opened"));
+    }
   }
   qputenv("PATH", path);
 }
