@@ -1,6 +1,6 @@
 #pragma once
 // The month planner page: large writing cells, seven columns by six rows.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 // The strip, line and column calendars: one page each of types 2, 28, 25 and
 // 27. Each draws the page the view shows (PageIndex of Year + yearOffset) on
 // the target; reloadPicture reads the page's pictures from their files again.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

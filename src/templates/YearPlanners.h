@@ -1,7 +1,7 @@
 #pragma once
 // The one-page year planners besides type 0, and the obstetric and Advent
 // planners.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 
