@@ -16,7 +16,7 @@
 #include "platform/Printer.h"
 #include "templates/MonthPages.h"
 #include "templates/TemplateKit.h"
-#include "templates/StripCalendars.h"
+#include "templates/StripCalendar.h"
 #include "templates/PageFrame.h"
 
 namespace dw {

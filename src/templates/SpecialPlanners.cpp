@@ -18,7 +18,7 @@
 #include "templates/PictureBlock.h"
 #include "templates/TemplateKit.h"
 #include "templates/PageFrame.h"
-#include "templates/YearPlanners.h"
+#include "templates/OpenYearPlanners.h"
 
 namespace dw {
 

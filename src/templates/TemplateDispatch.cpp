@@ -9,13 +9,13 @@
 #include "templates/IllustratedYearPlanners.h"
 #include "templates/MonthLandscape.h"
 #include "templates/MonthPages.h"
-#include "templates/MonthPlanners.h"
+#include "templates/IllustratedPlanners.h"
 #include "templates/MonthRightToLeft.h"
-#include "templates/PlannerMonth.h"
-#include "templates/StripCalendars.h"
+#include "templates/Planner.h"
+#include "templates/StripCalendar.h"
 #include "templates/WeekPlanners.h"
 #include "templates/YearPlanner.h"
-#include "templates/YearPlanners.h"
+#include "templates/OpenYearPlanners.h"
 
 namespace dw {
 

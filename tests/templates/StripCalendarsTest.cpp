@@ -12,7 +12,7 @@
 #include "calendar/MoonPhases.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
-#include "templates/StripCalendars.h"
+#include "templates/StripCalendar.h"
 #include "templates/TemplateKit.h"
 
 using namespace dw;

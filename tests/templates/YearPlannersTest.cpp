@@ -10,7 +10,7 @@
 #include "page/MonthNames.h"
 #include "templates/PictureBlock.h"
 #include "templates/TemplateDispatch.h"
-#include "templates/YearPlanners.h"
+#include "templates/OpenYearPlanners.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -1,5 +1,6 @@
 #pragma once
-// The month planner page: large writing cells, seven columns by six rows.
+// The planner (type 3) and its kin 15, 17 and 21: large writing cells, seven
+// columns by six rows.
 #include "canvas/DrawTarget.h"
 
 namespace dw {
