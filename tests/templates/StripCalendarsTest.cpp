@@ -12,6 +12,8 @@
 #include "calendar/MoonPhases.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
+#include "templates/ColumnCalendars.h"
+#include "templates/LineCalendar.h"
 #include "templates/StripCalendar.h"
 #include "templates/TemplateKit.h"
 
