@@ -11,13 +11,13 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "GuiBenchMain.h"
 #include "base/App.h"
+#include "canvas/DrawTarget.h"
 #include "document/Document.h"
 #include "export/ExportHost.h"
 #include "export/PageExport.h"
-#include "platform/DrawTarget.h"
 #include "platform/Printer.h"
-#include "GuiBenchMain.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // symbol font where that font is installed, else a small picture of the phase.
 #include "calendar/MoonPhasePic.h"
 #include "calendar/MoonPhases.h"
+#include "canvas/DrawTarget.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "platform/DrawTarget.h"
 
 namespace dw {
 

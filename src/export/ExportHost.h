@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "canvas/DrawTarget.h"
+#include "canvas/PageImage.h"
+#include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/PageNavigation.h"
-#include "platform/DrawTarget.h"
-#include "platform/PageImage.h"
 #include "platform/Printer.h"
-#include "document/CalendarTypes.h"
 #include "templates/TemplateDispatch.h"
 
 namespace dw {

@@ -3,7 +3,7 @@
 // the first Sunday of Advent to Christmas Day, Sunday to Saturday, the four
 // Advent Sundays with one to four candles.
 #include "base/VbDate.h"
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

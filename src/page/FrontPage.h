@@ -2,7 +2,7 @@
 // The front (cover) page of a calendar: background, front picture with its
 // frame and caption, logo, title, front text and page border; the Advent grid
 // on the Advent planner; both halves of the sheet on strip calendars.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

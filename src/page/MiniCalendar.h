@@ -2,7 +2,7 @@
 // A small calendar of the month before or after the page's month, drawn into
 // a rectangle of the page: the month name (one or two languages), the weekday
 // initials and the days in seven columns, with weekend fonts and highlights.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

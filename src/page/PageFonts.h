@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "base/VbDate.h"
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

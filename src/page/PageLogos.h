@@ -2,7 +2,7 @@
 // The logo of a page: its box (stored by the user or placed by default in a
 // corner or at the bottom centre), the logo marker moved onto the box, and the
 // picture painted into it while pictures are shown or printing is under way.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

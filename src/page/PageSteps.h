@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

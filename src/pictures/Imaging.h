@@ -10,8 +10,8 @@
 #include <QString>
 #include <memory>
 
+#include "canvas/DrawTarget.h"
 #include "pictures/Dib.h"
-#include "platform/DrawTarget.h"
 
 namespace dw {
 

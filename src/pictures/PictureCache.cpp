@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "base/ReadFile.h"
+#include "canvas/DrawTarget.h"
 #include "pictures/JpegFile.h"
-#include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 
 namespace dw {

@@ -3,9 +3,7 @@
 #include <QLocale>
 
 #include "base/VbConv.h"
-#include "platform/DrawTarget.h"
 #include "platform/LocaleIds.h"
-#include "platform/Printer.h"
 
 namespace dw {
 
@@ -69,17 +67,6 @@ QString getUserMonthName(int month, bool abbreviated) {
 QString getUserDayAbbrev(int dayIndex) {
   if (dayIndex < 0 || dayIndex > 6) return QString();
   return getLocaleString(0, LOCALE_SABBREVDAYNAME1 + dayIndex);
-}
-
-void resetPrinterFont(DrawTarget& printerTarget) {
-  TargetFont f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = 10;
-  f.Charset = 0;
-  f.Bold = false;
-  f.Italic = false;
-  printerTarget.Font = f;
-  printer().copies = 1;
 }
 
 }  // namespace dw

@@ -7,8 +7,6 @@
 
 namespace dw {
 
-class DrawTarget;
-
 // Windows locale-information numbers the program asks for.
 enum LocaleInfo : int {
   LOCALE_ILANGUAGE = 1,
@@ -40,9 +38,5 @@ QString getUserMonthName(int month, bool abbreviated);
 // Abbreviated day name of the user's default locale, 0 = Monday .. 6 = Sunday;
 // empty outside 0-6.
 QString getUserDayAbbrev(int dayIndex);
-
-// Puts the printer's font back to a neutral state before a printout: "MS Sans
-// Serif" 10 pt, character set 0, not bold, not italic; and one copy.
-void resetPrinterFont(DrawTarget& printerTarget);
 
 }  // namespace dw

@@ -1,7 +1,7 @@
 #include "print/LanguagePrintouts.h"
 
+#include "canvas/DrawTarget.h"
 #include "language/CharTable.h"
-#include "platform/DrawTarget.h"
 
 namespace dw {
 

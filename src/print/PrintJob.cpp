@@ -10,6 +10,7 @@
 
 #include "base/App.h"
 #include "base/SafeFile.h"
+#include "canvas/DrawTarget.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterList.h"
 
@@ -163,6 +164,17 @@ std::optional<QString> askPdfFileName(const QString& proposedBase) {
   // The dialog adds it to a name typed without one, before it asks about replacing a file.
   r.defaultSuffix = QStringLiteral("pdf");
   return saveFileDialog(r);
+}
+
+void resetPrinterFont(DrawTarget& printerTarget) {
+  TargetFont f;
+  f.Name = QStringLiteral("MS Sans Serif");
+  f.Size = 10;
+  f.Charset = 0;
+  f.Bold = false;
+  f.Italic = false;
+  printerTarget.Font = f;
+  printer().copies = 1;
 }
 
 }  // namespace dw

@@ -15,6 +15,8 @@ class QTemporaryFile;
 
 namespace dw {
 
+class DrawTarget;
+
 // The IPP options a job is submitted with, from the printer's settings.
 struct JobOptions {
   int copies = 1;
@@ -34,6 +36,10 @@ QString sidesKeyword(int duplex);
 // plus ".pdf" in the exports folder; a name typed without a suffix gets
 // ".pdf". nullopt (or an empty name) when the user cancels.
 std::optional<QString> askPdfFileName(const QString& proposedBase);
+
+// Puts the printer's font back to a neutral state before a printout: "MS Sans
+// Serif" 10 pt, character set 0, not bold, not italic; and one copy.
+void resetPrinterFont(DrawTarget& printerTarget);
 
 class PrintJob {
  public:

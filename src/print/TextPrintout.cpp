@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "canvas/DrawTarget.h"
 #include "platform/LocaleText.h"
-#include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "print/PrintJob.h"

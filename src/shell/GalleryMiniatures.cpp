@@ -12,6 +12,7 @@
 #include "base/App.h"
 #include "base/Log.h"
 #include "base/SafeFile.h"
+#include "canvas/DrawTarget.h"
 #include "document/Document.h"
 #include "document/DocumentHost.h"
 #include "document/MenuState.h"
@@ -21,7 +22,6 @@
 #include "export/WindowlessPages.h"
 #include "page/PageElements.h"
 #include "pictures/PictureLoader.h"
-#include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 
 namespace dw {

@@ -1,3 +1,5 @@
+#include "templates/ColumnCalendars.h"
+
 #include <algorithm>
 
 #include "base/DateRules.h"
@@ -16,7 +18,6 @@
 #include "platform/Printer.h"
 #include "templates/MonthPages.h"
 #include "templates/TemplateKit.h"
-#include "templates/StripCalendars.h"
 #include "templates/PageFrame.h"
 
 namespace dw {

@@ -1,7 +1,7 @@
 #pragma once
 // The year planners built around a picture: the year's twelve month blocks
 // beside or under the page picture of page 1.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -1,3 +1,5 @@
+#include "templates/LineCalendar.h"
+
 #include "base/DateRules.h"
 #include "base/VbConv.h"
 #include "calendar/DayLabels.h"
@@ -14,7 +16,6 @@
 #include "platform/Printer.h"
 #include "templates/MonthPages.h"
 #include "templates/TemplateKit.h"
-#include "templates/StripCalendars.h"
 #include "templates/PageFrame.h"
 
 namespace dw {

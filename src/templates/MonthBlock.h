@@ -7,7 +7,7 @@
 // day of Pesach underlined.
 #include <QString>
 
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 #include "templates/TemplateKit.h"
 
 namespace dw {

@@ -2,7 +2,7 @@
 // The landscape month page (type 9): the month's picture on the left three
 // fifths of the page, and at the right a narrow calendar block whose weekdays
 // run down as seven rows and whose weeks run across as columns.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

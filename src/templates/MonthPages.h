@@ -1,7 +1,7 @@
 #pragma once
 // Month pages with a picture: the month page with the neighbouring months
 // (type 1) and the picture page of the duplex month calendars (15 and 21).
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The right-to-left month page (type 8).
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 #include "templates/TemplateKit.h"
 
 namespace dw {

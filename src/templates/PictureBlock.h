@@ -5,7 +5,7 @@
 // proportions, painted, framed and captioned.
 #include <QRectF>
 
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

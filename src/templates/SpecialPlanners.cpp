@@ -1,4 +1,5 @@
-// The obstetric planner (type 18) and the Advent planner (type 19).
+#include "templates/SpecialPlanners.h"
+
 #include <QStringList>
 
 #include "base/VbConv.h"
@@ -18,7 +19,6 @@
 #include "templates/PictureBlock.h"
 #include "templates/TemplateKit.h"
 #include "templates/PageFrame.h"
-#include "templates/YearPlanners.h"
 
 namespace dw {
 

@@ -1,3 +1,5 @@
+#include "templates/StripCalendar.h"
+
 #include <algorithm>
 
 #include "base/DateRules.h"
@@ -15,7 +17,6 @@
 #include "platform/Printer.h"
 #include "templates/MonthPages.h"
 #include "templates/TemplateKit.h"
-#include "templates/StripCalendars.h"
 #include "templates/PageFrame.h"
 
 namespace dw {

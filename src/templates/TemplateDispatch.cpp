@@ -6,16 +6,19 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/FrontPage.h"
+#include "templates/ColumnCalendars.h"
+#include "templates/IllustratedPlanners.h"
 #include "templates/IllustratedYearPlanners.h"
+#include "templates/LineCalendar.h"
 #include "templates/MonthLandscape.h"
 #include "templates/MonthPages.h"
-#include "templates/MonthPlanners.h"
 #include "templates/MonthRightToLeft.h"
-#include "templates/PlannerMonth.h"
-#include "templates/StripCalendars.h"
+#include "templates/OpenYearPlanners.h"
+#include "templates/Planner.h"
+#include "templates/SpecialPlanners.h"
+#include "templates/StripCalendar.h"
 #include "templates/WeekPlanners.h"
 #include "templates/YearPlanner.h"
-#include "templates/YearPlanners.h"
 
 namespace dw {
 

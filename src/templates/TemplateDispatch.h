@@ -6,7 +6,7 @@
 // duplex types the routine of the picture page.
 #include <span>
 
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

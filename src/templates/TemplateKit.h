@@ -32,8 +32,8 @@
 #include <optional>
 
 #include "base/VbDate.h"
+#include "canvas/DrawTarget.h"
 #include "pictures/PictureLoader.h"
-#include "platform/DrawTarget.h"
 
 namespace dw {
 

@@ -3,7 +3,7 @@
 // side (type 12), page CurrentWeek of the calendar year under the week rule
 // of "Sunday Start to Week". A week outside 1..53 shows the nearest page; the
 // pages of 9999 that would run past its end stay empty.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The year planner pages without a picture.
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

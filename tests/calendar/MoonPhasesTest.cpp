@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "calendar/MoonPhases.h"
+#include "canvas/DrawTarget.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "platform/DrawTarget.h"
 
 using namespace dw;
 

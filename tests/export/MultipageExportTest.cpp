@@ -5,10 +5,10 @@
 #include "ExportFixture.h"
 #include "ScriptedResponder.h"
 #include "base/Log.h"
-#include "export/WindowlessPages.h"
+#include "canvas/DrawTarget.h"
 #include "export/PageExport.h"
+#include "export/WindowlessPages.h"
 #include "pictures/PictureCache.h"
-#include "platform/DrawTarget.h"
 #include "shell/CommandLine.h"
 #include "templates/YearPlanner.h"
 

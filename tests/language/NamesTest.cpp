@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
+#include "canvas/DrawTarget.h"
 #include "language/LanguageFile.h"
 #include "language/LanguageServices.h"
-#include "platform/DrawTarget.h"
 #include "platform/Printer.h"
+#include "print/PrintJob.h"
 
 using namespace dw;
 using dw::test::LanguageTest;

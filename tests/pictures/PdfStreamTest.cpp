@@ -8,10 +8,10 @@
 
 #include "ImagingTestUtil.h"
 #include "TestEnv.h"
+#include "canvas/DrawTarget.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
-#include "platform/DrawTarget.h"
 #include "platform/Printer.h"
 #include "shell/ProgramState.h"
 

@@ -11,10 +11,10 @@
 #include "PictureFiles.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
+#include "canvas/DrawTarget.h"
 #include "pictures/JpegFile.h"
 #include "pictures/PictureCache.h"
 #include "pictures/PictureLoader.h"
-#include "platform/DrawTarget.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -12,7 +12,9 @@
 #include "calendar/MoonPhases.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
-#include "templates/StripCalendars.h"
+#include "templates/ColumnCalendars.h"
+#include "templates/LineCalendar.h"
+#include "templates/StripCalendar.h"
 #include "templates/TemplateKit.h"
 
 using namespace dw;

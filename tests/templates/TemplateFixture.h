@@ -7,11 +7,11 @@
 
 #include "base/App.h"
 #include "calendar/MoonPhases.h"
+#include "canvas/DrawTarget.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "pictures/PictureCache.h"
 #include "page/PageElements.h"
-#include "platform/DrawTarget.h"
+#include "pictures/PictureCache.h"
 #include "platform/Printer.h"
 
 namespace dw::test {

@@ -8,9 +8,10 @@
 #include "ScriptedResponder.h"
 #include "TemplateFixture.h"
 #include "page/MonthNames.h"
+#include "templates/OpenYearPlanners.h"
 #include "templates/PictureBlock.h"
+#include "templates/SpecialPlanners.h"
 #include "templates/TemplateDispatch.h"
-#include "templates/YearPlanners.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "canvas/DrawTarget.h"
 #include "document/CalendarTypes.h"
 #include "document/Redraw.h"
 #include "platform/CharSets.h"
 #include "platform/Dialogs.h"
-#include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 

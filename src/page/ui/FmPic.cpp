@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "base/App.h"
+#include "canvas/DrawTarget.h"
 #include "document/DocumentHost.h"
 #include "document/Redraw.h"
 #include "language/ui/CharFind.h"
@@ -25,7 +26,6 @@
 #include "pictures/PictureLoader.h"
 #include "pictures/ui/ScanToFile.h"
 #include "platform/Dialogs.h"
-#include "platform/DrawTarget.h"
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "platform/WaitCursor.h"

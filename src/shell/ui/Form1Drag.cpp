@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "canvas/DrawTarget.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "export/Clipboard.h"
 #include "page/PageElements.h"
-#include "platform/DrawTarget.h"
 #include "platform/MsgBox.h"
 #include "platform/StepRunner.h"
 #include "shell/ui/Form1.h"

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "canvas/DrawTarget.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -17,7 +18,6 @@
 #include "piced/ui/FormPicEd.h"
 #include "pictures/ui/Utilities.h"
 #include "platform/Dialogs.h"
-#include "platform/DrawTarget.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"

@@ -11,23 +11,23 @@
 
 #include "base/App.h"
 #include "base/ReadFile.h"
-#include "platform/StepRunner.h"
 #include "calendar/DayLabels.h"
 #include "calendar/MoonPhases.h"
 #include "calendar/ui/FrmEDD.h"
+#include "canvas/DrawTarget.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "page/FrontPage.h"
 #include "page/PageElements.h"
-#include "platform/DrawTarget.h"
+#include "pictures/PictureLoader.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "platform/StepRunner.h"
 #include "platform/WaitCursor.h"
-#include "pictures/PictureLoader.h"
-#include "templates/TemplateDispatch.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
+#include "templates/TemplateDispatch.h"
 
 namespace dw {
 

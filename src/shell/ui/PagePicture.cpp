@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/PageImage.h"
+#include "canvas/PageImage.h"
 
 namespace dw {
 

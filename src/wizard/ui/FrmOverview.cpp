@@ -11,12 +11,12 @@
 #include <iterator>
 
 #include "base/App.h"
+#include "canvas/DrawTarget.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/Properties.h"
 #include "export/WindowlessPages.h"
-#include "platform/DrawTarget.h"
 #include "platform/LocaleText.h"
 #include "platform/Printer.h"
 #include "platform/WaitCursor.h"

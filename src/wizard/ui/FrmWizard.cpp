@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "base/App.h"
+#include "canvas/DrawTarget.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
@@ -29,7 +30,6 @@
 #include "pictures/PictureCache.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Dialogs.h"
-#include "platform/DrawTarget.h"
 #include "platform/LocaleIds.h"
 #include "platform/MsgBox.h"
 #include "wizard/WizardPreview.h"

@@ -1,4 +1,4 @@
-#include "platform/PageImage.h"
+#include "canvas/PageImage.h"
 
 #include <sys/mman.h>
 

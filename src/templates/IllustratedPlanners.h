@@ -1,7 +1,7 @@
 #pragma once
 // The month planners with a month picture (types 4, 16 and 20) and the month
 // page with two small calendars beside its heading (type 24).
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -1,6 +1,7 @@
 #pragma once
-// The month planner page: large writing cells, seven columns by six rows.
-#include "platform/DrawTarget.h"
+// The planner (type 3) and its kin 15, 17 and 21: large writing cells, seven
+// columns by six rows.
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 #include <QCoreApplication>
 #include <QFont>

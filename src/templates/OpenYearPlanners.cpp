@@ -1,4 +1,4 @@
-#include "templates/YearPlanners.h"
+#include "templates/OpenYearPlanners.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include "base/DateRules.h"
 #include "calendar/FeastNames.h"
 #include "page/MonthNames.h"
-#include "templates/MonthPlanners.h"
+#include "templates/IllustratedPlanners.h"
 #include "templates/TemplateKit.h"
 #include "templates/TemplateDispatch.h"
 
@@ -69,7 +69,7 @@ const DrawRecord* dayNumber(const RecordingTarget& t, int day) {
 
 }  // namespace
 
-TEST(MonthPlanners, Type4PutsTheDaysUnderTheirWeekdaysInSixRows) {
+TEST(IllustratedPlanners, Type4PutsTheDaysUnderTheirWeekdaysInSixRows) {
   // 1 May 2027 is a Saturday, 30 May a Sunday, 31 May a Monday.
   struct Case {
     bool sundayStart;
@@ -93,7 +93,7 @@ TEST(MonthPlanners, Type4PutsTheDaysUnderTheirWeekdaysInSixRows) {
   }
 }
 
-TEST(MonthPlanners, HebrewCalendarMarksEasterAndPesachInTheirCells) {
+TEST(IllustratedPlanners, HebrewCalendarMarksEasterAndPesachInTheirCells) {
   // Easter Sunday 2027 is 28 March; the first day of Pesach 22 April.
   struct Case {
     int month, day;
@@ -119,7 +119,7 @@ TEST(MonthPlanners, HebrewCalendarMarksEasterAndPesachInTheirCells) {
   }
 }
 
-TEST(MonthPlanners, Type16ShowsTheNeighbouringMonthsInTheLastTwoCells) {
+TEST(IllustratedPlanners, Type16ShowsTheNeighbouringMonthsInTheLastTwoCells) {
   // December 2027 (31 days from a Wednesday): November 2027 and January 2028
   // in the last two cells of the sixth row; type 4 has neither.
   auto t = drawType(16, 12);
@@ -134,7 +134,7 @@ TEST(MonthPlanners, Type16ShowsTheNeighbouringMonthsInTheLastTwoCells) {
   EXPECT_TRUE(dayNumbersOfSize(drawType(4, 12), true).isEmpty());
 }
 
-TEST(MonthPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
+TEST(IllustratedPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
   setUpMonthPageOfType(20, 5, false);
   Document& d = doc();
   d.NumCols = 3;
@@ -187,7 +187,7 @@ TEST(MonthPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
 // Easter Sunday on the first day of Pesach: both marks on the day's row, the
 // Pesach word before the Easter name, not over it, the name ending at 95 %
 // of the first writing column.
-TEST(MonthPlanners, Type20EasterAndPesachOnOneDayStandSideBySide) {
+TEST(IllustratedPlanners, Type20EasterAndPesachOnOneDayStandSideBySide) {
   int year = 0;
   for (int y = 1950; y < 2100 && year == 0; ++y)
     if (getEaster(y) == getPesach(y)) year = y;
@@ -210,7 +210,7 @@ TEST(MonthPlanners, Type20EasterAndPesachOnOneDayStandSideBySide) {
   EXPECT_GT(easter->x2, pesach->x2);
 }
 
-TEST(MonthPlanners, Type20WithoutColumnsTakesFiveAndWarnsWhenRowsAreTooSmall) {
+TEST(IllustratedPlanners, Type20WithoutColumnsTakesFiveAndWarnsWhenRowsAreTooSmall) {
   setUpMonthPageOfType(20, 2, false);
   ScriptedResponder box;
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
@@ -232,7 +232,7 @@ TEST(MonthPlanners, Type20WithoutColumnsTakesFiveAndWarnsWhenRowsAreTooSmall) {
   EXPECT_EQ(days, 2);
 }
 
-TEST(MonthPlanners, Type24HasThePictureAboveAndSmallCalendarsBesideTheHeading) {
+TEST(IllustratedPlanners, Type24HasThePictureAboveAndSmallCalendarsBesideTheHeading) {
   setUpMonthPageOfType(24, 6, false);
   const int slot = 6;
   doc().Picture[slot] = makePicture("wide", 400, 300);
@@ -278,7 +278,7 @@ TEST(MonthPlanners, Type24HasThePictureAboveAndSmallCalendarsBesideTheHeading) {
 // under the caption's line where its default place would reach into it,
 // with a tall picture or none, the promotion lines on or off; its foot stays
 // where it was.
-TEST(MonthPlanners, Type24MonthBlockStartsBelowTheCaption) {
+TEST(IllustratedPlanners, Type24MonthBlockStartsBelowTheCaption) {
   const QString tall = makePicture("tall", 300, 400);
   for (const bool promotion : {true, false})
     for (const QString& picture : {tall, QString()}) {
@@ -307,7 +307,7 @@ TEST(MonthPlanners, Type24MonthBlockStartsBelowTheCaption) {
 
 // Stored rectangles off the page are used as they stand (as on every type);
 // zero or negative ones give way to the computed places.
-TEST(MonthPlanners, RectanglesOffThePageStayWhereStored) {
+TEST(IllustratedPlanners, RectanglesOffThePageStayWhereStored) {
   for (int type : {4, 16, 20, 24}) {
     setUpMonthPageOfType(type, 5, false);
     Document& d = doc();
@@ -325,7 +325,7 @@ TEST(MonthPlanners, RectanglesOffThePageStayWhereStored) {
   }
 }
 
-TEST(MonthPlanners, BadInputDrawsInsideTheMarginsWithoutAnErrorBox) {
+TEST(IllustratedPlanners, BadInputDrawsInsideTheMarginsWithoutAnErrorBox) {
   struct Case {
     const char* what;
     std::function<void()> set;
@@ -370,7 +370,7 @@ TEST(MonthPlanners, BadInputDrawsInsideTheMarginsWithoutAnErrorBox) {
 
 // A picture that cannot be read leaves its page without one, whatever page
 // was drawn before; it is told once, not on every redraw.
-TEST(MonthPlanners, ADamagedPictureLeavesNoPictureOfAnotherPage) {
+TEST(IllustratedPlanners, ADamagedPictureLeavesNoPictureOfAnotherPage) {
   for (int type : {4, 16, 20, 24}) {
     setUpMonthPageOfType(type, 5, false);
     Document& d = doc();

@@ -7,7 +7,7 @@
 #include "TestEnv.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
-#include "templates/PlannerMonth.h"
+#include "templates/Planner.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -31,7 +31,7 @@ int column(const DrawRecord& r) {
 
 }  // namespace
 
-TEST(PlannerMonth, FebruaryFillsFourRowsFromTheFirstColumn) {
+TEST(Planner, FebruaryFillsFourRowsFromTheFirstColumn) {
   // 1 February 2027 is a Monday (ncal): four full Monday weeks; with Sunday
   // weeks it starts in the second column and needs five rows.
   struct Case {
@@ -53,7 +53,7 @@ TEST(PlannerMonth, FebruaryFillsFourRowsFromTheFirstColumn) {
   }
 }
 
-TEST(PlannerMonth, GridHasSixRowsOfSevenCellsInsideTheMargins) {
+TEST(Planner, GridHasSixRowsOfSevenCellsInsideTheMargins) {
   auto t = drawPlanner(2, false);
   int boxes = 0, lines = 0;
   const auto& M = doc().Margin;
@@ -72,7 +72,7 @@ TEST(PlannerMonth, GridHasSixRowsOfSevenCellsInsideTheMargins) {
                           [](const DrawRecord& r) { return r.text == GetMonth(2, 0) + " 2027"; }));
 }
 
-TEST(PlannerMonth, Type17ShowsTheNeighbouringMonthsInTheLastTwoCells) {
+TEST(Planner, Type17ShowsTheNeighbouringMonthsInTheLastTwoCells) {
   // January 2027: December 2026 (31 days, from a Tuesday) and February 2027
   // (28 days, from a Monday) in the sixth row's last two cells.
   auto t = drawPlanner(1, true);
@@ -109,7 +109,7 @@ TEST(PlannerMonth, Type17ShowsTheNeighbouringMonthsInTheLastTwoCells) {
 // The extra text under the title keeps clear of the day-name headings, on a
 // page in one language or two, however many lines it has: the calendar block
 // starts lower, its foot stays on the bottom margin.
-TEST(PlannerMonth, ExtraTextUnderTheTitleKeepsClearOfTheHeadings) {
+TEST(Planner, ExtraTextUnderTheTitleKeepsClearOfTheHeadings) {
   const QStringList texts = {"Family planner", "Family planner\r\nBring the list", "One\r\nTwo\r\nThree\r\nFour"};
   for (const bool bilingual : {false, true})
     for (const QString& text : texts) {

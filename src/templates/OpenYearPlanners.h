@@ -1,7 +1,7 @@
 #pragma once
-// The one-page year planners besides type 0, and the obstetric and Advent
-// planners.
-#include "platform/DrawTarget.h"
+// The open year planners (types 5, 6 and 7) and the years in week rows (13
+// and 14): one page a year.
+#include "canvas/DrawTarget.h"
 
 namespace dw {
 
@@ -20,17 +20,5 @@ void T06PYP(DrawTarget& target);
 // Type 5: the same with four consecutive years from the calendar's year; a
 // year past 9999 leaves its quarter empty.
 void T05PYP4(DrawTarget& target);
-
-// Type 18: the weeks of a pregnancy counted back from the expected date of
-// delivery, one row per gestation week 2 to 41, over the page picture.
-// An unset delivery date (or one the planner cannot lay out) becomes
-// 1 September 2004 and stays in the document.
-void T18YPObstetric(DrawTarget& target, bool reload);
-
-// Type 19: the days from the first Sunday of Advent to Christmas Day in rows
-// from Sunday to Saturday, the Advent Sundays with their candles, each day
-// with its own picture, over the page picture (slot 26). It draws the page
-// shown (page 12), on the screen and on paper alike.
-void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload);
 
 }  // namespace dw

@@ -1,4 +1,4 @@
-#include "templates/PlannerMonth.h"
+#include "templates/Planner.h"
 
 #include <algorithm>
 

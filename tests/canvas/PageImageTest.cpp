@@ -6,7 +6,7 @@
 #include <climits>
 #include <thread>
 
-#include "platform/PageImage.h"
+#include "canvas/PageImage.h"
 
 using namespace dw;
 

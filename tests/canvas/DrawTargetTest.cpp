@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEnv.h"
-#include "platform/DrawTarget.h"
+#include "canvas/DrawTarget.h"
 
 using namespace dw;
 

@@ -1,4 +1,4 @@
-#include "templates/MonthPlanners.h"
+#include "templates/IllustratedPlanners.h"
 
 #include <QStringList>
 #include <algorithm>
