@@ -16,7 +16,7 @@
 #include "document/PageNavigation.h"
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
-#include "page/FrontPage.h"
+#include "templates/FrontPage.h"
 #include "page/PageSteps.h"
 #include "platform/DrawTarget.h"
 #include "platform/LocaleText.h"

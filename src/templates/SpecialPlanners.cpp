@@ -8,7 +8,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
-#include "page/AdventGrid.h"
+#include "templates/AdventGrid.h"
 #include "page/MonthNames.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"

@@ -5,7 +5,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "page/FrontPage.h"
+#include "templates/FrontPage.h"
 #include "templates/IllustratedYearPlanners.h"
 #include "templates/MonthLandscape.h"
 #include "templates/MonthPages.h"
