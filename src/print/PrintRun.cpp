@@ -17,7 +17,7 @@
 #include "document/PageNavigation.h"
 #include "document/PrinterServices.h"
 #include "document/Redraw.h"
-#include "page/FrontPage.h"
+#include "templates/FrontPage.h"
 #include "page/PageSteps.h"
 #include "platform/LocaleText.h"
 #include "platform/MsgBox.h"

@@ -9,16 +9,16 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
-#include "page/MiniCalendar.h"
 #include "page/MonthNames.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
+#include "templates/MonthBlock.h"
 #include "templates/MonthPages.h"
-#include "templates/TemplateKit.h"
 #include "templates/PageFrame.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 
@@ -113,14 +113,11 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       const double lineLeft = adjacent ? cal.Left + 0.76 * cal.Width : cal.Left;
       const double colX = adjacent ? vbRoundHalfEven(lineLeft) : cal.Left;
       SetElementFont(target, kFontWeekday);
-      double dayNameW = 0, dayNameW2 = 0;
-      for (int j = 0; j < 7; ++j)
-        dayNameW = std::max(dayNameW, getTextWidthAPI(target, QStringLiteral("*") + DayInitial(j, false, 0)));
+      const double dayNameW = widestWeekdayName(target, 0, QStringLiteral("*"));
+      double dayNameW2 = 0;
       if (bilingual) {
-        for (int j = 0; j < 7; ++j) {
-          if (!adjacent) target.Font.Charset = d.LanguageCharSet[1];
-          dayNameW2 = std::max(dayNameW2, getTextWidthAPI(target, QStringLiteral("*") + DayInitial(j, false, 1)));
-        }
+        if (!adjacent) target.Font.Charset = d.LanguageCharSet[1];
+        dayNameW2 = widestWeekdayName(target, 1, QStringLiteral("*"));
       }
       const double nameEnd = colX + dayNameW;
       DayCellStyle style = DayCellStyle::dayRow();
@@ -148,8 +145,10 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
       // the next in the third, at its left edge.
       [&] {
         const double left = vbRoundHalfEven(cal.Left), width = vbRoundHalfEven(0.2 * cal.Width), height = vbRoundHalfEven(cal.Height / 4);
-        MiniCal(target, bilingual, false, 0.8, left, vbRoundHalfEven(cal.Top + 0.25 * cal.Height), width, height, yearOffset);
-        MiniCal(target, bilingual, true, 0.8, left, vbRoundHalfEven(cal.Top + 0.5 * cal.Height), width, height, yearOffset);
+        drawMonthBlock(target, page.year, page.month, -1, bilingual, 0.8, left, vbRoundHalfEven(cal.Top + 0.25 * cal.Height),
+                       width, height);
+        drawMonthBlock(target, page.year, page.month, 1, bilingual, 0.8, left, vbRoundHalfEven(cal.Top + 0.5 * cal.Height),
+                       width, height);
       },
       // The year one title line above the block's foot, centred in the left
       // quarter.

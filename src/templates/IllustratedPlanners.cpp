@@ -12,7 +12,6 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
-#include "page/MiniCalendar.h"
 #include "page/MonthNames.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
@@ -20,6 +19,7 @@
 #include "page/PageSteps.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
+#include "templates/MonthBlock.h"
 #include "templates/PageFrame.h"
 #include "templates/TemplateKit.h"
 
@@ -48,12 +48,12 @@ void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
   DayCellStyle style;
   style.numberDrop = 4;
   drawMonthGridPage(target, 4, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight,
-                    reloadPicture, false, style, [&](const MonthPageHead&, double colW, double rowH) {
+                    reloadPicture, false, style, [&](const MonthPageHead& h, double colW, double rowH) {
                       if (!withMiniCals) return;
                       const ElementMarker& cal = pageElements().LabCalArea;
                       const double y = whole(cal.Top + 6 * rowH);
-                      MiniCal(target, bilingual, false, 0.25, whole(cal.Left + 5 * colW), y, colW, rowH, yearOffset);
-                      MiniCal(target, bilingual, true, 0.25, whole(cal.Left + 6 * colW), y, colW, rowH, yearOffset);
+                      drawMonthBlock(target, h.year, h.month, -1, bilingual, 0.25, whole(cal.Left + 5 * colW), y, colW, rowH);
+                      drawMonthBlock(target, h.year, h.month, 1, bilingual, 0.25, whole(cal.Left + 6 * colW), y, colW, rowH);
                     });
 }
 
@@ -122,15 +122,11 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
     // The zones of the weekday names, measured in the heading font.
     [&] {
       SetElementFont(target, kFontHeadings);
-      auto widest = [&](int lang) {
-        double w = 0;
-        for (int i = 0; i < 7; ++i) w = std::max<double>(w, whole(getTextWidthAPI(target, DayInitial(i, false, lang))));
-        return w;
-      };
-      nameWidth = widest(0);
+      // Rounded as the names' columns are.
+      nameWidth = whole(widestWeekdayName(target, 0));
       if (bilingual) {
         target.Font.Charset = d.LanguageCharSet[1];
-        nameWidth2 = widest(1);
+        nameWidth2 = whole(widestWeekdayName(target, 1));
         SetElementFont(target, kFontHeadings);
       }
     },
@@ -215,9 +211,10 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
       cw = whole(CW / 7);
     },
     [&] {
-      MiniCal(target, bilingual, false, 0.25, whole(L), whole(T), whole(CW / 4), whole(0.3 * CH), yearOffset);
-      MiniCal(target, bilingual, true, 0.25, whole(L + 0.75 * CW), whole(T), whole(CW / 4), whole(0.3 * CH),
-              yearOffset);
+      drawMonthBlock(target, page.year, page.month, -1, bilingual, 0.25, whole(L), whole(T), whole(CW / 4),
+                     whole(0.3 * CH));
+      drawMonthBlock(target, page.year, page.month, 1, bilingual, 0.25, whole(L + 0.75 * CW), whole(T), whole(CW / 4),
+                     whole(0.3 * CH));
     },
     // The month name (fitted to half the block) and the year, centred.
     [&] {

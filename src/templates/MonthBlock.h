@@ -60,4 +60,15 @@ QString yearPlannerDayInitial(int column, int slot, int abbrevLen);
 void drawMonthBlock(DrawTarget& target, double left, double top, double width, double weekRowH, int year,
                     int month, const MonthBlockStyle& style, const MonthMarks& marks);
 
+// The small calendar beside a month page of year/month: the month before it
+// (step -1) or after it (step 1), drawn into the rectangle (left, top, width,
+// height) of eight columns and ten rows: the month name (one or two
+// languages) in the title font, the weekday initials in the "Headers" font
+// and the days in the second to eighth columns in their day fonts. The size
+// is element font 3's stored size times factor, at least 4 points, then times
+// the zoom of the target's fonts. Nothing is drawn for a month before 1583 or
+// after 9999.
+void drawMonthBlock(DrawTarget& target, int year, int month, int step, bool bilingual, double factor, double left,
+                    double top, double width, double height);
+
 }  // namespace dw

@@ -90,9 +90,7 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
       monthName = GetMonth(page.month, 0);
       monthH = whole(target.TextHeight(monthName));
       SetElementFont(target, kFontWeekday);
-      initW = 0;
-      for (int i = 0; i < 7; ++i) initW = std::max(initW, getTextWidthAPI(target, DayInitial(i, false, 0)));
-      initW = whole(initW);
+      initW = whole(widestWeekdayName(target, 0));
       colW = whole((cal.Width - initW) / 6.5);
       rowH = whole((cal.Height - 2 * monthH) / 7.0);
     },

@@ -121,13 +121,8 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
         target.Font.Size = target.Font.Size / 2.5;
         const MonthGrid grid = MonthGrid::of(y, m, x, miniTop, mini, whole(rowH / 2.5));
         // Number-only cells in the size of the first day's font.
-        DayCellStyle cell;
-        cell.shading = false;
-        cell.wholeLeft = false;
-        cell.number = DayCellStyle::Number::Centred;
-        cell.numberDrop = 0;
+        DayCellStyle cell = DayCellStyle::numberOnly(DayCellStyle::Number::Centred);
         cell.moon = false;
-        cell.labels = false;
         cell.keepSize = true;
         drawMonthDays(target, cell, grid, y, m, 0, false, MonthMarks{});
       };

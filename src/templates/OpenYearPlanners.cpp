@@ -209,11 +209,11 @@ void T13YPWeek(DrawTarget& target, bool weekBeginning) {
       }
     },
     [&] {
-      for (int r = 0; r <= 52; ++r) {
-        const VbDate s = first + 7 * r;
-        // No date past 31 December 9999.
-        if (s + 6 > lastDay) break;
-        const double y = M[1] + lineH + double(r + 1) * rowH;
+      double y = 0;
+      // No week that runs past 31 December 9999.
+      const WeekRows weeks{first, 53, lastDay, true};
+      weeks.walk([&](int r, VbDate s) {
+        y = M[1] + lineH + double(r + 1) * rowH;
         target.CurrentY = y;
         target.CurrentX = M[0];
         if (weekBeginning) {
@@ -223,23 +223,22 @@ void T13YPWeek(DrawTarget& target, bool weekBeginning) {
           SetElementFont(target, kFontHeadings);
           target.Print(QStringLiteral(" ") + QString::number(getWeekNumber(s, iso)), true);
         }
-        for (int k = 0; k <= 6; ++k) {
-          const VbDate t = s + k;
-          const int m = vbMonth(t), day = vbDay(t), slot = yearSlotOf(t);
-          const double x = M[0] + double(k + 1) * cellW;
-          // The marks are those of the calendar year's Easter and Pesach.
-          const MonthMarks marks{easter, pesach, mn.mnuEasterMark.checked, mn.mnuPesachMark.checked};
-          // The last row's shade ends on the bottom margin, whatever the rounding of rowH.
-          drawDayCell(target, DayCellStyle::flow(), x, y, cellW, std::min(double(rowH), page.PH - M[3] - y),
-                      vbYear(t), m, day, slot, false, marks);
-        }
+      }, [&](int, int k, VbDate t) {
+        const int m = vbMonth(t), day = vbDay(t), slot = yearSlotOf(t);
+        const double x = M[0] + double(k + 1) * cellW;
+        // The marks are those of the calendar year's Easter and Pesach.
+        const MonthMarks marks{easter, pesach, mn.mnuEasterMark.checked, mn.mnuPesachMark.checked};
+        // The last row's shade ends on the bottom margin, whatever the rounding of rowH.
+        drawDayCell(target, DayCellStyle::flow(), x, y, cellW, std::min(double(rowH), page.PH - M[3] - y),
+                    vbYear(t), m, day, slot, false, marks);
+      }, [&](int, VbDate s) {
         target.CurrentX = M[0] + 8.0 * cellW;
         SetElementFont(target, kFontHeadings);
         const int fm = vbMonth(s), lm = vbMonth(s + 6);
         QString months = QStringLiteral("  ") + GetMonthAbbrev(fm, 0, true);
         if (fm != lm) months += QStringLiteral(" / ") + GetMonthAbbrev(lm, 0, true);
         APIPrint(target, months, true);
-      }
+      });
     },
     // The day cells of all 53 rows, whatever the year draws.
     [&] {

@@ -8,12 +8,12 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
-#include "page/MiniCalendar.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "platform/Printer.h"
+#include "templates/MonthBlock.h"
 #include "templates/PageFrame.h"
 #include "templates/TemplateKit.h"
 
@@ -64,8 +64,8 @@ void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
     [&] {
       if (!withMiniCals) return;
       const double y = gridTop + 5 * rowH;
-      MiniCal(target, bilingual, false, 0.25, vbRoundHalfEven(cal.Left + 5 * colW), y, colW, rowH, yearOffset);
-      MiniCal(target, bilingual, true, 0.25, vbRoundHalfEven(cal.Left + 6 * colW), y, colW, rowH, yearOffset);
+      drawMonthBlock(target, page.year, page.month, -1, bilingual, 0.25, vbRoundHalfEven(cal.Left + 5 * colW), y, colW, rowH);
+      drawMonthBlock(target, page.year, page.month, 1, bilingual, 0.25, vbRoundHalfEven(cal.Left + 6 * colW), y, colW, rowH);
     },
   });
 }

@@ -9,7 +9,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
-#include "page/AdventGrid.h"
+#include "templates/AdventGrid.h"
 #include "page/MonthNames.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
@@ -88,11 +88,13 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
       cell.numberEnd = QStringLiteral(" ");
       cell.userLead = QString();
       cell.userChars = 12;
-      const VbDate lastDay = dateSerial(9999, 12, 31);
       int shownMonth = 0;
-      for (int n = 2; n <= 41; ++n) {
-        if (start + 7 * n + 1 > lastDay) break;
-        const double y = rounded(cal.Top + rowH + double(n - 2) * rowH);
+      double y = 0;
+      // Weeks 2 to 41 from the day after start, the cells past 31 December 9999 left empty.
+      const WeekRows weeks{start + 7 * 2 + 1, 40, dateSerial(9999, 12, 31)};
+      weeks.walk([&](int r, VbDate) {
+        const int n = r + 2;
+        y = rounded(cal.Top + rowH + double(r) * rowH);
         const QString digits = QString::number(n);
         SetElementFont(target, kFontHeadings);
         if (std::find(std::begin(marked), std::end(marked), n) != std::end(marked))
@@ -110,16 +112,13 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
           target.Print(a, true);
           shownMonth = m;
         }
-        for (int c = 1; c <= 7; ++c) {
-          const VbDate date = start + 7 * n + c;
-          if (date > lastDay) break;  // the cells past 31 December 9999 stay empty
-          const double x = cal.Left + double(colW) * c;
-          // The last row's shade ends on the block's bottom, whatever the rounding of rowH.
-          if (vbMonth(date) % 2 == 0) addShading(target, x, y, colW, std::min(double(rowH), cal.Top + cal.Height - y));
-          drawDayCell(target, cell, x, y, colW, rowH, vbYear(date), vbMonth(date), vbDay(date), yearSlotOf(date),
-                      false, MonthMarks{});
-        }
-      }
+      }, [&](int, int column, VbDate date) {
+        const double x = cal.Left + double(colW) * (column + 1);
+        // The last row's shade ends on the block's bottom, whatever the rounding of rowH.
+        if (vbMonth(date) % 2 == 0) addShading(target, x, y, colW, std::min(double(rowH), cal.Top + cal.Height - y));
+        drawDayCell(target, cell, x, y, colW, rowH, vbYear(date), vbMonth(date), vbDay(date), yearSlotOf(date),
+                    false, MonthMarks{});
+      });
     },
     [&] { drawExtraText(target, 1, M[1], 0, 0, 0.5, 0.5); },
     // The forty week rows; the header row and the week column stay outside.
@@ -190,75 +189,71 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
     },
     [&] {
       if (a.rowH <= 0 || a.colW <= 0) return;
-      for (int r = 0; r < a.rows; ++r) {
-        for (int c = 0; c <= 6; ++c) {
-          const VbDate date = a.start + 7 * r + c;
-          if (date > a.christmas) break;
-          const int m = vbMonth(date), day = vbDay(date);
-          const double x = cal.Left + c * a.colW, y = a.gridTop + r * a.rowH;
-          if (d.DayHighlight(0, m, day) & kHighlightShaded) addShading(target, vbRoundHalfEven(x), y, a.colW, a.rowH);
-          // The day's own picture in the lower part of the cell.
-          if (const PictureHolder* pic = slotPicture(day, reload)) {
-            ElementMarker& box = pageElements().PicLab[1];
-            const double p = double(pic->Width()) / pic->Height();
-            double h = 0.4 * a.rowH, w = h * p;
-            box.Move(x + a.colW / 2 - w / 2, y + 0.55 * a.rowH, w, h);
-            if (0.8 * a.colW < w) {
-              w = 0.8 * a.colW;
-              h = w / p;
-              box.Move(x + 0.1 * a.colW, y + a.rowH / 2 + a.rowH / 4 - h / 2, w, h);
-            }
-            if (showPictures()) paintCachedPicture(target, *pic, box.Left, box.Top, box.Width, box.Height);
+      WeekRows{a.start, a.rows, a.christmas}.walk(nullptr, [&](int r, int c, VbDate date) {
+        const int m = vbMonth(date), day = vbDay(date);
+        const double x = cal.Left + c * a.colW, y = a.gridTop + r * a.rowH;
+        if (d.DayHighlight(0, m, day) & kHighlightShaded) addShading(target, vbRoundHalfEven(x), y, a.colW, a.rowH);
+        // The day's own picture in the lower part of the cell.
+        if (const PictureHolder* pic = slotPicture(day, reload)) {
+          ElementMarker& box = pageElements().PicLab[1];
+          const double p = double(pic->Width()) / pic->Height();
+          double h = 0.4 * a.rowH, w = h * p;
+          box.Move(x + a.colW / 2 - w / 2, y + 0.55 * a.rowH, w, h);
+          if (0.8 * a.colW < w) {
+            w = 0.8 * a.colW;
+            h = w / p;
+            box.Move(x + 0.1 * a.colW, y + a.rowH / 2 + a.rowH / 4 - h / 2, w, h);
           }
+          if (showPictures()) paintCachedPicture(target, *pic, box.Left, box.Top, box.Width, box.Height);
+        }
+        target.CurrentY = y;
+        setDayFont(target, date);
+        target.CurrentX = x;
+        if (day == 25) {
+          target.Font.Bold = true;
+          target.Font.Size = target.Font.Size * 2;
+          target.ForeColor = uint32_t(d.ElementFont[kFontWeekend].Color) & 0xFFFFFF;
+        }
+        target.Print(QStringLiteral(" ") + QString::number(day), true);
+        if (c == 0 && r < 4) {
+          target.Print(QStringLiteral(" "), true);
+          const double lh = target.lineHeight(), cw = 0.6 * lh, cx = target.CurrentX;
+          for (int k = 0; k <= r; ++k) drawCandle(target, cx + k * cw, y, cw, lh);
+          target.CurrentX = cx + (r + 1) * cw;
           target.CurrentY = y;
-          setDayFont(target, date);
+        }
+        target.Print();
+        const QString& label = d.DayLabel(0, m, day);
+        // A text after a blank, shortened to the day's column.
+        auto inColumn = [&](const QString& text) {
           target.CurrentX = x;
-          if (day == 25) {
-            target.Font.Bold = true;
-            target.Font.Size = target.Font.Size * 2;
-            target.ForeColor = uint32_t(d.ElementFont[kFontWeekend].Color) & 0xFFFFFF;
-          }
-          target.Print(QStringLiteral(" ") + QString::number(day), true);
-          if (c == 0 && r < 4) {
-            target.Print(QStringLiteral(" "), true);
-            const double lh = target.lineHeight(), cw = 0.6 * lh, cx = target.CurrentX;
-            for (int k = 0; k <= r; ++k) drawCandle(target, cx + k * cw, y, cw, lh);
-            target.CurrentX = cx + (r + 1) * cw;
-            target.CurrentY = y;
-          }
+          APIPrint(target, fittedLine(target, QStringLiteral(" ") + text, a.colW), true);
+        };
+        auto line = [&](const QString& text) {
+          inColumn(text);
           target.Print();
-          const QString& label = d.DayLabel(0, m, day);
-          // A text after a blank, shortened to the day's column.
-          auto inColumn = [&](const QString& text) {
-            target.CurrentX = x;
-            APIPrint(target, fittedLine(target, QStringLiteral(" ") + text, a.colW), true);
-          };
-          auto line = [&](const QString& text) {
-            inColumn(text);
+        };
+        if (!label.contains(QStringLiteral("--"))) {
+          SetElementFont(target, kFontDayLabel);
+          if (c == 0 && r < 4) {
+            const QStringList name = getAdventSundayName(d.LanguageLCID[0], r + 1).split(QStringLiteral("\r\n"));
+            line(name.value(0).trimmed());
+            if (name.size() > 1) inColumn(name[1].trimmed());
             target.Print();
-          };
-          if (!label.contains(QStringLiteral("--"))) {
-            SetElementFont(target, kFontDayLabel);
-            if (c == 0 && r < 4) {
-              const QStringList name = getAdventSundayName(d.LanguageLCID[0], r + 1).split(QStringLiteral("\r\n"));
-              line(name.value(0).trimmed());
-              if (name.size() > 1) inColumn(name[1].trimmed());
-              target.Print();
-            }
-            if (day == 25) line(getChristmasName(d.LanguageLCID[0]));
-            if (day == 24)
-              for (const QString& part : getChristmasEveName(d.LanguageLCID[0]).split(QStringLiteral("\r\n")))
-                line(part);
           }
-          if (!label.isEmpty()) {
-            SetElementFont(target, kFontDayLabel);
-            for (const QString& part : shownUserLabel(label).split(QStringLiteral("\r\n"))) {
-              inColumn(part);
-              target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
-            }
+          if (day == 25) line(getChristmasName(d.LanguageLCID[0]));
+          if (day == 24)
+            for (const QString& part : getChristmasEveName(d.LanguageLCID[0]).split(QStringLiteral("\r\n")))
+              line(part);
+        }
+        if (!label.isEmpty()) {
+          SetElementFont(target, kFontDayLabel);
+          for (const QString& part : shownUserLabel(label).split(QStringLiteral("\r\n"))) {
+            inColumn(part);
+            target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
           }
         }
-      }
+      });
     },
     [&] { drawExtraText(target, slot, M[1] + titleH); },
     // The box from the grid's top to the block's bottom, a line under every row.

@@ -114,13 +114,11 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
     // name; bilingual, a column of the second language's names after it.
     [&] {
       SetElementFont(target, kFontWeekday);
-      dayColW = 0;
-      for (int j = 0; j < 7; ++j)
-        dayColW = std::max(dayColW, getTextWidthAPI(target, QStringLiteral("33    ") + DayInitial(j, false, 0)));
+      dayColW = widestWeekdayName(target, 0, QStringLiteral("33    "));
       secondColW = 0;
       if (bilingual) {
         target.Font.Charset = doc().LanguageCharSet[1];
-        for (int j = 0; j < 7; ++j) secondColW = std::max(secondColW, getTextWidthAPI(target, DayInitial(j, false, 1)));
+        secondColW = widestWeekdayName(target, 1);
       }
       SetElementFont(target, kFontWeekday);
     },

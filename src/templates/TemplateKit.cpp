@@ -77,6 +77,21 @@ double MonthGrid::cellTop(int d) const {
   return layout == WeekLayout::Rows ? stepped(top, rowH, week(d)) : top + rowH * row(d);
 }
 
+void WeekRows::walk(const std::function<void(int r, VbDate weekStart)>& row,
+                    const std::function<void(int r, int column, VbDate date)>& day,
+                    const std::function<void(int r, VbDate weekStart)>& after) const {
+  for (int r = 0; r < rows; ++r) {
+    const VbDate weekStart = first + 7 * r;
+    if (weekStart + (wholeWeeks ? 6 : 0) > last) return;
+    if (row) row(r, weekStart);
+    for (int c = 0; c <= 6; ++c) {
+      if (weekStart + c > last) return;
+      if (day) day(r, c, weekStart + c);
+    }
+    if (after) after(r, weekStart);
+  }
+}
+
 // ---- Day cell ----
 
 namespace {
@@ -801,6 +816,12 @@ double elementLineHeight(DrawTarget& target, int element, bool whole) {
   SetElementFont(target, element);
   const double h = target.TextHeight(QStringLiteral("Wy"));
   return whole ? vbRoundHalfEven(h) : h;
+}
+
+double widestWeekdayName(DrawTarget& target, int lang, const QString& before) {
+  double widest = 0;
+  for (int i = 0; i < 7; ++i) widest = std::max(widest, getTextWidthAPI(target, before + DayInitial(i, false, lang)));
+  return widest;
 }
 
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,

@@ -82,6 +82,21 @@ struct MonthGrid {
   QRectF cell(int d) const { return QRectF(cellLeft(d), cellTop(d), colW, rowH); }
 };
 
+// Rows of seven days from a first day, for pages that run across months:
+// row r holds first + 7r .. first + 7r + 6, no day after last.
+struct WeekRows {
+  VbDate first = 0;
+  int rows = 0;
+  VbDate last = 0;
+  bool wholeWeeks = false;  // the walk ends before a row that would run past last
+  // Walks the rows in order until a day past last: before a row's days
+  // row(r, its first day), then day(r, column 0..6, date) for each day, then
+  // after(r, its first day). A callback may be empty.
+  void walk(const std::function<void(int r, VbDate weekStart)>& row,
+            const std::function<void(int r, int column, VbDate date)>& day,
+            const std::function<void(int r, VbDate weekStart)>& after = nullptr) const;
+};
+
 // ---- Day cell ----
 
 // The text on one line no wider than width in the current font: whole when it
@@ -251,6 +266,17 @@ struct DayCellStyle {
     s.align = Align::Centre;
     return s;
   }
+  // A cell of the day number alone, placed by `at`: no shading, no labels,
+  // the number at the cell top, left where it is given (not rounded).
+  static DayCellStyle numberOnly(Number at) {
+    DayCellStyle s;
+    s.shading = false;
+    s.wholeLeft = false;
+    s.number = at;
+    s.numberDrop = 0;
+    s.labels = false;
+    return s;
+  }
   // The week page's column of a day, centred on the left coordinate: the
   // weekday's short name above the number, the labels a line of the font
   // each, every set-label piece and user line on a line of its own, and a day
@@ -369,6 +395,11 @@ double elementLineHeight(DrawTarget& target, int element, bool whole = true);
 void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, double colW, bool bilingual,
                      double secondSize, bool rightToLeft = false,
                      const std::function<QString(int column, int lang)>& heading = nullptr, bool centred = true);
+
+// The width of the widest of the seven short weekday names
+// (DayInitial(i, false, lang)) in the current font, each measured with
+// before in front of it.
+double widestWeekdayName(DrawTarget& target, int lang, const QString& before = QString());
 
 // Moves LabCalArea onto the calendar block the user stored for all pages, or
 // onto the given rectangle in page twips when none is stored (or the stored

@@ -75,7 +75,7 @@ double widestDayName(DrawTarget& target) {
   double widest = 0;
   for (int font : {kFontWeekend, kFontWeekday}) {
     SetElementFont(target, font);
-    for (int k = 0; k < 7; ++k) widest = std::max(widest, getTextWidthAPI(target, DayInitial(k, false, 0)));
+    widest = std::max(widest, widestWeekdayName(target, 0));
   }
   return widest;
 }

@@ -107,9 +107,8 @@ void T00YP1(DrawTarget& target, bool bilingual) {
       double rowTop = rowsTop;
       for (int m = 1; m <= 12; ++m) {
         const MonthMarks marks = MonthMarks::stored(m);
-        const MonthGrid grid = MonthGrid::of(year, m, gridLeft, rowTop, colW, rowH, WeekLayout::Strip);
-        for (int day = 1, days = daysInMonth(m, year); day <= days; ++day)
-          drawDayCell(target, style, grid.cellLeft(day), rowTop, colW, rowH, year, m, day, 0, bilingual, marks);
+        drawMonthDays(target, style, MonthGrid::of(year, m, gridLeft, rowTop, colW, rowH, WeekLayout::Strip), year, m,
+                      0, bilingual, marks);
         rowTop += rowH;
       }
     },

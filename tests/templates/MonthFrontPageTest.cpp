@@ -5,8 +5,8 @@
 
 #include "TemplateFixture.h"
 #include "TestEnv.h"
-#include "page/AdventGrid.h"
-#include "page/FrontPage.h"
+#include "templates/AdventGrid.h"
+#include "templates/FrontPage.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -18,7 +18,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "page/FrontPage.h"
+#include "templates/FrontPage.h"
 #include "page/PageElements.h"
 #include "pictures/PictureLoader.h"
 #include "platform/MsgBox.h"

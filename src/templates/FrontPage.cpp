@@ -1,4 +1,4 @@
-#include "page/FrontPage.h"
+#include "templates/FrontPage.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -9,13 +9,13 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "page/AdventGrid.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "page/PageLogos.h"
 #include "page/PageSteps.h"
 #include "pictures/PictureCache.h"
 #include "platform/Printer.h"
+#include "templates/AdventGrid.h"
 
 namespace dw {
 

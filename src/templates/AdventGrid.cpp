@@ -1,4 +1,4 @@
-#include "page/AdventGrid.h"
+#include "templates/AdventGrid.h"
 
 #include "base/VbConv.h"
 #include "document/Document.h"
@@ -6,6 +6,7 @@
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "platform/Printer.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 
@@ -61,36 +62,30 @@ void drawAdventGrid(DrawTarget& target, double areaWidth) {
   const AdventLayout a = placeAdventGrid(target, areaWidth, IsBilingual() ? 3 : 2);
   const ElementMarker& cal = pageElements().LabCalArea;
   const double colW = a.colW, gridTop = a.gridTop, rowH = a.rowH;
-  const int weeks = a.rows;
-  const VbDate start = a.start;
   target.DrawStyle = 0;
   target.FillStyle = 1;
   const uint32_t grey = 0x7F7F7F;
 
-  for (int row = 0; row < weeks; ++row) {
-    for (int c = 0; c < 7; ++c) {
-      SetElementFont(target, kFontHeadings);
-      const VbDate date = start + 7 * row + c;
-      const int day = vbDay(date);
-      setDayFont(target, date);
-      if (day == 26) return;
-      const double x = cal.Left + c * colW, y = gridTop + row * rowH;
-      target.Line(x + 0.1 * colW, y + 0.5 * rowH, 0.8 * colW, 0, grey, LineMode::Line, false, true);
-      target.Line(x + 0.1 * colW, y + rowH, 0.8 * colW, 0, grey, LineMode::Line, false, true);
-      target.Line(x + 0.9 * colW, y + 0.5 * rowH, 0, 0.5 * rowH, grey, LineMode::Line, false, true);
-      const QString num = QString::number(day);
-      target.CurrentX = x + 0.5 * colW - target.TextWidth(num) / 2;
-      target.CurrentY = y + 0.75 * rowH - target.TextHeight(num) / 2;
-      APIPrint(target, num, true);
-      target.Print();
-      if (c == 0 && row < 4) {
-        // The candles stand on the line below the day number.
-        const double lh = target.lineHeight(), cw = 0.6 * lh, cy = target.CurrentY;
-        const double cx = x + 0.5 * colW - cw * (row + 1) / 2;
-        for (int k = 0; k <= row; ++k) drawCandle(target, cx + k * cw, cy, cw, lh);
-      }
+  WeekRows{a.start, a.rows, a.christmas}.walk(nullptr, [&](int row, int c, VbDate date) {
+    SetElementFont(target, kFontHeadings);
+    const int day = vbDay(date);
+    setDayFont(target, date);
+    const double x = cal.Left + c * colW, y = gridTop + row * rowH;
+    target.Line(x + 0.1 * colW, y + 0.5 * rowH, 0.8 * colW, 0, grey, LineMode::Line, false, true);
+    target.Line(x + 0.1 * colW, y + rowH, 0.8 * colW, 0, grey, LineMode::Line, false, true);
+    target.Line(x + 0.9 * colW, y + 0.5 * rowH, 0, 0.5 * rowH, grey, LineMode::Line, false, true);
+    const QString num = QString::number(day);
+    target.CurrentX = x + 0.5 * colW - target.TextWidth(num) / 2;
+    target.CurrentY = y + 0.75 * rowH - target.TextHeight(num) / 2;
+    APIPrint(target, num, true);
+    target.Print();
+    if (c == 0 && row < 4) {
+      // The candles stand on the line below the day number.
+      const double lh = target.lineHeight(), cw = 0.6 * lh, cy = target.CurrentY;
+      const double cx = x + 0.5 * colW - cw * (row + 1) / 2;
+      for (int k = 0; k <= row; ++k) drawCandle(target, cx + k * cw, cy, cw, lh);
     }
-  }
+  });
 }
 
 }  // namespace dw
