@@ -101,15 +101,21 @@ struct BoxSeen {
 
 BoxSeen showBox(const QString& text) {
   BoxSeen seen;
-  QTimer::singleShot(50, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      seen.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-      seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-      seen.active = QApplication::activeWindow() == box;
-      seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-      box->accept();
-    }
+  // Looked at once the box is open and active, or after two seconds: a slow
+  // run (the sanitizers) activates it later than the first event rounds.
+  QTimer look;
+  int tries = 0;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || (QApplication::activeWindow() != box && ++tries < 100)) return;
+    look.stop();
+    seen.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    seen.active = QApplication::activeWindow() == box;
+    seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+    box->accept();
   });
+  look.start(20);
   QtMessageResponder responder;
   responder.answerMessage({text, vbOKOnly, QStringLiteral("Daywright")});
   return seen;
