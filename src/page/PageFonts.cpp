@@ -1,6 +1,5 @@
 #include "page/PageFonts.h"
 
-#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "base/App.h"
@@ -97,43 +96,6 @@ int fitTextWidth(DrawTarget& target, const QString& text, int maxWidth) {
     w = int(vbRoundHalfEven(getTextWidthAPI(target, text)));
   }
   return w;
-}
-
-QStringList wrappedLines(DrawTarget& target, const QString& text, double width) {
-  auto fits = [&](const QString& line) { return getTextWidthAPI(target, line) <= width; };
-  auto withoutEndBlanks = [](QString line) {
-    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
-    return line;
-  };
-  if (!text.contains(QStringLiteral("\r\n")) && fits(text)) return {text};
-  QStringList lines;
-  for (const QString& paragraph : text.split(QStringLiteral("\r\n"))) {
-    QString line;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
-    qsizetype from = 0;
-    for (qsizetype to = breaks.toNextBoundary(); to > 0; to = breaks.toNextBoundary()) {
-      const QString word = paragraph.mid(from, to - from);
-      from = to;
-      if (fits(withoutEndBlanks(line + word))) {
-        line += word;
-        continue;
-      }
-      if (!withoutEndBlanks(line).isEmpty()) lines << withoutEndBlanks(line);
-      line = word;
-      // A word too wide for a line by itself: as many characters as fit on
-      // each line (one at least), the rest on the next.
-      while (!fits(withoutEndBlanks(line))) {
-        QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, line);
-        qsizetype cut = chars.toNextBoundary();
-        for (qsizetype next = chars.toNextBoundary(); next > 0 && fits(line.left(next)); next = chars.toNextBoundary())
-          cut = next;
-        lines << line.left(cut);
-        line = line.mid(cut);
-      }
-    }
-    lines << withoutEndBlanks(line);
-  }
-  return lines;
 }
 
 void drawTitle(DrawTarget& target, const QString& text) {

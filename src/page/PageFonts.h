@@ -48,11 +48,6 @@ void addShading(DrawTarget& target, double x, double y, double width, double hei
 // maxWidth twips; returns the width after fitting (0 when maxWidth < 100).
 int fitTextWidth(DrawTarget& target, const QString& text, int maxWidth);
 
-// The text in lines no wider than width twips in the current font: broken
-// at CR LF and, where a line would be wider, after the last word that fits
-// (the blanks at the break dropped); a word wider than width by itself is
-// broken between two characters. A text that fits is one line as it stands.
-QStringList wrappedLines(DrawTarget& target, const QString& text, double width);
 
 // Sets CurrentX for the title by the title alignment and moves LabTitle onto
 // it; draws nothing.

@@ -16,6 +16,7 @@
 #include "pictures/PictureCache.h"
 #include "platform/Printer.h"
 #include "templates/AdventGrid.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 

@@ -163,6 +163,41 @@ QString fittedLine(DrawTarget& target, const QString& text, double width, bool e
   return getTextWidthAPI(target, shown) <= width ? shown : QString();
 }
 
+QStringList wrappedLines(DrawTarget& target, const QString& text, double width) {
+  auto fits = [&](const QString& line) { return getTextWidthAPI(target, line) <= width; };
+  auto withoutEndBlanks = [](QString line) {
+    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+    return line;
+  };
+  if (!text.contains(QStringLiteral("\r\n")) && fits(text)) return {text};
+  QStringList lines;
+  for (const QString& paragraph : text.split(QStringLiteral("\r\n"))) {
+    QString line;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
+    qsizetype from = 0;
+    for (qsizetype to = breaks.toNextBoundary(); to > 0; to = breaks.toNextBoundary()) {
+      const QString word = paragraph.mid(from, to - from);
+      from = to;
+      if (fits(withoutEndBlanks(line + word))) {
+        line += word;
+        continue;
+      }
+      if (!withoutEndBlanks(line).isEmpty()) lines << withoutEndBlanks(line);
+      line = word;
+      // A word too wide for a line by itself: as many graphemes as fit on
+      // each line (one at least), the rest on the next.
+      while (!fits(withoutEndBlanks(line))) {
+        QString head = fittedLine(target, line, width, false);
+        if (head.isEmpty()) head = line.left(graphemeEnds(line).value(0, line.size()));
+        lines << head;
+        line = line.mid(head.size());
+      }
+    }
+    lines << withoutEndBlanks(line);
+  }
+  return lines;
+}
+
 int weekdayIndex(VbDate date) { return vbWeekday(date) - 2 + (menus().mnuAmerican.checked ? 1 : 0); }
 
 MonthMarks MonthMarks::of(int year, int month) { return marksOf(getEaster(year), getPesach(year), month); }

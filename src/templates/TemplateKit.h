@@ -106,6 +106,13 @@ struct WeekRows {
 // before the "…" are dropped. "…" alone, or nothing, where no grapheme fits.
 QString fittedLine(DrawTarget& target, const QString& text, double width, bool ellipsis = true);
 
+// The text in lines no wider than width twips in the current font: broken
+// at CR LF and, where a line would be wider, after the last word that fits
+// (the blanks at the break dropped); a word wider than width by itself is
+// broken between two graphemes (fittedLine, one grapheme at least a line).
+// A text that fits is one line as it stands.
+QStringList wrappedLines(DrawTarget& target, const QString& text, double width);
+
 // The index DayInitial takes for the date's own weekday, whatever the week
 // start.
 int weekdayIndex(VbDate date);
