@@ -182,6 +182,9 @@ IniFile::Line IniFile::makeLine(const QByteArray& key, const QByteArray& value) 
   // A line break inside a value would start a new key: keep the value on one line.
   QByteArray v = value;
   v.replace('\r', ' ').replace('\n', ' ');
+  // A reader takes one pair of matching quotes off a value: a value that is
+  // itself in quotes gets another pair, so that it reads back as written.
+  if (unquotedView(trimmedView(v)).size() != trimmedView(v).size()) v = '"' + v + '"';
   QByteArray k = key;
   k.replace('\r', ' ').replace('\n', ' ').replace('=', ' ');
   return Line{k + '=' + v, lower(k)};

@@ -86,6 +86,16 @@ TEST(IniValues, LongValuesAndLineBreaksAndCodePages) {
   clearIniCache();
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Long"), p), longValue);  // not cut at 259
 
+  // A value in quotes of its own keeps them: a reader takes one pair off.
+  for (const QString& quoted : {QStringLiteral("\"Family\""), QStringLiteral("'x'"), QStringLiteral("\"a\" "),
+                                QStringLiteral("\"\"")}) {
+    ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Quoted"), quoted, p), 0);
+    clearIniCache();
+    EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Quoted"), p), quoted);
+  }
+  ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Half"), QStringLiteral("\"abc"), p), 0);
+  EXPECT_TRUE(test::fileBytes(p).contains("\r\nHalf=\"abc\r\n"));  // nothing to protect: written as it is
+
   // A line break cannot start a new key.
   ASSERT_NE(setINI(QStringLiteral("s"), QStringLiteral("Text"), QStringLiteral("a\r\nInjected=1"), p), 0);
   EXPECT_EQ(getINI(QStringLiteral("s"), QStringLiteral("Injected"), p), QString());
