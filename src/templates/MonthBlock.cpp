@@ -32,11 +32,40 @@ QString yearPlannerDayInitial(int column, int slot, int abbrevLen) {
   return isCJKCharSet(doc().LanguageCharSet[std::size_t(slot)]) ? s : s.left(abbrevLen);
 }
 
+MonthBlockStyle MonthBlockStyle::besidePage(DrawTarget& target, bool bilingual, double factor, double width,
+                                            double rowH) {
+  MonthBlockStyle s;
+  s.bilingual = bilingual;
+  s.moons = false;
+  s.nameFont = kFontTitle;
+  // The 4-point floor applies to the size on paper; the zoom the target's
+  // fonts carry follows, so the screen shows the printed size at every zoom.
+  s.size = std::max(4.0, std::max(doc().ElementFont[std::size_t(kFontWeekday)].Size, 4) * factor) * target.fontZoom();
+  // Eight whole columns: the weekdays centred on the lines between them.
+  s.pitch = vbRoundHalfEven(width / 8);
+  s.firstColumn = 0.5;
+  s.nameRows = 1;
+  s.nameFitWidth = int(7 * s.pitch);
+  s.nameStep = rowH;
+  s.rowStep = rowH;
+  s.namesOnOneLine = true;
+  s.nameInset = s.pitch / 2;
+  s.abbreviateBoth = true;
+  s.abbreviateMargin = QStringLiteral("  ");
+  s.abbreviateLimit = 7 * s.pitch;
+  s.abbreviateAtLimit = false;
+  return s;
+}
+
 void drawMonthBlock(DrawTarget& target, double left, double top, double width, double weekRowH, int year,
                     int month, const MonthBlockStyle& style, const MonthMarks& marks) {
   const Document& d = doc();
   const double pitch = style.pitch > 0 ? style.pitch : width / 9;
   const QString jan = QStringLiteral("Jan");
+  auto setFont = [&](int element) {
+    SetElementFont(target, element);
+    if (style.size > 0) target.Font.Size = style.size;
+  };
   auto centredName = [&](int slot) {
     const QString name = style.fullName ? GetMonth(month, slot) : GetMonthAbbrev(month, slot, true);
     fitTextWidth(target, name, style.nameFitWidth);
@@ -47,54 +76,80 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
     target.Font.Charset = d.LanguageCharSet[1];
     target.Font.Size = target.Font.Size * style.secondRowScale;
   };
-  // A name that does not fit half the block gives way to its abbreviation.
+  auto tooWide = [&](const QString& measured) {
+    const double w = getTextWidthAPI(target, measured);
+    return style.abbreviateAtLimit ? w >= style.abbreviateLimit : w > style.abbreviateLimit;
+  };
+  // A name that does not fit gives way to its abbreviation.
   auto shortName = [&](int slot) {
     const QString name = GetMonth(month, slot);
     const QString measured =
         style.abbreviateMarginBefore ? style.abbreviateMargin + name : name + style.abbreviateMargin;
-    const double w = getTextWidthAPI(target, measured);
-    const bool tooWide = style.abbreviateAtLimit ? w >= style.abbreviateLimit : w > style.abbreviateLimit;
-    return tooWide ? GetMonthAbbrev(month, slot, true) : name;
+    return tooWide(measured) ? GetMonthAbbrev(month, slot, true) : name;
   };
 
-  SetElementFont(target, kFontHeadings);
-  // The rows are moved on week by week from where the initials end.
-  const MonthGrid grid = MonthGrid::of(year, month, left + 1.5 * pitch, 0, pitch, weekRowH);
-  target.CurrentY = top;
+  setFont(style.nameFont);
+  // The rows are moved on week by week from where the initials end; the
+  // numbers are centred in the weekday columns.
+  const MonthGrid grid = MonthGrid::of(year, month, left + (style.firstColumn + 0.5) * pitch, 0, pitch, weekRowH);
+  target.CurrentY = top + style.nameRows * weekRowH;
   if (style.bilingual && style.namesOnOneLine) {
+    QString first = GetMonth(month, 0), second = GetMonth(month, 1);
+    const bool both = style.abbreviateBoth && tooWide(first + style.abbreviateMargin + second);
+    if (both) {
+      first = GetMonthAbbrev(month, 0, true);
+      second = GetMonthAbbrev(month, 1, true);
+    }
     target.CurrentX = left + style.nameInset;
-    APIPrint(target, shortName(0), true);
-    SetElementFont(target, kFontHeadings);
+    APIPrint(target, style.abbreviateBoth ? first : shortName(0), true);
+    setFont(style.nameFont);
     target.Font.Charset = d.LanguageCharSet[1];
-    const QString second = shortName(1);
+    if (!style.abbreviateBoth) second = shortName(1);
     target.CurrentX = left + width - getTextWidthAPI(target, second) - style.nameInset;
     APIPrint(target, second, true);
   } else {
     centredName(0);
     if (style.bilingual) {
       target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan);
-      SetElementFont(target, kFontHeadings);
+      setFont(style.nameFont);
       secondLanguage();
       centredName(1);
     }
   }
-  if (!style.stepInNameFont) SetElementFont(target, kFontHeadings);
+  if (!style.stepInNameFont) setFont(kFontHeadings);
   if (style.nameStepJan > 0)
     target.CurrentY += style.nameStepJan * target.TextHeight(jan);
   else
     target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan) * (style.bilingual ? 1 : 1.2);
-  SetElementFont(target, kFontHeadings);
+  setFont(kFontHeadings);
   if (style.headingSize > 0) target.Font.Size = style.headingSize;
-  // The seven weekday columns are the second to the eighth ninth.
-  weekdayHeadings(target, {left + pitch}, pitch, style.bilingual, style.secondRowScale, false,
-                  [&](int c, int lang) { return yearPlannerDayInitial(c, lang, style.abbrevLen); });
-  target.Print();
+  // The next line: a line of the font, or rowStep down.
+  auto nextRow = [&] {
+    if (style.rowStep > 0)
+      target.CurrentY += style.rowStep;
+    else
+      target.Print();
+  };
+  auto initials = [&](int slot) {
+    weekdayHeadings(target, {left + style.firstColumn * pitch}, pitch, false, 1, false,
+                    [&](int c, int) { return yearPlannerDayInitial(c, slot, style.abbrevLen); });
+  };
+  initials(0);
+  if (style.bilingual) {
+    nextRow();
+    secondLanguage();
+    initials(1);
+    target.Font.Charset = d.LanguageCharSet[0];
+  }
+  nextRow();
 
   // Number-only cells centred on their column's point, Easter circled and
-  // Pesach underlined.
+  // Pesach underlined; at the block's own size when it has one.
   DayCellStyle cell = DayCellStyle::numberOnly(DayCellStyle::Number::OnLeft);
   cell.marks = DayCellStyle::Marks::Symbols;
   cell.moon = style.moons;
+  cell.keepSize = style.size > 0;
+  if (cell.keepSize) setFont(kFontWeekday);
   double rowY = target.CurrentY;
   for (int day = 1, days = daysInMonth(month, year); day <= days; ++day) {
     drawDayCell(target, cell, grid.cellLeft(day), rowY, pitch, weekRowH, year, month, day, 0, false, marks);
@@ -104,74 +159,12 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
 
 void drawMonthBlock(DrawTarget& target, int year, int month, int step, bool bilingual, double factor, double left,
                     double top, double width, double height) {
-  const Document& d = doc();
-  const int pageMonth = month;
-  int y = year;
-  if (step < 0) {
-    if (pageMonth == 1 && y <= 1583) return;
-    month = pageMonth == 1 ? 12 : pageMonth - 1;
-    if (pageMonth == 1) --y;
-  } else {
-    if (pageMonth == 12 && y >= 9999) return;
-    month = pageMonth == 12 ? 1 : pageMonth + 1;
-    if (pageMonth == 12) ++y;
-  }
-  const double colW = vbRoundHalfEven(width / 8), rowH = vbRoundHalfEven(height / 10);
-  // The 4-point floor applies to the size on paper; the zoom the target's
-  // fonts carry follows, so the screen shows the printed size at every zoom.
-  const double size =
-      std::max(4.0, std::max(d.ElementFont[std::size_t(kFontWeekday)].Size, 4) * factor) * target.fontZoom();
-  SetElementFont(target, kFontTitle);
-  target.Font.Size = size;
-  const MonthGrid grid = MonthGrid::of(y, month, left, 0, colW, rowH);
-
-  target.CurrentY = top + rowH;
-  if (!bilingual) {
-    const QString name = GetMonth(month, 0);
-    fitTextWidth(target, name, int(7 * colW));
-    target.CurrentX = left + width / 2 - getTextWidthAPI(target, name) / 2;
-    APIPrint(target, name, true);
-  } else {
-    QString n0 = GetMonth(month, 0), n1 = GetMonth(month, 1);
-    if (getTextWidthAPI(target, n0 + QStringLiteral("  ") + n1) > 7 * colW) {
-      n0 = GetMonthAbbrev(month, 0, true);
-      n1 = GetMonthAbbrev(month, 1, true);
-    }
-    target.CurrentX = left + colW / 2;
-    APIPrint(target, n0, true);
-    target.Font.Charset = d.LanguageCharSet[1];
-    target.CurrentX = left + width - colW / 2 - getTextWidthAPI(target, n1);
-    APIPrint(target, n1, true);
-  }
-
-  target.CurrentY += rowH;
-  SetElementFont(target, kFontHeadings);
-  target.Font.Size = size;
-  auto initials = [&](int slot) {
-    for (int i = 0; i < 7; ++i) {
-      const QString t = yearPlannerDayInitial(i, slot, 1);
-      target.CurrentX = left + colW * (i + 1) - getTextWidthAPI(target, t) / 2;
-      APIPrint(target, t, true);
-    }
-  };
-  initials(0);
-  if (bilingual) {
-    target.CurrentY += rowH;
-    target.Font.Charset = d.LanguageCharSet[1];
-    target.Font.Size = target.Font.Size * 0.8;
-    initials(1);
-  }
-
-  target.CurrentY += rowH;
-  SetElementFont(target, kFontWeekday);
-  target.Font.Size = size;
-  for (int day = 1, n = daysInMonth(month, y); day <= n; ++day) {
-    setDayFont(target, dateSerial(y, month, day), true);
-    const QString num = QString::number(day);
-    target.CurrentX = left + colW * (grid.weekday(day) + 1) - target.TextWidth(num) / 2;
-    target.Print(num, true);
-    if (grid.endsWeek(day)) target.CurrentY += rowH;
-  }
+  if (step < 0 ? month == 1 && year <= 1583 : month == 12 && year >= 9999) return;
+  const int y = step < 0 ? (month == 1 ? year - 1 : year) : (month == 12 ? year + 1 : year);
+  const int m = step < 0 ? (month == 1 ? 12 : month - 1) : (month == 12 ? 1 : month + 1);
+  const double rowH = vbRoundHalfEven(height / 10);
+  drawMonthBlock(target, left, top, width, rowH, y, m, MonthBlockStyle::besidePage(target, bilingual, factor, width, rowH),
+                 MonthMarks{});
 }
 
 }  // namespace dw

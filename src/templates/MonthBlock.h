@@ -1,13 +1,15 @@
 #pragma once
-// The small month calendar of the year planners: the month's name, a row of
-// weekday initials and the day numbers in week rows, each weekday in its own
-// column. The block is nine equal columns wide; the seven weekday columns are
-// the second to the eighth. No grid lines, labels or shading: highlighted days
-// take their highlight colour, Easter Sunday's number is ringed and the first
-// day of Pesach underlined.
+// The small month calendar of the year planners and beside the month pages:
+// the month's name, a row of weekday initials and the day numbers in week
+// rows, each weekday in its own column. The year planners' block is nine
+// equal columns wide; the seven weekday columns are the second to the
+// eighth. No grid lines, labels or shading: highlighted days take their
+// highlight colour, Easter Sunday's number is ringed and the first day of
+// Pesach underlined.
 #include <QString>
 
 #include "canvas/DrawTarget.h"
+#include "document/Document.h"
 #include "templates/TemplateKit.h"
 
 namespace dw {
@@ -38,10 +40,27 @@ struct MonthBlockStyle {
   bool abbreviateAtLimit = true;
   QString abbreviateMargin;
   bool abbreviateMarginBefore = true;
+  // Both names abbreviated when the two with abbreviateMargin between them
+  // are too wide (instead of each measured alone).
+  bool abbreviateBoth = false;
+  int nameFont = kFontHeadings;  // the element font of the name
+  double size = 0;        // when above 0, the name, initials and numbers at this size
+  double firstColumn = 1; // where the first weekday column starts, in pitches from the left edge
+  double nameRows = 0;    // the name line this many week rows below the top
+  double rowStep = 0;     // from an initials row to the next row; 0: a line of the font
 
   // The year planners' blocks: the first language's initials kept as
   // yearPlannerAbbrevLen says, both languages when bilingual.
   static MonthBlockStyle planner(bool bilingual);
+  // The small calendar beside a month page, width wide with week rows rowH
+  // apart: eight whole columns, the weekdays centred on the lines between
+  // them; a row of space, the month name in the title font fitted to seven
+  // columns (bilingual, both names on the line half a column in from the
+  // edges, both abbreviated when they do not fit seven columns together), the
+  // initials and the week rows a row apart; no moons. The size is element
+  // font 3's stored size times factor, at least 4 points, then times the
+  // zoom of the target's fonts.
+  static MonthBlockStyle besidePage(DrawTarget& target, bool bilingual, double factor, double width, double rowH);
 };
 
 // Characters the year planners keep of a weekday initial: 127 when the first
@@ -61,13 +80,9 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
                     int month, const MonthBlockStyle& style, const MonthMarks& marks);
 
 // The small calendar beside a month page of year/month: the month before it
-// (step -1) or after it (step 1), drawn into the rectangle (left, top, width,
-// height) of eight columns and ten rows: the month name (one or two
-// languages) in the title font, the weekday initials in the "Headers" font
-// and the days in the second to eighth columns in their day fonts. The size
-// is element font 3's stored size times factor, at least 4 points, then times
-// the zoom of the target's fonts. Nothing is drawn for a month before 1583 or
-// after 9999.
+// (step -1) or after it (step 1), drawn by MonthBlockStyle::besidePage into
+// the rectangle (left, top, width, height) of eight columns and ten rows.
+// Nothing is drawn for a month before 1583 or after 9999.
 void drawMonthBlock(DrawTarget& target, int year, int month, int step, bool bilingual, double factor, double left,
                     double top, double width, double height);
 
