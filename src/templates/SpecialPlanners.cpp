@@ -189,6 +189,18 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
     },
     [&] {
       if (a.rowH <= 0 || a.colW <= 0) return;
+      // The day's number after a blank, Christmas Day's bold at twice the
+      // size in the weekend colour; no moon; the labels go under it, below.
+      DayCellStyle cell = DayCellStyle::flow();
+      cell.shading = false;
+      cell.moon = false;
+      cell.labels = false;
+      cell.numberFont = [&](VbDate date, DrawTarget& t) {
+        if (vbDay(date) != 25) return;
+        t.Font.Bold = true;
+        t.Font.Size = t.Font.Size * 2;
+        t.ForeColor = uint32_t(d.ElementFont[kFontWeekend].Color) & 0xFFFFFF;
+      };
       WeekRows{a.start, a.rows, a.christmas}.walk(nullptr, [&](int r, int c, VbDate date) {
         const int m = vbMonth(date), day = vbDay(date);
         const double x = cal.Left + c * a.colW, y = a.gridTop + r * a.rowH;
@@ -206,15 +218,9 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
           }
           if (showPictures()) paintCachedPicture(target, *pic, box.Left, box.Top, box.Width, box.Height);
         }
-        target.CurrentY = y;
-        setDayFont(target, date);
-        target.CurrentX = x;
-        if (day == 25) {
-          target.Font.Bold = true;
-          target.Font.Size = target.Font.Size * 2;
-          target.ForeColor = uint32_t(d.ElementFont[kFontWeekend].Color) & 0xFFFFFF;
-        }
-        target.Print(QStringLiteral(" ") + QString::number(day), true);
+        // The number over the shading and the picture (the cell's own shading
+        // would cover the picture, hence drawn above).
+        drawDayCell(target, cell, x, y, a.colW, a.rowH, vbYear(date), m, day, 0, false, MonthMarks{});
         if (c == 0 && r < 4) {
           target.Print(QStringLiteral(" "), true);
           const double lh = target.lineHeight(), cw = 0.6 * lh, cx = target.CurrentX;

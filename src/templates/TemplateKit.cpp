@@ -363,6 +363,7 @@ void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double 
     addShading(target, left, top, colW, rowH);
   target.CurrentY = top;
   setDayFont(target, date);
+  if (s.numberFont) s.numberFont(date, target);
   target.CurrentX = left;
   target.Print(QStringLiteral(" ") + QString::number(day) + s.numberEnd, true);
   if (s.moon && yearOffset == 0) {
@@ -372,6 +373,7 @@ void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double 
   if (marks.easterOn && marks.easter == date)
     APIPrint(target, QStringLiteral(" ") + getEasterName(d.LanguageLCID[0], false), true);
   if (marks.pesachOn && marks.pesach == date) APIPrint(target, QStringLiteral(" ") + pesachMark(), true);
+  if (!s.labels) return;
   const QString user = labelled ? d.DayLabel(yearOffset, month, day) : QString();
   if (!user.isEmpty()) {
     SetElementFont(target, kFontDayLabel);

@@ -260,6 +260,9 @@ struct DayCellStyle {
   };
   Layout layout = Layout::Stacked;
   Row row{};
+  // Flow: changes the day's font for its number once the font is set (the
+  // font stays so after the number); none: the day's font as it is.
+  std::function<void(VbDate date, DrawTarget& target)> numberFont{};
 
   // A cell without shading whose number is centred at its top with the marks
   // after it on its line, the labels centred under it.
@@ -339,9 +342,9 @@ QString pesachMark(bool letter = false);
 // style.row, not from colW and rowH. The flow layout draws from the cell's
 // top-left corner: a blank, the number and numberEnd, its moon (a day of the
 // labels' year), a blank and the Easter name in full, a blank and the Pesach
-// mark, then in the label font userLead and the user's label without "--",
-// its lines joined by ". " (cut to userChars), shortened to the cell's right
-// edge; a yearOffset past 1 draws neither shading nor label.
+// mark, then (with labels) in the label font userLead and the user's label
+// without "--", its lines joined by ". " (cut to userChars), shortened to the
+// cell's right edge; a yearOffset past 1 draws neither shading nor label.
 //
 // In the stacked layout every mark and label line is shortened to the cell's
 // width (fittedLine). Where the label lines do not all stand in the cell, the

@@ -376,8 +376,15 @@ TEST(AdventPlanner, ChristmasOnAMondayAndLabelsThatReplaceTheNames) {
   EXPECT_EQ(christmasNames, 1);  // Christmas Eve's first line; Christmas Day's name gives way to the label
   EXPECT_NE(textRecord(t, " Family"), nullptr);
   EXPECT_NE(textRecord(t, " Carols"), nullptr);
+  // The user's label under the number only, not on the number's line too.
+  int carols = 0;
+  for (const DrawRecord& r : t.records) carols += r.text.contains("Carols");
+  EXPECT_EQ(carols, 1);
   EXPECT_NE(textRecord(t, " 3rd Sunday"), nullptr);
   EXPECT_EQ(found(t, " 25").y1, eve.y1);
+  // Christmas Day's number at twice the size of the other days' in the weekend colour.
+  EXPECT_NEAR(found(t, " 25").font.Size, 2 * eve.font.Size, 0.01);
+  EXPECT_EQ(found(t, " 25").color, uint32_t(doc().ElementFont[kFontWeekend].Color) & 0xFFFFFF);
   QStringList fourth = textsAtHeight(t, eve.y1);
   fourth.removeAll(" ");
   EXPECT_EQ(fourth, (QStringList{" 24", " 25"}));
