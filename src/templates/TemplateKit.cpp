@@ -561,8 +561,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   }
   target.CurrentY = numberTop + drop;
   target.CurrentX = numX;
-  // The lowest letters drawn in the cell so far.
-  double inkFoot = target.CurrentY + target.textExtent(num).inkBottom;
+  // The lowest letters drawn in the cell so far (the labels keep clear of them).
+  double inkFoot = s.labels ? target.CurrentY + target.textExtent(num).inkBottom : 0;
   target.Print(num, true);
   // What follows the number stays inside the cell: a mark or label line too
   // wide for it is shortened, one below its foot is left out.
