@@ -1,5 +1,7 @@
 #include "templates/SpecialPlanners.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "base/VbConv.h"
@@ -223,7 +225,9 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
         drawDayCell(target, cell, x, y, a.colW, a.rowH, vbYear(date), m, day, 0, false, MonthMarks{});
         if (c == 0 && r < 4) {
           target.Print(QStringLiteral(" "), true);
-          const double lh = target.lineHeight(), cw = 0.6 * lh, cx = target.CurrentX;
+          // The candles share what is left of the column after the number.
+          const double lh = target.lineHeight(), cx = target.CurrentX;
+          const double cw = std::min(0.6 * lh, std::max(0.0, x + a.colW - cx) / (r + 1));
           for (int k = 0; k <= r; ++k) drawCandle(target, cx + k * cw, y, cw, lh);
           target.CurrentX = cx + (r + 1) * cw;
           target.CurrentY = y;

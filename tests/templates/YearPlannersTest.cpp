@@ -350,6 +350,19 @@ TEST(AdventPlanner, FromTheFirstSundayOfAdventToChristmas) {
   EXPECT_EQ(ofType(t, DrawRecord::Box).size(), 1 + 2 + 3 + 4 + 1);  // and the grid's outline
   EXPECT_NE(textRecord(t, " 1st Sunday"), nullptr);
   EXPECT_NE(textRecord(t, " of Advent"), nullptr);
+
+  // With large numbers the four candles share what the Sunday column has
+  // left: none reaches the Monday's number.
+  doc().ElementFont[kFontWeekend].Size = 28;
+  const RecordingTarget big = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false, false); });
+  const double monday = found(big, " 19").x1;
+  int candles = 0;
+  for (const DrawRecord& r : ofType(big, DrawRecord::Box)) {
+    if (r.width() >= pageElements().LabCalArea.Width / 2) continue;  // the grid's outline
+    ++candles;
+    EXPECT_LT(r.x2, monday);
+  }
+  EXPECT_EQ(candles, 1 + 2 + 3 + 4);
 }
 
 TEST(AdventPlanner, ChristmasOnAMondayAndLabelsThatReplaceTheNames) {
