@@ -97,8 +97,8 @@ FontCache& fontCache() {
   if (!app || QThread::currentThread() == app->thread()) {
     // The program's own thread: never destroyed, so no font outlives the
     // application's font database at exit.
-    static FontCache& main = *new FontCache{nextId++, {}};
-    mine = &main;
+    static FontCache& appThread = *new FontCache{nextId++, {}};
+    mine = &appThread;
   } else {
     // Another thread's goes with the thread.
     thread_local FontCache own{nextId++, {}};
@@ -460,8 +460,8 @@ void PainterTarget::drawText(double x, double y, const QString& text, double, bo
   const ResolvedFont& f = resolved();
   // A command painted on another thread takes that thread's own font of the
   // same key.
-  paint([own = &f, cache = fontCache().id, key = f.key, ascent = f.ascent, color = vbColor(ForeColor), clip = TextClip, x, y,
-         text, angle](QPainter& p) {
+  paint([own = &f, cache = fontCache().id, key = f.key, ascent = f.ascent, color = vbColor(ForeColor),
+         clip = TextClip, x, y, text, angle](QPainter& p) {
     ResolvedFont& font = fontCache().id == cache ? const_cast<ResolvedFont&>(*own) : resolveFont(key);
     if (clip) {
       p.save();
