@@ -8,6 +8,8 @@
 #     memory) against the same pcal run;
 #   the 54-page week planner (type 11) against `pcal -P a4 1 2027 54 | ps2pdf`
 #     (memory against the page count: bench_pictures' week planners below);
+#   the same week planner with a 4000 x 3000 JPEG of its own on each of its 54
+#     pages at 300 % (and its peak memory) against the same pcal run;
 #   the unattended open-and-quit ("<calendar>,,,q") and the start to the first
 #     page drawn, then exit (bench_startup --first-page) against a Qt widgets
 #     program that paints one window once (bench_qt_floor).
@@ -86,11 +88,21 @@ while IFS= read -r line; do
 done < <(sed "s|^Picture 0=.*|Picture 0=$LOGO\r|" "$SAMPLE")
 # The week planner: the same calendar as type 11.
 sed -e 's/^Calender Type =.*/Calender Type =11\r/' -e "s|^Picture 0=.*|Picture 0=$LOGO\r|" "$SAMPLE" >"$W/weeks.cld"
+# The week planner with a photograph of its own on each page (slots 0-53):
+# the photograph above, moved by an offset of the page's seed.
+seq 0 53 | xargs -P 4 -I{} sh -c 'convert "$1/photo.jpg" -roll +$(($2 * 733 % 4000))+$(($2 * 419 % 3000)) \
+  -quality 92 "$1/week$2.jpg"' - "$W" {}
+{
+  sed -e 's/^Calender Type =.*/Calender Type =11\r/' -e '/^Picture [0-9]*=/d' "$SAMPLE"
+  for n in $(seq 0 53); do printf 'Picture %s=%s\r\n' "$n" "$W/week$n.jpg"; done
+} >"$W/weekphotos.cld"
 
 row "13-page month -> PDF, 150 %" "<= 0.7" peak -- "$BIN" "$SAMPLE,$W/out.pdf,,qo" -- pcal_year
 row "the same at 300 % (qoh)" "<= 1.3" peak -- "$BIN" "$SAMPLE,$W/out.pdf,,qoh" -- pcal_year
 row "12 photographs 4000x3000, 150 %" "<= 2.0, peak <= 200 MiB" peak -- "$BIN" "$W/photo.cld,$W/out.pdf,,qo" -- pcal_year
 row "54-page week planner (type 11)" "<= 1.5, memory flat" peak -- "$BIN" "$W/weeks.cld,$W/out.pdf,,qo" -- pcal_weeks
+row "week planner, 54 photographs 4000x3000, 300 %" "<= 2.0, peak <= 320 MiB" peak -- \
+  "$BIN" "$W/weekphotos.cld,$W/out.pdf,,qoh" -- pcal_weeks
 row "open the calendar and quit (,,,q)" "<= 1.3" peak -- "$BIN" "$SAMPLE,,,q" -- "$FLOOR"
 row "start to first page drawn, then exit" "<= 1.6" peak -- "$STARTUP" --first-page -- "$FLOOR"
 

@@ -4,6 +4,10 @@
 #   scripts/test.sh --sanitize  the same tests built with AddressSanitizer and
 #                               UndefinedBehaviorSanitizer (build-asan/); the
 #                               first error ends the test that hit it
+#   scripts/test.sh --tsan      the tests of page drawing, export, the canvas,
+#                               the platform services and the pictures built
+#                               with ThreadSanitizer (clang, build-tsan/); the
+#                               first data race ends the test that hit it
 set -e
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -20,6 +24,14 @@ if [ "$1" = "--sanitize" ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAYWRIGHT_SANITIZE=ON -DDAYWRIGHT_BENCH=OFF
   cmake --build build-asan
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 900
+elif [ "$1" = "--tsan" ]; then
+  # Qt and the other libraries are not built with the sanitizer: the reports
+  # that come from them are suppressed in scripts/tsan.supp, each with its reason.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan.supp:print_suppressions=0"
+  CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAYWRIGHT_TSAN=ON \
+    -DDAYWRIGHT_BENCH=OFF
+  cmake --build build-tsan
+  ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" --timeout 900
 else
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build

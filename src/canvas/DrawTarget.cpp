@@ -37,19 +37,35 @@ using ShapedTexts = QHash<QString, std::optional<ShapedText>>;
 std::atomic<int> g_shapedDraws{0};
 }  // namespace
 
-// A font at one size in twips with its metrics; shared by every target.
+namespace {
+// A font as the targets ask for it: its face, its pixel size in twips and
+// its decorations.
+struct FontKey {
+  QString name;
+  int twips;
+  unsigned flags;
+  bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+  size_t operator()(const FontKey& k) const { return qHash(k.name) ^ (size_t(k.twips) << 4) ^ k.flags; }
+};
+}  // namespace
+
+// A font at one size in twips with its metrics, shared by the targets of one
+// thread.
 struct DrawTarget::ResolvedFont {
   QFont font;
   QFontMetricsF metrics;
   double ascent;
   double line;
+  FontKey key;
   QHash<QString, double> widths;  // measured texts (bounded)
   QHash<QString, DrawTarget::TextExtent> extents;  // laid-out texts (bounded)
   // Texts drawn on the program's own thread, shaped once (bounded): empty
   // where a text is not drawn from its glyphs (see drawShaped).
   ShapedTexts shaped;
-  explicit ResolvedFont(const QFont& f)
-      : font(f), metrics(f), ascent(metrics.ascent()), line(metrics.height()) {}
+  ResolvedFont(const QFont& f, const FontKey& k)
+      : font(f), metrics(f), ascent(metrics.ascent()), line(metrics.height()), key(k) {}
   double width(const QString& s) {
     auto it = widths.constFind(s);
     if (it != widths.constEnd()) return *it;
@@ -62,15 +78,53 @@ struct DrawTarget::ResolvedFont {
 
 namespace {
 
-struct FontKey {
-  QString name;
-  int twips;
-  unsigned flags;
-  bool operator==(const FontKey&) const = default;
+// The fonts one thread has resolved. A QFont and its metrics share font
+// engine data that belongs to the font cache of the thread that uses them, so
+// no font is shared between threads: each thread resolves its own. Entries
+// live as long as their cache: targets keep pointers into it.
+struct FontCache {
+  // Tells the caches apart (an ended thread's cache may be followed by one
+  // at the same address).
+  quint64 id;
+  std::unordered_map<FontKey, std::unique_ptr<DrawTarget::ResolvedFont>, FontKeyHash> fonts;
 };
-struct FontKeyHash {
-  size_t operator()(const FontKey& k) const { return qHash(k.name) ^ (size_t(k.twips) << 4) ^ k.flags; }
-};
+
+FontCache& fontCache() {
+  static std::atomic<quint64> nextId{1};
+  thread_local FontCache* mine = nullptr;
+  if (mine) return *mine;
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) {
+    // The program's own thread: never destroyed, so no font outlives the
+    // application's font database at exit.
+    static FontCache& appThread = *new FontCache{nextId++, {}};
+    mine = &appThread;
+  } else {
+    // Another thread's goes with the thread.
+    thread_local FontCache own{nextId++, {}};
+    mine = &own;
+  }
+  return *mine;
+}
+
+// The font of the key in this thread's cache, made on first use.
+DrawTarget::ResolvedFont& resolveFont(const FontKey& key) {
+  auto& fonts = fontCache().fonts;
+  auto it = fonts.find(key);
+  if (it == fonts.end()) {
+    const QString substitute = substituteFamily(key.name);
+    QFont f(substitute.isEmpty() ? key.name : substitute);
+    f.setPixelSize(key.twips);
+    f.setBold(key.flags & 1);
+    f.setItalic(key.flags & 2);
+    f.setUnderline(key.flags & 4);
+    f.setStrikeOut(key.flags & 8);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    it = fonts.emplace(key, std::make_unique<DrawTarget::ResolvedFont>(f, key)).first;
+  }
+  return *it->second;
+}
 
 QStringList splitLines(const QString& text) {
   QString t = text;
@@ -112,27 +166,9 @@ double DrawTarget::fontTwips() const {
 
 const DrawTarget::ResolvedFont& DrawTarget::resolved() {
   if (resolved_ && resolvedFor_ == Font) return *resolved_;
-  // Entries live as long as the program: targets keep pointers into it. The
-  // cache is never destroyed, so no font outlives the application's font
-  // database at exit.
-  static auto& cache = *new std::unordered_map<FontKey, std::unique_ptr<ResolvedFont>, FontKeyHash>();
-  FontKey key{Font.Name, int(fontTwips()),
-              unsigned(Font.Bold) | unsigned(Font.Italic) << 1 | unsigned(Font.Underline) << 2 |
-                  unsigned(Font.Strikethrough) << 3};
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    const QString substitute = substituteFamily(Font.Name);
-    QFont f(substitute.isEmpty() ? Font.Name : substitute);
-    f.setPixelSize(key.twips);
-    f.setBold(Font.Bold);
-    f.setItalic(Font.Italic);
-    f.setUnderline(Font.Underline);
-    f.setStrikeOut(Font.Strikethrough);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
-    it = cache.emplace(key, std::make_unique<ResolvedFont>(f)).first;
-  }
-  resolved_ = it->second.get();
+  resolved_ = &resolveFont(FontKey{Font.Name, int(fontTwips()),
+                                   unsigned(Font.Bold) | unsigned(Font.Italic) << 1 |
+                                       unsigned(Font.Underline) << 2 | unsigned(Font.Strikethrough) << 3});
   resolvedFor_ = Font;
   return *resolved_;
 }
@@ -421,17 +457,20 @@ bool drawShaped(QPainter& p, ShapedTexts& shaped, QPointF at, const QString& tex
 }  // namespace
 
 void PainterTarget::drawText(double x, double y, const QString& text, double, bool, double angle) {
-  ResolvedFont& f = const_cast<ResolvedFont&>(resolved());
-  paint([font = f.font, shaped = &f.shaped, ascent = f.ascent, color = vbColor(ForeColor), clip = TextClip, x, y,
-         text, angle](QPainter& p) {
+  const ResolvedFont& f = resolved();
+  // A command painted on another thread takes that thread's own font of the
+  // same key.
+  paint([own = &f, cache = fontCache().id, key = f.key, ascent = f.ascent, color = vbColor(ForeColor),
+         clip = TextClip, x, y, text, angle](QPainter& p) {
+    ResolvedFont& font = fontCache().id == cache ? const_cast<ResolvedFont&>(*own) : resolveFont(key);
     if (clip) {
       p.save();
       p.setClipRect(*clip, Qt::IntersectClip);
     }
-    p.setFont(font);
+    p.setFont(font.font);
     p.setPen(color);
     if (angle == 0) {
-      if (!drawShaped(p, *shaped, QPointF(x, y + ascent), text)) p.drawText(QPointF(x, y + ascent), text);
+      if (!drawShaped(p, font.shaped, QPointF(x, y + ascent), text)) p.drawText(QPointF(x, y + ascent), text);
     } else {
       p.save();
       p.translate(x, y);

@@ -143,10 +143,12 @@ class DrawTarget {
   // first painted, rather than shaped again (for the tests).
   static int shapedTextDrawsForTests();
 
+  // A font with its metrics and measurements, kept per thread.
+  struct ResolvedFont;
+
  protected:
   DrawTarget(Kind kind, double pageWidthTwips, double pageHeightTwips, double pixelsPerTwip, double fontZoom);
 
-  struct ResolvedFont;
   const ResolvedFont& resolved();
   double penTwips() const;
   // The pen of a line in the colour: DrawWidth and DrawStyle in force.

@@ -185,6 +185,8 @@ void reservePageImages(int width, int height, int count, QImage::Format format) 
 }
 
 void endPageImageRun() {
+  // The run's reserve is over with it: its thread ends here, not at exit.
+  if (reserving().valid()) reserving().wait();
   std::vector<Mapping*> surplus;
   {
     Pool& p = pool();

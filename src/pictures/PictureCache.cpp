@@ -39,6 +39,7 @@ FileIdentity fileIdentity(const QString& path) {
 }
 
 void PictureCache::clear() {
+  const Lock lock(mutex_);
   pending_.clear();  // waits for decodes still running
   reading_.clear();  // and for the files still being read
   pendingBytes_ = 0;
@@ -55,35 +56,52 @@ void PictureCache::clear() {
 }
 
 void PictureCache::setLimits(qint64 memoryBytes, int pictures) {
+  const Lock lock(mutex_);
   memoryLimit_ = memoryBytes;
   pictureLimit_ = std::max(1, pictures);
 }
 
-void PictureCache::tell(const QString& path, const FileIdentity& id, const PictureReadResult& r) {
+void PictureCache::tell(Lock& lock, const QString& path, const FileIdentity& id, const PictureReadResult& r) {
   // One message per file and version of it.
   const QString key = path + u'|' + QString::number(id.size) + u'|' + QString::number(id.modifiedNs) + u'|' +
                       QString::number(id.inode);
   if (told_.contains(key)) return;
   told_.insert(key);
+  lock.unlock();
   msgBox(r.message, r.style, r.title);
+  lock.lock();
 }
 
 const PictureHolder* PictureCache::picture(const QString& path, bool /*reload: the identity tells a change*/) {
+  Lock lock(mutex_);
+  return pictureLocked(lock, path);
+}
+
+const PictureHolder* PictureCache::pictureLocked(Lock& lock, const QString& path) {
   if (path.isEmpty()) return nullptr;
   const QString file = locatePictureFile(path);
   const FileIdentity id = fileIdentity(file);
   auto it = entries_.find(path);
-  if (it == entries_.end() || !(it->identity == id)) {
-    if (it != entries_.end()) forget(it->holder.key);
+  if (it == entries_.end() || !(it->second.identity == id)) {
     Entry e;
     e.path = path;
     e.identity = id;
     ++reads_;
     // A read started ahead counts when this version of the file was read.
     const std::shared_ptr<PendingRead> ahead = reading_.take(path);
+    // The file is read with the lock let go: other pages go on drawing.
+    lock.unlock();
     std::optional<PictureReadResult> read;
     if (ahead && ahead->file == file && ahead->identity == id) read = ahead->result.get();
     PictureReadResult r = read ? std::move(*read) : readPictureFile(file, true);
+    lock.lock();
+    // Read by another thread meanwhile: that holder stays.
+    it = entries_.find(path);
+    if (it != entries_.end() && it->second.identity == id) {
+      --reads_;
+      return it->second.holder.isEmpty() ? nullptr : &it->second.holder;
+    }
+    if (it != entries_.end()) forget(it->second.holder.key);
     if (r.result.value_or(false)) {
       e.holder.source = file;
       e.holder.size = r.size;
@@ -94,16 +112,20 @@ const PictureHolder* PictureCache::picture(const QString& path, bool /*reload: t
         ++decodes_;
         keep(e.holder.key, 8, r.image);
       }
-    } else {
-      tell(path, id, r);
     }
-    it = entries_.insert(path, e);
+    Entry& slot = entries_[path];
+    slot = std::move(e);
+    if (!r.result.value_or(false)) tell(lock, path, id, r);
+    // The entry as it is after the message (the message box may have drawn
+    // pages, and read the file again).
+    it = entries_.find(path);
+    if (it == entries_.end()) return nullptr;
   }
-  return it->holder.isEmpty() ? nullptr : &it->holder;
+  return it->second.holder.isEmpty() ? nullptr : &it->second.holder;
 }
 
 PictureCache::Entry* PictureCache::entryOf(quint64 key) {
-  for (Entry& e : entries_)
+  for (auto& [path, e] : entries_)
     if (e.holder.key == key) return &e;
   return nullptr;
 }
@@ -158,24 +180,27 @@ void PictureCache::keep(quint64 key, int eighths, const QImage& image) {
 }
 
 QSize PictureCache::drawnSize(const QString& path) const {
-  auto it = entries_.constFind(path);
-  return it == entries_.constEnd() ? QSize() : drawn_.value(it->holder.key);
+  const Lock lock(mutex_);
+  auto it = entries_.find(path);
+  return it == entries_.end() ? QSize() : drawn_.value(it->second.holder.key);
 }
 
 void PictureCache::prefetch(const QString& path, QSize drawn) {
   if (path.isEmpty() || drawn.isEmpty()) return;
-  const PictureHolder* holder = picture(path, false);
+  Lock lock(mutex_);
+  const PictureHolder* holder = pictureLocked(lock, path);
   if (!holder) return;
   if (const Entry* e = entryOf(holder->key)) startDecode(*e, drawn);
 }
 
 void PictureCache::preread(const QStringList& paths) {
+  const Lock lock(mutex_);
   qint64 pngBytes = 0;
   for (const QString& path : paths) {
     if (path.isEmpty() || reading_.contains(path) || reading_.size() >= 2 * pictureLimit_) continue;
     const QString file = locatePictureFile(path);
     const FileIdentity id = fileIdentity(file);
-    if (auto it = entries_.constFind(path); it != entries_.constEnd() && it->identity == id) continue;
+    if (auto it = entries_.find(path); it != entries_.end() && it->second.identity == id) continue;
     // JPEG files, and PNG files while their pictures (kept until drawn) fit in
     // half the memory limit: the readers of the other formats, and of files
     // named as metafiles, stay on this thread.
@@ -198,10 +223,11 @@ void PictureCache::preread(const QStringList& paths) {
 }
 
 void PictureCache::endPreread() {
+  const Lock lock(mutex_);
   reading_.clear();  // waits for the reads still running
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->unchecked) {
-      forget(it->holder.key);
+    if (it->second.unchecked) {
+      forget(it->second.holder.key);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -210,12 +236,15 @@ void PictureCache::endPreread() {
 }
 
 void PictureCache::prefetchWith(const QString& path, const QStringList& next) {
-  const PictureHolder* holder = picture(path, false);
-  aheadOf_ = holder ? holder->key : 0;
-  ahead_.clear();
-  if (!holder) return;
-  for (const QString& p : next)
-    if (picture(p, false)) ahead_.append(p);
+  Lock lock(mutex_);
+  const PictureHolder* holder = pictureLocked(lock, path);
+  const quint64 key = holder ? holder->key : 0;
+  QStringList ahead;
+  if (key)
+    for (const QString& p : next)
+      if (pictureLocked(lock, p)) ahead.append(p);
+  aheadOf_ = key;
+  ahead_ = ahead;
 }
 
 void PictureCache::startDecode(const Entry& e, QSize drawn, quint64 keepKey) {
@@ -258,83 +287,117 @@ std::future<QImage> PictureCache::takePending(std::list<Pending>::iterator pendi
 }
 
 bool PictureCache::decoding(const QString& path, QSize drawn) {
-  const auto it = entries_.constFind(path);
-  if (it == entries_.constEnd() || it->holder.isEmpty() || !it->jpeg || drawn.isEmpty()) return false;
-  const int eighths = std::max(jpegScaleFor(it->holder.size, drawn), kJpegMasterEighths);
-  const auto pending = pendingOf(it->holder.key, eighths);
+  const Lock lock(mutex_);
+  const auto it = entries_.find(path);
+  if (it == entries_.end() || it->second.holder.isEmpty() || !it->second.jpeg || drawn.isEmpty()) return false;
+  const int eighths = std::max(jpegScaleFor(it->second.holder.size, drawn), kJpegMasterEighths);
+  const auto pending = pendingOf(it->second.holder.key, eighths);
   return pending != pending_.end() &&
          pending->image.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 QImage PictureCache::image(const PictureHolder& holder, QSize drawn) {
+  Lock lock(mutex_);
+  return imageLocked(lock, holder, drawn);
+}
+
+QImage PictureCache::imageLocked(Lock& lock, const PictureHolder& holder, QSize drawn) {
   if (!holder.Picture.isNull()) return holder.Picture;
   if (holder.isEmpty() || holder.key == 0) return {};
-  drawn_.insert(holder.key, drawn);
-  if (aheadOf_ == holder.key) {
+  // The holder may change while the lock is let go: what it held is kept here.
+  const quint64 key = holder.key;
+  const QSize size = holder.size;
+  const QString source = holder.source;
+  drawn_.insert(key, drawn);
+  if (aheadOf_ == key) {
     // Only entries read already: the holder asked for stays where it is.
     aheadOf_ = 0;
     for (const QString& path : std::exchange(ahead_, {}))
-      if (auto it = entries_.constFind(path); it != entries_.constEnd()) startDecode(*it, drawn, holder.key);
+      if (auto it = entries_.find(path); it != entries_.end()) startDecode(it->second, drawn, key);
   }
-  const int eighths = jpegScaleFor(holder.size, drawn);
-  if (const Pixels* p = find(holder.key, eighths)) return p->image;
-  Entry* e = entryOf(holder.key);
+  const int eighths = jpegScaleFor(size, drawn);
+  if (const Pixels* p = find(key, eighths)) return p->image;
+  Entry* e = entryOf(key);
   if (!e) return {};
   QImage img;
   PictureReadResult failed;
   if (e->jpeg && eighths < kJpegMasterEighths) {
     // The smallest sizes come from the quarter-size decode, reduced: a change
     // of zoom between them decodes nothing.
-    const QImage master = image(holder, jpegScaledSize(holder.size, kJpegMasterEighths));
-    drawn_.insert(holder.key, drawn);
+    PictureHolder same;
+    same.source = source;
+    same.size = size;
+    same.key = key;
+    const QImage master = imageLocked(lock, same, jpegScaledSize(size, kJpegMasterEighths));
+    drawn_.insert(key, drawn);
     if (master.isNull()) return {};
-    img = master.scaled(jpegScaledSize(holder.size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    lock.unlock();
+    img = master.scaled(jpegScaledSize(size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    lock.lock();
   } else if (e->jpeg) {
     QString error;
     ++decodes_;
-    if (auto pending = pendingOf(holder.key, eighths); pending != pending_.end()) {
-      img = takePending(pending).get();
+    // Decoded, or waited for, with the lock let go.
+    std::optional<std::future<QImage>> pending;
+    if (auto it = pendingOf(key, eighths); it != pending_.end()) pending = takePending(it);
+    lock.unlock();
+    if (pending) {
+      img = pending->get();
       if (img.isNull()) error = QStringLiteral("the file cannot be decoded");
     } else {
-      img = decodeJpegFile(holder.source, eighths, &error);
+      img = decodeJpegFile(source, eighths, &error);
     }
-    if (img.isNull() || img.size() != jpegScaledSize(holder.size, eighths)) {
+    lock.lock();
+    if (img.isNull() || img.size() != jpegScaledSize(size, eighths)) {
       img = QImage();
-      if (e->unchecked) {
-        failed = cutShortFailure(holder.source);
+      e = entryOf(key);
+      if (e && e->unchecked) {
+        failed = cutShortFailure(source);
       } else {
-        failed.message = QStringLiteral("The picture data is damaged: ") + error + u'\n' + holder.source;
-        failed.title = QStringLiteral("Error opening ") + holder.source;
+        failed.message = QStringLiteral("The picture data is damaged: ") + error + u'\n' + source;
+        failed.title = QStringLiteral("Error opening ") + source;
         failed.style = vbExclamation | vbOKOnly;
       }
-    } else {
+    } else if ((e = entryOf(key))) {
       e->unchecked = false;
     }
   } else {
     QImage whole;
-    if (const Pixels* p = find(holder.key, 8)) {
+    if (const Pixels* p = find(key, 8)) {
       whole = p->image;
     } else {
       ++decodes_;
-      failed = readPictureFile(holder.source);
-      if (failed.result.value_or(false) && failed.image.size() == holder.size) {
+      lock.unlock();
+      failed = readPictureFile(source);
+      lock.lock();
+      if (failed.result.value_or(false) && failed.image.size() == size) {
         whole = failed.image;
-        keep(holder.key, 8, whole);
+        if (entryOf(key)) keep(key, 8, whole);
       }
     }
-    if (eighths == 8 || whole.isNull()) img = whole;
-    else img = whole.scaled(jpegScaledSize(holder.size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (eighths == 8 || whole.isNull()) {
+      img = whole;
+    } else {
+      lock.unlock();
+      img = whole.scaled(jpegScaledSize(size, eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      lock.lock();
+    }
   }
+  // The file may have changed, or the cache been cleared, meanwhile.
+  e = entryOf(key);
+  if (!e) return img;
   if (img.isNull()) {
     // The file changed or broke after it was checked, or its first decode
     // found it damaged: no picture from now on.
-    if (!failed.message.isEmpty()) tell(e->path, e->identity, failed);
     e->holder.clear();
     e->unchecked = false;
     ++decodeFailures_;
+    if (!failed.message.isEmpty()) tell(lock, e->path, e->identity, failed);
     return {};
   }
-  if (eighths != 8 || e->jpeg) keep(holder.key, eighths, img);
+  // Made by another thread meanwhile: one copy is held.
+  if (const Pixels* p = find(key, eighths)) return p->image;
+  if (eighths != 8 || e->jpeg) keep(key, eighths, img);
   return img;
 }
 

@@ -12,6 +12,11 @@
 // from its quarter-size decode; other formats decoded once and reduced), in
 // steps of an eighth of the picture's size, and kept in a store
 // bounded by a memory limit and a number of pictures, least recently used out.
+//
+// Pages drawn on several threads share the cache: every member takes its
+// lock, and reads and decodes files with the lock let go. A holder stays
+// where it is until its file changes, clear() or endPreread() forgets it, or
+// its picture is found damaged (it is emptied then).
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -20,6 +25,8 @@
 #include <future>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <optional>
 
 #include "pictures/PictureLoader.h"
@@ -38,6 +45,13 @@ struct FileIdentity {
 FileIdentity fileIdentity(const QString& path);
 
 class PictureCache {
+  // What read() gives, read under the lock.
+  template <class Read>
+  auto held(Read read) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return read();
+  }
+
  public:
   // The default bounds: the pictures of the pages in view and a few more.
   static constexpr qint64 kDefaultMemoryLimit = 96LL * 1024 * 1024;
@@ -71,7 +85,7 @@ class PictureCache {
   void preread(const QStringList& paths);
   void endPreread();
   // How many pictures were found damaged as they were decoded to be drawn.
-  int decodeFailures() const { return decodeFailures_; }
+  int decodeFailures() const { return held([&] { return decodeFailures_; }); }
   // When the picture of `path` is next asked of image(), the pictures of
   // `next` (read by picture() already) start decoding in the background at the
   // box asked for, before that picture's own decode: pages that draw their
@@ -87,12 +101,12 @@ class PictureCache {
   void setLimits(qint64 memoryBytes, int pictures);
 
   // How many times a file was read, and a picture decoded (tests and diagnostics).
-  int reads() const { return reads_; }
-  int decodes() const { return decodes_; }
-  qint64 bytesHeld() const { return bytes_; }
-  int picturesHeld() const { return int(pixels_.size()); }
-  int decodesPending() const { return int(pending_.size()); }
-  qint64 bytesPending() const { return pendingBytes_; }
+  int reads() const { return held([&] { return reads_; }); }
+  int decodes() const { return held([&] { return decodes_; }); }
+  qint64 bytesHeld() const { return held([&] { return bytes_; }); }
+  int picturesHeld() const { return held([&] { return int(pixels_.size()); }); }
+  int decodesPending() const { return held([&] { return int(pending_.size()); }); }
+  qint64 bytesPending() const { return held([&] { return pendingBytes_; }); }
 
  private:
   struct Entry {
@@ -115,9 +129,14 @@ class PictureCache {
   };
   // Starts the background decode of the entry's picture at the box.
   void startDecode(const Entry& e, QSize drawn, quint64 keepKey = 0);
+  using Lock = std::unique_lock<std::mutex>;
+  const PictureHolder* pictureLocked(Lock& lock, const QString& path);
+  QImage imageLocked(Lock& lock, const PictureHolder& holder, QSize drawn);
   // The pending decode taken out of the list (its bytes no longer counted).
   std::future<QImage> takePending(std::list<Pending>::iterator pending);
-  void tell(const QString& path, const FileIdentity& id, const PictureReadResult& r);
+  // Tells the failure once per file and version, with the lock let go (a
+  // message box may draw pages again).
+  void tell(Lock& lock, const QString& path, const FileIdentity& id, const PictureReadResult& r);
   void keep(quint64 key, int eighths, const QImage& image);
   // find also marks the pixels as the most recently used.
   std::list<Pixels>::iterator heldAt(quint64 key, int eighths);
@@ -126,7 +145,8 @@ class PictureCache {
   Entry* entryOf(quint64 key);
   void forget(quint64 key);
 
-  QHash<QString, Entry> entries_;
+  mutable std::mutex mutex_;
+  std::unordered_map<QString, Entry> entries_;  // holders stay where they are
   std::list<Pixels> pixels_;  // most recently used first
   struct PendingRead {
     QString file;

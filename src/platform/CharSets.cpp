@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <fontconfig/fontconfig.h>
 #include <map>
+#include <mutex>
 
 #include "platform/CodePage.h"
 #include "platform/LocaleIds.h"
@@ -204,7 +205,10 @@ QString NewFontOnChangeCharSet(const QString& faceName, int charSet) {
 bool ThisCharSetSupported(int charSet) {
   if (!info(charSet)) return false;
   const QFontDatabase::WritingSystem ws = charSetWritingSystem(charSet);
+  // Asked rarely, from any thread that draws.
+  static std::mutex mutex;
   static std::map<int, bool> known;
+  const std::lock_guard<std::mutex> lock(mutex);
   auto it = known.find(int(ws));
   if (it != known.end()) return it->second;
   bool ok = !QFontDatabase::families(ws).isEmpty();

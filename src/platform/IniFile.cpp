@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "base/Log.h"
@@ -294,15 +295,21 @@ struct Cached {
   FileStamp stamp;
   IniFile ini;
 };
-std::map<QString, Cached>& cache() {
-  static std::map<QString, Cached> c;
+// The parsed files, shared by every thread that reads them (a page drawn on
+// any thread reads "Languages.ini"): used under its lock only, since even a
+// read of an IniFile fills its indexes.
+struct IniCache {
+  std::mutex mutex;
+  std::map<QString, Cached> files;
+};
+IniCache& cache() {
+  static IniCache c;
   return c;
 }
 
-// The parsed file, read again only when it changed on disk.
-IniFile* cachedIni(const QString& file) {
-  const FileStamp stamp = fileStamp(file);
-  auto& c = cache();
+// The parsed file, read again only when it changed on disk (stamp: the file
+// now); the cache's lock is held.
+IniFile* cachedIni(std::map<QString, Cached>& c, const QString& file, const FileStamp& stamp) {
   if (!stamp.exists || stamp.isDir) {
     c.erase(file);
     // A folder or a link loop reads as missing, and is logged as a FIFO is.
@@ -328,7 +335,9 @@ void remember(const QString& file, const IniFile& ini) {
   Cached entry;
   entry.ini = ini;
   entry.stamp = fileStamp(file);
-  cache()[file] = std::move(entry);
+  IniCache& c = cache();
+  const std::lock_guard<std::mutex> lock(c.mutex);
+  c.files[file] = std::move(entry);
 }
 
 bool sectionIsUtf8(const IniFile& ini, const QByteArray& section) {
@@ -351,21 +360,35 @@ void convertSectionToUtf8(IniFile& ini, const QByteArray& section, int codePage)
 QByteArray nameBytes(const QString& s) { return encodeCodePage(s, 1252); }
 }  // namespace
 
-void clearIniCache() { cache().clear(); }
+void clearIniCache() {
+  IniCache& c = cache();
+  const std::lock_guard<std::mutex> lock(c.mutex);
+  c.files.clear();
+}
 
 void logUnreadableIni(const QString& file) {
+  static std::mutex mutex;
   static std::set<QString> told;
+  const std::lock_guard<std::mutex> lock(mutex);
   if (told.insert(file).second)
     log(QStringLiteral("*** ") + file + QStringLiteral(" cannot be read (not a regular file, or too large)"));
 }
 
 QString getINI(const QString& section, const QString& key, const QString& file, int codePage) {
-  IniFile* ini = cachedIni(file);
-  if (!ini) return QString();
-  QByteArray sec = nameBytes(section);
-  auto v = ini->value(sec, nameBytes(key));
-  if (!v) return QString();
-  return decodeValue(*v, sectionIsUtf8(*ini, sec), codePage);
+  const FileStamp stamp = fileStamp(file);
+  const QByteArray sec = nameBytes(section), k = nameBytes(key);
+  std::optional<QByteArray> v;
+  bool utf8 = false;
+  {
+    IniCache& c = cache();
+    const std::lock_guard<std::mutex> lock(c.mutex);
+    const IniFile* ini = cachedIni(c.files, file, stamp);
+    if (!ini) return QString();
+    v = ini->value(sec, k);
+    if (!v) return QString();
+    utf8 = sectionIsUtf8(*ini, sec);
+  }
+  return decodeValue(*v, utf8, codePage);
 }
 
 bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& change, QString* error) {

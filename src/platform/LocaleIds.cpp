@@ -203,9 +203,10 @@ int lcidForLocale(const QLocale& locale) {
 }
 
 int userDefaultLCID() {
-  // Asked for on every name of locale 0: remembered per default locale.
-  static qint64 lastLocale = -1;
-  static int lastId = 0;
+  // Asked for on every name of locale 0: remembered per default locale, by
+  // each thread that asks.
+  thread_local qint64 lastLocale = -1;
+  thread_local int lastId = 0;
   const QLocale current;
   const qint64 key = (qint64(current.language()) << 32) | (qint64(current.script()) << 16) | current.territory();
   if (lastId == 0 || key != lastLocale) {
