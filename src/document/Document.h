@@ -143,7 +143,6 @@ struct View {
   int YearOffset = 0;   // -1, 0, +1: year of the shown month page relative to Year
   int CurrentWeek = 1;  // week shown by the week planners, 1..53
   float zoomFactor = 1.0f;
-  int WeekNumberRule = 0;  // 1 when the last drawing took American weeks (mnuAmerican)
   void reset() { *this = View(); }
 };
 

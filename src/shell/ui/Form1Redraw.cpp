@@ -130,6 +130,9 @@ void Form1::drawCalendar(bool fullRedraw) {
       [&] { cursor.emplace(); },
       [&] {
         if (!(m.mnuMultiMonth.checked && m.mnuMultiMonth.enabled)) v.YearOffset = 0;
+        // The page shown is one the type has (an odd month of the strip
+        // calendar, an odd week of the two-week planner, a week of the year).
+        normalisePage(type, v.PageIndex, v.CurrentWeek);
       },
       [&] {
         if (dw::checkMargins() && !app().requestMode()) msgBox(marginMessageText(), vbOKOnly, marginMessageTitle());
