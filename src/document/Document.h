@@ -149,6 +149,23 @@ struct View {
 Document& doc();
 View& view();
 
+struct MenuState;
+// Makes doc() (and menus(), when given) on this thread the given calendar
+// while it lives: a page of another calendar (another year of this one for
+// export, a new calendar for the gallery) is drawn from it, and the open
+// calendar is neither read nor written.
+class CalendarScope {
+ public:
+  explicit CalendarScope(Document& calendar, MenuState* menus = nullptr);
+  ~CalendarScope();
+  CalendarScope(const CalendarScope&) = delete;
+  CalendarScope& operator=(const CalendarScope&) = delete;
+
+ private:
+  Document* previousDoc_;
+  MenuState* previousMenus_;
+};
+
 // The multi-line text entry for a text of the calendar, in the first
 // language's character set, its character map showing page element font
 // fontIndex: the text confirmed with OK, nothing after Cancel.

@@ -6,6 +6,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/PageNavigation.h"
 
 namespace dw {
 
@@ -38,6 +39,13 @@ PageRequest PageRequest::at(int page, int week, int yearOffset) const {
   normalisePage(doc().CalenderType, r.page, r.week);
   return r;
 }
+
+PageRequest PageRequest::goneTo(int n, int offset) const {
+  const PagePosition to = goToPage(doc().CalenderType, {year, page, week}, n, !americanWeeks);
+  return at(to.page, to.week, offset);
+}
+
+int PageRequest::goToIndex() const { return isWeekPlannerType(doc().CalenderType) && page != 0 ? week : page; }
 
 PageRequest shownPageRequest() {
   const View& v = view();

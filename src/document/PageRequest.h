@@ -30,6 +30,11 @@ struct PageRequest {
   // type has (the strip calendar's odd month, the two-week planner's odd
   // week, the week within 1..53).
   PageRequest at(int page, int week, int yearOffset) const;
+  // The page Go to Page n leads to from this one (0 the front page, 1-12; the
+  // week for the week planners), in the year offset's year.
+  PageRequest goneTo(int n, int yearOffset) const;
+  // The page as Go to Page takes it: the week of a week planner's page, else the page.
+  int goToIndex() const;
 };
 
 // The page of the open calendar's type that (page, week) shows: the strip

@@ -79,9 +79,6 @@ void defaultPrepareYear(const PageRequest& page) {
   if (menus().mnuDLMoon.checked) calcMoonPhases(page.pageYear());
 }
 
-// The red sample cross of "Disable Calendar (for sample)".
-bool sampleCross() { return menus().mnuDisable.checked; }
-
 // Every page starts from the same drawing state.
 void startPage(DrawTarget& t, const TargetFont& font) {
   t.DrawWidth = 1;
@@ -166,10 +163,7 @@ Run::Step Run::printPage(PrintPage kind) {
           msgBox(f.text, vbOKOnly | vbExclamation, kPrintError);
           return Step::Abort;
         }
-        if (kind != PrintPage::Front && sampleCross()) {
-          target_->Line(0, 0, target_->ScaleWidth(), target_->ScaleHeight(), 255);
-          target_->Line(target_->ScaleWidth(), 0, 0, target_->ScaleHeight(), 255);
-        }
+        if (kind != PrintPage::Front) drawSampleCross(*target_);
         target_->newPage();
       }
       return Step::Go;

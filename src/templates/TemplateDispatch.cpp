@@ -100,6 +100,14 @@ void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bo
   drawTemplatePage(request, pic1, pic2, reload, firstLanguageOnly);
 }
 
+void drawSampleCross(DrawTarget& target) {
+  if (!menus().mnuDisable.checked) return;
+  const double w = target.ScaleWidth(), h = target.ScaleHeight();
+  target.DrawWidth = 1;
+  target.Line(0, 0, w, h, 255);
+  target.Line(w, 0, 0, h, 255);
+}
+
 void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly) {
   drawPage(shownPageRequest(), pic1, pic2, reload, firstLanguageOnly);
 }

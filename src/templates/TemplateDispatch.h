@@ -49,6 +49,9 @@ void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* 
 // writes no view state.
 void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
               bool firstLanguageOnly = false);
+// The red cross of "Disable Calendar (for sample)" over a calendar page, when
+// the menu asks for it.
+void drawSampleCross(DrawTarget& target);
 // drawPage of the page the window shows (shownPageRequest()).
 void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly = false);
 

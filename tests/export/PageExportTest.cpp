@@ -7,6 +7,7 @@
 #include "ExportFixture.h"
 #include "ScriptedResponder.h"
 #include "export/Clipboard.h"
+#include "document/Zoom.h"
 #include "export/PageExport.h"
 
 using namespace dw;
@@ -158,7 +159,7 @@ TEST_F(ExportTest, CopyPageToClipboardAndClearIt) {
   askClearClipboardOnClose();  // nothing copied: no question
   EXPECT_TRUE(responder.messages.isEmpty());
 
-  host.mnuPerCent_Click(0);  // 200 %
+  view().zoomFactor = zoomOfEntry(0);  // 200 %
   const int before = host.redraws;
   EXPECT_TRUE(mnuCopy_Click(host));
   EXPECT_EQ(clip->image().size(), QSize(80, 112));  // twice the 100 % page

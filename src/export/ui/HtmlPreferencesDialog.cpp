@@ -31,7 +31,7 @@ QCheckBox* check(const QString& caption, const QString& tip, bool on) {
 }
 }  // namespace
 
-HTMLPreferences::HTMLPreferences(ExportHost& host, std::function<void()> optimiseZoom, QWidget* parent)
+HTMLPreferences::HTMLPreferences(ExportHost& host, std::function<float()> optimiseZoom, QWidget* parent)
     : QDialog(parent), host_(host), optimiseZoom_(std::move(optimiseZoom)), values_(loadHtmlPreferences()) {
   setObjectName(QStringLiteral("HTMLPreferences"));
   setWindowTitle(QStringLiteral("HTML Preferences"));

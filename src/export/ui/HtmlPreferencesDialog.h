@@ -21,9 +21,9 @@ class ExportHost;
 
 class HTMLPreferences : public QDialog {
  public:
-  // optimiseZoom: the main window maximised and zoomed to its page height,
-  // less a margin (the first zoom entry).
-  HTMLPreferences(ExportHost& host, std::function<void()> optimiseZoom, QWidget* parent = nullptr);
+  // optimiseZoom: the zoom of the main window maximised and zoomed to its
+  // page height, less a margin (the first zoom entry).
+  HTMLPreferences(ExportHost& host, std::function<float()> optimiseZoom, QWidget* parent = nullptr);
 
   QLineEdit* Text1;
   std::array<QLineEdit*, 3> Text2;
@@ -42,7 +42,7 @@ class HTMLPreferences : public QDialog {
   void showColours();
   HtmlPreferencesValues gather() const;
   ExportHost& host_;
-  std::function<void()> optimiseZoom_;
+  std::function<float()> optimiseZoom_;
   HtmlPreferencesValues values_;
 };
 

@@ -90,16 +90,14 @@ class Form1 : public QMainWindow,
   // Redraws draw only once the start-up is choosing the calendar.
   bool drawingEnabled = false;
   void drawCalendar(bool fullRedraw) override;
-  // While on, a redraw paints nothing on the page pictures: it records the
-  // painting of each in its `painting` (an export paints the pages itself).
-  void recordPagePaintings(bool on);
+  // A calendar that runs from its delivery date asks for it before a page is drawn.
+  void askDeliveryDate();
   bool reduceZoom() override;
   bool lowerZoomAfterOverflow() override;
   // The geometry of the last redraw.
   const ViewGeometry& geometry() const { return geometry_; }
   int redrawCount() const { return redrawCount_; }
   // Steps of the redraw that have failed so far (whatever the user answered).
-  int redrawFailures() const { return redrawFailures_; }
   // Brings the type-dependent menus, strips and areas in line with the type.
   void updateTemplateMenus() override;
   // ---- what loading, saving and new calendars ask of the window ----
@@ -382,9 +380,7 @@ class Form1 : public QMainWindow,
   std::shared_ptr<ExportHost> exportHost_;
   ViewGeometry geometry_;
   int redrawCount_ = 0;
-  int redrawFailures_ = 0;
   int redrawDepth_ = 0;
-  bool recordingPaintings_ = false;
   bool zoomStepPending_ = false;
   bool settingYearBox_ = false;
   std::optional<int> startUpExit_;
