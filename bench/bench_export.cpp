@@ -15,7 +15,7 @@
 #include "base/App.h"
 #include "canvas/DrawTarget.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "export/PageExport.h"
 #include "platform/Printer.h"
 
@@ -49,7 +49,7 @@ QImage syntheticPage(int page, float zoom) {
   return img;
 }
 
-class BenchHost : public dw::ExportHost {
+class BenchHost : public dw::PageDrawer {
  public:
   dw::ExportPage drawPage(const dw::PageRequest& request, bool) override {
     const auto key = std::make_pair(request.page, request.zoom);

@@ -8,7 +8,7 @@
 
 #include "base/App.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "export/HtmlCalendar.h"
 #include "export/WindowlessPages.h"
 #include "platform/MsgBox.h"
@@ -54,7 +54,7 @@ void BM_PublishMonthCalendar13Pages_100(benchmark::State& state) {
   dw::view().zoomFactor = 1.0f;
   NoViewing answers;
   dw::setMessageResponder(&answers);
-  dw::ExportHost host;
+  dw::PageDrawer host;
   dw::HtmlCalendarOptions o;
   o.title = o.description = o.keywords = QStringLiteral("Benchmark");
   o.frontPage = true;

@@ -7,7 +7,8 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/PageRequest.h"
-#include "export/ExportHost.h"
+#include "document/Redraw.h"
+#include "export/WindowlessPages.h"
 #include "platform/MsgBox.h"
 #include "platform/StepRunner.h"
 #include "platform/WaitCursor.h"
@@ -50,17 +51,17 @@ EditPress mnuEditSelect_Click(int index) {
   }
 }
 
-bool mnuCopy_Click(ExportHost& host) {
+bool mnuCopy_Click(PageDrawer& pages) {
   WaitCursor wait;
   try {
-    const QImage page = host.drawPage(shownPageRequest(), false).pic1;
+    const QImage page = pages.drawPage(shownPageRequest(), false).pic1;
     if (page.isNull()) throw VbError(481, QStringLiteral("Invalid picture"));
     QClipboard* clip = QGuiApplication::clipboard();
     if (!clip) throw VbError(521, QStringLiteral("Can't open Clipboard"));
     clip->clear();
     clip->setImage(page);
     menus().mnuClearClip.enabled = true;
-    host.drawCalendar();
+    drawCalendar(true);
     return true;
   } catch (const VbError& e) {
     msgBox(QString::number(e.number) + QStringLiteral(": ") + e.description, vbExclamation,

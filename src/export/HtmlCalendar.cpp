@@ -15,7 +15,7 @@
 #include "document/PageNavigation.h"
 #include "document/Document.h"
 #include "document/PageRequest.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "page/MonthNames.h"
 #include "pictures/JpegFile.h"
 #include "platform/CharSets.h"
@@ -339,7 +339,7 @@ QByteArray encodeHtmlText(const QString& text, const QString& charSetName) {
   return out;
 }
 
-bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o, float zoom) {
+bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
   if (!isPlainHtmlName(o.folderName)) {
     msgBox(plainHtmlNameAdvice(QStringLiteral("web calendar a plain folder name")), vbExclamation, QStringLiteral("Error creating HTML Calendar"));
     return false;
@@ -350,8 +350,8 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o, float zoom) {
   const bool single = plan.kind == HtmlPagePlan::Single;
   const bool duplex = isDuplexType(doc().CalenderType);
   const QString indexCharSet = htmlCharSetName(doc().LanguageCharSet[0]);
-  PageRequest pages = shownPageRequest();
-  pages.zoom = zoom;
+  PageRequest shownPage = shownPageRequest();
+  shownPage.zoom = zoom;
 
   StepRunner steps(QStringLiteral("Error creating HTML Calendar"));
   steps.setMessageText([](int n, const QString& d) { return u'[' + QString::number(n) + QStringLiteral("] ") + d; });
@@ -394,11 +394,11 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o, float zoom) {
   add(1, [&](int&) { writeOrRaise(folder + QStringLiteral("/autorun.inf"), "[autorun]\r\nOPEN=index.html\r\n"); });
   if (o.frontPage)
     add(1, [&](int&) {
-      writePicture(host.drawPage(pages.goneTo(0, pages.yearOffset), false).pic1, folder + QStringLiteral("/00.jpg"));
+      writePicture(pages.drawPage(shownPage.goneTo(0, shownPage.yearOffset), false).pic1, folder + QStringLiteral("/00.jpg"));
     });
   for (int n = 1; n <= plan.last; n += plan.step)
     add(duplex ? 2 : 1, [&, n](int& written) {
-      const ExportPage page = host.drawPage(pages.goneTo(n, pages.yearOffset), false);
+      const ExportPage page = pages.drawPage(shownPage.goneTo(n, shownPage.yearOffset), false);
       if (duplex) {
         writePicture(page.pic2, folder + u'/' + twoDigits(n) + QStringLiteral("P.jpg"));
         ++written;

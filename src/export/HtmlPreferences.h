@@ -11,7 +11,7 @@
 
 namespace dw {
 
-class ExportHost;
+class PageDrawer;
 
 struct HtmlPreferencesValues {
   HtmlCalendarOptions options;  // the sheet goes in only when useStyleSheet
@@ -37,6 +37,6 @@ QString styleSheetAddressFor(const QString& chosenPath);
 // invalid folder name is emptied), takes the zoom of the page pictures (the
 // one optimiseZoom gives for entry 0, a zoom entry's, or the zoom in force),
 // publishes and saves the checked defaults. True when the dialog closes.
-bool htmlPreferencesOk(ExportHost& host, HtmlPreferencesValues& values, const std::function<float()>& optimiseZoom);
+bool htmlPreferencesOk(PageDrawer& pages, HtmlPreferencesValues& values, const std::function<float()>& optimiseZoom);
 
 }  // namespace dw

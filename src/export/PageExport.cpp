@@ -13,11 +13,13 @@
 #include "canvas/PageImage.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
+#include "document/MenuState.h"
 #include "document/PageNavigation.h"
 #include "document/PageRequest.h"
 #include "document/Zoom.h"
-#include "export/ExportHost.h"
 #include "export/WindowlessPages.h"
+#include "page/PageSteps.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
@@ -120,9 +122,9 @@ StepRunner exportSteps(const QString& title) {
 // The page of a step drawn from its request at the export's zoom. A ten-year
 // step draws the page shown in a year of its own, from a copy of the calendar
 // set to that year: the open calendar keeps its year.
-ExportPage drawStepPage(ExportHost& host, const PageRequest& shown, const ExportStep& s, bool tenYears,
+ExportPage drawStepPage(PageDrawer& pages, const PageRequest& shown, const ExportStep& s, bool tenYears,
                         bool record) {
-  if (!tenYears) return host.drawPage(shown.goneTo(s.page, s.yearOffset), record);
+  if (!tenYears) return pages.drawPage(shown.goneTo(s.page, s.yearOffset), record);
   PageRequest page = shown;
   page.year = shown.year + s.yearOffset;
   Document other = doc();
@@ -130,7 +132,7 @@ ExportPage drawStepPage(ExportHost& host, const PageRequest& shown, const Export
   other.EasterDate = getEaster(page.year);
   other.PesachDate = getPesach(page.year);
   const CalendarScope scope(other);
-  return host.drawPage(page, record);
+  return pages.drawPage(page, record);
 }
 
 QString pdfReaderAddress() { return getSetting(QStringLiteral("Preferences"), QStringLiteral("PDFReaderAddress")); }
@@ -255,19 +257,23 @@ PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn 
 
 }  // namespace
 
-QList<ExportStep> multipageSequence(const ExportHost& host, int type) {
+QList<ExportStep> multipageSequence(int type) {
   QList<ExportStep> steps;
-  const bool ext = host.multiMonthToolbarVisible();
-  if (ext ? !host.pageLeftOutExt(0) : !host.pageLeftOut(0)) steps.append({0, 0, true});
+  const DocumentHost& window = documentHost();
+  // The multi-month toolbar shows while the three-year pages are on.
+  const bool ext = menus().mnuMultiMonth.enabled && menus().mnuMultiMonth.checked;
+  auto leftOut = [&](int i) { return !window.monthButtonPrinted(i); };
+  auto leftOutExt = [&](int i) { return !window.monthExtButtonPrinted(i); };
+  if (ext ? !leftOutExt(0) : !leftOut(0)) steps.append({0, 0, true});
   if (!ext) {
     // Weeks past 12 have no button that could leave them out.
     const PageRun run = pageRun(type);
     for (int i = run.first; i <= run.last; i += run.step)
-      if (i > 12 || !host.pageLeftOut(i)) steps.append({i, 0, false});
+      if (i > 12 || !leftOut(i)) steps.append({i, 0, false});
   } else {
     for (int i = 1; i <= 38; ++i) {
       const int offset = i / 13 - 1;
-      if (i == 13 || i == 26 || host.pageLeftOutExt(i)) continue;
+      if (i == 13 || i == 26 || leftOutExt(i)) continue;
       steps.append({i - 13 * (offset + 1), offset, false});
     }
   }
@@ -278,8 +284,8 @@ namespace {
 
 // The multipage document of the calendar, or with tenYears the page shown for
 // ten years from the calendar's year (steps with year offsets 0-9, the year
-// set through the host), written as drawn at the zoom in force.
-bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
+// drawn from copies of the calendar), written as drawn at the zoom in force.
+bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears) {
   const int type = doc().CalenderType;
   if (tenYears && !printsShownPageOnly(type)) {
     msgBox(QStringLiteral("10 year Calendar Export not available for month calendars"), vbInformation,
@@ -370,9 +376,9 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   if (!multipage) {
     aborted = !steps.step([&] {
       // The page is drawn afresh, so that a drawing that fails is seen.
-      const int before = host.drawFailures();
-      const ExportPage drawn = host.drawPage(shown, false);
-      if (host.drawFailures() != before) {
+      const int before = pageStepFailures();
+      const ExportPage drawn = drawer.drawPage(shown, false);
+      if (pageStepFailures() != before) {
         msgBox(QStringLiteral("The page could not be drawn completely. The file was not written:\r\n") + file,
                vbExclamation, QStringLiteral("Export Calendar"));
         return;
@@ -404,7 +410,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
     if (tenYears)
       for (int k = 0; k < 10; ++k) sequence.append({shown.goToIndex(), k, false});
     else
-      sequence = multipageSequence(host, type);
+      sequence = multipageSequence(type);
     const bool duplex = isDuplexType(type) && !tenYears;
     int total = 0;
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
@@ -434,7 +440,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
     ExportPage drawn;
     auto draw = [&](const ExportStep& s) {
       drawn = ExportPage();
-      drawn = drawStepPage(host, shown, s, tenYears, recorded);
+      drawn = drawStepPage(drawer, shown, s, tenYears, recorded);
     };
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
@@ -444,7 +450,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         // A page whose drawing failed is asked about as printing does: Retry
         // draws it again, Ignore leaves it out, Abort ends the export. In
         // request mode it is left out and the export fails at its end.
-        int before = host.drawFailures();
+        int before = pageStepFailures();
         if (index == firstPicturePage) prefetchFrom(sequence, index, type);
         const int damaged = pictureCache().decodeFailures();
         draw(s);
@@ -452,13 +458,13 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         // picture failed its check is drawn.
         if (pictureCache().decodeFailures() != damaged) draw(s);
         prefetchPictures(sequence, index, type);
-        while (host.drawFailures() != before) {
+        while (pageStepFailures() != before) {
           const int answer = request ? vbIgnore
                                      : msgBox(QStringLiteral("The page could not be drawn completely."),
                                               vbAbortRetryIgnore | vbExclamation,
                                               QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
           if (answer == vbRetry) {
-            before = host.drawFailures();
+            before = pageStepFailures();
             draw(s);
             continue;
           }
@@ -520,15 +526,15 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
 
 }  // namespace
 
-bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
-  return exportDocument(host, progress, false);
+bool mnuExportMultipage_Click(PageDrawer& pages, ExportProgress* progress) {
+  return exportDocument(pages, progress, false);
 }
 
-bool mnuExportMultipage10y_Click(ExportHost& host, ExportProgress* progress) {
-  return exportDocument(host, progress, true);
+bool mnuExportMultipage10y_Click(PageDrawer& pages, ExportProgress* progress) {
+  return exportDocument(pages, progress, true);
 }
 
-bool mnuExportPageAs_Click(ExportHost& host) {
+bool mnuExportPageAs_Click(PageDrawer& pages) {
   QDir().mkpath(exportsFolder());
   const int type = doc().CalenderType;
   const bool duplex = isDuplexType(type);
@@ -564,7 +570,7 @@ bool mnuExportPageAs_Click(ExportHost& host) {
     TWAIN_SetJpegQuality(100);
     const QString ext = pictureExtension(file);
     aborted = !steps.step([&] {
-      const ExportPage drawn = host.drawPage(shown, false);
+      const ExportPage drawn = pages.drawPage(shown, false);
       if (duplex) {
         TWAIN_SetMultipageFormat(ext == QLatin1String("tif") ? kMultipageTiff : kMultipagePdf);
         if (int r = TWAIN_BeginMultipageFile(file)) {

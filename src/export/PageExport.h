@@ -9,7 +9,7 @@
 
 namespace dw {
 
-class ExportHost;
+class PageDrawer;
 
 // Progress of a long export. advance() returns false when the user cancelled.
 class ExportProgress {
@@ -29,26 +29,26 @@ struct ExportStep {
 };
 
 // The pages the multipage export walks through for the calendar type, leaving
-// out the pages whose buttons are struck through. Weeks above 12 have no
-// button and are always exported.
-QList<ExportStep> multipageSequence(const ExportHost& host, int type);
+// out the pages whose buttons are struck through (the document host tells
+// which). Weeks above 12 have no button and are always exported.
+QList<ExportStep> multipageSequence(int type);
 
 // "Export Page As": the page shown, by the file name's extension (".jpg"/
 // ".jpeg", ".bmp", ".pdf", ".tif"/".tiff", ".png"); the duplex types write both
 // pages of the month as one PDF or TIFF document. True when the file was written.
-bool mnuExportPageAs_Click(ExportHost& host);
+bool mnuExportPageAs_Click(PageDrawer& pages);
 
 // "Export Calendar As": every page as one multipage PDF or TIFF document; the
 // single-page types write the page shown. In request mode the target and the
 // options come from the command-line list and nothing is asked. True when the
 // target was written.
-bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress = nullptr);
+bool mnuExportMultipage_Click(PageDrawer& pages, ExportProgress* progress = nullptr);
 
 // "Export 10 year Calendar As": the page shown for the calendar's year and
 // the nine years after it, as one PDF or TIFF document drawn at the zoom in
 // force and not turned; the year planners and the Advent planner only. The
 // calendar's year stays as it is; a cancelled or failed
 // export leaves an existing target as it was. True when the target was written.
-bool mnuExportMultipage10y_Click(ExportHost& host, ExportProgress* progress = nullptr);
+bool mnuExportMultipage10y_Click(PageDrawer& pages, ExportProgress* progress = nullptr);
 
 }  // namespace dw

@@ -41,6 +41,8 @@ ExportPage drawExportPage(const PageRequest& request, bool record, bool firstLan
   return page;
 }
 
+ExportPage PageDrawer::drawPage(const PageRequest& request, bool record) { return drawExportPage(request, record); }
+
 QImage drawExportPageAtWidth(const PageRequest& request, int widthPx, bool firstLanguageOnly) {
   const double fullWidth = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), 1.0).width();
   PageRequest atWidth = request;

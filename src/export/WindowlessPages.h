@@ -19,6 +19,14 @@ struct ExportPage {
   std::shared_ptr<const PagePainting> painting1, painting2;
 };
 
+// Draws the exports' pages from their requests: by default with the
+// templates (drawExportPage); tests draw stand-ins of their own.
+class PageDrawer {
+ public:
+  virtual ~PageDrawer() = default;
+  virtual ExportPage drawPage(const PageRequest& request, bool record);
+};
+
 // Draws the request's page at its zoom, with the sample cross of "Disable
 // Calendar (for sample)" over a calendar page; firstLanguageOnly as for
 // drawPage.

@@ -14,7 +14,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/DocumentHost.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "pictures/Imaging.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
@@ -28,7 +28,7 @@ inline QRgb pageColour(int page, int offset, bool picturePage) {
 }
 
 // Draws each requested page with a routine of the test's, counting the pages drawn.
-class DrawingHost : public ExportHost {
+class DrawingHost : public PageDrawer {
  public:
   using Drawer = std::function<ExportPage(const PageRequest&)>;
   explicit DrawingHost(Drawer drawer) : drawer_(std::move(drawer)) {}
@@ -43,10 +43,16 @@ class DrawingHost : public ExportHost {
   int draws_ = 0;
 };
 
-// The window shows startPage; the exports draw each page from its request.
-class TestHost : public ExportHost {
+// The window (installed as the document host while the host lives) shows
+// startPage and strikes through the pages the test names; the exports draw
+// each page from its request.
+class TestHost : public PageDrawer, public DocumentHost {
  public:
-  explicit TestHost(int startPage = 0) { documentHost().mnuGTMonth_Click(startPage); }
+  explicit TestHost(int startPage = 0) {
+    setDocumentHost(this);
+    mnuGTMonth_Click(startPage);
+  }
+  ~TestHost() override { setDocumentHost(nullptr); }
 
   ExportPage drawPage(const PageRequest& request, bool) override {
     zooms.append(request.zoom);
@@ -62,15 +68,13 @@ class TestHost : public ExportHost {
     drawn.pic2.fill(pageColour(page, request.yearOffset, true));
     return drawn;
   }
-  bool pageLeftOut(int index) const override { return struck.contains(index); }
-  bool multiMonthToolbarVisible() const override { return multiMonth; }
-  bool pageLeftOutExt(int index) const override { return struckExt.contains(index); }
-  void drawCalendar() override { ++redraws; }
+  bool monthButtonPrinted(int index) const override { return !struck.contains(index); }
+  bool monthExtButtonPrinted(int index) const override { return !struckExt.contains(index); }
+  void drawCalendar(bool) override { ++redraws; }
   // The page the window shows, as Go to Page takes it.
   int shownPage() const { return shownPageRequest().goToIndex(); }
 
   QSet<int> struck, struckExt, nullPages, throwPages;
-  bool multiMonth = false;
   QList<float> zooms;
   int redraws = 0;
 };

@@ -45,7 +45,7 @@ class HtmlCalendarTest : public ExportTest {
     return decodeCodePage(f.readAll(), codePage);
   }
   // Publishes with the closing question answered No.
-  bool publish(ExportHost& host, const HtmlCalendarOptions& o) {
+  bool publish(PageDrawer& host, const HtmlCalendarOptions& o) {
     responder.answer(vbNo);
     return CreateHTML(host, o, view().zoomFactor);
   }
@@ -69,7 +69,7 @@ QStringList pageFiles(QStringList names, int from, int to, int step, const QStri
 }  // namespace
 
 TEST_F(HtmlCalendarTest, MonthCalendarWithFrontPageGivesEveryFileAndTidyFindsNoError) {
-  ExportHost host;
+  PageDrawer host;
   HtmlCalendarOptions o = options(QStringLiteral("Web Calendar"));
   o.frontPage = true;
   o.printing = true;

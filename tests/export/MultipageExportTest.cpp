@@ -43,20 +43,20 @@ TEST_F(ExportTest, PageSequencesOfTheCalendarTypes) {
     int type;
     int pages;  // steps of the walk
   } cases[] = {{1, 13}, {2, 7}, {12, 28}, {11, 54}, {29, 54}, {15, 13}};
-  for (const Case& c : cases) EXPECT_EQ(multipageSequence(host, c.type).size(), c.pages) << c.type;
-  QList<ExportStep> strip = multipageSequence(host, 2);
+  for (const Case& c : cases) EXPECT_EQ(multipageSequence(c.type).size(), c.pages) << c.type;
+  QList<ExportStep> strip = multipageSequence(2);
   EXPECT_EQ(strip[1], (ExportStep{1, 0, false}));
   EXPECT_EQ(strip[6], (ExportStep{11, 0, false}));
   // Struck-through buttons leave pages out; weeks above 12 have no button.
   host.struck = {0, 3, 12};
-  QList<ExportStep> weeks = multipageSequence(host, 11);
+  QList<ExportStep> weeks = multipageSequence(11);
   EXPECT_EQ(weeks.size(), 51);
   EXPECT_EQ(weeks.first(), (ExportStep{1, 0, false}));
   // Multi-month: 36 months of three years, offsets -1, 0, +1.
   host.struck.clear();
-  host.multiMonth = true;
+  menus().mnuMultiMonth.enabled = menus().mnuMultiMonth.checked = true;
   host.struckExt = {13, 27};
-  QList<ExportStep> multi = multipageSequence(host, 15);
+  QList<ExportStep> multi = multipageSequence(15);
   EXPECT_EQ(multi.size(), 1 + 35);
   EXPECT_EQ(multi[1], (ExportStep{1, -1, false}));
   EXPECT_EQ(multi[13], (ExportStep{1, 0, false}));
@@ -97,7 +97,7 @@ TEST_F(ExportTest, StripCalendarGivesSevenPagesInOrder) {
 TEST_F(ExportTest, DuplexMultiMonthWritesSeventyThreePagesAndPutsTheOffsetBack) {
   doc().CalenderType = 15;
   TestHost host(4);
-  host.multiMonth = true;
+  menus().mnuMultiMonth.enabled = menus().mnuMultiMonth.checked = true;
   view().YearOffset = -1;
   printer().orientation = kLandscape;
   ScriptedDialogs dialogs;
@@ -360,7 +360,7 @@ TEST_F(ExportTest, APagePictureFoundDamagedAsItIsDrawnLeavesThePageAsWithoutIt) 
     for (int x = 0; x < 400; ++x) photo.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
   write(dir, QStringLiteral("good.jpg"), encoded(photo, "JPEG"));
   write(dir, QStringLiteral("bad.jpg"), damagedJpeg(photo));
-  ExportHost host;
+  PageDrawer host;
   auto exportWith = [&](const QString& second, const QString& name) {
     pictureCache().clear();
     // Framed: a picture box drawn with nothing in it would show.

@@ -90,7 +90,6 @@ TEST_F(ExportTest, PageExportQuestionsAndFailures) {
   }
   // No page picture.
   host.nullPages = {2};
-  host.drawCalendar();
   responder.messages.clear();
   dialogs.saveFiles = {dir + QStringLiteral("/n.png")};
   responder.answer(vbNo);
@@ -175,7 +174,6 @@ TEST_F(ExportTest, CopyPageToClipboardAndClearIt) {
   EXPECT_TRUE(clip->image().isNull());
 
   host.nullPages = {1};
-  host.drawCalendar();
   EXPECT_FALSE(mnuCopy_Click(host));
   EXPECT_EQ(responder.messages.last().title, QStringLiteral("Problem Copying to Clipboard"));
   EXPECT_FALSE(menus().mnuClearClip.enabled);

@@ -73,7 +73,7 @@ TEST_F(ExportTest, TenYearExportWritesTheShownPageForTenYearsAndPutsTheYearBack)
   EXPECT_TRUE(responder.messages.isEmpty());
 
   // The year planner as its template draws it: ten pages of ten years.
-  ExportHost drawn;
+  PageDrawer drawn;
   dialogs.saveFiles = {pdf};
   responder.answer(vbNo);
   EXPECT_TRUE(mnuExportMultipage10y_Click(drawn));

@@ -29,7 +29,7 @@ class QToolButton;
 namespace dw {
 
 class BandOverlay;
-class ExportHost;
+class PageDrawer;
 class FmOpen;
 class PageMouseArea;
 class PagePicture;
@@ -194,7 +194,8 @@ class Form1 : public QMainWindow,
 
   // ---- exports ----
   // The main window as the page and multipage exports drive it.
-  ExportHost& exportHost();
+  // What the exports draw their pages with.
+  PageDrawer& exportPages();
   // Export Calendar As: all pages as one PDF document (in request mode to
   // the list's target); true when it was written.
   bool exportMultipage();
@@ -377,7 +378,6 @@ class Form1 : public QMainWindow,
   // Ends the program at start-up with status 1 (unattended: logged).
   void endProgram(FmOpen* startWindow, bool unattended);
 
-  std::shared_ptr<ExportHost> exportHost_;
   ViewGeometry geometry_;
   int redrawCount_ = 0;
   int redrawDepth_ = 0;

@@ -1,18 +1,17 @@
-// The main window as the exports see it: navigation and zoom that redraw the
-// page pictures, the pictures themselves and the pages left out of printing.
+// The export commands of the main window: the exports draw their pages from
+// requests; the window asks what its redraw would ask first.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
 #include "base/App.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "export/HtmlCalendar.h"
 #include "export/PageExport.h"
 #include "export/ui/HtmlPreferencesDialog.h"
@@ -24,37 +23,23 @@
 
 namespace dw {
 
-namespace {
-class Form1ExportHost : public ExportHost {
- public:
-  explicit Form1ExportHost(Form1& form) : f_(form) {}
-  bool pageLeftOut(int index) const override { return !f_.monthButtonPrinted(index); }
-  bool multiMonthToolbarVisible() const override { return !f_.ToolPicMonthExt->isHidden(); }
-  bool pageLeftOutExt(int index) const override { return !f_.monthExtButtonPrinted(index); }
-  void drawCalendar() override { f_.drawCalendar(true); }
-
- private:
-  Form1& f_;
-};
-}  // namespace
-
-ExportHost& Form1::exportHost() {
+PageDrawer& Form1::exportPages() {
   // The exports draw their pages themselves: what the window's redraw asks
   // before it draws is asked first.
   askDeliveryDate();
-  if (!exportHost_) exportHost_ = std::make_shared<Form1ExportHost>(*this);
-  return *exportHost_;
+  static PageDrawer templates;
+  return templates;
 }
 
 bool Form1::exportMultipage() {
-  if (app().requestMode()) return mnuExportMultipage_Click(exportHost());
+  if (app().requestMode()) return mnuExportMultipage_Click(exportPages());
   ExportProgressDialog progress(this);
-  return mnuExportMultipage_Click(exportHost(), &progress);
+  return mnuExportMultipage_Click(exportPages(), &progress);
 }
 
 bool Form1::exportTenYears() {
   ExportProgressDialog progress(this);
-  return mnuExportMultipage10y_Click(exportHost(), &progress);
+  return mnuExportMultipage10y_Click(exportPages(), &progress);
 }
 
 void Form1::mnuExport_Click() {
@@ -88,7 +73,7 @@ void Form1::mnuExport_Click() {
 
 void Form1::mnuHTMLCreate_Click() {
   // The window is maximised and zoomed to find the zoom; it shows its own zoom again after.
-  HTMLPreferences dialog(exportHost(), [this] {
+  HTMLPreferences dialog(exportPages(), [this] {
     const float kept = view().zoomFactor;
     optimiseHtmlZoom();
     const float optimised = view().zoomFactor;
