@@ -17,34 +17,27 @@ bool Document::sameContent(const Document& o) const {
 
 void Document::reset() { *this = Document(); }
 
-namespace {
-thread_local Document* t_doc = nullptr;
-thread_local MenuState* t_menus = nullptr;
-}  // namespace
-
 Document& doc() {
   static Document d;
-  return t_doc ? *t_doc : d;
+  Document* scoped = ThreadScope<Document>::current();
+  return scoped ? *scoped : d;
 }
 
 View& view() {
   static View v;
-  return v;
+  View* scoped = ThreadScope<View>::current();
+  return scoped ? *scoped : v;
 }
 
 MenuState& menus() {
   static MenuState m;
-  return t_menus ? *t_menus : m;
+  MenuState* scoped = ThreadScope<MenuState>::current();
+  return scoped ? *scoped : m;
 }
 
-CalendarScope::CalendarScope(Document& calendar, MenuState* menus) : previousDoc_(t_doc), previousMenus_(t_menus) {
-  t_doc = &calendar;
-  if (menus) t_menus = menus;
-}
-
-CalendarScope::~CalendarScope() {
-  t_doc = previousDoc_;
-  t_menus = previousMenus_;
+CalendarScope::CalendarScope(Document& calendar, MenuState* menus, View* view) : doc_(calendar) {
+  if (menus) menus_.emplace(*menus);
+  if (view) view_.emplace(*view);
 }
 
 std::optional<QString> editDocumentText(const QString& text, const QString& caption, const QString& prompt,

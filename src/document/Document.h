@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/ThreadScope.h"
 #include "base/VbDate.h"
 
 namespace dw {
@@ -150,20 +151,18 @@ Document& doc();
 View& view();
 
 struct MenuState;
-// Makes doc() (and menus(), when given) on this thread the given calendar
-// while it lives: a page of another calendar (another year of this one for
-// export, a new calendar for the gallery) is drawn from it, and the open
-// calendar is neither read nor written.
+// Makes doc() (and menus() and view(), when given) on this thread the given
+// calendar while it lives: a page of another calendar (another year of this
+// one for export, a new calendar for the gallery) is drawn from it, and the
+// open calendar is neither read nor written.
 class CalendarScope {
  public:
-  explicit CalendarScope(Document& calendar, MenuState* menus = nullptr);
-  ~CalendarScope();
-  CalendarScope(const CalendarScope&) = delete;
-  CalendarScope& operator=(const CalendarScope&) = delete;
+  explicit CalendarScope(Document& calendar, MenuState* menus = nullptr, View* view = nullptr);
 
  private:
-  Document* previousDoc_;
-  MenuState* previousMenus_;
+  ThreadScope<Document> doc_;
+  std::optional<ThreadScope<MenuState>> menus_;
+  std::optional<ThreadScope<View>> view_;
 };
 
 // The multi-line text entry for a text of the calendar, in the first

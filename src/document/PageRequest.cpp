@@ -10,10 +10,6 @@
 
 namespace dw {
 
-namespace {
-thread_local const PageRequest* t_drawn = nullptr;
-}
-
 std::int16_t PageRequest::slot() const {
   switch (yearOffset) {
     case -1: return std::int16_t(page + 24);
@@ -59,13 +55,11 @@ PageRequest shownPageRequest() {
 }
 
 const PageRequest& drawnPage() {
-  if (t_drawn) return *t_drawn;
+  if (const PageRequest* drawn = DrawingPage::current()) return *drawn;
   thread_local PageRequest shown;
   shown = shownPageRequest();
   return shown;
 }
 
-DrawingPage::DrawingPage(const PageRequest& request) : previous_(t_drawn) { t_drawn = &request; }
-DrawingPage::~DrawingPage() { t_drawn = previous_; }
 
 }  // namespace dw

@@ -5,6 +5,8 @@
 // draw each page from it into their own targets, leaving the view alone.
 #include <cstdint>
 
+#include "base/ThreadScope.h"
+
 namespace dw {
 
 struct View;
@@ -49,15 +51,6 @@ PageRequest shownPageRequest();
 const PageRequest& drawnPage();
 
 // Makes drawnPage() the given request on this thread while it lives.
-class DrawingPage {
- public:
-  explicit DrawingPage(const PageRequest& request);
-  ~DrawingPage();
-  DrawingPage(const DrawingPage&) = delete;
-  DrawingPage& operator=(const DrawingPage&) = delete;
-
- private:
-  const PageRequest* previous_;
-};
+using DrawingPage = ThreadScope<const PageRequest>;
 
 }  // namespace dw

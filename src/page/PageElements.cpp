@@ -10,7 +10,8 @@ namespace dw {
 
 PageElements& pageElements() {
   static PageElements e;
-  return e;
+  PageElements* scoped = ElementMarksScope::current();
+  return scoped ? *scoped : e;
 }
 
 ElementMarker& PageElements::marker(ElementKind kind, int index) {
