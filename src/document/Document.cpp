@@ -19,17 +19,25 @@ void Document::reset() { *this = Document(); }
 
 Document& doc() {
   static Document d;
-  return d;
+  Document* scoped = ThreadScope<Document>::current();
+  return scoped ? *scoped : d;
 }
 
 View& view() {
   static View v;
-  return v;
+  View* scoped = ThreadScope<View>::current();
+  return scoped ? *scoped : v;
 }
 
 MenuState& menus() {
   static MenuState m;
-  return m;
+  MenuState* scoped = ThreadScope<MenuState>::current();
+  return scoped ? *scoped : m;
+}
+
+CalendarScope::CalendarScope(Document& calendar, MenuState* menus, View* view) : doc_(calendar) {
+  if (menus) menus_.emplace(*menus);
+  if (view) view_.emplace(*view);
 }
 
 std::optional<QString> editDocumentText(const QString& text, const QString& caption, const QString& prompt,

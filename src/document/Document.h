@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/ThreadScope.h"
 #include "base/VbDate.h"
 
 namespace dw {
@@ -143,12 +144,26 @@ struct View {
   int YearOffset = 0;   // -1, 0, +1: year of the shown month page relative to Year
   int CurrentWeek = 1;  // week shown by the week planners, 1..53
   float zoomFactor = 1.0f;
-  int WeekNumberRule = 0;  // 1 when the last drawing took American weeks (mnuAmerican)
   void reset() { *this = View(); }
 };
 
 Document& doc();
 View& view();
+
+struct MenuState;
+// Makes doc() (and menus() and view(), when given) on this thread the given
+// calendar while it lives: a page of another calendar (another year of this
+// one for export, a new calendar for the gallery) is drawn from it, and the
+// open calendar is neither read nor written.
+class CalendarScope {
+ public:
+  explicit CalendarScope(Document& calendar, MenuState* menus = nullptr, View* view = nullptr);
+
+ private:
+  ThreadScope<Document> doc_;
+  std::optional<ThreadScope<MenuState>> menus_;
+  std::optional<ThreadScope<View>> view_;
+};
 
 // The multi-line text entry for a text of the calendar, in the first
 // language's character set, its character map showing page element font

@@ -47,6 +47,7 @@ void setDocumentHost(DocumentHost* host) { g_host = host; }
 
 DocumentHost& documentHost() {
   static DocumentHost fallback;
+  if (DocumentHost* scoped = DocumentHostScope::current()) return *scoped;
   return g_host ? *g_host : fallback;
 }
 

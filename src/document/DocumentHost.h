@@ -6,6 +6,8 @@
 // a default host keeps only the state the document needs (tests, command line).
 #include <QString>
 
+#include "base/ThreadScope.h"
+
 namespace dw {
 
 class DocumentHost {
@@ -64,5 +66,9 @@ class DocumentHost {
 // The installed host (not owned); nullptr restores the default host.
 void setDocumentHost(DocumentHost* host);
 DocumentHost& documentHost();
+
+// Makes documentHost() on this thread the given host while it lives: a
+// calendar built as a value asks a host of its own, not the main window.
+using DocumentHostScope = ThreadScope<DocumentHost>;
 
 }  // namespace dw

@@ -61,7 +61,9 @@ void setDefaultFontSizes() {
   raiseSmallFonts();
 }
 
-void OpenTemplate(int& type, bool retainColours) {
+namespace {
+
+void openTemplate(int& type, bool retainColours, bool retainPictures) {
   Document& d = doc();
   MenuState& m = menus();
   DocumentHost& host = documentHost();
@@ -87,7 +89,7 @@ void OpenTemplate(int& type, bool retainColours) {
       d.CalTitleWidth = d.CalTitleHeight = 0;
     }
     d.Margin = {567, singlePage ? 567 : 1134, 567, 567};
-    if (!app().RetainPictures) {
+    if (!retainPictures) {
       for (int n = 0; n <= 12; ++n) {
         d.Picture[n].clear();
         d.PictureCaption[n].clear();
@@ -148,7 +150,7 @@ void OpenTemplate(int& type, bool retainColours) {
     const PageModel pages = calendarTypeInfo(type).pages;
     if (m.mnuCurrent.checked && pages != PageModel::YearPage && pages != PageModel::December) {
       if (isWeekPlannerType(type)) {
-        host.mnuGTMonth_Click(getWeekNumber(fromQDate(today), view().WeekNumberRule != 1));
+        host.mnuGTMonth_Click(getWeekNumber(fromQDate(today), isoWeeks()));
       } else {
         host.mnuGTMonth_Click(today.month());
         view().CurrentWeek = 1;
@@ -171,6 +173,20 @@ void OpenTemplate(int& type, bool retainColours) {
       return;
     }
   }
+}
+
+}  // namespace
+
+void OpenTemplate(int& type, bool retainColours) { openTemplate(type, retainColours, app().RetainPictures); }
+
+CalendarValue newCalendarValue(int type) {
+  CalendarValue calendar{doc(), menus(), view(), printer()};
+  const CalendarValueScope scope(calendar);
+  // Without the main window: what the new calendar asks of it stays here.
+  DocumentHost quiet;
+  const DocumentHostScope host(quiet);
+  openTemplate(type, false, false);
+  return calendar;
 }
 
 void mnuFileWizard_Click() {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 
+#include "base/ThreadScope.h"
+
 namespace dw {
 
 struct ElementMarker {
@@ -37,6 +39,9 @@ struct PageElements {
 };
 
 PageElements& pageElements();
+// Makes pageElements() on this thread the given marks while it lives: a
+// drawing of another calendar writes its page-element marks there.
+using ElementMarksScope = ThreadScope<PageElements>;
 
 // The marker's control name: "LabCalArea", "PicLab1", "DuplexPicLab" ...
 QString markerName(ElementKind kind, int index = 0);

@@ -21,7 +21,8 @@ PrinterModel makeVirtual() {
 
 PrinterModel& printer() {
   static PrinterModel p = makeVirtual();
-  return p;
+  PrinterModel* scoped = PrinterScope::current();
+  return scoped ? *scoped : p;
 }
 
 void resetPrinter() { printer() = makeVirtual(); }

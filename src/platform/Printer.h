@@ -8,6 +8,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include "base/ThreadScope.h"
+
 namespace dw {
 
 constexpr int kPortrait = 1;
@@ -41,6 +43,9 @@ struct PrinterModel {
 
 // The current printer (reset to the virtual printer by resetPrinter()).
 PrinterModel& printer();
+// Makes printer() on this thread the given printer set-up while it lives (a
+// calendar drawn as a value has a set-up of its own).
+using PrinterScope = ThreadScope<PrinterModel>;
 void resetPrinter();
 // The virtual PDF printer's default paper for the system locale.
 int defaultPaperForLocale();

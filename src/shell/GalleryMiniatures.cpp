@@ -28,43 +28,19 @@ namespace dw {
 
 namespace {
 
-// Everything a drawing of another calendar moves, put back when it goes.
-class StateKeeper {
- public:
-  StateKeeper()
-      : doc_(doc()), view_(view()), menus_(menus()), elements_(pageElements()), printer_(printer()),
-        retain_(app().RetainPictures), host_(&documentHost()) {}
-  ~StateKeeper() {
-    doc() = doc_;
-    view() = view_;
-    menus() = menus_;
-    pageElements() = elements_;
-    printer() = printer_;
-    app().RetainPictures = retain_;
-    setDocumentHost(host_);
-  }
-
- private:
-  Document doc_;
-  View view_;
-  MenuState menus_;
-  PageElements elements_;
-  PrinterModel printer_;
-  bool retain_;
-  DocumentHost* host_;
-};
-
+// A new calendar of the type, built and drawn as a value of its own without
+// the main window and without the open calendar's pictures: the open
+// calendar, the window's page and the page-element marks stay as they are.
 QImage drawMiniature(int type, int widthPx) {
-  StateKeeper keep;
-  // A new calendar of the type, set up without the main window and without
-  // the open calendar's pictures.
+  CalendarValue calendar = newCalendarValue(type);
+  const CalendarValueScope scope(calendar);
+  PageElements marks;
+  const ElementMarksScope sink(marks);
   DocumentHost quiet;
-  setDocumentHost(&quiet);
-  app().RetainPictures = false;
-  int t = type;
-  OpenTemplate(t, false);
+  const DocumentHostScope host(quiet);
   // The type's first page after the front page (its first week, December of the Advent planner).
-  return drawExportPageAtWidth(pageRun(type).first, widthPx);
+  const PageRequest shown = shownPageRequest();
+  return drawExportPageAtWidth(shown.goneTo(pageRun(type).first, 0), widthPx);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "document/CalendarTypes.h"
 #include "base/VbDate.h"
 #include "document/Document.h"
+#include "document/MenuState.h"
+#include "page/PageElements.h"
+#include "platform/Printer.h"
 #include "shell/GalleryMiniatures.h"
 #include "shell/ui/OpenDialog.h"
 
@@ -84,11 +87,20 @@ TEST_F(GalleryTest, DrawingTheMiniaturesLeavesTheOpenCalendarAsItWas) {
   form->mnuGTMonth_Click(3);
   const Document before = doc();
   const View shown = view();
+  const MenuState menusBefore = menus();
   const int orientation = printer().orientation;
+  const QRectF calendarBlock = pageElements().LabCalArea.rect();
+  const int redraws = form->redrawCount();
   OpenDialog gallery(form.get());
   EXPECT_TRUE(doc().sameContent(before));
   EXPECT_EQ(view().PageIndex, shown.PageIndex);
+  EXPECT_EQ(view().zoomFactor, shown.zoomFactor);
   EXPECT_EQ(printer().orientation, orientation);
+  // The miniatures' menus, marks and questions are their own: the window's
+  // menus and marks are as they were, and the window drew nothing.
+  EXPECT_TRUE(menus() == menusBefore);
+  EXPECT_EQ(pageElements().LabCalArea.rect(), calendarBlock);
+  EXPECT_EQ(form->redrawCount(), redraws);
   // Cached: a second gallery reads them back; a damaged one is drawn afresh.
   const QString file = galleryMiniatureFile(23, 110);
   ASSERT_TRUE(QFileInfo(file).isFile());
