@@ -24,7 +24,7 @@ static void BM_BuildAddLabelsEverySetBilingual(benchmark::State& state) {
   dw::doc().LanguageLCID = {2057, 1031};
   switchOnEverySet();
   for (auto _ : state) {
-    dw::BuildAddLabels();
+    dw::BuildAddLabels(dw::doc().Year);
     benchmark::DoNotOptimize(dw::SetLabel(0, 12, 25));
   }
 }
@@ -33,7 +33,7 @@ BENCHMARK(BM_BuildAddLabelsEverySetBilingual)->Unit(benchmark::kMicrosecond);
 static void BM_CalcMoonPhases(benchmark::State& state) {
   dw::doc().Year = 2026;
   for (auto _ : state) {
-    dw::calcMoonPhases(0);
+    dw::calcMoonPhases(dw::doc().Year);
     benchmark::DoNotOptimize(dw::MoonPhase(1, 3));
   }
 }

@@ -15,7 +15,7 @@
 #include "base/App.h"
 #include "canvas/DrawTarget.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "export/PageExport.h"
 #include "platform/Printer.h"
 
@@ -49,15 +49,16 @@ QImage syntheticPage(int page, float zoom) {
   return img;
 }
 
-class BenchHost : public dw::PaintedPagesHost {
+class BenchHost : public dw::PageDrawer {
  public:
-  BenchHost()
-      : PaintedPagesHost([this](int page, float zoom, QImage& pic1, QImage& pic2) {
-          const auto key = std::make_pair(page, zoom);
-          if (!cache_.contains(key)) cache_.insert(key, syntheticPage(page, zoom));
-          pic1 = cache_.value(key);
-          pic2 = pic1;
-        }) {}
+  dw::ExportPage drawPage(const dw::PageRequest& request, bool) override {
+    const auto key = std::make_pair(request.page, request.zoom);
+    if (!cache_.contains(key)) cache_.insert(key, syntheticPage(request.page, request.zoom));
+    dw::ExportPage drawn;
+    drawn.pic1 = cache_.value(key);
+    drawn.pic2 = drawn.pic1;
+    return drawn;
+  }
 
  private:
   QMap<std::pair<int, float>, QImage> cache_;
@@ -69,7 +70,6 @@ void exportCalendar(benchmark::State& state, const QString& options) {
   dw::app().programFolder = dir.path() + u'/';
   dw::doc().CalenderType = 1;  // month calendar: front page and twelve months
   BenchHost host;
-  host.drawCalendar();
   const QString target = dir.path() + QStringLiteral("/calendar.pdf");
   qint64 bytes = 0;
   for (auto _ : state) {

@@ -8,7 +8,7 @@
 
 #include "base/App.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "export/HtmlCalendar.h"
 #include "export/WindowlessPages.h"
 #include "platform/MsgBox.h"
@@ -54,14 +54,14 @@ void BM_PublishMonthCalendar13Pages_100(benchmark::State& state) {
   dw::view().zoomFactor = 1.0f;
   NoViewing answers;
   dw::setMessageResponder(&answers);
-  dw::PaintedPagesHost host([](int page, float zoom, QImage& p1, QImage& p2) { dw::drawExportPage(page, zoom, p1, p2); });
+  dw::PageDrawer host;
   dw::HtmlCalendarOptions o;
   o.title = o.description = o.keywords = QStringLiteral("Benchmark");
   o.frontPage = true;
   int run = 0;
   for (auto _ : state) {
     o.folderName = QStringLiteral("Web Calendar %1").arg(++run);
-    if (!dw::CreateHTML(host, o)) state.SkipWithError("publishing failed");
+    if (!dw::CreateHTML(host, o, dw::view().zoomFactor)) state.SkipWithError("publishing failed");
   }
   dw::setMessageResponder(nullptr);
 }

@@ -82,7 +82,7 @@ void drawPage(QImage& img, int page, float zoom, bool reload) {
   dw::view().CurrentWeek = week ? page : 1;
   dw::ImageTarget t(&img, W, H, zoom);
   t.clear();
-  dw::drawTemplatePage(t, nullptr, reload);
+  dw::drawTemplatePage(dw::shownPageRequest(), t, nullptr, reload);
   t.finish();
 }
 

@@ -8,6 +8,7 @@
 #include "calendar/IslamicCalendar.h"
 #include "calendar/LabelSets.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "platform/MsgBox.h"
 #include "platform/StepRunner.h"
 
@@ -165,10 +166,10 @@ QString& lastReportedFailure() {
 }
 }  // namespace
 
-LabelContext currentLabelContext() {
+LabelContext currentLabelContext(int year) {
   const Document& d = doc();
   LabelContext ctx;
-  ctx.year = d.Year + view().YearOffset;
+  ctx.year = year;
   ctx.calendarType = d.CalenderType;
   for (int i = 0; i < 2; ++i) ctx.language[i] = {d.LanguageLCID[i], d.LanguageSection[i], d.LanguageCharSet[i]};
   ctx.bilingual = IsBilingual();
@@ -185,8 +186,8 @@ SetLabelTable& setLabels() {
 
 void resetBuildErrorReport() { lastReportedFailure().clear(); }
 
-void BuildAddLabels() {
-  const QStringList failures = buildSetLabels(setLabels(), currentLabelContext(), menus());
+void BuildAddLabels(int year) {
+  const QStringList failures = buildSetLabels(setLabels(), currentLabelContext(year), menus());
   if (failures.isEmpty()) {
     lastReportedFailure().clear();
     return;

@@ -104,13 +104,13 @@ QString shownUserLabelLine(const QString& userLabel, qsizetype maxChars, const Q
 SetLabelTable& setLabels();
 inline const QString& SetLabel(int slot, int month, int day) { return setLabels().at(slot, month, day); }
 
-// BuildAddLabels: rebuilds SetLabel for the displayed year of the open
-// calendar from the checked items of the day-label menu. A failing set is
+// BuildAddLabels: rebuilds SetLabel for the year (the year of the page drawn)
+// of the open calendar from the checked items of the day-label menu. A failing set is
 // reported in one message (not again while the same failure repeats); the
 // other sets are still built and every entry is finished.
-void BuildAddLabels();
-// The label context of the open calendar's shown year.
-LabelContext currentLabelContext();
+void BuildAddLabels(int year);
+// The label context of the open calendar in the year.
+LabelContext currentLabelContext(int year);
 // Forgets the last reported failure (tests, a new calendar).
 void resetBuildErrorReport();
 

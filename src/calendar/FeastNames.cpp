@@ -4,6 +4,7 @@
 
 #include "calendar/LanguageRows.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "language/LanguageFile.h"
 #include "language/LanguageServices.h"
 #include "platform/LocaleIds.h"
@@ -132,7 +133,7 @@ LanguageEnv currentLanguageEnv() {
   LanguageEnv env;
   env.customText = customReader();
   env.firstSection = doc().LanguageSection[0];
-  env.sundayStart = view().WeekNumberRule;
+  env.sundayStart = drawnPage().weekRule();
   env.systemLcid = userDefaultLCID();
   // The generic Advent form names Sunday by its column in the displayed week.
   const int sundayColumn = env.sundayStart ? 0 : 6;

@@ -162,7 +162,7 @@ MoonPhaseTable& moonPhases() {
   return table;
 }
 
-void calcMoonPhases(int yearOffset) {
+void calcMoonPhases(int year) {
   // Every page of a year shows the same table: it is worked out once per year
   // shown, again only when the time zone (which decides the civil dates) changes.
   static QHash<int, MoonPhaseTable> years;
@@ -172,7 +172,6 @@ void calcMoonPhases(int yearOffset) {
     years.clear();
     zone = nowZone;
   }
-  const int year = doc().Year + yearOffset;
   auto it = years.find(year);
   if (it == years.end()) it = years.insert(year, moonPhasesOfYear(year));
   moonPhases() = *it;

@@ -37,8 +37,8 @@ MoonPhaseTable moonPhasesOfYear(int year);
 // The table of the open calendar's displayed year.
 MoonPhaseTable& moonPhases();
 inline std::uint8_t MoonPhase(int month, int day) { return moonPhases().at(month, day); }
-// Refills the table for the calendar year + yearOffset.
-void calcMoonPhases(int yearOffset);
+// Refills the table for the year.
+void calcMoonPhases(int year);
 
 class DrawTarget;
 // The moon symbol of the day at the target's current position. Off

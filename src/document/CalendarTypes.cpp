@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/PageRequest.h"
 
 namespace dw {
 
@@ -167,12 +168,10 @@ bool hasAlignableTitle(int type) {
 }
 
 std::int16_t getPageSlot() {
-  const int p = view().PageIndex;
-  switch (view().YearOffset) {
-    case -1: return std::int16_t(p + 24);
-    case 1: return std::int16_t(p + 12);
-    default: return std::int16_t(p);
-  }
+  PageRequest shown;
+  shown.page = view().PageIndex;
+  shown.yearOffset = view().YearOffset;
+  return shown.slot();
 }
 
 std::int32_t gridCellIndex(int row, int col, int columns) {

@@ -17,9 +17,14 @@ bool Document::sameContent(const Document& o) const {
 
 void Document::reset() { *this = Document(); }
 
+namespace {
+thread_local Document* t_doc = nullptr;
+thread_local MenuState* t_menus = nullptr;
+}  // namespace
+
 Document& doc() {
   static Document d;
-  return d;
+  return t_doc ? *t_doc : d;
 }
 
 View& view() {
@@ -29,7 +34,17 @@ View& view() {
 
 MenuState& menus() {
   static MenuState m;
-  return m;
+  return t_menus ? *t_menus : m;
+}
+
+CalendarScope::CalendarScope(Document& calendar, MenuState* menus) : previousDoc_(t_doc), previousMenus_(t_menus) {
+  t_doc = &calendar;
+  if (menus) t_menus = menus;
+}
+
+CalendarScope::~CalendarScope() {
+  t_doc = previousDoc_;
+  t_menus = previousMenus_;
 }
 
 std::optional<QString> editDocumentText(const QString& text, const QString& caption, const QString& prompt,

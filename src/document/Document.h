@@ -143,12 +143,28 @@ struct View {
   int YearOffset = 0;   // -1, 0, +1: year of the shown month page relative to Year
   int CurrentWeek = 1;  // week shown by the week planners, 1..53
   float zoomFactor = 1.0f;
-  int WeekNumberRule = 0;  // 1 when the last drawing took American weeks (mnuAmerican)
   void reset() { *this = View(); }
 };
 
 Document& doc();
 View& view();
+
+struct MenuState;
+// Makes doc() (and menus(), when given) on this thread the given calendar
+// while it lives: a page of another calendar (another year of this one for
+// export, a new calendar for the gallery) is drawn from it, and the open
+// calendar is neither read nor written.
+class CalendarScope {
+ public:
+  explicit CalendarScope(Document& calendar, MenuState* menus = nullptr);
+  ~CalendarScope();
+  CalendarScope(const CalendarScope&) = delete;
+  CalendarScope& operator=(const CalendarScope&) = delete;
+
+ private:
+  Document* previousDoc_;
+  MenuState* previousMenus_;
+};
 
 // The multi-line text entry for a text of the calendar, in the first
 // language's character set, its character map showing page element font

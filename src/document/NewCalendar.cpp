@@ -148,7 +148,7 @@ void OpenTemplate(int& type, bool retainColours) {
     const PageModel pages = calendarTypeInfo(type).pages;
     if (m.mnuCurrent.checked && pages != PageModel::YearPage && pages != PageModel::December) {
       if (isWeekPlannerType(type)) {
-        host.mnuGTMonth_Click(getWeekNumber(fromQDate(today), view().WeekNumberRule != 1));
+        host.mnuGTMonth_Click(getWeekNumber(fromQDate(today), isoWeeks()));
       } else {
         host.mnuGTMonth_Click(today.month());
         view().CurrentWeek = 1;

@@ -6,7 +6,9 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "export/ExportHost.h"
+#include "document/PageRequest.h"
+#include "document/Redraw.h"
+#include "export/WindowlessPages.h"
 #include "platform/MsgBox.h"
 #include "platform/StepRunner.h"
 #include "platform/WaitCursor.h"
@@ -24,7 +26,7 @@ void clearClipboard() {
 
 void MnuEdit_Click() {
   const int type = doc().CalenderType;
-  const bool front = view().PageIndex == 0;
+  const bool front = shownPageRequest().page == 0;
   auto& items = menus().mnuEditSelect;
   items[0].enabled = hasPictures(type) || front;
   items[1].enabled = isStripType(type) && !front;
@@ -36,7 +38,7 @@ void MnuEdit_Click() {
 
 EditPress mnuEditSelect_Click(int index) {
   const int type = doc().CalenderType;
-  const bool front = view().PageIndex == 0;
+  const bool front = shownPageRequest().page == 0;
   switch (index) {
     case 0: return isDuplexType(type) ? EditPress::DuplexPicLab : EditPress::PicLab0;
     case 1: return isStripType(type) ? EditPress::PicLab1 : EditPress::None;
@@ -49,17 +51,17 @@ EditPress mnuEditSelect_Click(int index) {
   }
 }
 
-bool mnuCopy_Click(ExportHost& host) {
+bool mnuCopy_Click(PageDrawer& pages) {
   WaitCursor wait;
   try {
-    const QImage page = host.Pic1();
+    const QImage page = pages.drawPage(shownPageRequest(), false).pic1;
     if (page.isNull()) throw VbError(481, QStringLiteral("Invalid picture"));
     QClipboard* clip = QGuiApplication::clipboard();
     if (!clip) throw VbError(521, QStringLiteral("Can't open Clipboard"));
     clip->clear();
     clip->setImage(page);
     menus().mnuClearClip.enabled = true;
-    host.drawCalendar();
+    drawCalendar(true);
     return true;
   } catch (const VbError& e) {
     msgBox(QString::number(e.number) + QStringLiteral(": ") + e.description, vbExclamation,

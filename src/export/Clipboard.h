@@ -4,7 +4,7 @@
 // mouse. The menu's enabled and check states live in menus().
 namespace dw {
 
-class ExportHost;
+class PageDrawer;
 
 // The labels over the page that a Select item presses.
 enum class EditPress {
@@ -28,7 +28,7 @@ void MnuEdit_Click();
 EditPress mnuEditSelect_Click(int index);
 // Puts Pic1 on the clipboard as a bitmap, enables Clear Clipboard and redraws
 // the page. False after the "Problem Copying to Clipboard" message.
-bool mnuCopy_Click(ExportHost& host);
+bool mnuCopy_Click(PageDrawer& pages);
 void mnuClearClip_Click();
 // When the main window closes with the page on the clipboard: asks whether to
 // clear it, and clears it on Yes.

@@ -14,7 +14,8 @@
 #include "document/CalendarTypes.h"
 #include "document/PageNavigation.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "document/PageRequest.h"
+#include "export/WindowlessPages.h"
 #include "page/MonthNames.h"
 #include "pictures/JpegFile.h"
 #include "platform/CharSets.h"
@@ -338,7 +339,7 @@ QByteArray encodeHtmlText(const QString& text, const QString& charSetName) {
   return out;
 }
 
-bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o) {
+bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
   if (!isPlainHtmlName(o.folderName)) {
     msgBox(plainHtmlNameAdvice(QStringLiteral("web calendar a plain folder name")), vbExclamation, QStringLiteral("Error creating HTML Calendar"));
     return false;
@@ -349,6 +350,8 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o) {
   const bool single = plan.kind == HtmlPagePlan::Single;
   const bool duplex = isDuplexType(doc().CalenderType);
   const QString indexCharSet = htmlCharSetName(doc().LanguageCharSet[0]);
+  PageRequest shownPage = shownPageRequest();
+  shownPage.zoom = zoom;
 
   StepRunner steps(QStringLiteral("Error creating HTML Calendar"));
   steps.setMessageText([](int n, const QString& d) { return u'[' + QString::number(n) + QStringLiteral("] ") + d; });
@@ -391,17 +394,16 @@ bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& o) {
   add(1, [&](int&) { writeOrRaise(folder + QStringLiteral("/autorun.inf"), "[autorun]\r\nOPEN=index.html\r\n"); });
   if (o.frontPage)
     add(1, [&](int&) {
-      host.mnuGTMonth_Click(0);
-      writePicture(host.Pic1(), folder + QStringLiteral("/00.jpg"));
+      writePicture(pages.drawPage(shownPage.goneTo(0, shownPage.yearOffset), false).pic1, folder + QStringLiteral("/00.jpg"));
     });
   for (int n = 1; n <= plan.last; n += plan.step)
     add(duplex ? 2 : 1, [&, n](int& written) {
-      host.mnuGTMonth_Click(n);
+      const ExportPage page = pages.drawPage(shownPage.goneTo(n, shownPage.yearOffset), false);
       if (duplex) {
-        writePicture(host.Pic2(), folder + u'/' + twoDigits(n) + QStringLiteral("P.jpg"));
+        writePicture(page.pic2, folder + u'/' + twoDigits(n) + QStringLiteral("P.jpg"));
         ++written;
       }
-      writePicture(host.Pic1(), folder + u'/' + twoDigits(n) + QStringLiteral(".jpg"));
+      writePicture(page.pic1, folder + u'/' + twoDigits(n) + QStringLiteral(".jpg"));
     });
   add(1, [&](int&) { copyIcon(QStringLiteral("dw.gif"), folder); });
   if (o.printing) add(1, [&](int&) { copyIcon(QStringLiteral("printer.gif"), folder); });

@@ -11,7 +11,7 @@
 
 namespace dw {
 
-class ExportHost;
+class PageDrawer;
 
 struct HtmlCalendarOptions {
   QString folderName;   // plain name of the folder below Calenders/HTML
@@ -51,11 +51,10 @@ QString plainHtmlNameAdvice(const QString& what);
 QString firstFreeName(const QString& first, const std::function<QString(int)>& numbered,
                       const std::function<bool(const QString&)>& taken);
 
-// Writes the calendar folder from the pages the host draws at its current
-// zoom (the caller sets and restores the zoom), then asks whether to view it.
-// A folder that exists already is never written into. True when every file
-// was written.
-bool CreateHTML(ExportHost& host, const HtmlCalendarOptions& options);
+// Writes the calendar folder from the pages drawn from their
+// requests at the zoom, then asks whether to view it. A folder that exists
+// already is never written into. True when every file was written.
+bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& options, float zoom);
 
 // The file name of the style sheet in "../Styles/" that the calendar in the
 // folder links to; empty when none, on any error, or when the name is not a

@@ -7,7 +7,8 @@
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "document/Zoom.h"
+#include "export/WindowlessPages.h"
 #include "export/StyleSheet.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
@@ -71,7 +72,7 @@ QString styleSheetAddressFor(const QString& chosenPath) {
   return path;
 }
 
-bool htmlPreferencesOk(ExportHost& host, HtmlPreferencesValues& v, const std::function<void()>& optimiseZoom) {
+bool htmlPreferencesOk(PageDrawer& pages, HtmlPreferencesValues& v, const std::function<float()>& optimiseZoom) {
   HtmlCalendarOptions& o = v.options;
   if (o.folderName.isEmpty()) return false;
   if (!isPlainHtmlName(o.folderName) || o.folderName.contains(u'*') || o.folderName.contains(u'?')) {
@@ -97,11 +98,11 @@ bool htmlPreferencesOk(ExportHost& host, HtmlPreferencesValues& v, const std::fu
     }
     o.styleSheet = v.styleSheetText;
   }
-  const float zoom = view().zoomFactor;
-  if (v.zoomEntry == 0 && optimiseZoom) optimiseZoom();
-  else if (v.zoomEntry >= 2 && v.zoomEntry <= 6) host.mnuPerCent_Click(v.zoomEntry - 2);
-  CreateHTML(host, o);
-  host.resetFactor(zoom);
+  // The pages are drawn at the zoom chosen; the window keeps its own.
+  float zoom = view().zoomFactor;
+  if (v.zoomEntry == 0 && optimiseZoom) zoom = optimiseZoom();
+  else if (v.zoomEntry >= 2 && v.zoomEntry <= 6) zoom = zoomOfEntry(v.zoomEntry - 2);
+  CreateHTML(pages, o, zoom);
   if (v.save[0]) saveSetting(kSection, QStringLiteral("HTMLTitle"), o.title);
   if (v.save[1]) saveSetting(kSection, QStringLiteral("HTMLDescription"), o.description);
   if (v.save[2]) saveSetting(kSection, QStringLiteral("HTMLKeywords"), o.keywords);

@@ -11,7 +11,7 @@
 
 namespace dw {
 
-class ExportHost;
+class PageDrawer;
 
 struct HtmlPreferencesValues {
   HtmlCalendarOptions options;  // the sheet goes in only when useStyleSheet
@@ -34,9 +34,9 @@ HtmlPreferencesValues loadHtmlPreferences();
 QString styleSheetAddressFor(const QString& chosenPath);
 
 // OK: checks the entries (a message, and false, leaves the dialog open; an
-// invalid folder name is emptied), sets the zoom of the page pictures
-// (optimiseZoom for entry 0), publishes, restores the zoom and saves the
-// checked defaults. True when the dialog closes.
-bool htmlPreferencesOk(ExportHost& host, HtmlPreferencesValues& values, const std::function<void()>& optimiseZoom);
+// invalid folder name is emptied), takes the zoom of the page pictures (the
+// one optimiseZoom gives for entry 0, a zoom entry's, or the zoom in force),
+// publishes and saves the checked defaults. True when the dialog closes.
+bool htmlPreferencesOk(PageDrawer& pages, HtmlPreferencesValues& values, const std::function<float()>& optimiseZoom);
 
 }  // namespace dw

@@ -6,14 +6,20 @@
 #include <optional>
 
 #include "base/App.h"
+#include "base/DateRules.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
 #include "canvas/DrawTarget.h"
 #include "canvas/PageImage.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/DocumentHost.h"
+#include "document/MenuState.h"
 #include "document/PageNavigation.h"
-#include "export/ExportHost.h"
+#include "document/PageRequest.h"
+#include "document/Zoom.h"
+#include "export/WindowlessPages.h"
+#include "page/PageSteps.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
@@ -113,28 +119,21 @@ StepRunner exportSteps(const QString& title) {
   return StepRunner(title, app().requestMode() ? StepPolicy::LogAll : StepPolicy::Ask);
 }
 
-// Zoom, page, year and year offset as they were when the export began.
-struct SavedView {
-  float zoom;
-  int page;
-  int yearOffset;
-  int year;
-  bool changed;
-  explicit SavedView(const ExportHost& host)
-      : zoom(view().zoomFactor), page(host.shownPage()), yearOffset(view().YearOffset), year(doc().Year),
-        changed(doc().DocumentChanged) {}
-  void restore(ExportHost& host) const {
-    // A run that ends now puts nothing back: nobody would see the redraws.
-    if (app().requestRunEnds()) return;
-    if (doc().Year != year) host.showYear(year);
-    // Years shown for the export are no change of the calendar.
-    doc().DocumentChanged = changed;
-    host.resetFactor(zoom);
-    const bool offsetMoved = view().YearOffset != yearOffset;
-    view().YearOffset = yearOffset;
-    if (offsetMoved || host.shownPage() != page) host.mnuGTMonth_Click(page);
-  }
-};
+// The page of a step drawn from its request at the export's zoom. A ten-year
+// step draws the page shown in a year of its own, from a copy of the calendar
+// set to that year: the open calendar keeps its year.
+ExportPage drawStepPage(PageDrawer& pages, const PageRequest& shown, const ExportStep& s, bool tenYears,
+                        bool record) {
+  if (!tenYears) return pages.drawPage(shown.goneTo(s.page, s.yearOffset), record);
+  PageRequest page = shown;
+  page.year = shown.year + s.yearOffset;
+  Document other = doc();
+  other.Year = page.year;
+  other.EasterDate = getEaster(page.year);
+  other.PesachDate = getPesach(page.year);
+  const CalendarScope scope(other);
+  return pages.drawPage(page, record);
+}
 
 QString pdfReaderAddress() { return getSetting(QStringLiteral("Preferences"), QStringLiteral("PDFReaderAddress")); }
 
@@ -258,19 +257,23 @@ PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn 
 
 }  // namespace
 
-QList<ExportStep> multipageSequence(const ExportHost& host, int type) {
+QList<ExportStep> multipageSequence(int type) {
   QList<ExportStep> steps;
-  const bool ext = host.multiMonthToolbarVisible();
-  if (ext ? !host.pageLeftOutExt(0) : !host.pageLeftOut(0)) steps.append({0, 0, true});
+  const DocumentHost& window = documentHost();
+  // The multi-month toolbar shows while the three-year pages are on.
+  const bool ext = menus().mnuMultiMonth.enabled && menus().mnuMultiMonth.checked;
+  auto leftOut = [&](int i) { return !window.monthButtonPrinted(i); };
+  auto leftOutExt = [&](int i) { return !window.monthExtButtonPrinted(i); };
+  if (ext ? !leftOutExt(0) : !leftOut(0)) steps.append({0, 0, true});
   if (!ext) {
     // Weeks past 12 have no button that could leave them out.
     const PageRun run = pageRun(type);
     for (int i = run.first; i <= run.last; i += run.step)
-      if (i > 12 || !host.pageLeftOut(i)) steps.append({i, 0, false});
+      if (i > 12 || !leftOut(i)) steps.append({i, 0, false});
   } else {
     for (int i = 1; i <= 38; ++i) {
       const int offset = i / 13 - 1;
-      if (i == 13 || i == 26 || host.pageLeftOutExt(i)) continue;
+      if (i == 13 || i == 26 || leftOutExt(i)) continue;
       steps.append({i - 13 * (offset + 1), offset, false});
     }
   }
@@ -281,8 +284,8 @@ namespace {
 
 // The multipage document of the calendar, or with tenYears the page shown for
 // ten years from the calendar's year (steps with year offsets 0-9, the year
-// set through the host), written as drawn at the zoom in force.
-bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
+// drawn from copies of the calendar), written as drawn at the zoom in force.
+bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears) {
   const int type = doc().CalenderType;
   if (tenYears && !printsShownPageOnly(type)) {
     msgBox(QStringLiteral("10 year Calendar Export not available for month calendars"), vbInformation,
@@ -290,7 +293,9 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
     return false;
   }
   QDir().mkpath(exportsFolder());
-  const SavedView saved(host);
+  // Every page is drawn from a request of its own: the window keeps its page,
+  // year and zoom.
+  PageRequest shown = shownPageRequest();
   const bool request = app().requestMode() && !tenYears;
 
   // Target.
@@ -313,20 +318,18 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   if (refuseCalendarTarget(file, QStringLiteral("Export Calendar"))) return false;
   const bool tiff = isTiffName(file);
 
-  // Resolution. The zoom is set without drawing: the first page is drawn once, at it.
-  bool drawPending = false;
+  // Resolution: the zoom of a zoom menu entry, or the zoom in force.
   if (request) {
     const QStringList& list = app().CommandLineRequests;
     const QString options = list.size() >= 4 ? list.at(3) : QString();
-    host.setZoomEntry(options.contains(u'h', Qt::CaseInsensitive)   ? 5
-                      : options.contains(u'l', Qt::CaseInsensitive) ? 2
-                                                                    : 1);
-    drawPending = true;
+    shown.zoom = zoomOfEntry(options.contains(u'h', Qt::CaseInsensitive)   ? 5
+                             : options.contains(u'l', Qt::CaseInsensitive) ? 2
+                                                                           : 1);
   } else if (!tenYears) {
     QString question = QStringLiteral("Do you want to use highest resolution for export?\r\n\r\n"
                                       "To use resolution set by current Zoom setting, choose [No] \r\n\r\n"
                                       "Current Zoom Setting is ") +
-                       percent(view().zoomFactor) + QStringLiteral("\r\n\r\n");
+                       percent(shown.zoom) + QStringLiteral("\r\n\r\n");
     if (!tiff)
       question += QStringLiteral("A 13 page A4 calendar will produce a PDF File\r\n"
                                  "About 2.1MB at 200% Zoom (High Quality)\r\nAbout 800kB at 100% Zoom\r\n"
@@ -337,10 +340,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
                                  "About 8MB at 50% Zoom (Low Quality)");
     const int answer = msgBox(question, vbYesNoCancel | vbQuestion, QStringLiteral("Export Resolution"));
     if (answer == vbCancel) return false;
-    if (answer == vbYes) {
-      host.setZoomEntry(5);
-      drawPending = true;
-    }
+    if (answer == vbYes) shown.zoom = zoomOfEntry(5);
   }
   TWAIN_SetJpegQuality(100);
   // The pages' pictures find their memory made ready from here on, the first
@@ -348,7 +348,7 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   // pages being coded and painted, one handed over and the page (or pair)
   // being drawn.
   const bool multipage = !printsShownPageOnly(type) || tenYears;
-  const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), view().zoomFactor);
+  const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), shown.zoom);
   // The pages of a PDF this large are recorded rather than painted here: the
   // painters paint each on a picture of its own while the next is drawn.
   // Smaller pages paint in less time than the painters take to set up the
@@ -376,14 +376,14 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
   if (!multipage) {
     aborted = !steps.step([&] {
       // The page is drawn afresh, so that a drawing that fails is seen.
-      const int before = host.drawFailures();
-      host.drawCalendar();
-      if (host.drawFailures() != before) {
+      const int before = pageStepFailures();
+      const ExportPage drawn = drawer.drawPage(shown, false);
+      if (pageStepFailures() != before) {
         msgBox(QStringLiteral("The page could not be drawn completely. The file was not written:\r\n") + file,
                vbExclamation, QStringLiteral("Export Calendar"));
         return;
       }
-      DibHandle dib = takeDib(host.Pic1());
+      DibHandle dib = takeDib(drawn.pic1);
       if (!dib) {
         noDibMessage();
         return;
@@ -404,14 +404,13 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
     const int begun = TWAIN_BeginMultipageFile(file);
     if (begun != kImgOk) {
       reportFileFailure(begun, file);
-      saved.restore(host);
       return false;
     }
     QList<ExportStep> sequence;
     if (tenYears)
-      for (int k = 0; k < 10; ++k) sequence.append({host.shownPage(), k, false});
+      for (int k = 0; k < 10; ++k) sequence.append({shown.goToIndex(), k, false});
     else
-      sequence = multipageSequence(host, type);
+      sequence = multipageSequence(type);
     const bool duplex = isDuplexType(type) && !tenYears;
     int total = 0;
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
@@ -438,57 +437,47 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         case PageWrite::FileFailed: fileFailed = true; break;
       }
     };
-    struct Recording {
-      ExportHost& host;
-      bool on;
-      void stop() {
-        if (on) host.recordPagePaintings(false);
-        on = false;
-      }
-      ~Recording() { stop(); }
-    } recording{host, recorded};
-    if (recording.on) host.recordPagePaintings(true);
+    ExportPage drawn;
+    auto draw = [&](const ExportStep& s) {
+      drawn = ExportPage();
+      drawn = drawStepPage(drawer, shown, s, tenYears, recorded);
+    };
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;
       bool stop = false, handed = false;
       const bool ok = steps.step([&] {
-        const bool shown = host.shownPage() == s.page && view().YearOffset == s.yearOffset;
-        if (!tenYears) view().YearOffset = s.yearOffset;
         // A page whose drawing failed is asked about as printing does: Retry
         // draws it again, Ignore leaves it out, Abort ends the export. In
         // request mode it is left out and the export fails at its end.
-        int before = host.drawFailures();
+        int before = pageStepFailures();
         if (index == firstPicturePage) prefetchFrom(sequence, index, type);
         const int damaged = pictureCache().decodeFailures();
-        // The first page is drawn once at the export's zoom (the zoom switch drew nothing).
-        if (tenYears) host.showYear(saved.year + s.yearOffset);
-        else if (drawPending && shown) host.drawCalendar();
-        else host.mnuGTMonth_Click(s.page);
-        drawPending = false;
+        draw(s);
         // A picture its decode found damaged: the page again, as one whose
         // picture failed its check is drawn.
-        if (pictureCache().decodeFailures() != damaged) host.drawCalendar();
+        if (pictureCache().decodeFailures() != damaged) draw(s);
         prefetchPictures(sequence, index, type);
-        while (host.drawFailures() != before) {
+        while (pageStepFailures() != before) {
           const int answer = request ? vbIgnore
                                      : msgBox(QStringLiteral("The page could not be drawn completely."),
                                               vbAbortRetryIgnore | vbExclamation,
                                               QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
           if (answer == vbRetry) {
-            before = host.drawFailures();
-            host.drawCalendar();
+            before = pageStepFailures();
+            draw(s);
             continue;
           }
           stop = answer != vbIgnore;
           return;
         }
         if (s.front || (tenYears && index == 0)) {
-          addPage(host.Pic1(), host.Pic1Painting(), tiff);
+          addPage(drawn.pic1, drawn.painting1, tiff);
         } else {
-          if (duplex) addPage(host.Pic2(), host.Pic2Painting(), false);
-          addPage(host.Pic1(), host.Pic1Painting(), false);
+          if (duplex) addPage(drawn.pic2, drawn.painting2, false);
+          addPage(drawn.pic1, drawn.painting1, false);
         }
+        drawn = ExportPage();
         handed = true;
       });
       if (!ok || stop) {
@@ -505,12 +494,10 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
         break;
       }
     }
-    recording.stop();
     if (progress) progress->finish();
     if (cancelled || aborted || fileFailed) {
       abandonMultipageFile();
       if (fileFailed) reportFileFailure(kImgWriteFailed, file);
-      saved.restore(host);
       return false;
     }
     if (failedPages > 0 && (request || pages == 0)) {
@@ -532,26 +519,22 @@ bool exportDocument(ExportHost& host, ExportProgress* progress, bool tenYears) {
     }
   }
 
-  if (aborted) {
-    saved.restore(host);
-    return false;
-  }
+  if (aborted) return false;
   if (written) multipageCompletion(file, missing, tenYears ? QStringLiteral("10 year Calendar") : QStringLiteral("Calendar"));
-  saved.restore(host);
   return written;
 }
 
 }  // namespace
 
-bool mnuExportMultipage_Click(ExportHost& host, ExportProgress* progress) {
-  return exportDocument(host, progress, false);
+bool mnuExportMultipage_Click(PageDrawer& pages, ExportProgress* progress) {
+  return exportDocument(pages, progress, false);
 }
 
-bool mnuExportMultipage10y_Click(ExportHost& host, ExportProgress* progress) {
-  return exportDocument(host, progress, true);
+bool mnuExportMultipage10y_Click(PageDrawer& pages, ExportProgress* progress) {
+  return exportDocument(pages, progress, true);
 }
 
-bool mnuExportPageAs_Click(ExportHost& host) {
+bool mnuExportPageAs_Click(PageDrawer& pages) {
   QDir().mkpath(exportsFolder());
   const int type = doc().CalenderType;
   const bool duplex = isDuplexType(type);
@@ -569,14 +552,14 @@ bool mnuExportPageAs_Click(ExportHost& host) {
   if (!name) return false;
   const QString file = *name;
   if (refuseCalendarTarget(file, QStringLiteral("Exported Calendar"))) return false;
-  const SavedView saved(host);
+  PageRequest shown = shownPageRequest();
   const int answer =
       msgBox(QStringLiteral("Do you want to use maximum resolution (largest file size) for export?\r\n\r\n"
                             "One page A4 will produce a JPG file of around 300kb at maximum resolution\r\n\r\n"
                             "Choose [No] to use resolution set by current Zoom setting [") +
-                 percent(view().zoomFactor) + u']',
+                 percent(shown.zoom) + u']',
              vbYesNo | vbQuestion, QStringLiteral("Export Resolution"));
-  if (answer == vbYes) host.mnuPerCent_Click(5);
+  if (answer == vbYes) shown.zoom = zoomOfEntry(5);
 
   bool failed = false;
   StepRunner steps = exportSteps(QStringLiteral("Error exporting  calendar"));
@@ -587,6 +570,7 @@ bool mnuExportPageAs_Click(ExportHost& host) {
     TWAIN_SetJpegQuality(100);
     const QString ext = pictureExtension(file);
     aborted = !steps.step([&] {
+      const ExportPage drawn = pages.drawPage(shown, false);
       if (duplex) {
         TWAIN_SetMultipageFormat(ext == QLatin1String("tif") ? kMultipageTiff : kMultipagePdf);
         if (int r = TWAIN_BeginMultipageFile(file)) {
@@ -594,8 +578,8 @@ bool mnuExportPageAs_Click(ExportHost& host) {
           failed = true;
           return;
         }
-        const PageWrite back = writeDocumentPage(host.Pic2(), false);
-        const PageWrite front = back == PageWrite::FileFailed ? back : writeDocumentPage(host.Pic1(), false);
+        const PageWrite back = writeDocumentPage(drawn.pic2, false);
+        const PageWrite front = back == PageWrite::FileFailed ? back : writeDocumentPage(drawn.pic1, false);
         if (front == PageWrite::FileFailed || back == PageWrite::FileFailed) {
           abandonMultipageFile();
           reportFileFailure(kImgWriteFailed, file);
@@ -610,10 +594,10 @@ bool mnuExportPageAs_Click(ExportHost& host) {
         return;
       }
       if (ext == QLatin1String("jpg")) {
-        failed = !SavePictureJPG(host.Pic1(), file);
+        failed = !SavePictureJPG(drawn.pic1, file);
         return;
       }
-      DibHandle dib = takeDib(host.Pic1());
+      DibHandle dib = takeDib(drawn.pic1);
       if (!dib) {
         noDibMessage();
         failed = true;
@@ -645,10 +629,8 @@ bool mnuExportPageAs_Click(ExportHost& host) {
   }
   if (aborted) {
     abandonMultipageFile();
-    saved.restore(host);
     return false;
   }
-  saved.restore(host);
   if (failed || !QFileInfo::exists(file)) return false;
 
   if (hasAssociatedProgram(file)) {

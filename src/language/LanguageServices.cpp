@@ -4,6 +4,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "document/PageRequest.h"
 #include "language/LanguageFile.h"
 #include "platform/LocaleIds.h"
 
@@ -22,7 +23,7 @@ bool isCustomLanguage(int slot) {
 QString DayInitial(int column, bool abbreviated, int slot) {
   if (slot < 0 || slot > 1) return QString();
   int d = column + 7;
-  if (menus().mnuAmerican.checked) d -= 1;
+  if (drawnPage().americanWeeks) d -= 1;
   d = ((d % 7) + 7) % 7;  // 0 = Monday .. 6 = Sunday
   const int charSet = doc().LanguageCharSet[slot];
 

@@ -5,6 +5,7 @@
 #include "calendar/IslamicCalendar.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "language/LanguageFile.h"
 #include "platform/CharSets.h"
@@ -77,7 +78,7 @@ QString formatYearText(int year) {
     // A month page shows the Hebrew year its days belong to; the month of
     // 1 Tishri both, unless 1 Tishri is its first day.
     const VbDate newYear = roshHashanah(year);
-    const int r = vbMonth(newYear), page = view().PageIndex;
+    const int r = vbMonth(newYear), page = drawnPage().page;
     if (page < r) return t + QStringLiteral(" (") + QString::number(year + 3760) + QStringLiteral("AM)");
     if (page > r || vbDay(newYear) == 1)
       return t + QStringLiteral(" (") + QString::number(year + 3761) + QStringLiteral("AM)");

@@ -10,6 +10,7 @@
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/DocumentHost.h"
 #include "document/MenuState.h"
 #include "page/MonthNames.h"
@@ -137,7 +138,7 @@ void removeAllExtraTexts() {
 int boxSlot(BoxKind kind, bool forAlignment) {
   const int type = doc().CalenderType;
   if (forAlignment && kind == BoxKind::Logo && (onePage() || isSpecialPlannerType(type))) return 1;
-  if (view().PageIndex == 0) return 0;
+  if (shownPageRequest().page == 0) return 0;
   if (weekPlanner()) return view().CurrentWeek;
   return getPageSlot();
 }

@@ -3,6 +3,7 @@
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "platform/Printer.h"
 
 namespace dw {
@@ -55,7 +56,7 @@ struct RectRef {
 // The store of the element on the page shown; nullopt-like {} when nothing is stored.
 bool storeFor(ElementKind kind, int i, RectRef* ref) {
   Document& d = doc();
-  const View& v = view();
+  const PageRequest& v = drawnPage();
   const int type = d.CalenderType;
   const bool week = isWeekPlannerType(type);
   auto slotRef = [&](std::array<int, kPageSlots>& l, std::array<int, kPageSlots>& t, std::array<int, kPageSlots>& w,
@@ -71,38 +72,38 @@ bool storeFor(ElementKind kind, int i, RectRef* ref) {
       *ref = {&d.CalTitleLeft, &d.CalTitleTop, &d.CalTitleWidth, &d.CalTitleHeight};
       return true;
     case ElementKind::Text: {
-      if (v.PageIndex == 0) return slotRef(d.TxTLeft, d.TxTTop, d.TxTWidth, d.TxTHeight, 0);
-      if (week && i == 1 && v.CurrentWeek >= 53) return false;
-      const int s = (week ? v.CurrentWeek : getPageSlot()) + i;
+      if (v.page == 0) return slotRef(d.TxTLeft, d.TxTTop, d.TxTWidth, d.TxTHeight, 0);
+      if (week && i == 1 && v.week >= 53) return false;
+      const int s = (week ? v.week : v.slot()) + i;
       if (s < 1 || s >= kPageSlots || d.ExtraText[s].isEmpty()) return false;
       return slotRef(d.TxTLeft, d.TxTTop, d.TxTWidth, d.TxTHeight, s);
     }
     case ElementKind::Picture: {
       if (week) {
-        const int s = v.CurrentWeek + i;
+        const int s = v.week + i;
         if (s < kPageSlots && !d.Picture[s].isEmpty()) return slotRef(d.PicLeft, d.PicTop, d.PicWidth, d.PicHeight, s);
       }
       if (calendarTypeInfo(type).pages == PageModel::December) {
-        const int s = v.PageIndex != 0 ? kDecemberPictureSlot : 0;
+        const int s = v.page != 0 ? kDecemberPictureSlot : 0;
         if (d.Picture[s].isEmpty()) return false;
         return slotRef(d.PicLeft, d.PicTop, d.PicWidth, d.PicHeight, s);
       }
-      const int s = getPageSlot() + i;
+      const int s = v.slot() + i;
       if (s < 0 || s >= kPageSlots || d.Picture[s].isEmpty()) return false;
       return slotRef(d.PicLeft, d.PicTop, d.PicWidth, d.PicHeight, s);
     }
     case ElementKind::Logo: {
       if (week) {
-        const int s = v.CurrentWeek + i;
+        const int s = v.week + i;
         if (s < kPageSlots && !d.LogoPicture[s].isEmpty())
           return slotRef(d.LogoPicLeft, d.LogoPicTop, d.LogoPicWidth, d.LogoPicHeight, s);
       }
-      const int s = getPageSlot() + i;
+      const int s = v.slot() + i;
       if (s < 0 || s >= kPageSlots || d.LogoPicture[s].isEmpty()) return false;
       return slotRef(d.LogoPicLeft, d.LogoPicTop, d.LogoPicWidth, d.LogoPicHeight, s);
     }
     case ElementKind::DuplexPicture: {
-      const int s = getPageSlot();
+      const int s = v.slot();
       if (!isDuplexType() || s < 0 || s >= kPageSlots || d.Picture[s].isEmpty()) return false;
       return slotRef(d.PicLeft, d.PicTop, d.PicWidth, d.PicHeight, s);
     }

@@ -3,6 +3,7 @@
 #include "base/App.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
@@ -14,8 +15,9 @@ namespace dw {
 void drawLogoGraphics(DrawTarget& target, int logoIndex, int placement, bool reloadPicture) {
   const int li = logoIndex == 1 ? 1 : 0;
   const bool week = isWeekPlannerType(doc().CalenderType);
-  if (week && li + view().CurrentWeek > 53) return;
-  drawLogoGraphicsOfSlot(target, li, placement, reloadPicture, week ? view().CurrentWeek : getPageSlot());
+  const PageRequest& page = drawnPage();
+  if (week && li + page.week > 53) return;
+  drawLogoGraphicsOfSlot(target, li, placement, reloadPicture, week ? page.week : page.slot());
 }
 
 void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, bool reloadPicture, int pageSlot) {
@@ -67,7 +69,7 @@ void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, bo
     // No picture to size the default box by: an empty box on the bottom margin.
     box.Move(m[0], H - m[3], 0, 0);
   }
-  if (pic && (menus().mnuGraphics.checked || app().PrintingInProgress))
+  if (pic && (menus().mnuGraphics.checked || drawnPage().printing))
     paintCachedPicture(target, *pic, box.Left, box.Top, box.Width, box.Height);
 }
 

@@ -50,35 +50,34 @@ PrintPageServices& services() {
 }
 
 // Pages of the open calendar drawn for the printer by the templates.
-bool defaultDrawPage(DrawTarget& target, PrintPage page) {
+bool defaultDrawPage(DrawTarget& target, PrintPage page, const PageRequest& request) {
   switch (page) {
-    case PrintPage::Front:
+    case PrintPage::Front: {
+      const DrawingPage drawing(request);
       drawFrontPage(target, true);
       return true;
+    }
     case PrintPage::DuplexPicture: {
       // The dispatcher draws the picture page on its second target and the
       // calendar page on the first; only the picture page is wanted here.
       RecordingTarget calendarPage = RecordingTarget::printer(target.ScaleWidth(), target.ScaleHeight(), 600);
-      drawTemplatePage(calendarPage, &target, true);
+      drawTemplatePage(request, calendarPage, &target, true);
       return true;
     }
     case PrintPage::DuplexCalendar:
     case PrintPage::Page:
     case PrintPage::YearPlanner:
-      drawTemplatePage(target, nullptr, true);
+      drawTemplatePage(request, target, nullptr, true);
       return true;
   }
   return true;
 }
 
-// The day labels and moon phases of the year the page variables select.
-void defaultPrepareYear(int yearOffset) {
-  BuildAddLabels();
-  if (menus().mnuDLMoon.checked) calcMoonPhases(yearOffset);
+// The day labels and moon phases of the request's year.
+void defaultPrepareYear(const PageRequest& page) {
+  BuildAddLabels(page.pageYear());
+  if (menus().mnuDLMoon.checked) calcMoonPhases(page.pageYear());
 }
-
-// The red sample cross of "Disable Calendar (for sample)".
-bool sampleCross() { return menus().mnuDisable.checked; }
 
 // Every page starts from the same drawing state.
 void startPage(DrawTarget& t, const TargetFont& font) {
@@ -96,12 +95,12 @@ struct Failure {
   QString text;
 };
 
-Failure tryDraw(DrawTarget& t, PrintPage page, const TargetFont& font) {
+Failure tryDraw(DrawTarget& t, PrintPage page, const PageRequest& request, const TargetFont& font) {
   Failure f;
   const int failedSteps = pageStepFailures();
   try {
     startPage(t, font);
-    if (!printPageServices().drawPage(t, page) || pageStepFailures() != failedSteps) {
+    if (!printPageServices().drawPage(t, page, request) || pageStepFailures() != failedSteps) {
       f.failed = true;
       f.text = QStringLiteral("The page could not be drawn completely.");
     }
@@ -132,11 +131,12 @@ class Run {
   Step printPage(PrintPage kind);
   Step frontPage();
   void restorePrinter();
-  void restoreView();
+  void restoreYear();
   PrintResult abandon(PrintResult result);
 
   PrintRunHost& host_;
-  View savedView_;
+  PageRequest shown_;  // the page the window shows
+  PageRequest page_;   // the page printed
   PrinterModel savedPrinter_;
   std::unique_ptr<PrintJob> job_;
   std::unique_ptr<PrinterTarget> target_;
@@ -151,22 +151,19 @@ Run::Step Run::printPage(PrintPage kind) {
     // fails is reported and never reaches the paper half-drawn.
     RecordingTarget trial = RecordingTarget::printer(job_->pageWidthTwips(), job_->pageHeightTwips(),
                                                      p.resolutionDpi > 0 ? p.resolutionDpi : 600);
-    Failure f = tryDraw(trial, kind, startFont_);
+    Failure f = tryDraw(trial, kind, page_, startFont_);
     if (!f.failed) {
       // A PDF file cannot make copies itself: the virtual printer repeats
       // each page as a printer does for uncollated copies.
       const int repeats = p.isVirtual ? std::max(1, p.copies) : 1;
       for (int r = 0; r < repeats; ++r) {
         target_->openPage();
-        f = tryDraw(*target_, kind, startFont_);
+        f = tryDraw(*target_, kind, page_, startFont_);
         if (f.failed) {
           msgBox(f.text, vbOKOnly | vbExclamation, kPrintError);
           return Step::Abort;
         }
-        if (kind != PrintPage::Front && sampleCross()) {
-          target_->Line(0, 0, target_->ScaleWidth(), target_->ScaleHeight(), 255);
-          target_->Line(target_->ScaleWidth(), 0, 0, target_->ScaleHeight(), 255);
-        }
+        if (kind != PrintPage::Front) drawSampleCross(*target_);
         target_->newPage();
       }
       return Step::Go;
@@ -181,13 +178,10 @@ Run::Step Run::printPage(PrintPage kind) {
 Run::Step Run::frontPage() {
   // The cover is its own page: page 0 of the calendar's year, whatever the
   // loops have reached.
-  View& v = view();
-  const int page = v.PageIndex, offset = v.YearOffset;
-  v.PageIndex = 0;
-  v.YearOffset = 0;
+  const PageRequest reached = page_;
+  page_ = page_.at(0, page_.week, 0);
   const Step s = printPage(PrintPage::Front);
-  v.PageIndex = page;
-  v.YearOffset = offset;
+  page_ = reached;
   return s;
 }
 
@@ -199,15 +193,9 @@ void Run::restorePrinter() {
   p.copies = 1;
 }
 
-void Run::restoreView() {
-  View& v = view();
-  const bool otherYear = v.YearOffset != savedView_.YearOffset;
-  v.PageIndex = savedView_.PageIndex;
-  v.YearOffset = savedView_.YearOffset;
-  v.CurrentWeek = savedView_.CurrentWeek;
-  v.zoomFactor = savedView_.zoomFactor;
+void Run::restoreYear() {
   // The labels are those of the shown year again.
-  if (otherYear || yearsPrepared_) printPageServices().prepareYear(v.YearOffset);
+  if (page_.yearOffset != shown_.yearOffset || yearsPrepared_) printPageServices().prepareYear(shown_);
 }
 
 PrintResult Run::abandon(PrintResult result) {
@@ -216,13 +204,14 @@ PrintResult Run::abandon(PrintResult result) {
   restorePrinter();
   if (app().PrintingInProgress) host_.closeProgress();
   app().PrintingInProgress = false;
-  restoreView();
+  restoreYear();
   drawCalendar(true);
   return result;
 }
 
 PrintResult Run::exec() {
-  savedView_ = view();
+  shown_ = shownPageRequest();
+  page_ = shown_;
   savedPrinter_ = printer();
   const Document& d = doc();
   const int type = d.CalenderType;
@@ -276,6 +265,7 @@ PrintResult Run::exec() {
 
   host_.openProgress();
   app().PrintingInProgress = true;
+  page_.printing = true;
 
   const bool yearPlanner = printsShownPageOnly(type);
   const bool weekPlanner = isWeekPlannerType(type);
@@ -296,8 +286,7 @@ PrintResult Run::exec() {
     std::swap(pFirst, pLast);
     pStep = -pStep;
   }
-  View& v = view();
-  if (!threeYear) v.YearOffset = 0;
+  if (!threeYear) page_ = page_.at(page_.page, page_.week, 0);
   // The cover prints in the odd pass; with automatic duplex by its status alone.
   const bool cover = o.PrintStatus(0, 0) && (o.AutoDuplex || o.OddPages);
   auto printed = [&](int first, int last, int step, auto&& body) -> bool {
@@ -307,12 +296,12 @@ PrintResult Run::exec() {
   };
 
   for (int copy = 1; copy <= copies; ++copy) {
-    v.PageIndex = 0;
+    page_ = page_.at(0, page_.week, page_.yearOffset);
     if (yearPlanner) {
       // The one page prints as the screen shows it (the Advent calendar's
       // page is page 12, not the front page).
-      v.PageIndex = savedView_.PageIndex;
-      printPageServices().prepareYear(v.YearOffset);
+      page_ = page_.at(shown_.page, page_.week, page_.yearOffset);
+      printPageServices().prepareYear(page_);
       yearsPrepared_ = true;
       if (printPage(PrintPage::YearPlanner) == Step::Abort) return abandon(PrintResult::Aborted);
       continue;
@@ -322,15 +311,12 @@ PrintResult Run::exec() {
     printed(yFirst, yLast, yStep, [&](int y) {
       // A year beyond the calendar's range is left out; the others still print.
       if (d.Year + y > 9999) return true;
-      v.YearOffset = y;
-      printPageServices().prepareYear(y);
+      page_ = page_.at(page_.page, page_.week, y);
+      printPageServices().prepareYear(page_);
       yearsPrepared_ = true;
       return printed(pFirst, pLast, pStep, [&](int page) {
-        if (weekPlanner)
-          v.CurrentWeek = page;
-        else
-          v.PageIndex = page;
-        host_.showProgressPage(progressPageLabel());
+        page_ = weekPlanner ? page_.at(page_.page, page, y) : page_.at(page, page_.week, y);
+        host_.showProgressPage(progressPageLabel(page_));
         if (!o.PrintStatus(page, y)) return true;
         Step s;
         if (!duplexType) {
@@ -367,7 +353,7 @@ PrintResult Run::exec() {
   restorePrinter();
   host_.closeProgress();
   app().PrintingInProgress = false;
-  restoreView();
+  restoreYear();
   drawCalendar(true);
   return sent ? PrintResult::Printed : PrintResult::Failed;
 }
@@ -401,12 +387,11 @@ bool duplexMarginsTooSmall() {
   return false;
 }
 
-QString progressPageLabel() {
-  const View& v = view();
-  if (isWeekPlannerType(doc().CalenderType)) return QString::number(v.CurrentWeek);
-  if (app().SystemCharSet != 0) return QString::number(v.PageIndex);
-  if (v.PageIndex < 1 || v.PageIndex > 12) return QString();
-  return QLocale::system().monthName(v.PageIndex, QLocale::LongFormat);
+QString progressPageLabel(const PageRequest& page) {
+  if (isWeekPlannerType(doc().CalenderType)) return QString::number(page.week);
+  if (app().SystemCharSet != 0) return QString::number(page.page);
+  if (page.page < 1 || page.page > 12) return QString();
+  return QLocale::system().monthName(page.page, QLocale::LongFormat);
 }
 
 PrintResult printCalendar(PrintRunHost& host) {

@@ -3,14 +3,14 @@
 // current printer, copy by copy, year by year and page by page, with the
 // template of the calendar's type and the print job as the drawing target.
 //
-// The run sets the page variables (view().PageIndex, CurrentWeek,
-// YearOffset) before each page and puts them back, with the printer's
-// settings, on every way out; the screen is redrawn at the end whether the
-// run finished, was cancelled or failed.
+// Each page is drawn from a request of its own; the view is left as it is,
+// and the printer's settings are put back on every way out; the screen is
+// redrawn at the end whether the run finished, was cancelled or failed.
 #include <QString>
 #include <functional>
 #include <optional>
 
+#include "document/PageRequest.h"
 #include "print/PrintOptions.h"
 
 namespace dw {
@@ -39,7 +39,7 @@ class PrintRunHost {
 // The pages a template draws for the print run.
 enum class PrintPage {
   Front,           // the front (cover) page
-  Page,            // the month or week page the page variables select
+  Page,            // the month or week page of the request
   DuplexPicture,   // picture page of the duplex types 15 and 21
   DuplexCalendar,  // calendar page of the duplex types
   YearPlanner,     // the one page of a year planner (and the Advent calendar)
@@ -48,10 +48,10 @@ enum class PrintPage {
 // How pages are drawn and years prepared. The defaults call the templates
 // and the day-label build; tests install their own.
 struct PrintPageServices {
-  // Draws the page; false (or an exception) when the drawing failed.
-  std::function<bool(DrawTarget&, PrintPage)> drawPage;
-  // Rebuilds the day labels (and moon phases when shown) of Year + offset.
-  std::function<void(int yearOffset)> prepareYear;
+  // Draws the requested page; false (or an exception) when the drawing failed.
+  std::function<bool(DrawTarget&, PrintPage, const PageRequest&)> drawPage;
+  // Rebuilds the day labels (and moon phases when shown) of the request's year.
+  std::function<void(const PageRequest&)> prepareYear;
 };
 void setPrintPageServices(const PrintPageServices& services);  // empty members restore the defaults
 PrintPageServices& printPageServices();
@@ -66,7 +66,7 @@ PrintResult printCalendar(PrintRunHost& host);
 
 // The duplex margin question applies: type 15 or 21 with a margin below 20 mm.
 bool duplexMarginsTooSmall();
-// The progress label of the page the page variables select.
-QString progressPageLabel();
+// The progress label of the requested page.
+QString progressPageLabel(const PageRequest& page);
 
 }  // namespace dw

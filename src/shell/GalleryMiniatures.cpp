@@ -64,7 +64,8 @@ QImage drawMiniature(int type, int widthPx) {
   int t = type;
   OpenTemplate(t, false);
   // The type's first page after the front page (its first week, December of the Advent planner).
-  return drawExportPageAtWidth(pageRun(type).first, widthPx);
+  const PageRequest shown = shownPageRequest();
+  return drawExportPageAtWidth(shown.goneTo(pageRun(type).first, 0), widthPx);
 }
 
 }  // namespace

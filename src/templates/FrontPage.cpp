@@ -8,6 +8,7 @@
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
@@ -123,7 +124,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
         }
         pic.Move(left, top + (aH - height) / 2, width, height);
       }
-      if (mn.mnuGraphics.checked || app().PrintingInProgress) {
+      if (mn.mnuGraphics.checked || drawnPage().printing) {
         paintCachedPicture(target, *p, pic.Left, pic.Top, pic.Width, pic.Height);
         if (strip) paintCachedPicture(target, *p, pic.Left + W / 2, pic.Top, pic.Width, pic.Height);
       }

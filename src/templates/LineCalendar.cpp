@@ -6,6 +6,7 @@
 #include "calendar/MoonPhases.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
@@ -90,7 +91,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
       const int days = daysInMonth(page.month, page.year);
       const double cellW = vbRoundHalfEven(cal.Width / (days + 1));
       SetElementFont(target, kFontWeekday);
-      fitTextWidth(target, DayInitial(5 + (menus().mnuAmerican.checked ? 1 : 0), true, 0) + QStringLiteral("**"),
+      fitTextWidth(target, DayInitial(5 + drawnPage().weekRule(), true, 0) + QStringLiteral("**"),
                    int(cellW));
       DayCellStyle style = DayCellStyle::centredInline();
       style.number = DayCellStyle::Number::OnLeft;

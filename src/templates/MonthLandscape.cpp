@@ -10,6 +10,7 @@
 #include "calendar/MoonPhases.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "document/Properties.h"
 #include "language/LanguageServices.h"
@@ -111,7 +112,7 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
     // One weekday heading per row; Saturday and Sunday in the weekend font
     // unless the weekend menu makes them working days.
     [&] {
-      const int sundayStart = mn.mnuAmerican.checked ? 1 : 0;
+      const int sundayStart = drawnPage().weekRule();
       for (int i = 0; i < 7; ++i) {
         const int k = (i + 7 - sundayStart) % 7;
         const bool weekend = (k == 5 && !mn.mnuNoSaturday.checked) || (k == 6 && !mn.mnuNoSunday.checked);

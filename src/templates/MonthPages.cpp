@@ -11,6 +11,7 @@
 #include "calendar/MoonPhases.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
@@ -138,7 +139,7 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
 void T000MonthDuplex1(DrawTarget& target, bool reloadPicture) {
   const Document& d = doc();
   const auto& M = d.Margin;
-  const int slot = getPageSlot();
+  const int slot = drawnPage().slot();
   const double PW = printer().widthTwips(), PH = printer().heightTwips();
   double availW = 0, availH = 0;
   const QString& caption = d.PictureCaption[std::size_t(slot)];

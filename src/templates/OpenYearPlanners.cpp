@@ -8,6 +8,7 @@
 #include "calendar/FeastNames.h"
 #include "calendar/MoonPhases.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "document/Properties.h"
 #include "language/LanguageServices.h"
@@ -160,7 +161,7 @@ void T13YPWeek(DrawTarget& target, bool weekBeginning) {
   const Document& d = doc();
   const MenuState& mn = menus();
   const auto& M = d.Margin;
-  const int weekRule = mn.mnuAmerican.checked ? 1 : 0;
+  const int weekRule = drawnPage().weekRule();
   const bool iso = weekRule != 1;
   const int dayOffset = weekBeginning ? 5 : (weekRule == 1 ? 6 : 0);
   const int lcid = d.LanguageLCID[0] ? d.LanguageLCID[0] : (d.LanguageSection[0] == 0 ? userDefaultLCID() : 0);

@@ -7,6 +7,7 @@
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "document/Properties.h"
 #include "page/MonthNames.h"
@@ -192,9 +193,10 @@ void drawPromotionOneLine(DrawTarget& target, double availW) {
 TemplatePage TemplatePage::shown(int yearOffset) {
   const auto& M = doc().Margin;
   TemplatePage p;
-  p.month = view().PageIndex;
-  p.slot = getPageSlot();
-  p.year = doc().Year + yearOffset;
+  const PageRequest& drawn = drawnPage();
+  p.month = drawn.page;
+  p.slot = drawn.slot();
+  p.year = drawn.year + yearOffset;
   p.W = printer().widthTwips();
   p.H = printer().heightTwips();
   p.availW = p.W - M[0] - M[2];

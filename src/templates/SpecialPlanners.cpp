@@ -9,6 +9,7 @@
 #include "calendar/DayLabels.h"
 #include "calendar/FeastNames.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
 #include "templates/AdventGrid.h"
@@ -74,7 +75,7 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
       SetElementFont(target, kFontHeadings);
       target.CurrentX = cal.Left;
       APIPrint(target, QStringLiteral("Gest."), true);
-      const int american = menus().mnuAmerican.checked ? 1 : 0;
+      const int american = drawnPage().weekRule();
       weekdayHeadings(target, {cal.Left + colW}, colW, false, 1, false, [&](int i, int lang) {
         const int weekday = vbWeekday(start + i + 1, vbMonday) - 1;  // Monday 0
         return QStringLiteral(" ") + DayInitial(weekday + american, false, lang);
@@ -138,8 +139,8 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
 void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
   const Document& d = doc();
   const auto& M = d.Margin;
-  // The page shown, also while printing: the Advent planner's page is 12.
-  const int shown = view().PageIndex;
+  // The page drawn, also while printing: the Advent planner's page is 12.
+  const int shown = drawnPage().page;
   const int slot = shown >= 1 && shown < kPageSlots ? shown : 12;
   YearPlannerPage page;
   QString title;
@@ -179,7 +180,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
     [&] { a = placeAdventGrid(target, page.W, bilingual ? 3 : 2); },
     // The weekday headings from Sunday, under one empty line.
     [&] {
-      const int weekRule = menus().mnuAmerican.checked ? 1 : 0;
+      const int weekRule = drawnPage().weekRule();
       SetElementFont(target, kFontHeadings);
       target.CurrentY = cal.Top + target.TextHeight(QStringLiteral("Wy"));
       weekdayHeadings(target, {cal.Left}, a.colW, bilingual, 1, false, [&](int i, int lang) {

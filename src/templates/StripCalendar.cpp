@@ -23,9 +23,6 @@ namespace dw {
 
 void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
   const auto& M = doc().Margin;
-  // A page always starts on an odd month; an even one shows the page that holds it.
-  View& v = view();
-  if (v.PageIndex >= 2 && v.PageIndex <= 12 && v.PageIndex % 2 == 0) v.PageIndex -= 1;
   const TemplatePage page = TemplatePage::shown(yearOffset);
   // The usable width of one strip, unrounded and as a whole number.
   const double half = page.W / 2 - M[0] - M[2];

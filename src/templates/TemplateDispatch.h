@@ -1,20 +1,22 @@
 #pragma once
-// The template of each calendar type: draws the shown page of the open
-// calendar (PageIndex of Year + YearOffset, or CurrentWeek) on a target.
+// The template of each calendar type: draws a page of the open calendar (a
+// month of its year, the year before or after, or a week) on a target.
 // Each built type is one row of the registry in TemplateDispatch.cpp: the
 // type, the routine that draws its page with what it takes, and for the
 // duplex types the routine of the picture page.
 #include <span>
 
 #include "canvas/DrawTarget.h"
+#include "document/PageRequest.h"
 
 namespace dw {
 
 // What a template routine is handed for the page it draws.
 struct TemplateCall {
-  bool bilingual;  // IsBilingual(), taken just before the calendar page is drawn
-  int yearOffset;  // view().YearOffset
-  bool reload;     // read the page's pictures again
+  const PageRequest& page;  // the page drawn
+  bool bilingual;           // the request's, false when drawn in the first language only
+  bool reload;              // read the page's pictures again
+  int yearOffset() const { return page.yearOffset; }
 };
 using TemplateRoutine = void (*)(DrawTarget& target, const TemplateCall& call);
 
@@ -33,15 +35,24 @@ const TemplateEntry& templateFor(int type);
 // Whether the type has its own row.
 bool templateBuilt(int type);
 
-// Draws the calendar page of the open calendar's type on pic1; a picture page
-// (the duplex types) goes on pic2 first, when given. firstLanguageOnly draws a
-// bilingual calendar in its first language (the overview's thumbnails of some
-// types).
-void drawTemplatePage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly = false);
+// Draws the requested calendar page of the open calendar's type on pic1; a
+// picture page (the duplex types) goes on pic2 first, when given.
+// firstLanguageOnly draws a bilingual calendar in its first language (the
+// overview's thumbnails of some types). The page elements and day labels read
+// the request (drawnPage()) while it is drawn.
+void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
+                      bool firstLanguageOnly = false);
 
-// The drawing part of a redraw, with no window: the week rule, the day labels
-// and moon phases of the shown year, then the page's template (month pages)
-// or the front page (PageIndex 0). Export and the window share it.
+// The drawing of one page, with no window: the day labels and moon phases of
+// the request's year, then the page's template (month pages) or the front
+// page (page 0). Export, print, the previews and the window share it; it
+// writes no view state.
+void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
+              bool firstLanguageOnly = false);
+// The red cross of "Disable Calendar (for sample)" over a calendar page, when
+// the menu asks for it.
+void drawSampleCross(DrawTarget& target);
+// drawPage of the page the window shows (shownPageRequest()).
 void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly = false);
 
 }  // namespace dw

@@ -16,6 +16,7 @@
 #include "calendar/LabelSets.h"
 #include "calendar/MoonPhases.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
@@ -30,7 +31,7 @@ namespace dw {
 // ---- Grid walk ----
 
 int monthWeekOffset(int year, int month) {
-  return vbWeekday(dateSerial(year, month, 1), vbMonday) - 1 + (menus().mnuAmerican.checked ? 1 : 0);
+  return vbWeekday(dateSerial(year, month, 1), vbMonday) - 1 + drawnPage().weekRule();
 }
 
 MonthGrid MonthGrid::of(int year, int month, double left, double top, double colW, double rowH, WeekLayout layout,
@@ -198,7 +199,7 @@ QStringList wrappedLines(DrawTarget& target, const QString& text, double width) 
   return lines;
 }
 
-int weekdayIndex(VbDate date) { return vbWeekday(date) - 2 + (menus().mnuAmerican.checked ? 1 : 0); }
+int weekdayIndex(VbDate date) { return vbWeekday(date) - 2 + drawnPage().weekRule(); }
 
 MonthMarks MonthMarks::of(int year, int month) { return marksOf(getEaster(year), getPesach(year), month); }
 
@@ -925,7 +926,7 @@ void drawGridLines(DrawTarget& target, const GridLines& g) {
 
 // ---- Pictures ----
 
-bool showPictures() { return menus().mnuGraphics.checked || app().PrintingInProgress; }
+bool showPictures() { return menus().mnuGraphics.checked || drawnPage().printing; }
 
 const PictureHolder* slotPicture(int slot, bool reload) {
   const QString& path = doc().Picture[std::size_t(slot)];

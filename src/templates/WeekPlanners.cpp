@@ -9,6 +9,7 @@
 #include "calendar/DayLabels.h"
 #include "calendar/MoonPhases.h"
 #include "document/Document.h"
+#include "document/PageRequest.h"
 #include "document/MenuState.h"
 #include "language/LanguageServices.h"
 #include "page/MonthNames.h"
@@ -24,14 +25,10 @@ namespace dw {
 
 namespace {
 
-// The page's week: CurrentWeek brought into 1..53 (on the two-week page to
-// its odd week) and kept so, so that the page's markers belong to the week shown.
-WeekPage shownWeek(bool twoWeeks) {
-  View& v = view();
-  int w = std::clamp(v.CurrentWeek, 1, 53);
-  if (twoWeeks && w % 2 == 0) --w;
-  v.CurrentWeek = w;
-  return weekPageOf(doc().Year, w, isoWeeks());
+// The page's week: the request's (within 1..53, on the two-week page its odd week).
+WeekPage shownWeek() {
+  const PageRequest& page = drawnPage();
+  return weekPageOf(page.year, page.week, !page.americanWeeks);
 }
 
 // The Easter and Pesach marks of the week: of the months its days lie in.
@@ -89,7 +86,7 @@ struct CornerWidths {
 CornerWidths drawWeekCorner(DrawTarget& target, double right, double y, int number) {
   CornerWidths w;
   const QString text = QString::number(number);
-  const QString rule = isoWeeks() ? QStringLiteral(" (ISO 8601)") : QStringLiteral(" (American)");
+  const QString rule = !drawnPage().americanWeeks ? QStringLiteral(" (ISO 8601)") : QStringLiteral(" (American)");
   SetElementFont(target, kFontHeadings);
   w.number = getTextWidthAPI(target, text);
   target.CurrentY = y;
@@ -191,7 +188,7 @@ std::vector<std::function<void()>> weekHeadSteps(DrawTarget& target, WeekPageHea
 
 void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
   const auto& M = doc().Margin;
-  WeekPageHead h{shownWeek(false), YearPlannerPage::current()};
+  WeekPageHead h{shownWeek(), YearPlannerPage::current()};
   if (!h.wk.drawn) return;
   const double PW = h.page.PW, W = h.page.W, contentH = vbRoundHalfEven(h.page.PH - M[1] - M[3]);
   ElementMarker& cal = pageElements().LabCalArea;
@@ -257,7 +254,7 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
 }
 
 void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
-  WeekPageHead h{shownWeek(false), YearPlannerPage::current()};
+  WeekPageHead h{shownWeek(), YearPlannerPage::current()};
   if (!h.wk.drawn) return;
   const auto& M = doc().Margin;
   double pictureTop = 0, rowH = 0;
@@ -304,7 +301,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
 void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture) {
   const Document& d = doc();
   const auto& M = d.Margin;
-  const WeekPage weeks[2] = {shownWeek(true), weekPageOf(d.Year, view().CurrentWeek + 1, isoWeeks())};
+  const WeekPage weeks[2] = {shownWeek(), weekPageOf(d.Year, drawnPage().week + 1, !drawnPage().americanWeeks)};
   if (!weeks[0].drawn) return;
   // Week 53 alone, and in 9999 a last week whose next one would run past the year's end.
   const int halves = weeks[0].page < 53 && weeks[1].drawn ? 2 : 1;

@@ -8,19 +8,16 @@
 namespace dw {
 
 QImage drawTypePreview(int type, int widthPx) {
-  // Drawing may note sizes in the document and move the view: all put back.
-  const Document keptDoc = doc();
-  const View keptView = view();
-  const MenuState keptMenus = menus();
-  doc().CalenderType = type;
-  view().YearOffset = 0;
-  menus().mnuLanguageBilingual.enabled = supportsBilingual(type);
+  // The open calendar as the type, drawn from a copy: what the drawing notes
+  // in the document and the menus stays in the copy.
+  Document calendar = doc();
+  MenuState calendarMenus = menus();
+  calendar.CalenderType = type;
+  calendarMenus.mnuLanguageBilingual.enabled = supportsBilingual(type);
+  const CalendarScope scope(calendar, &calendarMenus);
   const int page = calendarTypeInfo(type).pages == PageModel::December ? 12 : 1;
-  QImage preview = drawExportPageAtWidth(page, widthPx);
-  doc() = keptDoc;
-  view() = keptView;
-  menus() = keptMenus;
-  return preview;
+  const PageRequest shown = shownPageRequest();
+  return drawExportPageAtWidth(shown.at(page, shown.week, 0), widthPx);
 }
 
 }  // namespace dw

@@ -134,8 +134,8 @@ TEST(SetLabelTable, BuildAddLabelsReportsAFailureOnceAndLeavesTheLocaleAlone) {
   resetBuildErrorReport();
   setCustomLanguageTextReader(
       [](int, const QString&) -> QString { throw VbError(53, QStringLiteral("File not found")); });
-  BuildAddLabels();
-  BuildAddLabels();  // the same failure again: no second message
+  BuildAddLabels(doc().Year);
+  BuildAddLabels(doc().Year);  // the same failure again: no second message
   setCustomLanguageTextReader(nullptr);
   ASSERT_EQ(responder.messages.size(), 1);
   const MessageRequest& r = responder.messages[0];
@@ -151,7 +151,7 @@ TEST(SetLabelTable, BuildAddLabelsReportsAFailureOnceAndLeavesTheLocaleAlone) {
   // Without a language file the custom names read empty: no failure, and the
   // Easter and Christmas names fall back to English.
   app().programFolder = test::freshFolder(QStringLiteral("no-languages")) + QLatin1Char('/');
-  BuildAddLabels();
+  BuildAddLabels(doc().Year);
   EXPECT_EQ(responder.messages.size(), 1);
   EXPECT_EQ(SetLabel(0, 12, 25), QStringLiteral("Christmas"));
   EXPECT_EQ(SetLabel(0, 4, 5), QStringLiteral("Easter"));

@@ -105,7 +105,7 @@ TEST(MoonPhases, DoMoonsDrawsThePhaseOfTheDay) {
   menus().reset();
   doc().Year = 2026;
   doc().ElementFont[kFontDayLabel].Color = 0x0000FF;
-  calcMoonPhases(0);
+  calcMoonPhases(doc().Year);
   ASSERT_EQ(MoonPhase(1, 3), kFullMoon);
   RecordingTarget target = RecordingTarget::screen(11906, 16838, 1.0);
   target.Font.Name = QStringLiteral("Arial");
@@ -140,7 +140,7 @@ TEST(MoonPhases, DoMoonsDrawsThePhaseOfTheDay) {
   EXPECT_EQ(target.Font.Size, 2.5);
 
   // A page of the year after: that year's phases.
-  calcMoonPhases(1);
+  calcMoonPhases(doc().Year + 1);
   const MoonPhaseTable next = moonPhasesOfYear(2027);
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= 31; ++d) ASSERT_EQ(MoonPhase(m, d), next.at(m, d));

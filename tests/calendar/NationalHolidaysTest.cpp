@@ -351,7 +351,7 @@ TEST(NationalHolidays, MenuItemsMarkTheCalendarChangedAndRedraw) {
     EXPECT_TRUE(doc().DocumentChanged) << sets[i].caption;
     EXPECT_EQ(redraws, 2 * i + 1);
     // The open calendar's labels now hold the set's.
-    BuildAddLabels();
+    BuildAddLabels(doc().Year);
     int labelled = 0;
     for (int m = 1; m <= 12; ++m)
       for (int d = 1; d <= 31; ++d) labelled += !SetLabel(0, m, d).isEmpty();
@@ -359,7 +359,7 @@ TEST(NationalHolidays, MenuItemsMarkTheCalendarChangedAndRedraw) {
     mnuDLNationalEvents_Click(item);
     EXPECT_FALSE(menus().mnuDLNationalEvents[item].checked);
   }
-  BuildAddLabels();
+  BuildAddLabels(doc().Year);
   EXPECT_EQ(SetLabel(0, 12, 25), QString());
 }
 

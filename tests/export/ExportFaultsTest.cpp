@@ -169,20 +169,21 @@ TEST_F(ExportFaultsTest, AFileThatFailsInMidDocumentEndsTheExportWithOneMessage)
     SCOPED_TRACE(background ? "coders" : "caller's thread");
     setBackgroundPdfCoding(background);
     printer().orientation = orientation;
-    PaintedPagesHost host(
-        [](int page, float, QImage& pic1, QImage& pic2) {
-          pic1 = QImage(700, 990, QImage::Format_RGB32);
-          quint32 x = 2463534242u + quint32(page);
-          for (int y = 0; y < pic1.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(pic1.scanLine(y));
-            for (int i = 0; i < pic1.width(); ++i) {
-              x ^= x << 13, x ^= x >> 17, x ^= x << 5;
-              line[i] = 0xFF000000u | (x & 0xFFFFFF);
-            }
-          }
-          pic2 = pic1;
-        },
-        1);
+    documentHost().mnuGTMonth_Click(1);
+    DrawingHost host([](const PageRequest& request) {
+      ExportPage drawn;
+      drawn.pic1 = QImage(700, 990, QImage::Format_RGB32);
+      quint32 x = 2463534242u + quint32(request.page);
+      for (int y = 0; y < drawn.pic1.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(drawn.pic1.scanLine(y));
+        for (int i = 0; i < drawn.pic1.width(); ++i) {
+          x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+          line[i] = 0xFF000000u | (x & 0xFFFFFF);
+        }
+      }
+      drawn.pic2 = drawn.pic1;
+      return drawn;
+    });
     const QString target = dir + QStringLiteral("/noise.pdf");
     {
       QFile f(target);
@@ -203,9 +204,10 @@ TEST_F(ExportFaultsTest, AFileThatFailsInMidDocumentEndsTheExportWithOneMessage)
     EXPECT_EQ(log.filter(QStringLiteral("Failure DibWritePage|")).size(), 0) << log.join(u'\n').toStdString();
     ASSERT_EQ(log.filter(QStringLiteral("Failure WriteToPDF|")).size(), 1) << log.join(u'\n').toStdString();
     EXPECT_TRUE(log.last().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
-    // It stopped at the failure (the last draw puts the window's page 1 back).
+    // It stopped at the failure, and the window still shows its page 1.
     if (background) EXPECT_LT(host.draws(), 13);
-    else EXPECT_EQ(host.draws(), 2);
+    else EXPECT_EQ(host.draws(), 1);
+    EXPECT_EQ(view().PageIndex, 1);
   }
   setBackgroundPdfCoding(true);
 }

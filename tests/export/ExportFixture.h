@@ -6,13 +6,15 @@
 #include <QList>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <functional>
 
 #include "../pictures/ImagingTestUtil.h"
 #include "TestEnv.h"
 #include "base/App.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
-#include "export/ExportHost.h"
+#include "document/DocumentHost.h"
+#include "export/WindowlessPages.h"
 #include "pictures/Imaging.h"
 #include "platform/Printer.h"
 #include "platform/StepRunner.h"
@@ -25,35 +27,54 @@ inline QRgb pageColour(int page, int offset, bool picturePage) {
   return qRgb(page * 4, (offset + 1) * 60, picturePage ? 255 : 0);
 }
 
-class TestHost : public PaintedPagesHost {
+// Draws each requested page with a routine of the test's, counting the pages drawn.
+class DrawingHost : public PageDrawer {
  public:
-  explicit TestHost(int startPage = 0)
-      : PaintedPagesHost(
-            [this](int page, float zoom, QImage& pic1, QImage& pic2) {
-              zooms.append(zoom);
-              if (throwPages.contains(page)) throw VbError(7, QStringLiteral("Out of memory"));
-              if (nullPages.contains(page)) return;
-              // A4 portrait, 1/20 of the screen size, so that files stay small.
-              const int w = qMax(1, int(40 * zoom)), h = qMax(1, int(56 * zoom));
-              pic1 = QImage(w, h, QImage::Format_RGB32);
-              pic1.fill(pageColour(page, view().YearOffset, false));
-              pic2 = QImage(w, h, QImage::Format_RGB32);
-              pic2.fill(pageColour(page, view().YearOffset, true));
-            },
-            startPage) {
-    PaintedPagesHost::drawCalendar();
+  using Drawer = std::function<ExportPage(const PageRequest&)>;
+  explicit DrawingHost(Drawer drawer) : drawer_(std::move(drawer)) {}
+  ExportPage drawPage(const PageRequest& request, bool) override {
+    ++draws_;
+    return drawer_(request);
   }
+  int draws() const { return draws_; }
 
-  bool pageLeftOut(int index) const override { return struck.contains(index); }
-  bool multiMonthToolbarVisible() const override { return multiMonth; }
-  bool pageLeftOutExt(int index) const override { return struckExt.contains(index); }
-  void drawCalendar() override {
-    ++redraws;
-    PaintedPagesHost::drawCalendar();
+ private:
+  Drawer drawer_;
+  int draws_ = 0;
+};
+
+// The window (installed as the document host while the host lives) shows
+// startPage and strikes through the pages the test names; the exports draw
+// each page from its request.
+class TestHost : public PageDrawer, public DocumentHost {
+ public:
+  explicit TestHost(int startPage = 0) {
+    setDocumentHost(this);
+    mnuGTMonth_Click(startPage);
   }
+  ~TestHost() override { setDocumentHost(nullptr); }
+
+  ExportPage drawPage(const PageRequest& request, bool) override {
+    zooms.append(request.zoom);
+    const int page = request.goToIndex();
+    if (throwPages.contains(page)) throw VbError(7, QStringLiteral("Out of memory"));
+    ExportPage drawn;
+    if (nullPages.contains(page)) return drawn;
+    // A4 portrait, 1/20 of the screen size, so that files stay small.
+    const int w = qMax(1, int(40 * request.zoom)), h = qMax(1, int(56 * request.zoom));
+    drawn.pic1 = QImage(w, h, QImage::Format_RGB32);
+    drawn.pic1.fill(pageColour(page, request.yearOffset, false));
+    drawn.pic2 = QImage(w, h, QImage::Format_RGB32);
+    drawn.pic2.fill(pageColour(page, request.yearOffset, true));
+    return drawn;
+  }
+  bool monthButtonPrinted(int index) const override { return !struck.contains(index); }
+  bool monthExtButtonPrinted(int index) const override { return !struckExt.contains(index); }
+  void drawCalendar(bool) override { ++redraws; }
+  // The page the window shows, as Go to Page takes it.
+  int shownPage() const { return shownPageRequest().goToIndex(); }
 
   QSet<int> struck, struckExt, nullPages, throwPages;
-  bool multiMonth = false;
   QList<float> zooms;
   int redraws = 0;
 };

@@ -45,9 +45,9 @@ class HtmlCalendarTest : public ExportTest {
     return decodeCodePage(f.readAll(), codePage);
   }
   // Publishes with the closing question answered No.
-  bool publish(ExportHost& host, const HtmlCalendarOptions& o) {
+  bool publish(PageDrawer& host, const HtmlCalendarOptions& o) {
     responder.answer(vbNo);
-    return CreateHTML(host, o);
+    return CreateHTML(host, o, view().zoomFactor);
   }
   ScriptedResponder responder;
 };
@@ -69,7 +69,7 @@ QStringList pageFiles(QStringList names, int from, int to, int step, const QStri
 }  // namespace
 
 TEST_F(HtmlCalendarTest, MonthCalendarWithFrontPageGivesEveryFileAndTidyFindsNoError) {
-  PaintedPagesHost host([](int page, float zoom, QImage& p1, QImage& p2) { drawExportPage(page, zoom, p1, p2); });
+  PageDrawer host;
   HtmlCalendarOptions o = options(QStringLiteral("Web Calendar"));
   o.frontPage = true;
   o.printing = true;
@@ -84,8 +84,7 @@ TEST_F(HtmlCalendarTest, MonthCalendarWithFrontPageGivesEveryFileAndTidyFindsNoE
   EXPECT_TRUE(responder.messages.value(0).text.startsWith(QStringLiteral("HTML Calendar has been created and is located in ")));
 
   // The pictures are the drawn pages.
-  QImage p1, p2;
-  drawExportPage(5, view().zoomFactor, p1, p2);
+  const QImage p1 = drawExportPage(shownPageRequest().goneTo(5, 0)).pic1;
   int w = 0, h = 0;
   ASSERT_TRUE(getJPGSize(folder(o.folderName) + QStringLiteral("/05.jpg"), w, h));
   EXPECT_EQ(QSize(w, h), p1.size());
@@ -229,7 +228,7 @@ TEST_F(HtmlCalendarTest, NamesExistingFoldersAndFullDisksAreRefused) {
   EXPECT_TRUE(isPlainHtmlName(QStringLiteral("Web Calendar 2027")));
   TestHost host;
   // A bad name writes nothing.
-  EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("../escape"))));
+  EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("../escape")), view().zoomFactor));
   EXPECT_FALSE(QFile::exists(app().BaseFolder + QStringLiteral("Calenders/escape")));
 
   // A calendar that stands is never written into, whatever is answered.
@@ -239,7 +238,7 @@ TEST_F(HtmlCalendarTest, NamesExistingFoldersAndFullDisksAreRefused) {
   again.description = QStringLiteral("changed");
   responder.messages.clear();
   responder.answer(vbIgnore);
-  EXPECT_FALSE(CreateHTML(host, again));
+  EXPECT_FALSE(CreateHTML(host, again, view().zoomFactor));
   EXPECT_EQ(text(QStringLiteral("kept"), QStringLiteral("01.html")), before);
   ASSERT_EQ(responder.messages.size(), 1);
   EXPECT_EQ(responder.messages[0].title, QStringLiteral("Error creating HTML Calendar"));
@@ -252,7 +251,7 @@ TEST_F(HtmlCalendarTest, NamesExistingFoldersAndFullDisksAreRefused) {
   });
   responder.messages.clear();
   responder.answer(vbAbort);
-  EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("full"))));
+  EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("full")), view().zoomFactor));
   setWriteCallForTests(nullptr);
   ASSERT_EQ(responder.messages.size(), 1);
   EXPECT_TRUE(responder.messages[0].text.startsWith(QStringLiteral("[75] No space left on device")))
@@ -268,7 +267,7 @@ TEST_F(HtmlCalendarTest, NamesExistingFoldersAndFullDisksAreRefused) {
       errno = ENOSPC;
       return -1;
     });
-    EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("ignored"))));
+    EXPECT_FALSE(CreateHTML(host, options(QStringLiteral("ignored")), view().zoomFactor));
     setWriteCallForTests(nullptr);
     const QStringList log = ignoring.log();
     const int failed = int(log.filter(QStringLiteral("Error creating HTML Calendar|")).size());
@@ -448,7 +447,7 @@ TEST_F(HtmlCalendarTest, ViewingItNowSaysSoWhenNoProgramCanShowIt) {
     responder.messages.clear();
     responder.answer(vbYes);
     const QString name = QStringLiteral("view %1").arg(status);
-    EXPECT_TRUE(CreateHTML(host, options(name)));
+    EXPECT_TRUE(CreateHTML(host, options(name), view().zoomFactor));
     EXPECT_EQ(QString::fromUtf8(fileBytes(given)), folder(name) + QStringLiteral("/index.html"));
     EXPECT_EQ(responder.log().size(), status == 0 ? 1 : 2);
     if (status != 0) {

@@ -43,20 +43,20 @@ TEST_F(ExportTest, PageSequencesOfTheCalendarTypes) {
     int type;
     int pages;  // steps of the walk
   } cases[] = {{1, 13}, {2, 7}, {12, 28}, {11, 54}, {29, 54}, {15, 13}};
-  for (const Case& c : cases) EXPECT_EQ(multipageSequence(host, c.type).size(), c.pages) << c.type;
-  QList<ExportStep> strip = multipageSequence(host, 2);
+  for (const Case& c : cases) EXPECT_EQ(multipageSequence(c.type).size(), c.pages) << c.type;
+  QList<ExportStep> strip = multipageSequence(2);
   EXPECT_EQ(strip[1], (ExportStep{1, 0, false}));
   EXPECT_EQ(strip[6], (ExportStep{11, 0, false}));
   // Struck-through buttons leave pages out; weeks above 12 have no button.
   host.struck = {0, 3, 12};
-  QList<ExportStep> weeks = multipageSequence(host, 11);
+  QList<ExportStep> weeks = multipageSequence(11);
   EXPECT_EQ(weeks.size(), 51);
   EXPECT_EQ(weeks.first(), (ExportStep{1, 0, false}));
   // Multi-month: 36 months of three years, offsets -1, 0, +1.
   host.struck.clear();
-  host.multiMonth = true;
+  menus().mnuMultiMonth.enabled = menus().mnuMultiMonth.checked = true;
   host.struckExt = {13, 27};
-  QList<ExportStep> multi = multipageSequence(host, 15);
+  QList<ExportStep> multi = multipageSequence(15);
   EXPECT_EQ(multi.size(), 1 + 35);
   EXPECT_EQ(multi[1], (ExportStep{1, -1, false}));
   EXPECT_EQ(multi[13], (ExportStep{1, 0, false}));
@@ -97,7 +97,7 @@ TEST_F(ExportTest, StripCalendarGivesSevenPagesInOrder) {
 TEST_F(ExportTest, DuplexMultiMonthWritesSeventyThreePagesAndPutsTheOffsetBack) {
   doc().CalenderType = 15;
   TestHost host(4);
-  host.multiMonth = true;
+  menus().mnuMultiMonth.enabled = menus().mnuMultiMonth.checked = true;
   view().YearOffset = -1;
   printer().orientation = kLandscape;
   ScriptedDialogs dialogs;
@@ -175,13 +175,13 @@ TEST_F(ExportTest, SavingDialogAndResolutionQuestion) {
   EXPECT_EQ(host.zooms.count(3.0f), 13);
   EXPECT_EQ(view().zoomFactor, 0.75f);
   EXPECT_EQ(host.shownPage(), 2);
-  // A custom zoom comes back as the preset below it.
+  // A custom zoom stays as it is.
   view().zoomFactor = 1.2f;
   dialogs.saveFiles = {target};
   responder.answer(vbYes);
   responder.answer(vbNo);
   EXPECT_TRUE(mnuExportMultipage_Click(host));
-  EXPECT_EQ(view().zoomFactor, 1.0f);
+  EXPECT_EQ(view().zoomFactor, 1.2f);
 }
 
 TEST_F(ExportTest, CancelledOrFailedExportLeavesTheOldTarget) {
@@ -260,13 +260,10 @@ TEST_F(ExportTest, RequestModeTakesTargetAndOptionsFromTheList) {
     EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
     EXPECT_EQ(host.zooms.value(0), c.zoom) << c.options.toStdString();
     EXPECT_EQ(host.zooms.count(c.zoom), 13) << c.options.toStdString();
-    // A run that ends with the list ("q") puts nothing back: nobody sees it.
-    const bool ends = c.options.contains(u'q', Qt::CaseInsensitive);
-    EXPECT_EQ(host.zooms.size(), ends ? 13 : 15) << c.options.toStdString();
-    EXPECT_EQ(view().zoomFactor, ends ? c.zoom : 0.5f);
-    EXPECT_EQ(host.shownPage(), ends ? 12 : 7);
-    view().zoomFactor = 0.5f;
-    host.mnuGTMonth_Click(7);
+    // Each page drawn once; the window keeps its zoom and page.
+    EXPECT_EQ(host.zooms.size(), 13) << c.options.toStdString();
+    EXPECT_EQ(view().zoomFactor, 0.5f);
+    EXPECT_EQ(host.shownPage(), 7);
   }
   // An existing target needs "o" (any case); without it nothing is written.
   writeBytes(target, "old");
@@ -316,8 +313,9 @@ TEST_F(ExportTest, ExportPagesAreDrawnByTheTemplatesAtTheZoom) {
     f.Name = QStringLiteral("Liberation Sans");
     f.Size = 10;
   }
-  QImage pic1, pic2;
-  drawExportPage(0, 1.5f, pic1, pic2);
+  PageRequest front = shownPageRequest().goneTo(0, 0);
+  front.zoom = 1.5f;
+  const QImage pic1 = drawExportPage(front).pic1;
   EXPECT_EQ(pic1.size(), ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), 1.5));
   // Something is drawn on the white page.
   int dark = 0;
@@ -362,7 +360,7 @@ TEST_F(ExportTest, APagePictureFoundDamagedAsItIsDrawnLeavesThePageAsWithoutIt) 
     for (int x = 0; x < 400; ++x) photo.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
   write(dir, QStringLiteral("good.jpg"), encoded(photo, "JPEG"));
   write(dir, QStringLiteral("bad.jpg"), damagedJpeg(photo));
-  PaintedPagesHost host([](int page, float zoom, QImage& pic1, QImage& pic2) { drawExportPage(page, zoom, pic1, pic2); });
+  PageDrawer host;
   auto exportWith = [&](const QString& second, const QString& name) {
     pictureCache().clear();
     // Framed: a picture box drawn with nothing in it would show.

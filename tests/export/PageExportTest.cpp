@@ -7,6 +7,7 @@
 #include "ExportFixture.h"
 #include "ScriptedResponder.h"
 #include "export/Clipboard.h"
+#include "document/Zoom.h"
 #include "export/PageExport.h"
 
 using namespace dw;
@@ -89,7 +90,6 @@ TEST_F(ExportTest, PageExportQuestionsAndFailures) {
   }
   // No page picture.
   host.nullPages = {2};
-  host.drawCalendar();
   responder.messages.clear();
   dialogs.saveFiles = {dir + QStringLiteral("/n.png")};
   responder.answer(vbNo);
@@ -158,7 +158,7 @@ TEST_F(ExportTest, CopyPageToClipboardAndClearIt) {
   askClearClipboardOnClose();  // nothing copied: no question
   EXPECT_TRUE(responder.messages.isEmpty());
 
-  host.mnuPerCent_Click(0);  // 200 %
+  view().zoomFactor = zoomOfEntry(0);  // 200 %
   const int before = host.redraws;
   EXPECT_TRUE(mnuCopy_Click(host));
   EXPECT_EQ(clip->image().size(), QSize(80, 112));  // twice the 100 % page
@@ -174,7 +174,6 @@ TEST_F(ExportTest, CopyPageToClipboardAndClearIt) {
   EXPECT_TRUE(clip->image().isNull());
 
   host.nullPages = {1};
-  host.drawCalendar();
   EXPECT_FALSE(mnuCopy_Click(host));
   EXPECT_EQ(responder.messages.last().title, QStringLiteral("Problem Copying to Clipboard"));
   EXPECT_FALSE(menus().mnuClearClip.enabled);

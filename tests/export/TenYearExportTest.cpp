@@ -10,16 +10,20 @@ using namespace dw::test;
 
 namespace {
 
-// Pages whose colour tells the calendar year they were drawn for.
-class YearHost : public PaintedPagesHost {
+// Pages whose colour tells the calendar year they were drawn for: the year
+// the drawing reads of the calendar, which must be the request's.
+class YearHost : public DrawingHost {
  public:
   YearHost()
-      : PaintedPagesHost([](int, float, QImage& pic1, QImage&) {
-          pic1 = QImage(40, 28, QImage::Format_RGB32);
-          pic1.fill(qRgb((doc().Year - 2020) * 10, 60, 0));
-        }) {
-    drawCalendar();
-  }
+      : DrawingHost([this](const PageRequest& request) {
+          if (doc().Year != request.year) ++otherYears;
+          ExportPage drawn;
+          drawn.pic1 = QImage(40, 28, QImage::Format_RGB32);
+          drawn.pic1.fill(qRgb((doc().Year - 2020) * 10, 60, 0));
+          drawn.pic2 = drawn.pic1;
+          return drawn;
+        }) {}
+  int otherYears = 0;
 };
 
 struct StopAt : ExportProgress {
@@ -50,7 +54,7 @@ TEST_F(ExportTest, TenYearExportWritesTheShownPageForTenYearsAndPutsTheYearBack)
   EXPECT_EQ(frameColours(tiff), want);
   EXPECT_EQ(doc().Year, 2027);
   EXPECT_FALSE(doc().DocumentChanged);
-  EXPECT_EQ(qRed(host.Pic1().pixel(0, 0)), 70);  // the page of the calendar's own year again
+  EXPECT_EQ(host.otherYears, 0);
   EXPECT_TRUE(responder.log().last().contains(QLatin1String("10 year Calendar has been exported to TIFF format as")));
 
   // PDF: ten pages; cancelled after three, the old file stays and the year goes back.
@@ -69,7 +73,7 @@ TEST_F(ExportTest, TenYearExportWritesTheShownPageForTenYearsAndPutsTheYearBack)
   EXPECT_TRUE(responder.messages.isEmpty());
 
   // The year planner as its template draws it: ten pages of ten years.
-  PaintedPagesHost drawn([](int page, float zoom, QImage& p1, QImage& p2) { drawExportPage(page, zoom, p1, p2); });
+  PageDrawer drawn;
   dialogs.saveFiles = {pdf};
   responder.answer(vbNo);
   EXPECT_TRUE(mnuExportMultipage10y_Click(drawn));

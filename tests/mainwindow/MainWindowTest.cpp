@@ -446,7 +446,6 @@ TEST_F(MainWindow, EveryOptionCommandMarksTheCalendarChangedAndRedraws) {
   }
   doc().CalenderType = 20;
   EXPECT_TRUE(menus().mnuAmerican.checked);
-  EXPECT_EQ(view().WeekNumberRule, 1);
   EXPECT_EQ(doc().BorderStyle, 2);
   EXPECT_EQ(doc().BorderColor, 0x123456);
   EXPECT_TRUE(menus().mnuLayoutNoGrid.checked);

@@ -50,22 +50,22 @@ TEST_F(PageView, GoingToAWeekKeepsPageIndexOneAndDrawsTheWeekOnce) {
   EXPECT_EQ(view().CurrentWeek, 31);
 }
 
-TEST_F(PageView, AWeekPlannerExportDrawsEachPageOnce) {
+TEST_F(PageView, AWeekPlannerExportLeavesTheWindowAlone) {
   doc().CalenderType = 11;
   doc().Year = 2027;
   form->updateTemplateMenus();
   const QString target = test::freshFolder(QStringLiteral("weeks-pdf")) + QStringLiteral("/weeks.pdf");
   app().CommandLineRequests = QStringList{QString(), target, QString(), QStringLiteral("o")};
   const int before = form->redrawCount();
+  const float zoom = view().zoomFactor;
   const bool written = form->exportMultipage();
   app().CommandLineRequests.clear();
   ASSERT_TRUE(written);
-  // The front page and 53 weeks; the zoom switch and its restore may add a
-  // few more, never a second or third drawing per page.
-  const int draws = form->redrawCount() - before;
-  EXPECT_GE(draws, 54);
-  EXPECT_LE(draws, 54 + 4);
+  // The pages are drawn from requests of their own: the window draws nothing
+  // and keeps its page and zoom.
+  EXPECT_EQ(form->redrawCount(), before);
   EXPECT_EQ(view().PageIndex, 1);
+  EXPECT_FLOAT_EQ(view().zoomFactor, zoom);
 }
 
 // At 300 % the export records its pages and has them painted elsewhere:

@@ -29,17 +29,16 @@ using namespace dw;
 
 namespace {
 
-// Names each page by what the run asked for and the page variables.
-QString pageName(PrintPage kind) {
-  const View& v = view();
+// Names each page by what the run asked for and the page requested.
+QString pageName(PrintPage kind, const PageRequest& r) {
   switch (kind) {
-    case PrintPage::Front: return QStringLiteral("F%1").arg(v.YearOffset);
-    case PrintPage::YearPlanner: return QStringLiteral("Y%1p%2").arg(doc().Year + v.YearOffset).arg(v.PageIndex);
-    case PrintPage::DuplexPicture: return QStringLiteral("P%1").arg(v.PageIndex);
-    case PrintPage::DuplexCalendar: return QStringLiteral("C%1").arg(v.PageIndex);
+    case PrintPage::Front: return QStringLiteral("F%1").arg(r.yearOffset);
+    case PrintPage::YearPlanner: return QStringLiteral("Y%1p%2").arg(r.pageYear()).arg(r.page);
+    case PrintPage::DuplexPicture: return QStringLiteral("P%1").arg(r.page);
+    case PrintPage::DuplexCalendar: return QStringLiteral("C%1").arg(r.page);
     case PrintPage::Page:
-      if (isWeekPlannerType(doc().CalenderType)) return QStringLiteral("W%1").arg(v.CurrentWeek);
-      return QStringLiteral("M%1/%2").arg(v.PageIndex).arg(doc().Year + v.YearOffset);
+      if (isWeekPlannerType(doc().CalenderType)) return QStringLiteral("W%1").arg(r.week);
+      return QStringLiteral("M%1/%2").arg(r.page).arg(r.pageYear());
   }
   return QString();
 }
@@ -97,8 +96,8 @@ class PrintRunTest : public ::testing::Test {
     view().CurrentWeek = 17;
     view().zoomFactor = 0.75f;
     host.pdf = test::freshFolder(QStringLiteral("run")) + QStringLiteral("/out.pdf");
-    setPrintPageServices({[this](DrawTarget& t, PrintPage kind) {
-                            const QString name = pageName(kind);
+    setPrintPageServices({[this](DrawTarget& t, PrintPage kind, const PageRequest& r) {
+                            const QString name = pageName(kind, r);
                             drawn << name;
                             if (failing.contains(name) && failing.take(name) > 0) {
                               throw VbError(11, QStringLiteral("Division by zero"));
@@ -109,11 +108,11 @@ class PrintRunTest : public ::testing::Test {
                             t.Print(name);
                             return true;
                           },
-                          [this](int y) {
+                          [this](const PageRequest& r) {
                             if (app().PrintingInProgress)
-                              years << doc().Year + y;
+                              years << r.pageYear();
                             else
-                              restoredYear = doc().Year + view().YearOffset;
+                              restoredYear = r.pageYear();
                           }});
   }
   void TearDown() override {
@@ -325,8 +324,8 @@ TEST_F(PrintRunTest, AFailingPageIsReportedNotPrintedHalfDrawn) {
 }
 
 TEST_F(PrintRunTest, AStepThatFailsInsideATemplateKeepsThePageOffThePaper) {
-  setPrintPageServices({[](DrawTarget& t, PrintPage kind) {
-                          const QString name = pageName(kind);
+  setPrintPageServices({[](DrawTarget& t, PrintPage kind, const PageRequest& r) {
+                          const QString name = pageName(kind, r);
                           return runPageSteps(t, QStringLiteral("Error during drawing of Calendar [Style 1]"),
                                               {[&] {
                                                  if (name == QStringLiteral("M2/2026"))

@@ -184,7 +184,7 @@ std::vector<TypePage> pagesShowing(int type, int month, int day) {
 // The page as the print run draws it, with the labels built as it builds them.
 RecordingTarget drawTypePage(const TypePage& p) {
   view().CurrentWeek = p.week;
-  BuildAddLabels();
+  BuildAddLabels(doc().Year);
   return drawPage(p.page);
 }
 

@@ -85,7 +85,7 @@ inline void saveTemplateRendering(const QString& name) {
   QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
   ImageTarget t(&img, W, H, 1.0);
   t.clear();
-  drawTemplatePage(t, nullptr, true);
+  drawTemplatePage(shownPageRequest(), t, nullptr, true);
   t.finish();
   ASSERT_TRUE(img.save(outputFolder() + "/" + name));
 }

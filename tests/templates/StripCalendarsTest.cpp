@@ -66,9 +66,10 @@ const DrawRecord* monthPicture(const RecordingTarget& t) {
 }  // namespace
 
 TEST(StripCalendar, FirstPageOf2027HoldsJanuaryAndFebruarySideBySide) {
-  // Asking for February draws the January-February page.
+  // Asking for February draws the January-February page; the view is left as it was.
   auto t = drawPage(2, T02StripCal, 2);
-  EXPECT_EQ(view().PageIndex, 1);
+  EXPECT_EQ(shownPageRequest().page, 1);
+  EXPECT_EQ(view().PageIndex, 2);
   const double W = printer().widthTwips();
   const ElementMarker& cal = pageElements().LabCalArea;
   const double rowH = std::round(cal.Height / 31);
@@ -234,7 +235,7 @@ TEST(LineCalendar, EveryDayOfTheMonthOnOneLine) {
   setUpMonthPageOfType(28, 3, false);
   Document& d = doc();
   menus().mnuDLMoon.checked = true;
-  calcMoonPhases(0);
+  calcMoonPhases(doc().Year);
   d.DayLabel(0, 3, 10) = "Dentist\r\n10 o'clock";
   setLabels().append(0, 3, 17, "St Patrick");
   setLabels().append(0, 3, 17, "Holiday");

@@ -58,7 +58,7 @@ inline void everyLabelOn() {
   mn.mnuPesachMark.checked = true;
   mn.mnuPromotionInclude.checked = true;
   mn.mnuDLMoon.checked = true;
-  calcMoonPhases(0);  // as the redraw does before it draws
+  calcMoonPhases(doc().Year);  // as the redraw does before it draws
   mn.mnuDLWeekNos[0].checked = true;
   d.DayLabel(0, 1, 1) = "New Year";
   d.DayLabel(0, 3, 17) = "St Patrick";

@@ -110,8 +110,9 @@ TEST(WeekPlanners, PagesShowTheirWeekUnderEitherRule) {
       EXPECT_TRUE(hasText(t, c.american ? " (American)" : " (ISO 8601)")) << what;
     else
       EXPECT_FALSE(hasText(t, " (ISO 8601)") || hasText(t, " (American)")) << what;
-    EXPECT_GE(view().CurrentWeek, 1) << what;
-    EXPECT_LE(view().CurrentWeek, 53) << what;
+    EXPECT_GE(shownPageRequest().week, 1) << what;
+    EXPECT_LE(shownPageRequest().week, 53) << what;
+    EXPECT_EQ(view().CurrentWeek, c.week) << what;  // drawing leaves the view alone
     EXPECT_TRUE(answers.messages.isEmpty()) << what;
     expectInsideMargins(t);
   }
@@ -147,12 +148,12 @@ TEST(WeekPlanners, DaysRunFromTheRulesFirstWeekday) {
   }
 }
 
-// Type 12: choosing week 2 draws weeks 1 and 2 side by side and keeps week 1;
-// week 53 has only its left half.
+// Type 12: choosing week 2 draws weeks 1 and 2 side by side (the request of
+// week 2 is of week 1); week 53 has only its left half.
 TEST(WeekPlanners, TwoWeekPageShowsTheOddWeekAndTheNext) {
   setUpWeekPlanner(12, 2027, false, 2);
   auto t = drawWeek(12);
-  EXPECT_EQ(view().CurrentWeek, 1);
+  EXPECT_EQ(shownPageRequest().week, 1);
   EXPECT_EQ(dayNumbersOf(t, 12, 0).join(' '), "4 5 6 7 8 9 10");
   EXPECT_EQ(dayNumbersOf(t, 12, 1).join(' '), "11 12 13 14 15 16 17");
   EXPECT_TRUE(hasText(t, "1") && hasText(t, "2"));

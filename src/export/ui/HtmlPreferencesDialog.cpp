@@ -31,8 +31,8 @@ QCheckBox* check(const QString& caption, const QString& tip, bool on) {
 }
 }  // namespace
 
-HTMLPreferences::HTMLPreferences(ExportHost& host, std::function<void()> optimiseZoom, QWidget* parent)
-    : QDialog(parent), host_(host), optimiseZoom_(std::move(optimiseZoom)), values_(loadHtmlPreferences()) {
+HTMLPreferences::HTMLPreferences(PageDrawer& pages, std::function<float()> optimiseZoom, QWidget* parent)
+    : QDialog(parent), pages_(pages), optimiseZoom_(std::move(optimiseZoom)), values_(loadHtmlPreferences()) {
   setObjectName(QStringLiteral("HTMLPreferences"));
   setWindowTitle(QStringLiteral("HTML Preferences"));
   setModal(true);
@@ -197,7 +197,7 @@ HtmlPreferencesValues HTMLPreferences::gather() const {
 
 void HTMLPreferences::OKButton_Click() {
   HtmlPreferencesValues v = gather();
-  const bool close = htmlPreferencesOk(host_, v, optimiseZoom_);
+  const bool close = htmlPreferencesOk(pages_, v, optimiseZoom_);
   if (close) {
     accept();
     return;

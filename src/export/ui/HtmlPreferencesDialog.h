@@ -17,13 +17,13 @@ class QPushButton;
 
 namespace dw {
 
-class ExportHost;
+class PageDrawer;
 
 class HTMLPreferences : public QDialog {
  public:
-  // optimiseZoom: the main window maximised and zoomed to its page height,
-  // less a margin (the first zoom entry).
-  HTMLPreferences(ExportHost& host, std::function<void()> optimiseZoom, QWidget* parent = nullptr);
+  // optimiseZoom: the zoom of the main window maximised and zoomed to its
+  // page height, less a margin (the first zoom entry).
+  HTMLPreferences(PageDrawer& pages, std::function<float()> optimiseZoom, QWidget* parent = nullptr);
 
   QLineEdit* Text1;
   std::array<QLineEdit*, 3> Text2;
@@ -41,8 +41,8 @@ class HTMLPreferences : public QDialog {
  private:
   void showColours();
   HtmlPreferencesValues gather() const;
-  ExportHost& host_;
-  std::function<void()> optimiseZoom_;
+  PageDrawer& pages_;
+  std::function<float()> optimiseZoom_;
   HtmlPreferencesValues values_;
 };
 

@@ -519,7 +519,7 @@ void Form1::connectMenus() {
   on(QStringLiteral("mnuLayoutFontsSelect"), [this] { mnuLayoutFontsSelect_Click(); });
   on(QStringLiteral("mnuDisable"), [this] { mnuDisable_Click(); });
   on(QStringLiteral("mnuExportMultipage"), [this] { exportMultipage(); });
-  on(QStringLiteral("mnuExportPageAs"), [this] { mnuExportPageAs_Click(exportHost()); });
+  on(QStringLiteral("mnuExportPageAs"), [this] { mnuExportPageAs_Click(exportPages()); });
   on(QStringLiteral("mnuExportMultipage10y"), [this] { exportTenYears(); });
   on(QStringLiteral("mnuHTMLCreate"), [this] { mnuHTMLCreate_Click(); });
   on(QStringLiteral("mnuHTMLExplore0"), [] { exploreHtmlFolder(0); });
@@ -530,7 +530,7 @@ void Form1::connectMenus() {
     action(QStringLiteral("mnuClearClip"))->setVisible(menus().mnuClearClip.enabled);
   };
   on(QStringLiteral("mnuCopy"), [this, showClearClip] {
-    mnuCopy_Click(exportHost());
+    mnuCopy_Click(exportPages());
     showClearClip();
   });
   on(QStringLiteral("mnuClearClip"), [showClearClip] {

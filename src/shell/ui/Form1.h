@@ -29,7 +29,7 @@ class QToolButton;
 namespace dw {
 
 class BandOverlay;
-class ExportHost;
+class PageDrawer;
 class FmOpen;
 class PageMouseArea;
 class PagePicture;
@@ -90,16 +90,14 @@ class Form1 : public QMainWindow,
   // Redraws draw only once the start-up is choosing the calendar.
   bool drawingEnabled = false;
   void drawCalendar(bool fullRedraw) override;
-  // While on, a redraw paints nothing on the page pictures: it records the
-  // painting of each in its `painting` (an export paints the pages itself).
-  void recordPagePaintings(bool on);
+  // A calendar that runs from its delivery date asks for it before a page is drawn.
+  void askDeliveryDate();
   bool reduceZoom() override;
   bool lowerZoomAfterOverflow() override;
   // The geometry of the last redraw.
   const ViewGeometry& geometry() const { return geometry_; }
   int redrawCount() const { return redrawCount_; }
   // Steps of the redraw that have failed so far (whatever the user answered).
-  int redrawFailures() const { return redrawFailures_; }
   // Brings the type-dependent menus, strips and areas in line with the type.
   void updateTemplateMenus() override;
   // ---- what loading, saving and new calendars ask of the window ----
@@ -196,7 +194,8 @@ class Form1 : public QMainWindow,
 
   // ---- exports ----
   // The main window as the page and multipage exports drive it.
-  ExportHost& exportHost();
+  // What the exports draw their pages with.
+  PageDrawer& exportPages();
   // Export Calendar As: all pages as one PDF document (in request mode to
   // the list's target); true when it was written.
   bool exportMultipage();
@@ -379,12 +378,9 @@ class Form1 : public QMainWindow,
   // Ends the program at start-up with status 1 (unattended: logged).
   void endProgram(FmOpen* startWindow, bool unattended);
 
-  std::shared_ptr<ExportHost> exportHost_;
   ViewGeometry geometry_;
   int redrawCount_ = 0;
-  int redrawFailures_ = 0;
   int redrawDepth_ = 0;
-  bool recordingPaintings_ = false;
   bool zoomStepPending_ = false;
   bool settingYearBox_ = false;
   std::optional<int> startUpExit_;

@@ -1,18 +1,17 @@
-// The main window as the exports see it: navigation and zoom that redraw the
-// page pictures, the pictures themselves and the pages left out of printing.
+// The export commands of the main window: the exports draw their pages from
+// requests; the window asks what its redraw would ask first.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
 #include "base/App.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
-#include "export/ExportHost.h"
+#include "export/WindowlessPages.h"
 #include "export/HtmlCalendar.h"
 #include "export/PageExport.h"
 #include "export/ui/HtmlPreferencesDialog.h"
@@ -24,55 +23,23 @@
 
 namespace dw {
 
-namespace {
-class Form1ExportHost : public ExportHost {
- public:
-  explicit Form1ExportHost(Form1& form) : f_(form) {}
-  void mnuGTMonth_Click(int index) override { f_.mnuGTMonth_Click(index); }
-  void mnuPerCent_Click(int index) override { f_.mnuPerCent_Click(index); }
-  void setZoomEntry(int index) override {
-    const QScopedValueRollback<bool> noDrawing(f_.drawingEnabled, false);
-    f_.mnuPerCent_Click(index);
-  }
-  void resetFactor(float factor) override { f_.resetFactor(factor); }
-  // Through the year box, whose change handler sets the year and redraws.
-  void showYear(int year) override {
-    if (doc().Year == year) f_.drawCalendar(true);
-    else f_.showYear(year);
-  }
-  QImage Pic1() const override { return f_.Pic1->image; }
-  QImage Pic2() const override { return f_.Pic2->image; }
-  void recordPagePaintings(bool on) override { f_.recordPagePaintings(on); }
-  std::shared_ptr<const PagePainting> Pic1Painting() const override { return f_.Pic1->painting; }
-  std::shared_ptr<const PagePainting> Pic2Painting() const override { return f_.Pic2->painting; }
-  int shownPage() const override {
-    const View& v = view();
-    return isWeekPlannerType(doc().CalenderType) && v.PageIndex != 0 ? v.CurrentWeek : v.PageIndex;
-  }
-  bool pageLeftOut(int index) const override { return !f_.monthButtonPrinted(index); }
-  bool multiMonthToolbarVisible() const override { return !f_.ToolPicMonthExt->isHidden(); }
-  bool pageLeftOutExt(int index) const override { return !f_.monthExtButtonPrinted(index); }
-  int drawFailures() const override { return ExportHost::drawFailures() + f_.redrawFailures(); }
-
- private:
-  Form1& f_;
-};
-}  // namespace
-
-ExportHost& Form1::exportHost() {
-  if (!exportHost_) exportHost_ = std::make_shared<Form1ExportHost>(*this);
-  return *exportHost_;
+PageDrawer& Form1::exportPages() {
+  // The exports draw their pages themselves: what the window's redraw asks
+  // before it draws is asked first.
+  askDeliveryDate();
+  static PageDrawer templates;
+  return templates;
 }
 
 bool Form1::exportMultipage() {
-  if (app().requestMode()) return mnuExportMultipage_Click(exportHost());
+  if (app().requestMode()) return mnuExportMultipage_Click(exportPages());
   ExportProgressDialog progress(this);
-  return mnuExportMultipage_Click(exportHost(), &progress);
+  return mnuExportMultipage_Click(exportPages(), &progress);
 }
 
 bool Form1::exportTenYears() {
   ExportProgressDialog progress(this);
-  return mnuExportMultipage10y_Click(exportHost(), &progress);
+  return mnuExportMultipage10y_Click(exportPages(), &progress);
 }
 
 void Form1::mnuExport_Click() {
@@ -105,7 +72,14 @@ void Form1::mnuExport_Click() {
 }
 
 void Form1::mnuHTMLCreate_Click() {
-  HTMLPreferences dialog(exportHost(), [this] { optimiseHtmlZoom(); }, this);
+  // The window is maximised and zoomed to find the zoom; it shows its own zoom again after.
+  HTMLPreferences dialog(exportPages(), [this] {
+    const float kept = view().zoomFactor;
+    optimiseHtmlZoom();
+    const float optimised = view().zoomFactor;
+    resetFactor(kept);
+    return optimised;
+  }, this);
   dialog.exec();
 }
 

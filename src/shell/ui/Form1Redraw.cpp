@@ -91,6 +91,13 @@ void Form1::warnMissingPicture(const QString& path) {
          vbOKOnly | vbExclamation, QStringLiteral("Missing Picture"));
 }
 
+void Form1::askDeliveryDate() {
+  Document& d = doc();
+  if (calendarTypeInfo(d.CalenderType).value != TypeValue::DeliveryDate || d.EDD != 0) return;
+  showFrmEDD(this);
+  if (d.EDD != 0) d.DocumentChanged = true;
+}
+
 void Form1::drawCalendar(bool fullRedraw) {
   if (!drawingEnabled || redrawDepth_ >= kMaxRedrawDepth) return;
   Document& d = doc();
@@ -114,22 +121,16 @@ void Form1::drawCalendar(bool fullRedraw) {
   auto skip = [&] { return tooLarge; };
   const std::vector<StepRunner::Step> list = {
       [&] {
-        Pic1->painting = nullptr;
-        Pic2->painting = nullptr;
-        // A recorded page is painted elsewhere, on a picture of its own.
-        if (recordingPaintings_) return;
         Pic1->clearImage();
         Pic2->clearImage();
       },
-      [&] {
-        if (calendarTypeInfo(type).value == TypeValue::DeliveryDate && d.EDD == 0) {
-          showFrmEDD(this);
-          if (d.EDD != 0) d.DocumentChanged = true;
-        }
-      },
+      [&] { askDeliveryDate(); },
       [&] { cursor.emplace(); },
       [&] {
         if (!(m.mnuMultiMonth.checked && m.mnuMultiMonth.enabled)) v.YearOffset = 0;
+        // The page shown is one the type has (an odd month of the strip
+        // calendar, an odd week of the two-week planner, a week of the year).
+        normalisePage(type, v.PageIndex, v.CurrentWeek);
       },
       [&] {
         if (dw::checkMargins() && !app().requestMode()) msgBox(marginMessageText(), vbOKOnly, marginMessageTitle());
@@ -141,10 +142,6 @@ void Form1::drawCalendar(bool fullRedraw) {
         t1->CurrentX = 0;
         t1->CurrentY = 0;
         if (isDuplexType()) t2 = std::make_unique<ImageTarget>(&Pic2->image, PW, PH, v.zoomFactor);
-        if (recordingPaintings_) {
-          t1->recordPainting();
-          if (t2) t2->recordPainting();
-        }
       },
       [&] {
         if (skip()) return;
@@ -180,12 +177,7 @@ void Form1::drawCalendar(bool fullRedraw) {
           // The year planners with pictures let the calendar block be placed.
           e.LabCalArea.Enabled = !isSinglePageType(type) || hasPictures(type);
           drawShownPage(*t1, t2.get(), fullRedraw);
-          if (m.mnuDisable.checked) {
-            const double w = t1->ScaleWidth(), h = t1->ScaleHeight();
-            t1->DrawWidth = 1;
-            t1->Line(0, 0, w, h, 255);
-            t1->Line(w, 0, 0, h, 255);
-          }
+          drawSampleCross(*t1);
           t1->finish();
           if (t2) t2->finish();
           Pic1->update();
@@ -209,9 +201,6 @@ void Form1::drawCalendar(bool fullRedraw) {
       },
   };
   steps.run(list);
-  redrawFailures_ += steps.failures();
-  if (t1) Pic1->painting = t1->takePainting();
-  if (t2) Pic2->painting = t2->takePainting();
   t1.reset();
   t2.reset();
   placeMarkerAreas();
@@ -222,12 +211,6 @@ void Form1::drawCalendar(bool fullRedraw) {
   if (tooLarge) {
     if (reduceZoom()) drawCalendar(true);
   }
-}
-
-void Form1::recordPagePaintings(bool on) {
-  recordingPaintings_ = on;
-  Pic1->painting = nullptr;
-  Pic2->painting = nullptr;
 }
 
 void Form1::updateTemplateMenus() {

@@ -22,9 +22,6 @@ class PagePicture : public QWidget {
   QImage image;
   // Frame marking the printable area (Shape1 on Pic1, Shape2 on Pic2).
   QFrame* Shape = nullptr;
-  // While an export records its pages (Form1::recordPagePaintings): the
-  // painting of the last drawing of the page, which the image does not show.
-  std::shared_ptr<const PagePainting> painting;
 
   // Makes the image match the widget's size (a new image is white; the redraw
   // clears an image it keeps before it draws); false when the image cannot be

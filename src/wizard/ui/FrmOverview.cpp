@@ -139,12 +139,10 @@ void FrmOverview::drawThumbnail(int page) {
     picture->setPixmap(QPixmap::fromImage(shownImage_));
     return;
   }
-  // The page drawn at the thumbnail's resolution, the page state put back after.
-  const View saved = view();
-  const QImage pic1 = drawExportPageAtWidth(page, picture->width(), calendarTypeInfo(doc().CalenderType).firstLanguageThumbnail);
-  const int yearOffset = view().YearOffset;
-  view() = saved;
-  view().YearOffset = yearOffset;
+  // The page drawn from its request at the thumbnail's resolution.
+  const PageRequest shown = shownPageRequest();
+  const QImage pic1 = drawExportPageAtWidth(shown.goneTo(page, shown.yearOffset), picture->width(),
+                                            calendarTypeInfo(doc().CalenderType).firstLanguageThumbnail);
   if (!pic1.isNull()) picture->setPixmap(QPixmap::fromImage(pic1));
 }
 
