@@ -9,6 +9,8 @@
 #include "base/DateRules.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
+#include "calendar/DayLabels.h"
+#include "calendar/MoonPhases.h"
 #include "canvas/DrawTarget.h"
 #include "canvas/PageImage.h"
 #include "document/CalendarTypes.h"
@@ -18,7 +20,9 @@
 #include "document/PageNavigation.h"
 #include "document/PageRequest.h"
 #include "document/Zoom.h"
+#include "export/PagesAhead.h"
 #include "export/WindowlessPages.h"
+#include "page/PageElements.h"
 #include "page/PageSteps.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
@@ -211,6 +215,14 @@ void prefetchPictures(const QList<ExportStep>& sequence, int index, int type) {
     if (!sequence[next].front) pictureCache().prefetch(stepPicture(sequence[next]), drawn);
 }
 
+// A page drawn for the multipage document, with whether a step of its drawing
+// failed and, drawn off the program's thread, the messages it would have shown.
+struct StepPage {
+  ExportPage page;
+  bool failed = false;
+  QList<MessageRequest> messages;
+};
+
 // Adds the picture as a page of the open document; a page that fails is
 // reported and the document goes on.
 enum class PageWrite { Added, Failed, FileFailed };
@@ -354,9 +366,12 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   // Smaller pages paint in less time than the painters take to set up the
   // fonts they draw with.
   const bool recorded = multipage && !tiff && qint64(pageSize.width()) * pageSize.height() > kRecordedPagePixels;
+  // The pages drawn ahead of the writer: one a thread and one more.
+  const int threads = multipage ? pageThreads() : 1;
+  const int sidesInFlight = (threads > 1 ? threads + 1 : 1) * (isDuplexType(type) && !tenYears ? 2 : 1);
   if (multipage)
     reservePageImages(pageSize.width(), pageSize.height(),
-                      pdfPageCoders() + (recorded ? pdfPagePainters() : 0) + (isDuplexType(type) && !tenYears ? 3 : 2));
+                      pdfPageCoders() + (recorded ? pdfPagePainters() : 0) + sidesInFlight + 1);
   struct RunEnd {
     bool multipage;
     ~RunEnd() {
@@ -437,47 +452,79 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
         case PageWrite::FileFailed: fileFailed = true; break;
       }
     };
-    ExportPage drawn;
-    auto draw = [&](const ExportStep& s) {
-      drawn = ExportPage();
-      drawn = drawStepPage(drawer, shown, s, tenYears, recorded);
+    // The pages are drawn ahead on several threads, each with the tables of
+    // the program's thread as they stand now and its messages collected; the
+    // writer takes them in page order. With one thread they are drawn here,
+    // the pictures of the next pages decoded in the background meanwhile.
+    const bool ahead = threads > 1;
+    const SetLabelTable labels = setLabels();
+    const MoonPhaseTable moons = moonPhases();
+    const PageElements marks = pageElements();
+    auto drawIndex = [&](int index) {
+      StepPage drawn;
+      std::optional<MessageCollector> collector;
+      if (ahead) {
+        collector.emplace();
+        setLabels() = labels;
+        moonPhases() = moons;
+        pageElements() = marks;
+      }
+      const ExportStep& s = sequence[index];
+      const int before = pageStepFailures();
+      if (!ahead && index == firstPicturePage) prefetchFrom(sequence, index, type);
+      const int damaged = pictureCache().decodeFailures();
+      drawn.page = drawStepPage(drawer, shown, s, tenYears, recorded);
+      // A picture its decode found damaged: the page again, as one whose
+      // picture failed its check is drawn.
+      if (pictureCache().decodeFailures() != damaged) {
+        drawn.page = ExportPage();
+        drawn.page = drawStepPage(drawer, shown, s, tenYears, recorded);
+      }
+      if (!ahead) prefetchPictures(sequence, index, type);
+      drawn.failed = pageStepFailures() != before;
+      if (collector) drawn.messages = collector->take();
+      return drawn;
     };
+    // Drawn ahead, the first picture page's picture is read here, and what is
+    // wrong with it told, before the pages are begun.
+    if (ahead && firstPicturePage < sequence.size()) prefetchFrom(sequence, firstPicturePage, type);
+    PagesAhead<StepPage> flow(int(sequence.size()), threads, threads + 1, drawIndex);
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;
-      bool stop = false, handed = false;
+      bool stop = false, handed = false, again = false;
       const bool ok = steps.step([&] {
         // A page whose drawing failed is asked about as printing does: Retry
-        // draws it again, Ignore leaves it out, Abort ends the export. In
-        // request mode it is left out and the export fails at its end.
-        int before = pageStepFailures();
-        if (index == firstPicturePage) prefetchFrom(sequence, index, type);
-        const int damaged = pictureCache().decodeFailures();
-        draw(s);
-        // A picture its decode found damaged: the page again, as one whose
-        // picture failed its check is drawn.
-        if (pictureCache().decodeFailures() != damaged) draw(s);
-        prefetchPictures(sequence, index, type);
-        while (pageStepFailures() != before) {
+        // draws it again (here), Ignore leaves it out, Abort ends the export.
+        // In request mode it is left out and the export fails at its end.
+        StepPage drawn;
+        if (again) {
+          drawn = drawIndex(index);
+        } else {
+          again = true;
+          drawn = flow.take(index);
+          tellCollected(drawn.messages);
+        }
+        while (drawn.failed) {
           const int answer = request ? vbIgnore
                                      : msgBox(QStringLiteral("The page could not be drawn completely."),
                                               vbAbortRetryIgnore | vbExclamation,
                                               QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
           if (answer == vbRetry) {
-            before = pageStepFailures();
-            draw(s);
+            drawn = StepPage();
+            drawn = drawIndex(index);
             continue;
           }
           stop = answer != vbIgnore;
           return;
         }
+        const ExportPage& page = drawn.page;
         if (s.front || (tenYears && index == 0)) {
-          addPage(drawn.pic1, drawn.painting1, tiff);
+          addPage(page.pic1, page.painting1, tiff);
         } else {
-          if (duplex) addPage(drawn.pic2, drawn.painting2, false);
-          addPage(drawn.pic1, drawn.painting1, false);
+          if (duplex) addPage(page.pic2, page.painting2, false);
+          addPage(page.pic1, page.painting1, false);
         }
-        drawn = ExportPage();
         handed = true;
       });
       if (!ok || stop) {
@@ -494,6 +541,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
         break;
       }
     }
+    flow.stop();
     if (progress) progress->finish();
     if (cancelled || aborted || fileFailed) {
       abandonMultipageFile();

@@ -9,7 +9,9 @@
 namespace dw {
 
 PageElements& pageElements() {
-  static PageElements e;
+  // Each thread's drawings move markers of their own: the window's are the
+  // program thread's.
+  thread_local PageElements e;
   return e;
 }
 
