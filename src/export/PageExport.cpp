@@ -234,13 +234,14 @@ enum class PageWrite { Added, Failed, FileFailed };
 // 300 %, not at 200 % or below.
 constexpr qint64 kRecordedPagePixels = qint64(4) << 20;
 
+// A recorded page (painting) is painted on a fresh picture of the page's size.
 PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn = true,
-                            const std::shared_ptr<const PagePainting>& painting = nullptr) {
+                            const std::shared_ptr<const PagePainting>& painting = nullptr, QSize pageSize = {}) {
   QImage picture = shown;
   bool white = true;
   // A recorded page is painted on a fresh picture of its size: by the coder
   // that codes it where it can, else here.
-  if (painting) picture = newPageImage(shown.width(), shown.height(), shown.format(), &white);
+  if (painting) picture = newPageImage(pageSize.width(), pageSize.height(), QImage::Format_RGB32, &white);
   int r;
   // A PDF page that is not turned is coded straight from the page picture
   // while the next page is drawn.
@@ -366,9 +367,11 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   // Smaller pages paint in less time than the painters take to set up the
   // fonts they draw with.
   const bool recorded = multipage && !tiff && qint64(pageSize.width()) * pageSize.height() > kRecordedPagePixels;
-  // The pages drawn ahead of the writer: one a thread and one more.
+  // The pages drawn ahead of the writer: one a thread and one more (a
+  // recorded page holds no picture until it is painted).
   const int threads = multipage ? pageThreads() : 1;
-  const int sidesInFlight = (threads > 1 ? threads + 1 : 1) * (isDuplexType(type) && !tenYears ? 2 : 1);
+  const int sidesInFlight =
+      recorded ? 0 : (threads > 1 ? threads + 1 : 1) * (isDuplexType(type) && !tenYears ? 2 : 1);
   if (multipage)
     reservePageImages(pageSize.width(), pageSize.height(),
                       pdfPageCoders() + (recorded ? pdfPagePainters() : 0) + sidesInFlight + 1);
@@ -446,7 +449,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
     // Adds one picture as a page; a page that cannot be added is counted.
     auto addPage = [&](const QImage& picture, const std::shared_ptr<const PagePainting>& painting,
                        bool askCompression) {
-      switch (writeDocumentPage(picture, askCompression, !tenYears, painting)) {
+      switch (writeDocumentPage(picture, askCompression, !tenYears, painting, pageSize)) {
         case PageWrite::Added: ++pages; break;
         case PageWrite::Failed: ++failedPages; break;
         case PageWrite::FileFailed: fileFailed = true; break;
