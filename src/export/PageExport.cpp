@@ -9,8 +9,6 @@
 #include "base/DateRules.h"
 #include "base/Log.h"
 #include "base/VbConv.h"
-#include "calendar/DayLabels.h"
-#include "calendar/MoonPhases.h"
 #include "canvas/DrawTarget.h"
 #include "canvas/PageImage.h"
 #include "document/CalendarTypes.h"
@@ -22,7 +20,6 @@
 #include "document/Zoom.h"
 #include "export/PagesAhead.h"
 #include "export/WindowlessPages.h"
-#include "page/PageElements.h"
 #include "page/PageSteps.h"
 #include "pictures/Dib.h"
 #include "pictures/Imaging.h"
@@ -460,18 +457,9 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
     // writer takes them in page order. With one thread they are drawn here,
     // the pictures of the next pages decoded in the background meanwhile.
     const bool ahead = threads > 1;
-    const SetLabelTable labels = setLabels();
-    const MoonPhaseTable moons = moonPhases();
-    const PageElements marks = pageElements();
-    auto drawIndex = [&](int index) {
+    const DrawingState state;
+    std::function<StepPage(int)> drawIndex = [&](int index) {
       StepPage drawn;
-      std::optional<MessageCollector> collector;
-      if (ahead) {
-        collector.emplace();
-        setLabels() = labels;
-        moonPhases() = moons;
-        pageElements() = marks;
-      }
       const ExportStep& s = sequence[index];
       const int before = pageStepFailures();
       if (!ahead && index == firstPicturePage) prefetchFrom(sequence, index, type);
@@ -485,13 +473,19 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
       }
       if (!ahead) prefetchPictures(sequence, index, type);
       drawn.failed = pageStepFailures() != before;
-      if (collector) drawn.messages = collector->take();
+      return drawn;
+    };
+    auto drawAhead = [&](int index) {
+      StepPage drawn;
+      QList<MessageRequest> messages = state.drawHere([&] { drawn = drawIndex(index); });
+      drawn.messages = std::move(messages);
       return drawn;
     };
     // Drawn ahead, the first picture page's picture is read here, and what is
     // wrong with it told, before the pages are begun.
     if (ahead && firstPicturePage < sequence.size()) prefetchFrom(sequence, firstPicturePage, type);
-    PagesAhead<StepPage> flow(int(sequence.size()), threads, threads + 1, drawIndex);
+    PagesAhead<StepPage> flow(int(sequence.size()), threads, threads + 1,
+                              ahead ? std::function<StepPage(int)>(drawAhead) : drawIndex);
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;

@@ -16,4 +16,13 @@ int pageThreads() {
 
 void setPageThreads(int threads) { g_threads = std::max(0, threads); }
 
+QList<MessageRequest> DrawingState::drawHere(const std::function<void()>& draw) const {
+  MessageCollector collector;
+  setLabels() = labels_;
+  moonPhases() = moons_;
+  pageElements() = marks_;
+  draw();
+  return collector.take();
+}
+
 }  // namespace dw

@@ -14,7 +14,29 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/DayLabels.h"
+#include "calendar/MoonPhases.h"
+#include "page/PageElements.h"
+#include "platform/MsgBox.h"
+
 namespace dw {
+
+// What a page drawing reads from its thread that the program's thread has set
+// (the day-label and moon tables, the page-element marks), taken on the
+// program's thread, so that a page drawn on another thread starts from what
+// it would start from there.
+class DrawingState {
+ public:
+  DrawingState() : labels_(setLabels()), moons_(moonPhases()), marks_(pageElements()) {}
+  // Runs draw on this thread from the state taken, the messages it would
+  // show collected: they are returned, for the program's thread to tell.
+  QList<MessageRequest> drawHere(const std::function<void()>& draw) const;
+
+ private:
+  SetLabelTable labels_;
+  MoonPhaseTable moons_;
+  PageElements marks_;
+};
 
 // The threads that draw an export's pages: one a core, at most 8, one on a
 // machine of one core (or the count set with setPageThreads).
