@@ -1,6 +1,7 @@
 #include "calendar/DayLabels.h"
 
 #include <limits>
+#include <mutex>
 
 #include <exception>
 
@@ -160,6 +161,12 @@ QStringList buildSetLabels(SetLabelTable& t, const LabelContext& ctx, const Menu
 // ---- The open calendar ----
 
 namespace {
+// The failure last told, shared by the threads that draw pages, so that it is
+// told once whichever draws it.
+std::mutex& reportLock() {
+  static std::mutex m;
+  return m;
+}
 QString& lastReportedFailure() {
   static QString s;
   return s;
@@ -180,14 +187,19 @@ LabelContext currentLabelContext(int year) {
 }
 
 SetLabelTable& setLabels() {
-  static SetLabelTable table;
+  // Pages drawn on other threads build tables of their own.
+  thread_local SetLabelTable table;
   return table;
 }
 
-void resetBuildErrorReport() { lastReportedFailure().clear(); }
+void resetBuildErrorReport() {
+  const std::lock_guard lock(reportLock());
+  lastReportedFailure().clear();
+}
 
 void BuildAddLabels(int year) {
   const QStringList failures = buildSetLabels(setLabels(), currentLabelContext(year), menus());
+  std::unique_lock lock(reportLock());
   if (failures.isEmpty()) {
     lastReportedFailure().clear();
     return;
@@ -196,6 +208,7 @@ void BuildAddLabels(int year) {
   const QString joined = failures.join(QStringLiteral("\r\n"));
   if (joined == lastReportedFailure()) return;
   lastReportedFailure() = joined;
+  lock.unlock();
   msgBox(QStringLiteral("An error occurred during building Set Events. \r\n") + joined +
              QStringLiteral("\r\nIf this error persists, try unchecking Events on Day Label menu in turn until "
                             "source is identified."),

@@ -158,15 +158,16 @@ MoonPhaseTable moonPhasesOfYear(int year) {
 }
 
 MoonPhaseTable& moonPhases() {
-  static MoonPhaseTable table;
+  // Pages drawn on other threads fill tables of their own.
+  thread_local MoonPhaseTable table;
   return table;
 }
 
 void calcMoonPhases(int year) {
   // Every page of a year shows the same table: it is worked out once per year
   // shown, again only when the time zone (which decides the civil dates) changes.
-  static QHash<int, MoonPhaseTable> years;
-  static QByteArray zone;
+  thread_local QHash<int, MoonPhaseTable> years;
+  thread_local QByteArray zone;
   const QByteArray nowZone = qgetenv("TZ");
   if (nowZone != zone || years.size() > 16) {
     years.clear();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <numeric>
@@ -15,6 +16,7 @@
 #include "document/PageNavigation.h"
 #include "document/Document.h"
 #include "document/PageRequest.h"
+#include "export/PagesAhead.h"
 #include "export/WindowlessPages.h"
 #include "page/MonthNames.h"
 #include "pictures/JpegFile.h"
@@ -392,13 +394,37 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
     add(1, [&, n, name](int&) { writeHtml(folder + u'/' + name + QStringLiteral(".html"), framePage(o, plan, n), kLatin1); });
   }
   add(1, [&](int&) { writeOrRaise(folder + QStringLiteral("/autorun.inf"), "[autorun]\r\nOPEN=index.html\r\n"); });
-  if (o.frontPage)
-    add(1, [&](int&) {
-      writePicture(pages.drawPage(shownPage.goneTo(0, shownPage.yearOffset), false).pic1, folder + QStringLiteral("/00.jpg"));
-    });
+  // The pictures of the pages are drawn ahead on several threads while the
+  // steps before them run, and taken in page order; a step run again (Retry)
+  // draws its page here.
+  QList<int> pageNumbers;
+  if (o.frontPage) pageNumbers.append(0);
+  for (int n = 1; n <= plan.last; n += plan.step) pageNumbers.append(n);
+  const int threads = pageThreads();
+  const DrawingState state;
+  auto drawNumber = [&](int n) { return pages.drawPage(shownPage.goneTo(n, shownPage.yearOffset), false); };
+  struct Drawn {
+    ExportPage page;
+    QList<MessageRequest> messages;
+  };
+  PagesAhead<Drawn> ahead(int(pageNumbers.size()), threads, threads + 1, [&](int i) {
+    Drawn drawn;
+    drawn.messages = state.drawHere([&] { drawn.page = drawNumber(pageNumbers[i]); });
+    return drawn;
+  });
+  QSet<int> taken;
+  auto pageOf = [&](int n) {
+    const int i = int(pageNumbers.indexOf(n));
+    if (threads <= 1 || taken.contains(i)) return drawNumber(n);
+    taken.insert(i);
+    Drawn drawn = ahead.take(i);
+    tellCollected(drawn.messages);
+    return drawn.page;
+  };
+  if (o.frontPage) add(1, [&](int&) { writePicture(pageOf(0).pic1, folder + QStringLiteral("/00.jpg")); });
   for (int n = 1; n <= plan.last; n += plan.step)
     add(duplex ? 2 : 1, [&, n](int& written) {
-      const ExportPage page = pages.drawPage(shownPage.goneTo(n, shownPage.yearOffset), false);
+      const ExportPage page = pageOf(n);
       if (duplex) {
         writePicture(page.pic2, folder + u'/' + twoDigits(n) + QStringLiteral("P.jpg"));
         ++written;

@@ -18,6 +18,7 @@
 #include "document/PageNavigation.h"
 #include "document/PageRequest.h"
 #include "document/Zoom.h"
+#include "export/PagesAhead.h"
 #include "export/WindowlessPages.h"
 #include "page/PageSteps.h"
 #include "pictures/Dib.h"
@@ -211,6 +212,14 @@ void prefetchPictures(const QList<ExportStep>& sequence, int index, int type) {
     if (!sequence[next].front) pictureCache().prefetch(stepPicture(sequence[next]), drawn);
 }
 
+// A page drawn for the multipage document, with whether a step of its drawing
+// failed and, drawn off the program's thread, the messages it would have shown.
+struct StepPage {
+  ExportPage page;
+  bool failed = false;
+  QList<MessageRequest> messages;
+};
+
 // Adds the picture as a page of the open document; a page that fails is
 // reported and the document goes on.
 enum class PageWrite { Added, Failed, FileFailed };
@@ -222,13 +231,14 @@ enum class PageWrite { Added, Failed, FileFailed };
 // 300 %, not at 200 % or below.
 constexpr qint64 kRecordedPagePixels = qint64(4) << 20;
 
+// A recorded page (painting) is painted on a fresh picture of the page's size.
 PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn = true,
-                            const std::shared_ptr<const PagePainting>& painting = nullptr) {
+                            const std::shared_ptr<const PagePainting>& painting = nullptr, QSize pageSize = {}) {
   QImage picture = shown;
   bool white = true;
   // A recorded page is painted on a fresh picture of its size: by the coder
   // that codes it where it can, else here.
-  if (painting) picture = newPageImage(shown.width(), shown.height(), shown.format(), &white);
+  if (painting) picture = newPageImage(pageSize.width(), pageSize.height(), QImage::Format_RGB32, &white);
   int r;
   // A PDF page that is not turned is coded straight from the page picture
   // while the next page is drawn.
@@ -354,9 +364,14 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   // Smaller pages paint in less time than the painters take to set up the
   // fonts they draw with.
   const bool recorded = multipage && !tiff && qint64(pageSize.width()) * pageSize.height() > kRecordedPagePixels;
+  // The pages drawn ahead of the writer: one a thread and one more (a
+  // recorded page holds no picture until it is painted).
+  const int threads = multipage ? pageThreads() : 1;
+  const int sidesInFlight =
+      recorded ? 0 : (threads > 1 ? threads + 1 : 1) * (isDuplexType(type) && !tenYears ? 2 : 1);
   if (multipage)
     reservePageImages(pageSize.width(), pageSize.height(),
-                      pdfPageCoders() + (recorded ? pdfPagePainters() : 0) + (isDuplexType(type) && !tenYears ? 3 : 2));
+                      pdfPageCoders() + (recorded ? pdfPagePainters() : 0) + sidesInFlight + 1);
   struct RunEnd {
     bool multipage;
     ~RunEnd() {
@@ -431,53 +446,82 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
     // Adds one picture as a page; a page that cannot be added is counted.
     auto addPage = [&](const QImage& picture, const std::shared_ptr<const PagePainting>& painting,
                        bool askCompression) {
-      switch (writeDocumentPage(picture, askCompression, !tenYears, painting)) {
+      switch (writeDocumentPage(picture, askCompression, !tenYears, painting, pageSize)) {
         case PageWrite::Added: ++pages; break;
         case PageWrite::Failed: ++failedPages; break;
         case PageWrite::FileFailed: fileFailed = true; break;
       }
     };
-    ExportPage drawn;
-    auto draw = [&](const ExportStep& s) {
-      drawn = ExportPage();
-      drawn = drawStepPage(drawer, shown, s, tenYears, recorded);
+    // The pages are drawn ahead on several threads, each with the tables of
+    // the program's thread as they stand now and its messages collected; the
+    // writer takes them in page order. With one thread they are drawn here,
+    // the pictures of the next pages decoded in the background meanwhile.
+    const bool ahead = threads > 1;
+    const DrawingState state;
+    std::function<StepPage(int)> drawIndex = [&](int index) {
+      StepPage drawn;
+      const ExportStep& s = sequence[index];
+      const int before = pageStepFailures();
+      if (!ahead && index == firstPicturePage) prefetchFrom(sequence, index, type);
+      const int damaged = pictureCache().decodeFailures();
+      drawn.page = drawStepPage(drawer, shown, s, tenYears, recorded);
+      // A picture its decode found damaged: the page again, as one whose
+      // picture failed its check is drawn.
+      if (pictureCache().decodeFailures() != damaged) {
+        drawn.page = ExportPage();
+        drawn.page = drawStepPage(drawer, shown, s, tenYears, recorded);
+      }
+      if (!ahead) prefetchPictures(sequence, index, type);
+      drawn.failed = pageStepFailures() != before;
+      return drawn;
     };
+    auto drawAhead = [&](int index) {
+      StepPage drawn;
+      QList<MessageRequest> messages = state.drawHere([&] { drawn = drawIndex(index); });
+      drawn.messages = std::move(messages);
+      return drawn;
+    };
+    // Drawn ahead, the first picture page's picture is read here, and what is
+    // wrong with it told, before the pages are begun.
+    if (ahead && firstPicturePage < sequence.size()) prefetchFrom(sequence, firstPicturePage, type);
+    PagesAhead<StepPage> flow(int(sequence.size()), threads, threads + 1,
+                              ahead ? std::function<StepPage(int)>(drawAhead) : drawIndex);
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;
-      bool stop = false, handed = false;
+      bool stop = false, handed = false, again = false;
       const bool ok = steps.step([&] {
         // A page whose drawing failed is asked about as printing does: Retry
-        // draws it again, Ignore leaves it out, Abort ends the export. In
-        // request mode it is left out and the export fails at its end.
-        int before = pageStepFailures();
-        if (index == firstPicturePage) prefetchFrom(sequence, index, type);
-        const int damaged = pictureCache().decodeFailures();
-        draw(s);
-        // A picture its decode found damaged: the page again, as one whose
-        // picture failed its check is drawn.
-        if (pictureCache().decodeFailures() != damaged) draw(s);
-        prefetchPictures(sequence, index, type);
-        while (pageStepFailures() != before) {
+        // draws it again (here), Ignore leaves it out, Abort ends the export.
+        // In request mode it is left out and the export fails at its end.
+        StepPage drawn;
+        if (again) {
+          drawn = drawIndex(index);
+        } else {
+          again = true;
+          drawn = flow.take(index);
+          tellCollected(drawn.messages);
+        }
+        while (drawn.failed) {
           const int answer = request ? vbIgnore
                                      : msgBox(QStringLiteral("The page could not be drawn completely."),
                                               vbAbortRetryIgnore | vbExclamation,
                                               QStringLiteral("Error exporting Calendar to PDF/TIFF File."));
           if (answer == vbRetry) {
-            before = pageStepFailures();
-            draw(s);
+            drawn = StepPage();
+            drawn = drawIndex(index);
             continue;
           }
           stop = answer != vbIgnore;
           return;
         }
+        const ExportPage& page = drawn.page;
         if (s.front || (tenYears && index == 0)) {
-          addPage(drawn.pic1, drawn.painting1, tiff);
+          addPage(page.pic1, page.painting1, tiff);
         } else {
-          if (duplex) addPage(drawn.pic2, drawn.painting2, false);
-          addPage(drawn.pic1, drawn.painting1, false);
+          if (duplex) addPage(page.pic2, page.painting2, false);
+          addPage(page.pic1, page.painting1, false);
         }
-        drawn = ExportPage();
         handed = true;
       });
       if (!ok || stop) {
@@ -494,6 +538,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
         break;
       }
     }
+    flow.stop();
     if (progress) progress->finish();
     if (cancelled || aborted || fileFailed) {
       abandonMultipageFile();

@@ -13,7 +13,9 @@ namespace dw {
 ExportPage drawExportPage(const PageRequest& request, bool record, bool firstLanguageOnly) {
   ExportPage page;
   const double w = printer().widthTwips(), h = printer().heightTwips();
-  const QSize size = ImageTarget::imageSize(w, h, request.zoom);
+  // A recorded page is painted later on a picture of its own: it is drawn on
+  // a placeholder of one pixel.
+  const QSize size = record ? QSize(1, 1) : ImageTarget::imageSize(w, h, request.zoom);
   page.pic1 = newPageImage(size.width(), size.height());
   if (page.pic1.isNull()) return page;
   ImageTarget target(&page.pic1, w, h, request.zoom);

@@ -14,8 +14,8 @@ namespace dw {
 // (the calendar page again for the other types).
 struct ExportPage {
   QImage pic1, pic2;
-  // With record: what would have been painted on pic1 and pic2, which stay
-  // blank pictures of the page's size.
+  // With record: what would have been painted on pic1 and pic2, which are
+  // then placeholders of one pixel (the painting is made for the page's size).
   std::shared_ptr<const PagePainting> painting1, painting2;
 };
 

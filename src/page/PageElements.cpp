@@ -9,7 +9,9 @@
 namespace dw {
 
 PageElements& pageElements() {
-  static PageElements e;
+  // Each thread's drawings move markers of their own (the window's are the
+  // program thread's); a scope puts other marks in their place.
+  thread_local PageElements e;
   PageElements* scoped = ElementMarksScope::current();
   return scoped ? *scoped : e;
 }

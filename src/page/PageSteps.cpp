@@ -4,16 +4,18 @@
 #include <QGuiApplication>
 
 #include "document/DocumentHost.h"
+#include "platform/MsgBox.h"
 #include "platform/StepRunner.h"
 
 namespace dw {
 
 namespace {
-int g_failures = 0;
+// Counted per thread: a page drawn on a thread of its own counts its own.
+thread_local int t_failures = 0;
 }  // namespace
 
-int pageStepFailures() { return g_failures; }
-void resetPageStepFailures() { g_failures = 0; }
+int pageStepFailures() { return t_failures; }
+void resetPageStepFailures() { t_failures = 0; }
 
 bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<std::function<void()>>& steps) {
   StepRunner runner(title);
@@ -24,14 +26,17 @@ bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<st
       try {
         s();
       } catch (const VbError& e) {
-        if (e.number == 6 && !target.isPrinter() && documentHost().lowerZoomAfterOverflow()) {
+        // Off the program's thread the window is not asked: the overflow
+        // fails the step like any other error.
+        if (e.number == 6 && !target.isPrinter() && !MessageCollector::collecting() &&
+            documentHost().lowerZoomAfterOverflow()) {
           overflow = true;
           return;
         }
         throw;
       }
     });
-    g_failures += runner.failures() - counted;
+    t_failures += runner.failures() - counted;
     counted = runner.failures();
     if (overflow) {
       if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();

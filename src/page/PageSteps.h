@@ -17,8 +17,8 @@ namespace dw {
 // Runs the steps; false when the routine ended early (Abort or an overflow).
 bool runPageSteps(DrawTarget& target, const QString& title, const std::vector<std::function<void()>>& steps);
 
-// How many page steps have failed so far, in every routine (whatever the user
-// answered). The print run compares it before and after a page: a page on
+// How many page steps have failed so far on this thread, in every routine
+// (whatever the user answered). The print run compares it before and after a page: a page on
 // which anything failed is not sent to the printer as a good one.
 int pageStepFailures();
 void resetPageStepFailures();

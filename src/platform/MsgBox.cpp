@@ -1,5 +1,7 @@
 #include "platform/MsgBox.h"
 
+#include <utility>
+
 #include "base/App.h"
 #include "base/Log.h"
 #include "platform/TextEntry.h"
@@ -8,6 +10,7 @@ namespace dw {
 
 namespace {
 MessageResponder* g_responder = nullptr;
+thread_local MessageCollector* t_collector = nullptr;
 
 // Buttons of each style, in order.
 int buttonAt(int buttons, int index) {
@@ -46,8 +49,23 @@ QString answerName(int answer) {
   return QString::number(answer);
 }
 
+MessageCollector::MessageCollector() : previous_(t_collector) { t_collector = this; }
+MessageCollector::~MessageCollector() { t_collector = previous_; }
+
+QList<MessageRequest> MessageCollector::take() { return std::exchange(messages_, {}); }
+
+bool MessageCollector::collecting() { return t_collector != nullptr; }
+
+void tellCollected(const QList<MessageRequest>& messages) {
+  for (const MessageRequest& m : messages) msgBox(m.text, m.icon(), m.title);
+}
+
 int msgBox(const QString& text, int style, const QString& title) {
   MessageRequest req{text, style, title.isEmpty() ? QStringLiteral("Daywright") : title};
+  if (t_collector) {
+    t_collector->messages_.append(req);
+    return defaultAnswer(style);
+  }
   if (app().requestMode()) {
     int answer = defaultAnswer(style);
     log(QStringLiteral("*** ") + req.title + QStringLiteral(": ") + flatText(text) + QStringLiteral(" [") +

@@ -3,6 +3,7 @@
 // goes. The windowed program installs a responder that shows real dialogs;
 // tests install a scripted one; in request mode (a command-line request list)
 // no dialog opens: the message is logged and its default answer taken.
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -69,6 +70,31 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title = QS
 // user cancelled (the caller then keeps its own text). A text the user typed
 // is never taken for a cancel, whatever it reads.
 std::optional<QString> showTextEntry(const TextEntryRequest& request);
+
+// Collects the message boxes of this thread while it lives, for a page drawn
+// off the program's thread, where no dialog may open: each is answered with
+// its default button, as the unattended run answers it, and kept for the
+// program's thread to tell afterwards (tellCollected).
+class MessageCollector {
+ public:
+  MessageCollector();
+  ~MessageCollector();
+  MessageCollector(const MessageCollector&) = delete;
+  MessageCollector& operator=(const MessageCollector&) = delete;
+  // The messages so far, in order; the collector starts afresh.
+  QList<MessageRequest> take();
+  // Whether this thread's messages are collected.
+  static bool collecting();
+
+ private:
+  friend int msgBox(const QString&, int, const QString&);
+  MessageCollector* previous_;
+  QList<MessageRequest> messages_;
+};
+
+// Tells collected messages on the program's thread, in order, each with an OK
+// button only (its question was answered when it was collected).
+void tellCollected(const QList<MessageRequest>& messages);
 
 // Name of an answer for logs: "OK", "Cancel", ...
 QString answerName(int answer);

@@ -162,7 +162,9 @@ TEST_F(ExportFaultsTest, AFileThatFailsInMidDocumentEndsTheExportWithOneMessage)
   // Landscape pages are turned for the printer and go the other way in.
   // Coded in the caller's thread the export stops at the first page; with
   // the coders pages already handed over may still be drawn, but it stops
-  // long before the end of the calendar's 13 pages.
+  // long before the end of the calendar's 13 pages. The pages are drawn on
+  // one thread, none ahead of the writer.
+  setPageThreads(1);
   for (const bool background : {false, true})
   for (const int orientation : {kPortrait, kLandscape}) {
     SCOPED_TRACE(orientation == kLandscape ? "landscape" : "portrait");
@@ -210,4 +212,5 @@ TEST_F(ExportFaultsTest, AFileThatFailsInMidDocumentEndsTheExportWithOneMessage)
     EXPECT_EQ(view().PageIndex, 1);
   }
   setBackgroundPdfCoding(true);
+  setPageThreads(0);
 }

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "../pictures/ImagingTestUtil.h"
 #include "TestEnv.h"
@@ -14,6 +16,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "document/DocumentHost.h"
+#include "export/PagesAhead.h"
 #include "export/WindowlessPages.h"
 #include "pictures/Imaging.h"
 #include "platform/Printer.h"
@@ -40,7 +43,7 @@ class DrawingHost : public PageDrawer {
 
  private:
   Drawer drawer_;
-  int draws_ = 0;
+  std::atomic<int> draws_{0};
 };
 
 // The window (installed as the document host while the host lives) shows
@@ -54,8 +57,12 @@ class TestHost : public PageDrawer, public DocumentHost {
   }
   ~TestHost() override { setDocumentHost(nullptr); }
 
+  // Called on the threads that draw pages ahead.
   ExportPage drawPage(const PageRequest& request, bool) override {
-    zooms.append(request.zoom);
+    {
+      const std::lock_guard lock(drawLock);
+      zooms.append(request.zoom);
+    }
     const int page = request.goToIndex();
     if (throwPages.contains(page)) throw VbError(7, QStringLiteral("Out of memory"));
     ExportPage drawn;
@@ -76,6 +83,7 @@ class TestHost : public PageDrawer, public DocumentHost {
 
   QSet<int> struck, struckExt, nullPages, throwPages;
   QList<float> zooms;
+  std::mutex drawLock;
   int redraws = 0;
 };
 
@@ -102,7 +110,10 @@ class ExportTest : public ::testing::Test {
     app().BaseFolder = dir + u'/';
     app().programFolder = dir + u'/';
   }
-  void TearDown() override { resetProgramState(); }
+  void TearDown() override {
+    resetProgramState();
+    setPageThreads(0);
+  }
   QString dir;
 };
 

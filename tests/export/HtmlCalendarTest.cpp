@@ -456,3 +456,31 @@ TEST_F(HtmlCalendarTest, ViewingItNowSaysSoWhenNoProgramCanShowIt) {
   }
   qputenv("PATH", path);
 }
+
+TEST_F(HtmlCalendarTest, PagePicturesDrawnOnSeveralThreadsAreThoseOfOneThread) {
+  // With the moons and the front page on, one thread and several draw the
+  // same pictures, byte for byte.
+  menus().mnuDLMoon.checked = true;
+  PageDrawer host;
+  QMap<QString, QByteArray> one;
+  for (const int threads : {1, 4, 8}) {
+    SCOPED_TRACE(threads);
+    setPageThreads(threads);
+    HtmlCalendarOptions o = options(QStringLiteral("Threads %1").arg(threads));
+    o.frontPage = true;
+    ASSERT_TRUE(publish(host, o));
+    QMap<QString, QByteArray> pictures;
+    for (const QString& name : files(o.folderName))
+      if (name.endsWith(QLatin1String(".jpg"))) {
+        QFile f(folder(o.folderName) + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        pictures.insert(name, f.readAll());
+      }
+    if (one.isEmpty()) {
+      one = pictures;
+      ASSERT_EQ(one.size(), 13);
+    } else {
+      EXPECT_TRUE(pictures == one);
+    }
+  }
+}

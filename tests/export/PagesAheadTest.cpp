@@ -1,0 +1,169 @@
+// The pages of an export drawn on several threads ahead of the writer are the
+// pages one thread draws, byte for byte in their pictures, run after run; a
+// page that fails is asked about in page order on the test's own thread.
+#include <QDir>
+#include <QImage>
+#include <QThread>
+
+#include "../pictures/PictureFiles.h"
+#include "ExportFixture.h"
+#include "ScriptedResponder.h"
+#include "base/Log.h"
+#include "calendar/DayLabels.h"
+#include "document/NewCalendar.h"
+#include "export/PageExport.h"
+#include "export/PagesAhead.h"
+#include "page/PageSteps.h"
+#include "platform/MsgBox.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+// The page pictures of a PDF, in page order, as pdfimages takes them out.
+QList<QByteArray> pagePictures(const QString& pdf, const QString& folder) {
+  QDir().mkpath(folder);
+  tool(QStringLiteral("pdfimages"), {QStringLiteral("-j"), pdf, folder + QStringLiteral("/p")});
+  QList<QByteArray> pictures;
+  for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+    QFile f(folder + u'/' + name);
+    if (f.open(QIODevice::ReadOnly)) pictures.append(f.readAll());
+  }
+  return pictures;
+}
+
+// A photograph of some detail, so that its page pictures tell a wrong scale
+// or a wrong picture.
+QString photo(const QString& folder, int seed) {
+  QImage img(320, 240, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * seed) & 255, (y * 3 + seed) & 255, (x ^ y) & 255));
+  return write(folder, QStringLiteral("photo%1.jpg").arg(seed), encoded(img, "JPG"));
+}
+
+}  // namespace
+
+TEST_F(ExportTest, PagesDrawnOnSeveralThreadsAreThoseOfOneThread) {
+  // Month calendars with pictures, moons and day labels, and the ten years of
+  // a year planner (each year a calendar of its own).
+  struct Case {
+    int type;
+    bool tenYears;
+  } cases[] = {{1, false}, {3, false}, {0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    int type = c.type;
+    OpenTemplate(type, false);
+    for (int slot = 1; slot <= 12; ++slot) doc().Picture[std::size_t(slot)] = photo(dir, slot);
+    menus().mnuDLMoon.checked = true;
+    menus().mnuGraphics.checked = true;
+    QList<QByteArray> one;
+    for (const int threads : {1, 4, 4, 8}) {
+      SCOPED_TRACE(threads);
+      setPageThreads(threads);
+      const QString target = dir + QStringLiteral("/t%1-%2.pdf").arg(c.type).arg(threads);
+      QFile::remove(target);
+      ScriptedResponder responder;
+      ScriptedDialogs dialogs;
+      bool written;
+      PageDrawer pages;
+      if (c.tenYears) {
+        app().CommandLineRequests.clear();
+        dialogs.saveFiles = {target};
+        written = mnuExportMultipage10y_Click(pages);
+      } else {
+        app().CommandLineRequests = {QString(), target, QString(), QStringLiteral("lo")};
+        written = mnuExportMultipage_Click(pages);
+      }
+      ASSERT_TRUE(written) << fileBytes(logFilePath()).toStdString();
+      const QList<QByteArray> pictures = pagePictures(target, dir + QStringLiteral("/pages-%1-%2").arg(c.type).arg(threads));
+      if (one.isEmpty()) {
+        one = pictures;
+        ASSERT_GE(one.size(), c.tenYears ? 10 : 13);
+        continue;
+      }
+      ASSERT_EQ(pictures.size(), one.size());
+      for (int i = 0; i < one.size(); ++i) EXPECT_TRUE(pictures[i] == one[i]) << "page picture " << i;
+    }
+  }
+}
+
+TEST_F(ExportTest, PagesAheadAreTakenInOrderAndStopWithinAPageEachThread) {
+  // Pages that take longer the earlier they come: they finish out of order
+  // and are handed over in order; after a stop no page is begun.
+  std::atomic<int> begun{0};
+  std::vector<int> taken;
+  {
+    PagesAhead<int> flow(40, 4, 5, [&](int i) {
+      ++begun;
+      QThread::usleep(std::max(0, 2000 - 100 * (i % 8) * 5));
+      if (i == 3) throw VbError(7, QStringLiteral("Out of memory"));
+      return i * 10;
+    });
+    for (int i = 0; i < 10; ++i) {
+      if (i == 3) {
+        EXPECT_THROW(flow.take(i), VbError);
+        continue;
+      }
+      taken.push_back(flow.take(i));
+    }
+    flow.stop();
+    // Those taken, and at most the window ahead of them.
+    EXPECT_LE(begun.load(), 10 + 5);
+  }
+  EXPECT_EQ(taken, (std::vector<int>{0, 10, 20, 40, 50, 60, 70, 80, 90}));
+}
+
+TEST_F(ExportTest, AFailedPageDrawnAheadIsToldAndAskedAboutOnTheProgramThreadInPageOrder) {
+  // Pages 3 and 7 fail a step and show a message while they are drawn: no
+  // dialog opens on the drawing threads; the messages and the question of
+  // each failed page come in page order on this thread, and Ignore leaves the
+  // page out.
+  doc().CalenderType = 1;
+  TestHost host(1);
+  struct FailingPages : PageDrawer {
+    TestHost& host;
+    explicit FailingPages(TestHost& h) : host(h) {}
+    ExportPage drawPage(const PageRequest& request, bool record) override {
+      const int page = request.goToIndex();
+      if (page == 3 || page == 7) {
+        msgBox(QStringLiteral("Picture of page %1 is damaged").arg(page), vbExclamation, QStringLiteral("Picture"));
+        RecordingTarget target = RecordingTarget::screen(1000, 1000, 1.0);
+        runPageSteps(target, QStringLiteral("Month"), {[] { throw VbError(5, QStringLiteral("Invalid procedure call")); }});
+      }
+      return host.drawPage(request, record);
+    }
+  } drawer(host);
+  // The answers, and the threads that were asked.
+  struct Responder : ScriptedResponder {
+    QSet<Qt::HANDLE> threads;
+    int answerMessage(const MessageRequest& r) override {
+      threads.insert(QThread::currentThreadId());
+      return ScriptedResponder::answerMessage(r);
+    }
+  };
+  setPageThreads(4);
+  Responder responder;
+  ScriptedDialogs dialogs;
+  const QString target = dir + QStringLiteral("/failed.pdf");
+  dialogs.saveFiles = {target};
+  // The zoom in force; of each failed page its message, its step's failure
+  // and Ignore; the pages missing told, and not viewed.
+  for (const int answer : {vbNo, vbOK, vbOK, vbIgnore, vbOK, vbOK, vbIgnore, vbOK, vbNo}) responder.answer(answer);
+  const Qt::HANDLE program = QThread::currentThreadId();
+  EXPECT_TRUE(mnuExportMultipage_Click(drawer));
+  EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("11"));
+  QStringList asked;
+  for (const QString& entry : responder.log())
+    if (entry.contains(QLatin1String("damaged")) || entry.contains(QLatin1String("drawn completely")) ||
+        entry.contains(QLatin1String("Invalid procedure")))
+      asked.append(entry.section(u'|', 0, 1));
+  EXPECT_EQ(asked.size(), 6) << responder.log().join(u'\n').toStdString();
+  ASSERT_GE(asked.size(), 6);
+  EXPECT_TRUE(asked[0].contains(QLatin1String("page 3")));
+  EXPECT_TRUE(asked[2].contains(QLatin1String("drawn completely")));
+  EXPECT_TRUE(asked[3].contains(QLatin1String("page 7")));
+  EXPECT_TRUE(asked[5].contains(QLatin1String("drawn completely")));
+  EXPECT_EQ(responder.threads, QSet<Qt::HANDLE>{program});
+}
