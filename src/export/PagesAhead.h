@@ -38,7 +38,7 @@ class DrawingState {
   PageElements marks_;
 };
 
-// The threads that draw an export's pages: one a core, at most 8, one on a
+// The threads that draw an export's pages: one a core, at most 2, one on a
 // machine of one core (or the count set with setPageThreads).
 int pageThreads();
 // 0: by the cores again.
