@@ -346,7 +346,7 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
     msgBox(plainHtmlNameAdvice(QStringLiteral("web calendar a plain folder name")), vbExclamation, QStringLiteral("Error creating HTML Calendar"));
     return false;
   }
-  std::optional<WaitCursor> wait(std::in_place);
+  WaitCursor wait;
   const QString folder = htmlCalendarsFolder() + u'/' + o.folderName;
   const HtmlPagePlan plan = htmlPagePlan(doc().CalenderType);
   const bool single = plan.kind == HtmlPagePlan::Single;
@@ -436,7 +436,7 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
   if (steps.run(list) == StepOutcome::Aborted) return false;
   const int missing = std::accumulate(unwritten.begin(), unwritten.end(), 0);
 
-  wait.reset();
+  wait.end();
   const QString shown = QDir::toNativeSeparators(folder);
   if (missing > 0) {
     // Nothing to view: the calendar lacks pages, pictures or links.
@@ -523,7 +523,7 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
   }
   const QString source = htmlCalendarsFolder() + u'/' + name;
   const QString into = target + u'/' + name;
-  std::optional<WaitCursor> wait(std::in_place);
+  WaitCursor wait;
   StepRunner steps(title);
   steps.setMessageText([](int n, const QString& d) { return u'[' + QString::number(n) + QStringLiteral("] ") + d; });
   auto copyFile = [](const QString& from, const QString& to) {

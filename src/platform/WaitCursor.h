@@ -10,8 +10,11 @@ class WaitCursor {
   WaitCursor() : active_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     if (active_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   }
-  ~WaitCursor() {
+  ~WaitCursor() { end(); }
+  // The usual pointer again before the object goes.
+  void end() {
     if (active_) QGuiApplication::restoreOverrideCursor();
+    active_ = false;
   }
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
