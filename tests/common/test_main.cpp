@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", base + "/data");
   qputenv("XDG_CACHE_HOME", base + "/cache");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Drawn offscreen, the tests need no display: without one, a viewer that a
+  // test's "view it now" starts cannot open on the developer's desktop.
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+  }
   if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "Europe/London");
   dw::test::setTestRoot(root.path());
   QApplication app(argc, argv);
