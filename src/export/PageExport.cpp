@@ -181,9 +181,14 @@ void multipageCompletion(const QString& file, int missing, const QString& what) 
   }
 }
 
-// The picture file of a step's page (its slot as getPageSlot counts it).
+// The picture file of a step's page: the slot of its request.
 QString stepPicture(const ExportStep& s) {
-  const int slot = s.front ? 0 : s.page + (s.yearOffset == 1 ? 12 : s.yearOffset == -1 ? 24 : 0);
+  PageRequest request;
+  if (!s.front) {
+    request.page = s.page;
+    request.yearOffset = s.yearOffset;
+  }
+  const int slot = request.slot();
   return slot >= 0 && slot < kPageSlots ? doc().Picture[std::size_t(slot)] : QString();
 }
 
