@@ -10,7 +10,6 @@ namespace dw {
 
 namespace {
 MessageResponder* g_responder = nullptr;
-thread_local MessageCollector* t_collector = nullptr;
 
 // Buttons of each style, in order.
 int buttonAt(int buttons, int index) {
@@ -49,12 +48,10 @@ QString answerName(int answer) {
   return QString::number(answer);
 }
 
-MessageCollector::MessageCollector() : previous_(t_collector) { t_collector = this; }
-MessageCollector::~MessageCollector() { t_collector = previous_; }
 
 QList<MessageRequest> MessageCollector::take() { return std::exchange(messages_, {}); }
 
-bool MessageCollector::collecting() { return t_collector != nullptr; }
+bool MessageCollector::collecting() { return ThreadScope<MessageCollector>::current() != nullptr; }
 
 void tellCollected(const QList<MessageRequest>& messages) {
   for (const MessageRequest& m : messages) msgBox(m.text, m.icon(), m.title);
@@ -62,8 +59,8 @@ void tellCollected(const QList<MessageRequest>& messages) {
 
 int msgBox(const QString& text, int style, const QString& title) {
   MessageRequest req{text, style, title.isEmpty() ? QStringLiteral("Daywright") : title};
-  if (t_collector) {
-    t_collector->messages_.append(req);
+  if (MessageCollector* collector = ThreadScope<MessageCollector>::current()) {
+    collector->messages_.append(req);
     return defaultAnswer(style);
   }
   if (app().requestMode()) {

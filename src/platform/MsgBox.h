@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "base/ThreadScope.h"
+
 namespace dw {
 
 // Buttons, icons and default-button flags, with the classic values.
@@ -77,10 +79,7 @@ std::optional<QString> showTextEntry(const TextEntryRequest& request);
 // program's thread to tell afterwards (tellCollected).
 class MessageCollector {
  public:
-  MessageCollector();
-  ~MessageCollector();
-  MessageCollector(const MessageCollector&) = delete;
-  MessageCollector& operator=(const MessageCollector&) = delete;
+  MessageCollector() : scope_(*this) {}
   // The messages so far, in order; the collector starts afresh.
   QList<MessageRequest> take();
   // Whether this thread's messages are collected.
@@ -88,7 +87,7 @@ class MessageCollector {
 
  private:
   friend int msgBox(const QString&, int, const QString&);
-  MessageCollector* previous_;
+  ThreadScope<MessageCollector> scope_;
   QList<MessageRequest> messages_;
 };
 
