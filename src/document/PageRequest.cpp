@@ -18,6 +18,11 @@ std::int16_t PageRequest::slot() const {
   }
 }
 
+QString PageRequest::picture() const {
+  const int n = slot();
+  return n >= 0 && n < kPageSlots ? doc().Picture[std::size_t(n)] : QString();
+}
+
 void normalisePage(int type, int& page, int& week) {
   const PageModel model = calendarTypeInfo(type).pages;
   if (model == PageModel::TwoMonths && page >= 2 && page <= 12 && page % 2 == 0) page -= 1;

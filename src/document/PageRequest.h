@@ -3,6 +3,7 @@
 // languages, zoom and whether it goes to paper. The window builds the request
 // of the page it shows; export, print and the previews build their own and
 // draw each page from it into their own targets, leaving the view alone.
+#include <QString>
 #include <cstdint>
 
 #include "base/ThreadScope.h"
@@ -24,6 +25,8 @@ struct PageRequest {
   // Slot 0..53 of the page's month: page, + 12 for the year after, + 24 for
   // the year before (16-bit sum).
   std::int16_t slot() const;
+  // The picture file of the page's slot; empty when it has none.
+  QString picture() const;
   // The year the page's month lies in.
   int pageYear() const { return year + yearOffset; }
   // The week rule as the day labels take it: 1 for American weeks.

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "platform/StepRunner.h"
 #include "platform/Utilities.h"
 #include "platform/WaitCursor.h"
+#include "templates/TemplateKit.h"
 
 namespace dw {
 
@@ -400,7 +402,9 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
   QList<int> pageNumbers;
   if (o.frontPage) pageNumbers.append(0);
   for (int n = 1; n <= plan.last; n += plan.step) pageNumbers.append(n);
-  const int threads = pageThreads();
+  const int threads = pageThreads(showPictures() && std::any_of(pageNumbers.begin(), pageNumbers.end(), [&](int n) {
+                                    return n != 0 && !shownPage.goneTo(n, shownPage.yearOffset).picture().isEmpty();
+                                  }));
   const DrawingState state;
   auto drawNumber = [&](int n) { return pages.drawPage(shownPage.goneTo(n, shownPage.yearOffset), false); };
   struct Drawn {

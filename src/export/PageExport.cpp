@@ -188,18 +188,15 @@ QString stepPicture(const ExportStep& s) {
     request.page = s.page;
     request.yearOffset = s.yearOffset;
   }
-  const int slot = request.slot();
-  return slot >= 0 && slot < kPageSlots ? doc().Picture[std::size_t(slot)] : QString();
+  return request.picture();
 }
-
-bool prefetchesPictures(int type) { return !isWeekPlannerType(type) && showPictures(); }
 
 // Before the first page with a picture of its own (not the front page) is
 // drawn: the pictures of the pages after it start decoding in the background
 // as soon as that page asks for its own, at the size of its box (the month
-// pages draw theirs alike).
-void prefetchFrom(const QList<ExportStep>& sequence, int index, int type) {
-  if (!prefetchesPictures(type) || sequence[index].front) return;
+// and week pages draw theirs alike).
+void prefetchFrom(const QList<ExportStep>& sequence, int index) {
+  if (!showPictures() || sequence[index].front) return;
   QStringList next;
   for (int k = index + 1; k < sequence.size(); ++k)
     if (!sequence[k].front) next.append(stepPicture(sequence[k]));
@@ -209,8 +206,8 @@ void prefetchFrom(const QList<ExportStep>& sequence, int index, int type) {
 // While page `index` is coded, the pictures of the next pages are decoded in
 // the background at the size this page drew its own, as many as the picture
 // cache's bounds allow; a wrong guess only costs the page its own decode.
-void prefetchPictures(const QList<ExportStep>& sequence, int index, int type) {
-  if (!prefetchesPictures(type) || sequence[index].front) return;
+void prefetchPictures(const QList<ExportStep>& sequence, int index) {
+  if (!showPictures() || sequence[index].front) return;
   const QSize drawn = pictureCache().drawnSize(stepPicture(sequence[index]));
   if (drawn.isEmpty()) return;
   for (int next = index + 1; next < sequence.size(); ++next)
@@ -364,6 +361,15 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   // being drawn.
   const bool multipage = !printsShownPageOnly(type) || tenYears;
   const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), shown.zoom);
+  QList<ExportStep> sequence;
+  if (tenYears)
+    for (int k = 0; k < 10; ++k) sequence.append({shown.goToIndex(), k, false});
+  else if (multipage)
+    sequence = multipageSequence(type);
+  const bool pictures =
+      showPictures() && std::any_of(sequence.begin(), sequence.end(),
+                                    [](const ExportStep& s) { return !s.front && !stepPicture(s).isEmpty(); });
+  const int threads = multipage ? pageThreads(pictures) : 1;
   // The pages of a PDF this large are recorded rather than painted here: the
   // painters paint each on a picture of its own while the next is drawn.
   // Smaller pages paint in less time than the painters take to set up the
@@ -371,7 +377,6 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   const bool recorded = multipage && !tiff && qint64(pageSize.width()) * pageSize.height() > kRecordedPagePixels;
   // The pages drawn ahead of the writer: one a thread and one more (a
   // recorded page holds no picture until it is painted).
-  const int threads = multipage ? pageThreads() : 1;
   const int sidesInFlight =
       recorded ? 0 : (threads > 1 ? threads + 1 : 1) * (isDuplexType(type) && !tenYears ? 2 : 1);
   if (multipage)
@@ -426,11 +431,6 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
       reportFileFailure(begun, file);
       return false;
     }
-    QList<ExportStep> sequence;
-    if (tenYears)
-      for (int k = 0; k < 10; ++k) sequence.append({shown.goToIndex(), k, false});
-    else
-      sequence = multipageSequence(type);
     const bool duplex = isDuplexType(type) && !tenYears;
     int total = 0;
     for (const ExportStep& s : sequence) total += (duplex && !s.front) ? 2 : 1;
@@ -460,14 +460,17 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
     // The pages are drawn ahead on several threads, each with the tables of
     // the program's thread as they stand now and its messages collected; the
     // writer takes them in page order. With one thread they are drawn here,
-    // the pictures of the next pages decoded in the background meanwhile.
+    // the pictures of the next pages decoded in the background meanwhile. The
+    // first page with a picture of its own starts the pictures of the pages
+    // after it decoding as soon as it asks for its own (what is wrong with
+    // one of them told with that page).
     const bool ahead = threads > 1;
     const DrawingState state;
     std::function<StepPage(int)> drawIndex = [&](int index) {
       StepPage drawn;
       const ExportStep& s = sequence[index];
       const int before = pageStepFailures();
-      if (!ahead && index == firstPicturePage) prefetchFrom(sequence, index, type);
+      if (index == firstPicturePage) prefetchFrom(sequence, index);
       const int damaged = pictureCache().decodeFailures();
       drawn.page = drawStepPage(drawer, shown, s, tenYears, recorded);
       // A picture its decode found damaged: the page again, as one whose
@@ -476,7 +479,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
         drawn.page = ExportPage();
         drawn.page = drawStepPage(drawer, shown, s, tenYears, recorded);
       }
-      if (!ahead) prefetchPictures(sequence, index, type);
+      if (!ahead) prefetchPictures(sequence, index);
       drawn.failed = pageStepFailures() != before;
       return drawn;
     };
@@ -486,9 +489,6 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
       drawn.messages = std::move(messages);
       return drawn;
     };
-    // Drawn ahead, the first picture page's picture is read here, and what is
-    // wrong with it told, before the pages are begun.
-    if (ahead && firstPicturePage < sequence.size()) prefetchFrom(sequence, firstPicturePage, type);
     PagesAhead<StepPage> flow(int(sequence.size()), threads, threads + 1,
                               ahead ? std::function<StepPage(int)>(drawAhead) : drawIndex);
     for (int index = 0; index < sequence.size(); ++index) {

@@ -9,13 +9,14 @@ namespace {
 std::atomic<int> g_threads{0};
 }  // namespace
 
-int pageThreads() {
+int pageThreads(bool pictures) {
   if (const int set = g_threads.load()) return set;
-  // Two at most for now: each further thread first sets up fonts and page
-  // memory of its own, and on a 13- or 54-page export that costs more than
-  // its pages save (measured: 2 threads 6 % faster than 1, 8 threads 17 %
-  // slower).
-  return std::clamp(int(std::thread::hardware_concurrency()), 1, 2);
+  // As measured on 13- and 54-page exports: pages with pictures of their own
+  // are drawn fastest on one thread, their pictures decoded side by side in
+  // the background meanwhile; each further drawing thread first sets up the
+  // fonts it draws with (Qt does that one thread at a time) and holds
+  // pictures of its own. Pages without pictures are drawn fastest on two.
+  return pictures ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 2);
 }
 
 void setPageThreads(int threads) { g_threads = std::max(0, threads); }

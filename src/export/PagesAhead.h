@@ -38,9 +38,10 @@ class DrawingState {
   PageElements marks_;
 };
 
-// The threads that draw an export's pages: one a core, at most 2, one on a
-// machine of one core (or the count set with setPageThreads).
-int pageThreads();
+// The threads that draw an export's pages: one when pages have pictures of
+// their own (decoded in the background meanwhile), else one a core, at most
+// 2 (or the count set with setPageThreads).
+int pageThreads(bool pictures);
 // 0: by the cores again.
 void setPageThreads(int threads);
 

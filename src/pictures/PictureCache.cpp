@@ -43,6 +43,7 @@ void PictureCache::clear() {
   pending_.clear();  // waits for decodes still running
   reading_.clear();  // and for the files still being read
   pendingBytes_ = 0;
+  prereadRun_ = false;
   aheadOf_ = 0;
   ahead_.clear();
   drawn_.clear();
@@ -89,11 +90,14 @@ const PictureHolder* PictureCache::pictureLocked(Lock& lock, const QString& path
     ++reads_;
     // A read started ahead counts when this version of the file was read.
     const std::shared_ptr<PendingRead> ahead = reading_.take(path);
+    const bool prereadRun = prereadRun_;
     // The file is read with the lock let go: other pages go on drawing.
     lock.unlock();
     std::optional<PictureReadResult> read;
     if (ahead && ahead->file == file && ahead->identity == id) read = ahead->result.get();
-    PictureReadResult r = read ? std::move(*read) : readPictureFile(file, true);
+    // During a preread run a JPEG read here is not decoded to check it
+    // either: the decode that draws it does.
+    PictureReadResult r = read ? std::move(*read) : readPictureFile(file, true, prereadRun);
     lock.lock();
     // Read by another thread meanwhile: that holder stays.
     it = entries_.find(path);
@@ -195,6 +199,7 @@ void PictureCache::prefetch(const QString& path, QSize drawn) {
 
 void PictureCache::preread(const QStringList& paths) {
   const Lock lock(mutex_);
+  prereadRun_ = true;
   qint64 pngBytes = 0;
   for (const QString& path : paths) {
     if (path.isEmpty() || reading_.contains(path) || reading_.size() >= 2 * pictureLimit_) continue;
@@ -224,6 +229,7 @@ void PictureCache::preread(const QStringList& paths) {
 
 void PictureCache::endPreread() {
   const Lock lock(mutex_);
+  prereadRun_ = false;
   reading_.clear();  // waits for the reads still running
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.unchecked) {

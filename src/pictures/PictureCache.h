@@ -80,8 +80,9 @@ class PictureCache {
   // not decoded to check it: the decode that draws it does, and a picture
   // found damaged then is told as its check would have told it, counted
   // (decodeFailures()) and drawn as none from then on, so that its page can
-  // be drawn again as a page with a damaged picture is. endPreread() forgets
-  // the JPEG files read this way and never decoded.
+  // be drawn again as a page with a damaged picture is. Until endPreread(),
+  // picture() takes the JPEG files not read ahead so too. endPreread()
+  // forgets the JPEG files read this way and never decoded.
   void preread(const QStringList& paths);
   void endPreread();
   // How many pictures were found damaged as they were decoded to be drawn.
@@ -156,6 +157,7 @@ class PictureCache {
   std::list<Pending> pending_;
   QHash<QString, std::shared_ptr<PendingRead>> reading_;  // by stored path
   qint64 pendingBytes_ = 0;
+  bool prereadRun_ = false;  // from preread() to endPreread()
   quint64 aheadOf_ = 0;  // the holder whose next image() starts ahead_
   QStringList ahead_;
   QHash<quint64, QSize> drawn_;

@@ -45,15 +45,16 @@ QString photo(const QString& folder, int seed) {
 }  // namespace
 
 TEST_F(ExportTest, PagesDrawnOnSeveralThreadsAreThoseOfOneThread) {
-  // Month calendars with pictures, moons and day labels, and the ten years of
-  // a year planner (each year a calendar of its own).
+  // Month calendars and a week planner with pictures, moons and day labels,
+  // and the ten years of a year planner (each year a calendar of its own).
   struct Case {
     int type;
     bool tenYears;
-  } cases[] = {{1, false}, {3, false}, {0, true}};
+  } cases[] = {{1, false}, {3, false}, {11, false}, {0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     int type = c.type;
+    doc().Year = 2027;
     OpenTemplate(type, false);
     for (int slot = 1; slot <= 12; ++slot) doc().Picture[std::size_t(slot)] = photo(dir, slot);
     menus().mnuDLMoon.checked = true;

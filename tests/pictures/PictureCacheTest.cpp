@@ -258,17 +258,26 @@ TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   EXPECT_EQ(answers.messages[0].text, checked.message);
   EXPECT_EQ(answers.messages[0].title, checked.title);
   EXPECT_EQ(answers.messages[0].style, checked.style);
+  // A JPEG first read during the run, not ahead (a run of more pictures than
+  // are read ahead), is not decoded to check it either: the decode that
+  // draws it finds the damage.
+  const QString later = write(dir, "later.jpg", damagedJpeg(photo(800, 600, 6)));
+  ASSERT_NE(pictureCache().picture(later, false), nullptr);
+  EXPECT_EQ(drawPage(later, false), blank);
+  EXPECT_EQ(pictureCache().decodeFailures(), 2);
+  EXPECT_EQ(answers.messages.size(), 2);
   // A picture read ahead and never drawn is read and checked anew after the run.
   ASSERT_NE(pictureCache().picture(never, false), nullptr);
   const int reads = pictureCache().reads();
   pictureCache().endPreread();
   EXPECT_EQ(pictureCache().picture(never, false), nullptr);
   EXPECT_EQ(pictureCache().reads(), reads + 1);
-  EXPECT_EQ(answers.messages.size(), 2);
-  // What was drawn stays.
+  EXPECT_EQ(answers.messages.size(), 3);
+  // What was drawn stays; after the run a JPEG is checked as it is read.
   EXPECT_EQ(pictureCache().picture(bad, false), nullptr);
   EXPECT_EQ(drawPage(good, false), direct);
-  EXPECT_EQ(answers.messages.size(), 2);
+  EXPECT_EQ(pictureCache().picture(write(dir, "after.jpg", damagedJpeg(photo(800, 600, 7))), false), nullptr);
+  EXPECT_EQ(answers.messages.size(), 4);
 }
 
 TEST_F(PictureCacheScale, APngReadAheadIsDrawnAsItsOwnReadDrawsIt) {
