@@ -97,13 +97,13 @@ seq 0 53 | xargs -P 4 -I{} sh -c 'convert "$1/photo.jpg" -roll +$(($2 * 733 % 40
   for n in $(seq 0 53); do printf 'Picture %s=%s\r\n' "$n" "$W/week$n.jpg"; done
 } >"$W/weekphotos.cld"
 
-row "13-page month -> PDF, 150 %" "<= 0.7" peak -- "$BIN" "$SAMPLE,$W/out.pdf,,qo" -- pcal_year
-row "the same at 300 % (qoh)" "<= 1.3" peak -- "$BIN" "$SAMPLE,$W/out.pdf,,qoh" -- pcal_year
-row "12 photographs 4000x3000, 150 %" "<= 2.0, peak <= 200 MiB" peak -- "$BIN" "$W/photo.cld,$W/out.pdf,,qo" -- pcal_year
-row "54-page week planner (type 11)" "<= 1.5, memory flat" peak -- "$BIN" "$W/weeks.cld,$W/out.pdf,,qo" -- pcal_weeks
+row "13-page month -> PDF, 150 %" "<= 0.45" peak -- "$BIN" "$SAMPLE,$W/out.pdf,,qo" -- pcal_year
+row "the same at 300 % (qoh)" "<= 0.7" peak -- "$BIN" "$SAMPLE,$W/out.pdf,,qoh" -- pcal_year
+row "12 photographs 4000x3000, 150 %" "<= 0.8, peak <= 200 MiB" peak -- "$BIN" "$W/photo.cld,$W/out.pdf,,qo" -- pcal_year
+row "54-page week planner (type 11)" "<= 0.4, memory flat" peak -- "$BIN" "$W/weeks.cld,$W/out.pdf,,qo" -- pcal_weeks
 row "week planner, 54 photographs 4000x3000, 300 %" "<= 2.0, peak <= 320 MiB" peak -- \
   "$BIN" "$W/weekphotos.cld,$W/out.pdf,,qoh" -- pcal_weeks
-row "open the calendar and quit (,,,q)" "<= 1.3" peak -- "$BIN" "$SAMPLE,,,q" -- "$FLOOR"
+row "open the calendar and quit (,,,q)" "<= 1.1" peak -- "$BIN" "$SAMPLE,,,q" -- "$FLOOR"
 row "start to first page drawn, then exit" "<= 1.6" peak -- "$STARTUP" --first-page -- "$FLOOR"
 
 echo
