@@ -381,7 +381,8 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
       recorded ? 0 : (threads > 1 ? threads + 1 : 1) * (isDuplexType(type) && !tenYears ? 2 : 1);
   if (multipage)
     reservePageImages(pageSize.width(), pageSize.height(),
-                      pdfPageCoders() + (recorded ? pdfPagePainters() : 0) + sidesInFlight + 1);
+                      pdfPageCoders(qint64(pageSize.width()) * pageSize.height() * 4) +
+                          (recorded ? pdfPagePainters() : 0) + sidesInFlight + 1);
   struct RunEnd {
     bool multipage;
     ~RunEnd() {

@@ -201,19 +201,18 @@ struct PdfJob {
 // A PDF document written as it grows: each page's picture and its page
 // objects go to the file as soon as the page is coded, so memory stays flat in
 // the number of pages. With background coding pdfPageCoders() worker threads
-// code the pages handed over while the caller draws the next; pages leave in the order given
+// (started with the first page, as many as its size allows) code the pages
+// handed over while the caller draws the next; pages leave in the order given
 // and the file is the same byte for byte as without the workers.
 class PdfDocument : public PageDocument {
  public:
   // coders: pages are coded by the worker threads (a document of several pages).
-  PdfDocument(const QString& path, bool coders) : file_(path) {
+  PdfDocument(const QString& path, bool coders) : file_(path), coding_(coders) {
     if (!file_.open()) return;
     open_ = true;
     // Objects 1 and 2 are the catalogue and the page tree, written last.
     write("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
     offsets_ = {0, 0};
-    if (coders)
-      for (int i = 0; i < pdfPageCoders(); ++i) workers_.emplace_back([this] { work(); });
   }
   ~PdfDocument() override { stopWorker(); }
   bool ok() const { return open_ && !failed_; }
@@ -221,7 +220,7 @@ class PdfDocument : public PageDocument {
   int addPage(const PackedDib& source) override {
     // The coders get a copy, as the caller keeps its DIB; without them the
     // page is coded from the caller's DIB at once.
-    if (!workers_.empty()) return addPage(std::make_unique<PackedDib>(source));
+    if (coding_) return addPage(std::make_unique<PackedDib>(source));
     if (int r = refusal(source.valid())) return r;
     const QSizeF paper = paperPointsFor(source.width(), source.height());
     return writePage(codeDib(&source, jpegQuality(), paper)) ? kImgOk : kImgWriteFailed;
@@ -284,9 +283,14 @@ class PdfDocument : public PageDocument {
   }
 
   int hand(PdfJob job) {
-    if (workers_.empty()) {
+    if (!coding_) {
       job.sequence = handed_++;
       return guarded([&] { writePage(code(job)); }) && !failed_ ? kImgOk : kImgWriteFailed;
+    }
+    if (workers_.empty()) {
+      const qint64 bytes = !job.picture.isNull() ? job.picture.sizeInBytes()
+                                                 : qint64(job.dib->width()) * job.dib->height() * 4;
+      for (int i = 0; i < pdfPageCoders(bytes); ++i) workers_.emplace_back([this] { work(); });
     }
     // The painters start with the first recorded page: most documents have none.
     if (job.painting && painters_ == 0) {
@@ -487,6 +491,7 @@ class PdfDocument : public PageDocument {
   }
 
   SafeFile file_;
+  const bool coding_;  // by the coders
   bool open_ = false;
   QByteArray buffer_;
   qint64 offset_ = 0;
@@ -678,7 +683,13 @@ int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> pai
 // machine) and up to five code. More coders hold more pages in memory than
 // they save time: the file is written in page order.
 int pdfPagePainters() { return std::thread::hardware_concurrency() >= 8 ? 2 : 1; }
-int pdfPageCoders() { return std::clamp(int(std::thread::hardware_concurrency()) - 1 - pdfPagePainters(), 2, 5); }
+int pdfPageCoders(qint64 pageBytes) {
+  // Each coder holds the page it codes: their pages stay within 160 MB, so
+  // that an A4 page at 300 % has five coders and one at 150 % eight.
+  constexpr qint64 kCodedPagesBytes = qint64(160) << 20;
+  const int byCores = std::clamp(int(std::thread::hardware_concurrency()) - 1 - pdfPagePainters(), 2, 8);
+  return std::min<qint64>(byCores, std::clamp<qint64>(kCodedPagesBytes / std::max<qint64>(1, pageBytes), 2, 8));
+}
 
 void setBackgroundPdfCoding(bool on) { state().backgroundPdfCoding = on; }
 void failPdfCodingForTests(int page) { g_failCodingAt = page; }

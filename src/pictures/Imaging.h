@@ -72,11 +72,11 @@ int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> pai
 // in the caller's thread; the files are the same byte for byte. A single-page
 // file is always coded in the caller's thread.
 void setBackgroundPdfCoding(bool on);
-// How many worker threads code a multipage PDF's pages (by the machine's
-// cores, two to five): each holds the page it codes, so a run of pages has
-// this many in flight besides those being painted, the one handed over and
-// the one being drawn.
-int pdfPageCoders();
+// How many worker threads code a multipage PDF's pages of this size (by the
+// machine's cores and within a memory bound, two to eight): each holds the
+// page it codes, so a run of pages has this many in flight besides those
+// being painted, the one handed over and the one being drawn.
+int pdfPageCoders(qint64 pageBytes);
 // How many worker threads paint a multipage PDF's recorded pages before they
 // are coded (started with the first such page); no more pages are being
 // painted or wait for a coder than there are painters.
