@@ -15,6 +15,11 @@ int main(int argc, char* argv[]) {
   // fresh zeroed memory from the system each time.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
   mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+  // Kept so, the blocks a thread frees stay in its own arena: with an arena a
+  // thread, as many as the cores, the pictures decoded in the background on
+  // threads that come and go held about 100 MB more than an export used (54
+  // photographs at 300 %). Four arenas serve the program's threads as fast.
+  mallopt(M_ARENA_MAX, 4);
   // The command-line grammar applies to the arguments joined by blanks.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
