@@ -66,5 +66,4 @@ const PageRequest& drawnPage() {
   return shown;
 }
 
-
 }  // namespace dw

@@ -366,10 +366,12 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
     for (int k = 0; k < 10; ++k) sequence.append({shown.goToIndex(), k, false});
   else if (multipage)
     sequence = multipageSequence(type);
-  const bool pictures =
-      showPictures() && std::any_of(sequence.begin(), sequence.end(),
-                                    [](const ExportStep& s) { return !s.front && !stepPicture(s).isEmpty(); });
-  const int threads = multipage ? pageThreads(pictures) : 1;
+  // The first page with a picture of its own (not the front page).
+  int firstPicturePage = 0;
+  while (firstPicturePage < sequence.size() &&
+         (sequence[firstPicturePage].front || stepPicture(sequence[firstPicturePage]).isEmpty()))
+    ++firstPicturePage;
+  const int threads = multipage ? pageThreads(showPictures() && firstPicturePage < sequence.size()) : 1;
   // The pages of a PDF this large are recorded rather than painted here: the
   // painters paint each on a picture of its own while the next is drawn.
   // Smaller pages paint in less time than the painters take to set up the
@@ -444,10 +446,6 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
       for (const ExportStep& s : sequence) files.append(stepPicture(s));
       pictureCache().preread(files);
     }
-    int firstPicturePage = 0;
-    while (firstPicturePage < sequence.size() &&
-           (sequence[firstPicturePage].front || stepPicture(sequence[firstPicturePage]).isEmpty()))
-      ++firstPicturePage;
     bool cancelled = false, fileFailed = false;
     // Adds one picture as a page; a page that cannot be added is counted.
     auto addPage = [&](const QImage& picture, const std::shared_ptr<const PagePainting>& painting,

@@ -680,12 +680,12 @@ int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> pai
 }
 
 // The caller draws on one core; of the others two paint (one on a small
-// machine) and up to five code. More coders hold more pages in memory than
-// they save time: the file is written in page order.
+// machine) and up to eight code. Each coder holds the page it codes: their
+// pages stay within 160 MB, so that an A4 page at 300 % has five coders and
+// one at 150 % eight (the file is written in page order, so more would hold
+// more pages than they save time).
 int pdfPagePainters() { return std::thread::hardware_concurrency() >= 8 ? 2 : 1; }
 int pdfPageCoders(qint64 pageBytes) {
-  // Each coder holds the page it codes: their pages stay within 160 MB, so
-  // that an A4 page at 300 % has five coders and one at 150 % eight.
   constexpr qint64 kCodedPagesBytes = qint64(160) << 20;
   const int byCores = std::clamp(int(std::thread::hardware_concurrency()) - 1 - pdfPagePainters(), 2, 8);
   return std::min<qint64>(byCores, std::clamp<qint64>(kCodedPagesBytes / std::max<qint64>(1, pageBytes), 2, 8));

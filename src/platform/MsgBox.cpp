@@ -48,7 +48,6 @@ QString answerName(int answer) {
   return QString::number(answer);
 }
 
-
 QList<MessageRequest> MessageCollector::take() { return std::exchange(messages_, {}); }
 
 bool MessageCollector::collecting() { return ThreadScope<MessageCollector>::current() != nullptr; }
