@@ -14,16 +14,18 @@ ExportPage drawExportPage(const PageRequest& request, bool record, bool firstLan
   ExportPage page;
   const double w = printer().widthTwips(), h = printer().heightTwips();
   // A recorded page is painted later on a picture of its own: it is drawn on
-  // a placeholder of one pixel.
+  // a placeholder of one pixel (not a page picture, whose kept memory a
+  // picture of another size would give up).
   const QSize size = record ? QSize(1, 1) : ImageTarget::imageSize(w, h, request.zoom);
-  page.pic1 = newPageImage(size.width(), size.height());
+  auto picture = [&] { return record ? QImage(size, QImage::Format_RGB32) : newPageImage(size.width(), size.height()); };
+  page.pic1 = picture();
   if (page.pic1.isNull()) return page;
   ImageTarget target(&page.pic1, w, h, request.zoom);
   target.clear();
   if (record) target.recordPainting();
   std::unique_ptr<ImageTarget> picturePage;
   if (isDuplexType() && request.page >= 1) {
-    page.pic2 = newPageImage(size.width(), size.height());
+    page.pic2 = picture();
     picturePage = std::make_unique<ImageTarget>(&page.pic2, w, h, request.zoom);
     picturePage->clear();
     if (record) picturePage->recordPainting();

@@ -223,7 +223,7 @@ class PdfDocument : public PageDocument {
     if (coding_) return addPage(std::make_unique<PackedDib>(source));
     if (int r = refusal(source.valid())) return r;
     const QSizeF paper = paperPointsFor(source.width(), source.height());
-    return writePage(codeDib(&source, jpegQuality(), paper)) ? kImgOk : kImgWriteFailed;
+    return writePage(codeDib(&source, jpegQuality(), paper, bandThreads_)) ? kImgOk : kImgWriteFailed;
   }
 
   int addPage(DibHandle dib) override {
@@ -285,11 +285,12 @@ class PdfDocument : public PageDocument {
   int hand(PdfJob job) {
     if (!coding_) {
       job.sequence = handed_++;
-      return guarded([&] { writePage(code(job)); }) && !failed_ ? kImgOk : kImgWriteFailed;
+      return guarded([&] { writePage(code(job, bandThreads_)); }) && !failed_ ? kImgOk : kImgWriteFailed;
     }
     if (workers_.empty()) {
       const qint64 bytes = !job.picture.isNull() ? job.picture.sizeInBytes()
                                                  : qint64(job.dib->width()) * job.dib->height() * 4;
+      bandThreads_ = pdfBandThreads(bytes);
       for (int i = 0; i < pdfPageCoders(bytes); ++i) workers_.emplace_back([this] { work(); });
     }
     // The painters start with the first recorded page: most documents have none.
@@ -327,7 +328,7 @@ class PdfDocument : public PageDocument {
     }
   }
 
-  static PdfPage code(PdfJob& job) {
+  static PdfPage code(PdfJob& job, int bandThreads) {
     if (job.sequence == g_failCodingAt) throw std::bad_alloc();
     PdfPage page;
     page.paper = job.paper;
@@ -335,10 +336,10 @@ class PdfDocument : public PageDocument {
     if (!job.picture.isNull()) {
       page.width = job.picture.width();
       page.height = job.picture.height();
-      page.jpeg = encodeJpeg(job.picture, job.quality);
+      page.jpeg = encodeJpeg(job.picture, job.quality, nullptr, bandThreads);
       return page;
     }
-    return codeDib(job.dib.get(), job.quality, job.paper);
+    return codeDib(job.dib.get(), job.quality, job.paper, bandThreads);
   }
 
   // A recorded page is painted on its picture (once).
@@ -348,7 +349,7 @@ class PdfDocument : public PageDocument {
     job.painting.reset();
   }
 
-  static PdfPage codeDib(const PackedDib* source, int quality, QSizeF paper) {
+  static PdfPage codeDib(const PackedDib* source, int quality, QSizeF paper, int bandThreads) {
     PdfPage page;
     page.paper = paper;
     DibHandle holder;
@@ -356,7 +357,7 @@ class PdfDocument : public PageDocument {
     if (!dib) return page;
     page.width = dib->width();
     page.height = dib->height();
-    page.jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), quality);
+    page.jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), quality, nullptr, bandThreads);
     return page;
   }
 
@@ -459,7 +460,7 @@ class PdfDocument : public PageDocument {
       }
       const int sequence = job.sequence;
       PdfPage page;
-      guarded([&] { page = code(job); });
+      guarded([&] { page = code(job, bandThreads_); });
       job = PdfJob();
       std::unique_lock lock(mutex_);
       coded_.emplace(sequence, std::move(page));
@@ -498,8 +499,11 @@ class PdfDocument : public PageDocument {
   std::vector<qint64> offsets_;  // of objects 1, 2, ...
   QList<int> pages_;
   std::atomic<bool> failed_ = false;
+  // Threads coding the bands of one page: all a page coded in the caller's
+  // thread may use, a share of the cores for each coder.
+  int bandThreads_ = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
 
-    std::vector<std::thread> workers_;
+  std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<PdfJob> queue_;
@@ -680,15 +684,20 @@ int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> pai
 }
 
 // The caller draws on one core; of the others two paint (one on a small
-// machine) and up to eight code. Each coder holds the page it codes: their
-// pages stay within 160 MB, so that an A4 page at 300 % has five coders and
-// one at 150 % eight (the file is written in page order, so more would hold
-// more pages than they save time).
+// machine) and the rest code. Each coder holds the page it codes: their pages
+// stay within 100 MB, so that an A4 page at 150 % has eight coders and one at
+// 300 % three, each of those coding its bands on four threads (the file is
+// written in page order, so more pages at once would hold more memory than
+// they save time).
 int pdfPagePainters() { return std::thread::hardware_concurrency() >= 8 ? 2 : 1; }
 int pdfPageCoders(qint64 pageBytes) {
-  constexpr qint64 kCodedPagesBytes = qint64(160) << 20;
+  constexpr qint64 kCodedPagesBytes = qint64(100) << 20;
   const int byCores = std::clamp(int(std::thread::hardware_concurrency()) - 1 - pdfPagePainters(), 2, 8);
   return std::min<qint64>(byCores, std::clamp<qint64>(kCodedPagesBytes / std::max<qint64>(1, pageBytes), 2, 8));
+}
+int pdfBandThreads(qint64 pageBytes) {
+  const int cores = int(std::thread::hardware_concurrency()) - 1 - pdfPagePainters();
+  return std::clamp(cores / pdfPageCoders(pageBytes), 1, 8);
 }
 
 void setBackgroundPdfCoding(bool on) { state().backgroundPdfCoding = on; }

@@ -77,6 +77,9 @@ void setBackgroundPdfCoding(bool on);
 // page it codes, so a run of pages has this many in flight besides those
 // being painted, the one handed over and the one being drawn.
 int pdfPageCoders(qint64 pageBytes);
+// How many threads code the bands of one such page: the cores left to the
+// coders, shared among them (one to eight).
+int pdfBandThreads(qint64 pageBytes);
 // How many worker threads paint a multipage PDF's recorded pages before they
 // are coded (started with the first such page); no more pages are being
 // painted or wait for a coder than there are painters.

@@ -6,7 +6,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "base/ReadFile.h"
 #include "pictures/DibSection.h"
@@ -218,19 +221,128 @@ QByteArray compress(int width, int height, J_COLOR_SPACE space, int components, 
   std::free(buffer);
   return out;
 }
+
+// The pictures are coded as YCbCr with the chroma halved both ways: the
+// coder's blocks (MCUs) are 16 x 16 pixels. A band is eight rows of them (the
+// restart interval, a band's blocks, fits its 16 bits at any JPEG width).
+constexpr int kMcuSide = 16;
+constexpr int kBandRows = 8 * kMcuSide;
+
+// Where the marker segment at `at` ends; -1 when the data is cut short.
+qsizetype segmentEnd(const QByteArray& jpeg, qsizetype at) {
+  if (at + 4 > jpeg.size() || uchar(jpeg[at]) != 0xFF) return -1;
+  return at + 2 + ((uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]));
+}
+
+// One JPEG of the picture's bands, each coded alone as a picture of its own
+// rows: the first band's header, its frame given the whole height and a
+// restart interval of one band, then each band's coded data with the next
+// restart marker between them. A band coded alone starts and ends as the
+// coder starts and ends the data between two restarts (fresh DC predictions,
+// the last byte filled with ones), so the result is the whole picture's.
+QByteArray joinBands(const std::vector<QByteArray>& bands, int width, int height) {
+  const QByteArray& first = bands.front();
+  QByteArray out;
+  qsizetype at = 2;
+  qsizetype scanStart = -1;
+  while (at < first.size()) {
+    const qsizetype end = segmentEnd(first, at);
+    if (end < 0) return {};
+    const uchar marker = uchar(first[at + 1]);
+    if (marker == 0xDA) {
+      scanStart = end;
+      out = first.left(at);
+      const int interval = (width + kMcuSide - 1) / kMcuSide * (kBandRows / kMcuSide);
+      out += QByteArray("\xFF\xDD\x00\x04", 4);
+      out += char(interval >> 8);
+      out += char(interval & 0xFF);
+      out += first.mid(at, end - at);
+      break;
+    }
+    at = end;
+  }
+  if (scanStart < 0) return {};
+  // The frame header (baseline SOF0): marker, length, precision, then the height.
+  const qsizetype frame = out.indexOf(QByteArray("\xFF\xC0", 2));
+  if (frame < 0 || frame + 7 > out.size()) return {};
+  out[frame + 5] = char(height >> 8);
+  out[frame + 6] = char(height & 0xFF);
+  for (size_t i = 0; i < bands.size(); ++i) {
+    const QByteArray& band = bands[i];
+    if (i > 0) {
+      // Every band's header is the same length as the first's.
+      if (band.size() < scanStart + 2) return {};
+      out += char(0xFF);
+      out += char(0xD0 + (i - 1) % 8);
+    }
+    // Each band ends with the end-of-picture marker: the last one's is kept.
+    out += band.mid(scanStart, band.size() - 2 - scanStart);
+  }
+  out += QByteArray("\xFF\xD9", 2);
+  return out;
+}
+
+// The bands of rows [0, height) coded on up to `threads` threads, joined.
+template <typename RowAt>
+QByteArray compressBands(int width, int height, J_COLOR_SPACE space, int components, int quality, int threads,
+                         QString* error, RowAt rowAt) {
+  const int rows = kBandRows;
+  const int count = (height + rows - 1) / rows;
+  std::vector<QByteArray> bands(static_cast<size_t>(count));
+  std::vector<QString> errors(static_cast<size_t>(count));
+  auto codeEvery = [&](int first, int step) {
+    for (int b = first; b < count; b += step) {
+      const int top = b * rows;
+      bands[size_t(b)] = compress(width, std::min(rows, height - top), space, components, quality,
+                                  &errors[size_t(b)], [&](int y) { return rowAt(top + y); });
+    }
+  };
+  const int used = std::clamp(threads, 1, count);
+  std::vector<std::thread> helpers;
+  helpers.reserve(size_t(used));
+  int first = 1;
+  for (; first < used; ++first) {
+    try {
+      helpers.emplace_back(codeEvery, first, used);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: this one codes the rest of the bands
+    }
+  }
+  codeEvery(0, used);
+  for (std::thread& h : helpers) h.join();
+  // Bands whose thread could not be started.
+  for (int b = first; b < used; ++b) codeEvery(b, used);
+  for (size_t b = 0; b < bands.size(); ++b) {
+    if (!bands[b].isEmpty()) continue;
+    if (error) *error = errors[b];
+    return {};
+  }
+  QByteArray joined = joinBands(bands, width, height);
+  if (joined.isEmpty() && error) *error = QStringLiteral("the coded bands could not be joined");
+  return joined;
+}
+
+// The picture as one run of data, or banded on bandThreads threads.
+template <typename RowAt>
+QByteArray compressRows(int width, int height, J_COLOR_SPACE space, int components, int quality, int bandThreads,
+                        QString* error, RowAt rowAt) {
+  if (bandThreads <= 0) return compress(width, height, space, components, quality, error, rowAt);
+  return compressBands(width, height, space, components, quality, bandThreads, error, rowAt);
+}
 }  // namespace
 
-QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error) {
+QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error,
+                      int bandThreads) {
   if (!bits || width <= 0 || height <= 0) {
     if (error) *error = QStringLiteral("no picture");
     return {};
   }
   // Bottom-up rows: the top row of the picture is the last in memory.
-  return compress(width, height, JCS_EXT_BGR, 3, quality, error,
-                  [&](int y) { return bits + qsizetype(height - 1 - y) * stride; });
+  return compressRows(width, height, JCS_EXT_BGR, 3, quality, bandThreads, error,
+                      [&](int y) { return bits + qsizetype(height - 1 - y) * stride; });
 }
 
-QByteArray encodeJpeg(const QImage& picture, int quality, QString* error) {
+QByteArray encodeJpeg(const QImage& picture, int quality, QString* error, int bandThreads) {
   if (picture.isNull()) {
     if (error) *error = QStringLiteral("no picture");
     return {};
@@ -240,7 +352,8 @@ QByteArray encodeJpeg(const QImage& picture, int quality, QString* error) {
                          : picture.convertToFormat(QImage::Format_RGB32);
   // RGB32 in memory: blue, green, red, unused on little-endian machines.
   const J_COLOR_SPACE space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-  return compress(rgb.width(), rgb.height(), space, 4, quality, error, [&](int y) { return rgb.constScanLine(y); });
+  return compressRows(rgb.width(), rgb.height(), space, 4, quality, bandThreads, error,
+                      [&](int y) { return rgb.constScanLine(y); });
 }
 
 bool SaveJPG(const cDIBSection& dib, const QString& fileName, int quality) {

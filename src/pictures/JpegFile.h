@@ -39,11 +39,17 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error = nullptr)
 
 // JPEG data of 24-bit blue-green-red rows, bottom row first, rows padded to
 // stride bytes. Empty on failure (error set).
-QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error = nullptr);
+// bandThreads 0: one run of coded data. From 1 on: the rows are coded in bands
+// of 128 with a restart marker between them, the bands side by side
+// on up to bandThreads threads. The data is the same for any number of
+// threads, it is what the coder writes for the whole picture with a restart
+// every band, and it decodes to the same pixels as the single run.
+QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error = nullptr,
+                      int bandThreads = 0);
 
 // JPEG data of an RGB32 picture, top row first; the same bytes as encodeJpeg
 // gives for its 24-bit rows. Empty on failure (error set).
-QByteArray encodeJpeg(const QImage& picture, int quality, QString* error = nullptr);
+QByteArray encodeJpeg(const QImage& picture, int quality, QString* error = nullptr, int bandThreads = 0);
 
 // Raise VbError 26001 when the codec or the file write fails.
 bool SaveJPG(const cDIBSection& dib, const QString& fileName, int quality);

@@ -6,6 +6,7 @@
 #include "ScriptedResponder.h"
 #include "base/Log.h"
 #include "canvas/DrawTarget.h"
+#include "canvas/PageImage.h"
 #include "export/PageExport.h"
 #include "export/WindowlessPages.h"
 #include "pictures/PictureCache.h"
@@ -322,6 +323,22 @@ TEST_F(ExportTest, ExportPagesAreDrawnByTheTemplatesAtTheZoom) {
   for (int y = 0; y < pic1.height(); y += 3)
     for (int x = 0; x < pic1.width(); x += 3) dark += qGray(pic1.pixel(x, y)) < 128;
   EXPECT_GT(dark, 50);
+}
+
+// A page recorded to be painted later is drawn on a placeholder that is no
+// page picture: the page pictures kept for the export's next pages stay kept.
+TEST_F(ExportTest, ARecordedPageLeavesTheKeptPagePicturesAlone) {
+  doc().Year = 2027;
+  releasePageImages();
+  const QSize size = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), 3.0);
+  newPageImage(size.width(), size.height());  // given back at once, and kept
+  ASSERT_EQ(keptPageImages(), 1);
+  PageRequest front = shownPageRequest().goneTo(0, 0);
+  front.zoom = 3.0f;
+  const ExportPage page = drawExportPage(front, true);
+  EXPECT_TRUE(page.painting1);
+  EXPECT_EQ(keptPageImages(), 1);
+  releasePageImages();
 }
 
 TEST_F(ExportTest, ImportedDayLabelsAppearOnTheDrawnPage) {

@@ -74,11 +74,11 @@ TEST_F(PageView, AWeekPlannerExportLeavesTheWindowAlone) {
 TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
   // A landscape printer's pages go out a quarter turn counter-clockwise.
   auto coded = [](const QImage& page) {
-    if (printer().orientation != kLandscape) return encodeJpeg(page, 100);
+    if (printer().orientation != kLandscape) return encodeJpeg(page, 100, nullptr, 1);
     int bits = 24;
     const DibHandle dib = GetDIBFromPictureBox(page, bits, true);
     const DibHandle turned = DIB_Rotate90(dib.get(), -1);
-    return encodeJpeg(turned->bits(), turned->width(), turned->height(), turned->stride(), 100);
+    return encodeJpeg(turned->bits(), turned->width(), turned->height(), turned->stride(), 100, nullptr, 1);
   };
   for (auto [type, orientation] : {std::pair{1, kPortrait}, {15, kPortrait}, {1, kLandscape}}) {
     printer().orientation = orientation;

@@ -15,6 +15,10 @@
 #include "platform/Printer.h"
 #include "shell/ProgramState.h"
 
+extern "C" {
+#include <jpeglib.h>
+}
+
 using namespace dw;
 using namespace dw::test;
 
@@ -76,7 +80,7 @@ TEST_F(PdfStream, TheWorkerWritesTheSameFileAsTheCallersThread) {
   // Each page holds its picture's JPEG data as coded.
   for (int i : {0, 3, 6}) {
     DibHandle dib = dibFromImage(page(i));
-    const QByteArray jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), 100);
+    const QByteArray jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), 100, nullptr, 1);
     EXPECT_EQ(threaded.count(jpeg), 1) << i;
   }
 }
@@ -197,6 +201,65 @@ TEST(DibRows, WholeRowsTurnIntoBlueGreenRedBytes) {
     }
     EXPECT_EQ(dib->toImage().convertToFormat(QImage::Format_RGB32), img) << w;
   }
+}
+
+namespace {
+// The coder itself, told to restart every band of 128 rows: what the banded
+// coding must give byte for byte.
+QByteArray codedWithRestarts(const QImage& img, int quality) {
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr err{};
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = JDIMENSION(img.width());
+  cinfo.image_height = JDIMENSION(img.height());
+  cinfo.input_components = 4;
+  cinfo.in_color_space = JCS_EXT_BGRX;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, quality, TRUE);
+  cinfo.restart_in_rows = 8;
+  // All rows handed over at once (the coder takes as many as it can each call).
+  std::vector<JSAMPROW> rows;
+  for (int y = 0; y < img.height(); ++y) rows.push_back(const_cast<uchar*>(img.constScanLine(y)));
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height)
+    jpeg_write_scanlines(&cinfo, rows.data() + cinfo.next_scanline, cinfo.image_height - cinfo.next_scanline);
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  const QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+  std::free(buffer);
+  return out;
+}
+}  // namespace
+
+// Bands coded side by side and joined are the whole picture coded with a
+// restart every band, on any number of threads, and they decode to the
+// pixels of the picture coded as one run. Heights: one short band, exactly
+// one band, several with a short last one, more bands than threads.
+TEST(JpegRows, BandsCodedSideBySideAreThePictureWithARestartEveryBand) {
+  for (QSize size : {QSize(17, 5), QSize(300, 128), QSize(241, 600), QSize(130, 2100)}) {
+    const QImage img = page(size.height(), size.width(), size.height());
+    for (int quality : {75, 100}) {
+      const QByteArray expected = codedWithRestarts(img, quality);
+      for (int threads : {1, 3, 8}) {
+        QString error;
+        const QByteArray banded = encodeJpeg(img, quality, &error, threads);
+        EXPECT_EQ(banded, expected) << size.width() << 'x' << size.height() << " q" << quality << " on " << threads
+                                    << ": " << error.toStdString();
+      }
+      const QImage plain = decodeJpeg(encodeJpeg(img, quality), 8);
+      ASSERT_FALSE(plain.isNull());
+      EXPECT_EQ(decodeJpeg(expected, 8), plain) << size.width() << 'x' << size.height();
+    }
+  }
+  // The 24-bit rows band the same way.
+  const QImage img = page(3, 200, 700);
+  DibHandle dib = dibFromImage(img);
+  EXPECT_EQ(encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), 100, nullptr, 4),
+            encodeJpeg(img, 100, nullptr, 2));
 }
 
 TEST(JpegRows, APagePictureCodesAsItsTwentyFourBitCopy) {
