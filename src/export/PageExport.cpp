@@ -236,16 +236,19 @@ constexpr qint64 kRecordedPagePixels = qint64(4) << 20;
 // A recorded page (painting) is painted on a fresh picture of the page's size.
 PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn = true,
                             const std::shared_ptr<const PagePainting>& painting = nullptr, QSize pageSize = {}) {
+  // A PDF page that is not turned is coded straight from the page picture
+  // while the next page is drawn; a recorded one is painted by a worker, on
+  // a picture it takes then.
+  const bool straight = !askCompression && (!turn || printer().orientation != kLandscape) && isPdfDocumentOpen();
   QImage picture = shown;
   bool white = true;
-  // A recorded page is painted on a fresh picture of its size: by the coder
-  // that codes it where it can, else here.
-  if (painting) picture = newPageImage(pageSize.width(), pageSize.height(), QImage::Format_RGB32, &white);
+  // Otherwise a recorded page is painted here, on a fresh picture of its size.
+  if (painting && !straight)
+    picture = newPageImage(pageSize.width(), pageSize.height(), QImage::Format_RGB32, &white);
   int r;
-  // A PDF page that is not turned is coded straight from the page picture
-  // while the next page is drawn.
-  if (!askCompression && (!turn || printer().orientation != kLandscape) && isPdfDocumentOpen() &&
-      (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)) {
+  if (straight && painting) {
+    r = TWAIN_ImageWritePage(QImage(), painting, true, pageSize);
+  } else if (straight && (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)) {
     r = TWAIN_ImageWritePage(std::move(picture), painting, white);
   } else {
     if (painting && !picture.isNull()) painting->paint(picture, white);

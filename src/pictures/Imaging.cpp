@@ -20,6 +20,7 @@
 
 #include "base/ReadFile.h"
 #include "base/SafeFile.h"
+#include "canvas/PageImage.h"
 #include "pictures/DibPalette.h"
 #include "pictures/JpegFile.h"
 #include "pictures/Rotate.h"
@@ -58,16 +59,26 @@ const PackedDib* as24(const PackedDib* dib, DibHandle& holder) {
   return holder.get();
 }
 
+// A recorded page painted, on its picture or on a page picture of its size
+// taken now; null when no memory could be had for one.
+QImage paintedPage(QImage picture, const PagePainting& painting, bool white, QSize size) {
+  if (picture.isNull()) picture = newPageImage(size.width(), size.height(), QImage::Format_RGB32, &white);
+  if (!picture.isNull()) painting.paint(picture, white);
+  return picture;
+}
+
 class PageDocument {
  public:
   virtual ~PageDocument() = default;
   virtual int addPage(const PackedDib& dib) = 0;
   // The document may keep the DIB until the page is written.
   virtual int addPage(DibHandle dib) { return dib ? addPage(*dib) : kImgBadImage; }
-  // A page picture as drawn (RGB32), or to be painted first (painting).
-  virtual int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white) {
-    if (painting) painting->paint(picture, white);
-    return addPage(dibFromImage(picture));
+  // A page picture as drawn (RGB32), or to be painted first (painting), on
+  // the picture or on one of the size given.
+  virtual int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white,
+                         QSize size) {
+    if (painting) picture = paintedPage(std::move(picture), *painting, white, size);
+    return picture.isNull() ? kImgBadImage : addPage(dibFromImage(picture));
   }
   virtual int finish() = 0;
   // Why the file could not be made or written.
@@ -191,6 +202,7 @@ struct PdfPage {
 struct PdfJob {
   DibHandle dib;    // a DIB page, or
   QImage picture;   // a page picture coded from its own rows
+  QSize size;       // the picture's size (of one still to be taken, for a painting)
   int quality = 100;
   QSizeF paper;
   int sequence = 0;  // its place in the document
@@ -235,10 +247,13 @@ class PdfDocument : public PageDocument {
     return hand(std::move(job));
   }
 
-  int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white) override {
-    if (int r = refusal(!picture.isNull())) return r;
-    const QSizeF paper = paperPointsFor(picture.width(), picture.height());
+  int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white,
+                 QSize size) override {
+    if (int r = refusal(!picture.isNull() || (painting && !size.isEmpty()))) return r;
+    if (!picture.isNull()) size = picture.size();
+    const QSizeF paper = paperPointsFor(size.width(), size.height());
     PdfJob job;
+    job.size = size;
     job.picture = std::move(picture);
     job.quality = jpegQuality();
     job.paper = paper;
@@ -288,8 +303,8 @@ class PdfDocument : public PageDocument {
       return guarded([&] { writePage(code(job, bandThreads_)); }) && !failed_ ? kImgOk : kImgWriteFailed;
     }
     if (workers_.empty()) {
-      const qint64 bytes = !job.picture.isNull() ? job.picture.sizeInBytes()
-                                                 : qint64(job.dib->width()) * job.dib->height() * 4;
+      const qint64 bytes = job.dib ? qint64(job.dib->width()) * job.dib->height() * 4
+                                   : qint64(job.size.width()) * job.size.height() * 4;
       bandThreads_ = pdfBandThreads(bytes);
       for (int i = 0; i < pdfPageCoders(bytes); ++i) workers_.emplace_back([this] { work(); });
     }
@@ -342,10 +357,13 @@ class PdfDocument : public PageDocument {
     return codeDib(job.dib.get(), job.quality, job.paper, bandThreads);
   }
 
-  // A recorded page is painted on its picture (once).
+  // A recorded page is painted (once), on a page picture taken now if it has
+  // none yet; with no memory for one the document fails, as it does when
+  // coding runs out of memory.
   static void paint(PdfJob& job) {
     if (!job.painting) return;
-    job.painting->paint(job.picture, job.white);
+    job.picture = paintedPage(std::move(job.picture), *job.painting, job.white, job.size);
+    if (job.picture.isNull()) throw std::bad_alloc();
     job.painting.reset();
   }
 
@@ -677,10 +695,11 @@ int TWAIN_DibWritePage(DibHandle dib) {
   return pageResult(state().document->addPage(std::move(dib)));
 }
 
-int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> painting, bool white) {
+int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> painting, bool white,
+                         QSize paintedSize) {
   if (!state().document) return kImgStopped;
-  if (picture.isNull()) return kImgBadImage;
-  return pageResult(state().document->addPicture(std::move(picture), painting, white));
+  if (picture.isNull() && (!painting || paintedSize.isEmpty())) return kImgBadImage;
+  return pageResult(state().document->addPicture(std::move(picture), painting, white, paintedSize));
 }
 
 // The caller draws on one core; of the others two paint (one on a small

@@ -144,43 +144,53 @@ DrawnPage drawnPage(int n, bool recorded) {
 }  // namespace
 
 // Recorded pages are painted by the painter threads, then coded: the file is
-// the one of pages painted in the caller's thread. A failure while such a
+// the one of pages painted in the caller's thread, whether a page comes with
+// a picture to be painted on or the painter takes one. A failure while such a
 // page is coded fails the document and keeps the old target.
 TEST_F(PdfStream, RecordedPagesGiveTheFileOfPaintedPages) {
-  auto write = [&](const QString& path, bool recorded, bool background, int failAt) {
+  enum class Page { Painted, OnPicture, PictureTakenWhenPainted };
+  auto write = [&](const QString& path, Page how, bool background, int failAt) {
     setBackgroundPdfCoding(background);
     TWAIN_SetMultipageFormat(kMultipagePdf);
     TWAIN_SetJpegQuality(100);
     failPdfCodingForTests(failAt);
     EXPECT_EQ(TWAIN_BeginMultipageFile(path), kImgOk);
     for (int i = 0; i < 9; ++i) {
-      DrawnPage page = drawnPage(i, recorded);
-      if (!recorded) {
+      DrawnPage page = drawnPage(i, how != Page::Painted);
+      if (how == Page::Painted) {
         TWAIN_ImageWritePage(page.picture);
-        continue;
+      } else if (how == Page::OnPicture) {
+        // The painting goes on a fresh picture, not white yet.
+        QImage fresh(page.picture.size(), QImage::Format_RGB32);
+        fresh.fill(Qt::black);
+        TWAIN_ImageWritePage(std::move(fresh), page.painting, false);
+      } else {
+        TWAIN_ImageWritePage(QImage(), page.painting, true, page.picture.size());
       }
-      // The painting goes on a fresh picture, not white yet.
-      QImage fresh(page.picture.size(), QImage::Format_RGB32);
-      fresh.fill(Qt::black);
-      TWAIN_ImageWritePage(std::move(fresh), page.painting, false);
     }
     const int r = TWAIN_EndMultipageFile();
     failPdfCodingForTests(-1);
     return r;
   };
   const QString painted = dir + QStringLiteral("/painted.pdf");
-  ASSERT_EQ(write(painted, false, false, -1), kImgOk);
-  for (bool background : {true, false}) {
-    const QString recorded = dir + QStringLiteral("/recorded.pdf");
-    ASSERT_EQ(write(recorded, true, background, -1), kImgOk);
-    EXPECT_EQ(readAll(recorded), readAll(painted)) << background;
-    EXPECT_EQ(pdfField(pdfinfo(recorded), QStringLiteral("Pages")), QStringLiteral("9"));
+  ASSERT_EQ(write(painted, Page::Painted, false, -1), kImgOk);
+  for (Page how : {Page::OnPicture, Page::PictureTakenWhenPainted}) {
+    for (bool background : {true, false}) {
+      const QString recorded = dir + QStringLiteral("/recorded.pdf");
+      ASSERT_EQ(write(recorded, how, background, -1), kImgOk);
+      EXPECT_EQ(readAll(recorded), readAll(painted)) << int(how) << background;
+      EXPECT_EQ(pdfField(pdfinfo(recorded), QStringLiteral("Pages")), QStringLiteral("9"));
 
-    const QString keep = dir + QStringLiteral("/keep.pdf");
-    writeBytes(keep, "old");
-    EXPECT_NE(write(keep, true, background, 4), kImgOk) << background;
-    EXPECT_EQ(readAll(keep), QByteArray("old")) << background;
+      const QString keep = dir + QStringLiteral("/keep.pdf");
+      writeBytes(keep, "old");
+      EXPECT_NE(write(keep, how, background, 4), kImgOk) << int(how) << background;
+      EXPECT_EQ(readAll(keep), QByteArray("old")) << int(how) << background;
+    }
   }
+  // A painting with neither a picture nor the size of one is no page.
+  ASSERT_EQ(TWAIN_BeginMultipageFile(dir + QStringLiteral("/none.pdf")), kImgOk);
+  EXPECT_EQ(TWAIN_ImageWritePage(QImage(), drawnPage(0, true).painting), kImgBadImage);
+  abandonMultipageFile();
 }
 
 TEST(DibRows, WholeRowsTurnIntoBlueGreenRedBytes) {
