@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
 #include "base/App.h"
@@ -45,6 +47,15 @@ int main(int argc, char* argv[]) {
   if (ended) {
     // The scanner libraries must not be probed while the program tears down.
     dw::waitForScannerCheck();
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // What the run made is written, synced and closed by now (every file
+    // through SafeFile, the log appended and closed at each line): the
+    // process ends here instead of tearing down its windows, caches and page
+    // pictures, memory the system takes back at once anyway. Builds with a
+    // sanitizer tear down as before, so that its checks see the whole run.
+    std::fflush(nullptr);
+    std::_Exit(*ended);
+#endif
     return *ended;
   }
   return QApplication::exec();
