@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -244,11 +245,12 @@ QByteArray joinBands(const std::vector<QByteArray>& bands, int width, int height
   const QByteArray& first = bands.front();
   QByteArray out;
   qsizetype at = 2;
-  qsizetype scanStart = -1;
+  qsizetype scanStart = -1, frame = -1;
   while (at < first.size()) {
     const qsizetype end = segmentEnd(first, at);
     if (end < 0) return {};
     const uchar marker = uchar(first[at + 1]);
+    if (marker == 0xC0) frame = at;
     if (marker == 0xDA) {
       scanStart = end;
       out = first.left(at);
@@ -261,10 +263,8 @@ QByteArray joinBands(const std::vector<QByteArray>& bands, int width, int height
     }
     at = end;
   }
-  if (scanStart < 0) return {};
   // The frame header (baseline SOF0): marker, length, precision, then the height.
-  const qsizetype frame = out.indexOf(QByteArray("\xFF\xC0", 2));
-  if (frame < 0 || frame + 7 > out.size()) return {};
+  if (scanStart < 0 || frame < 0 || frame + 7 > out.size()) return {};
   out[frame + 5] = char(height >> 8);
   out[frame + 6] = char(height & 0xFF);
   for (size_t i = 0; i < bands.size(); ++i) {
@@ -275,7 +275,7 @@ QByteArray joinBands(const std::vector<QByteArray>& bands, int width, int height
       out += char(0xFF);
       out += char(0xD0 + (i - 1) % 8);
     }
-    // Each band ends with the end-of-picture marker: the last one's is kept.
+    // A band's data runs up to its end-of-picture marker, left out: one ends the whole.
     out += band.mid(scanStart, band.size() - 2 - scanStart);
   }
   out += QByteArray("\xFF\xD9", 2);
@@ -290,14 +290,20 @@ QByteArray compressBands(int width, int height, J_COLOR_SPACE space, int compone
   const int count = (height + rows - 1) / rows;
   std::vector<QByteArray> bands(static_cast<size_t>(count));
   std::vector<QString> errors(static_cast<size_t>(count));
+  const int used = std::clamp(threads, 1, count);
+  // What a thread threw (running out of memory) is thrown here once all have ended.
+  std::vector<std::exception_ptr> thrown(static_cast<size_t>(used));
   auto codeEvery = [&](int first, int step) {
-    for (int b = first; b < count; b += step) {
-      const int top = b * rows;
-      bands[size_t(b)] = compress(width, std::min(rows, height - top), space, components, quality,
-                                  &errors[size_t(b)], [&](int y) { return rowAt(top + y); });
+    try {
+      for (int b = first; b < count; b += step) {
+        const int top = b * rows;
+        bands[size_t(b)] = compress(width, std::min(rows, height - top), space, components, quality,
+                                    &errors[size_t(b)], [&](int y) { return rowAt(top + y); });
+      }
+    } catch (...) {
+      thrown[size_t(first)] = std::current_exception();
     }
   };
-  const int used = std::clamp(threads, 1, count);
   std::vector<std::thread> helpers;
   helpers.reserve(size_t(used));
   int first = 1;
@@ -312,6 +318,8 @@ QByteArray compressBands(int width, int height, J_COLOR_SPACE space, int compone
   for (std::thread& h : helpers) h.join();
   // Bands whose thread could not be started.
   for (int b = first; b < used; ++b) codeEvery(b, used);
+  for (const std::exception_ptr& e : thrown)
+    if (e) std::rethrow_exception(e);
   for (size_t b = 0; b < bands.size(); ++b) {
     if (!bands[b].isEmpty()) continue;
     if (error) *error = errors[b];

@@ -39,11 +39,12 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error = nullptr)
 
 // JPEG data of 24-bit blue-green-red rows, bottom row first, rows padded to
 // stride bytes. Empty on failure (error set).
-// bandThreads 0: one run of coded data. From 1 on: the rows are coded in bands
-// of 128 with a restart marker between them, the bands side by side
-// on up to bandThreads threads. The data is the same for any number of
-// threads, it is what the coder writes for the whole picture with a restart
-// every band, and it decodes to the same pixels as the single run.
+// bandThreads 0: one run of coded data. From 1 on: the rows are coded in
+// bands of 128 with a restart marker between them, the bands side by side on
+// up to bandThreads threads. The data is the same for any number of threads:
+// it is what the coder writes for the whole picture with a restart every
+// band, and it decodes to the same pixels as the single run. Running out of
+// memory on any of the threads throws here, as it does in the single run.
 QByteArray encodeJpeg(const uchar* bits, int width, int height, int stride, int quality, QString* error = nullptr,
                       int bandThreads = 0);
 
