@@ -314,9 +314,11 @@ class PdfDocument : public PageDocument {
       for (int i = 0; i < painters_; ++i) workers_.emplace_back([this] { paintWork(); });
     }
     std::unique_lock lock(mutex_);
-    // The painters are behind: the caller paints its page itself rather than
-    // wait for one of them.
-    if (job.painting && !queue_.empty()) {
+    // The painter is behind: the caller paints its page itself rather than
+    // wait for it. Where there are several, the page waits for one of them
+    // (the caller would set up the fonts it paints with once more, which
+    // costs it more than the wait).
+    if (job.painting && !queue_.empty() && painters_ < 2) {
       lock.unlock();
       guarded([&] { paint(job); });
       lock.lock();
