@@ -15,6 +15,25 @@
 
 namespace dw::test {
 
+// The test device ends its reader thread with pthread_cancel. Under
+// ThreadSanitizer the cancelled thread can deadlock in the sanitizer's own
+// runtime while it unwinds (the test program then waits for it for ever), so
+// the scans with it run in the plain and AddressSanitizer suites only.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DW_SANE_SCANS_HANG_UNDER_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define DW_SANE_SCANS_HANG_UNDER_TSAN 1
+#endif
+#ifdef DW_SANE_SCANS_HANG_UNDER_TSAN
+#define DW_SKIP_SANE_SCANS_UNDER_TSAN() \
+  GTEST_SKIP() << "the test scanner's cancelled reader thread can hang ThreadSanitizer's runtime"
+#else
+#define DW_SKIP_SANE_SCANS_UNDER_TSAN() static_cast<void>(0)
+#endif
+
 // The area (mm) of a scan whose reads the test device fails: small enough
 // that its reader has sent the whole picture into the pipe before the scan is
 // cancelled. The device's cancel closes the pipe and then cancels the reader;

@@ -44,6 +44,7 @@ const QStringList kColour75Args{"--mode", "Color", "--resolution", "75"};
 }  // namespace
 
 TEST_F(ScanToFileTest, AJpegOrBmpNameGivesThatFileOfTheScannedSize) {
+  DW_SKIP_SANE_SCANS_UNDER_TSAN();
   if (useSaneTestBackend({"test-picture \"Color pattern\""}).isEmpty()) DW_TOOL_MISSING() << "SANE's test backend";
   const std::optional<QSize> colour = scanimageSize(kColour75Args);
   const std::optional<QSize> grey = scanimageSize({"--mode", "Gray", "--resolution", "60", "-x", "50", "-y", "30"});
@@ -84,6 +85,7 @@ TEST_F(ScanToFileTest, AJpegOrBmpNameGivesThatFileOfTheScannedSize) {
 }
 
 TEST_F(ScanToFileTest, RefusalsAndFailuresWriteNothingAndKeepWhatWasThere) {
+  DW_SKIP_SANE_SCANS_UNDER_TSAN();
   if (useSaneTestBackend().isEmpty()) DW_TOOL_MISSING() << "SANE's test backend";
   const QString kept = folder + QStringLiteral("/kept.jpg");
   {
@@ -149,6 +151,7 @@ TEST_F(ScanToFileTest, RefusalsAndFailuresWriteNothingAndKeepWhatWasThere) {
 }
 
 TEST_F(ScanToFileTest, AScanTooLargeToUseStaysOnDiskButIsNotTaken) {
+  DW_SKIP_SANE_SCANS_UNDER_TSAN();
   if (useSaneTestBackend().isEmpty()) DW_TOOL_MISSING() << "SANE's test backend";
   // 200 x 200 mm at 1100 dpi: 8661 x 8661, over the 67,108,864 pixels a page's picture may have.
   EXPECT_TRUE(scan(QStringLiteral("big.jpg"), {QString(), QStringLiteral("Gray"), 1100, QRectF(0, 0, 200, 200)})

@@ -59,6 +59,7 @@ TEST_F(ScannerTest, ListsTheTestDevicesAndWhatTheyOffer) {
 }
 
 TEST_F(ScannerTest, ScansHaveTheSizeScanimageGivesWithTheSameOptions) {
+  DW_SKIP_SANE_SCANS_UNDER_TSAN();
   struct Case {
     const char* what;
     QStringList conf;  // device defaults
@@ -96,6 +97,7 @@ TEST_F(ScannerTest, ScansHaveTheSizeScanimageGivesWithTheSameOptions) {
 }
 
 TEST_F(ScannerTest, AScannerFailingMidScanGivesItsErrorAndNoPicture) {
+  DW_SKIP_SANE_SCANS_UNDER_TSAN();
   // The test device's reads fail as a device unplugged during the scan does.
   if (!backend({"read-status-code \"SANE_STATUS_IO_ERROR\""})) DW_TOOL_MISSING() << "SANE's test backend";
   ScanJob job(ScanSettings{QStringLiteral("test:0"), QStringLiteral("Color"), 75, kFailingScanArea});
@@ -107,6 +109,7 @@ TEST_F(ScannerTest, AScannerFailingMidScanGivesItsErrorAndNoPicture) {
 }
 
 TEST_F(ScannerTest, CancelStopsASlowScan) {
+  DW_SKIP_SANE_SCANS_UNDER_TSAN();
   // A slow device: each buffer takes 0.2 s, so the scan runs for many seconds.
   if (!backend({"read-delay true", "read-delay-duration 200000", "read-limit true", "read-limit-size 1024"}))
     DW_TOOL_MISSING() << "SANE's test backend";
