@@ -20,6 +20,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "canvas/PageImage.h"
 #include "platform/CharSets.h"
 
 namespace dw {
@@ -585,6 +586,13 @@ void PagePainting::paint(QImage& picture, bool white) const {
   QPainter p(&picture);
   setupPainter(p, pxPerTwip_);
   for (const auto& command : commands_) command(p);
+}
+
+QImage PagePainting::paintedPicture(QSize size) const {
+  bool white = false;
+  QImage picture = newPageImage(size.width(), size.height(), QImage::Format_RGB32, &white);
+  if (!picture.isNull()) paint(picture, white);
+  return picture;
 }
 
 // ---------------------------------------------------------------- printer

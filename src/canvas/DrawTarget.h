@@ -206,6 +206,9 @@ class PagePainting {
   // thread; a picture not white already is made white first, as a page
   // picture is before its page is drawn.
   void paint(QImage& picture, bool white) const;
+  // The page painted on a page picture of this size taken now (newPageImage);
+  // null when no memory could be had for one.
+  QImage paintedPicture(QSize size) const;
 
  private:
   friend class ImageTarget;

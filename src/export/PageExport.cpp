@@ -238,20 +238,15 @@ PageWrite writeDocumentPage(const QImage& shown, bool askCompression, bool turn 
                             const std::shared_ptr<const PagePainting>& painting = nullptr, QSize pageSize = {}) {
   // A PDF page that is not turned is coded straight from the page picture
   // while the next page is drawn; a recorded one is painted by a worker, on
-  // a picture it takes then.
+  // a picture it takes then. Otherwise a recorded page is painted here.
   const bool straight = !askCompression && (!turn || printer().orientation != kLandscape) && isPdfDocumentOpen();
-  QImage picture = shown;
-  bool white = true;
-  // Otherwise a recorded page is painted here, on a fresh picture of its size.
-  if (painting && !straight)
-    picture = newPageImage(pageSize.width(), pageSize.height(), QImage::Format_RGB32, &white);
+  const QImage picture = painting && !straight ? painting->paintedPicture(pageSize) : shown;
   int r;
   if (straight && painting) {
-    r = TWAIN_ImageWritePage(QImage(), painting, true, pageSize);
+    r = TWAIN_ImageWritePage(QImage(), painting, pageSize);
   } else if (straight && (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)) {
-    r = TWAIN_ImageWritePage(std::move(picture), painting, white);
+    r = TWAIN_ImageWritePage(picture);
   } else {
-    if (painting && !picture.isNull()) painting->paint(picture, white);
     DibHandle dib = takeDib(picture);
     if (!dib) {
       noDibMessage();

@@ -20,7 +20,6 @@
 
 #include "base/ReadFile.h"
 #include "base/SafeFile.h"
-#include "canvas/PageImage.h"
 #include "pictures/DibPalette.h"
 #include "pictures/JpegFile.h"
 #include "pictures/Rotate.h"
@@ -59,25 +58,16 @@ const PackedDib* as24(const PackedDib* dib, DibHandle& holder) {
   return holder.get();
 }
 
-// A recorded page painted, on its picture or on a page picture of its size
-// taken now; null when no memory could be had for one.
-QImage paintedPage(QImage picture, const PagePainting& painting, bool white, QSize size) {
-  if (picture.isNull()) picture = newPageImage(size.width(), size.height(), QImage::Format_RGB32, &white);
-  if (!picture.isNull()) painting.paint(picture, white);
-  return picture;
-}
-
 class PageDocument {
  public:
   virtual ~PageDocument() = default;
   virtual int addPage(const PackedDib& dib) = 0;
   // The document may keep the DIB until the page is written.
   virtual int addPage(DibHandle dib) { return dib ? addPage(*dib) : kImgBadImage; }
-  // A page picture as drawn (RGB32), or to be painted first (painting), on
-  // the picture or on one of the size given.
-  virtual int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white,
-                         QSize size) {
-    if (painting) picture = paintedPage(std::move(picture), *painting, white, size);
+  // A page picture as drawn (RGB32), or a recorded page (painting) painted
+  // on a page picture of the size given.
+  virtual int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, QSize size) {
+    if (painting) picture = painting->paintedPicture(size);
     return picture.isNull() ? kImgBadImage : addPage(dibFromImage(picture));
   }
   virtual int finish() = 0;
@@ -201,13 +191,12 @@ struct PdfPage {
 // A page waiting for the worker, with the settings of the moment it was added.
 struct PdfJob {
   DibHandle dib;    // a DIB page, or
-  QImage picture;   // a page picture coded from its own rows
-  QSize size;       // the picture's size (of one still to be taken, for a painting)
+  QImage picture;   // a page picture coded from its own rows, or
+  std::shared_ptr<const PagePainting> painting;  // a recorded page, painted first
+  QSize size;       // the picture's size (of the one a painting is painted on)
   int quality = 100;
   QSizeF paper;
   int sequence = 0;  // its place in the document
-  std::shared_ptr<const PagePainting> painting;  // painted on the picture first
-  bool white = true;                             // the picture is white before that
 };
 
 // A PDF document written as it grows: each page's picture and its page
@@ -235,7 +224,7 @@ class PdfDocument : public PageDocument {
     if (coding_) return addPage(std::make_unique<PackedDib>(source));
     if (int r = refusal(source.valid())) return r;
     const QSizeF paper = paperPointsFor(source.width(), source.height());
-    return writePage(codeDib(&source, jpegQuality(), paper, bandThreads_)) ? kImgOk : kImgWriteFailed;
+    return writePage(codeDib(&source, jpegQuality(), paper)) ? kImgOk : kImgWriteFailed;
   }
 
   int addPage(DibHandle dib) override {
@@ -247,18 +236,16 @@ class PdfDocument : public PageDocument {
     return hand(std::move(job));
   }
 
-  int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, bool white,
-                 QSize size) override {
-    if (int r = refusal(!picture.isNull() || (painting && !size.isEmpty()))) return r;
-    if (!picture.isNull()) size = picture.size();
+  int addPicture(QImage picture, const std::shared_ptr<const PagePainting>& painting, QSize size) override {
+    if (!painting) size = picture.size();
+    if (int r = refusal(!size.isEmpty())) return r;
     const QSizeF paper = paperPointsFor(size.width(), size.height());
     PdfJob job;
     job.size = size;
-    job.picture = std::move(picture);
+    if (painting) job.painting = painting;
+    else job.picture = std::move(picture);
     job.quality = jpegQuality();
     job.paper = paper;
-    job.painting = painting;
-    job.white = white;
     return hand(std::move(job));
   }
 
@@ -300,7 +287,7 @@ class PdfDocument : public PageDocument {
   int hand(PdfJob job) {
     if (!coding_) {
       job.sequence = handed_++;
-      return guarded([&] { writePage(code(job, bandThreads_)); }) && !failed_ ? kImgOk : kImgWriteFailed;
+      return guarded([&] { writePage(code(job)); }) && !failed_ ? kImgOk : kImgWriteFailed;
     }
     if (workers_.empty()) {
       const qint64 bytes = job.dib ? qint64(job.dib->width()) * job.dib->height() * 4
@@ -345,7 +332,7 @@ class PdfDocument : public PageDocument {
     }
   }
 
-  static PdfPage code(PdfJob& job, int bandThreads) {
+  PdfPage code(PdfJob& job) const {
     if (job.sequence == g_failCodingAt) throw std::bad_alloc();
     PdfPage page;
     page.paper = job.paper;
@@ -353,23 +340,23 @@ class PdfDocument : public PageDocument {
     if (!job.picture.isNull()) {
       page.width = job.picture.width();
       page.height = job.picture.height();
-      page.jpeg = encodeJpeg(job.picture, job.quality, nullptr, bandThreads);
+      page.jpeg = encodeJpeg(job.picture, job.quality, nullptr, bandThreads_);
       return page;
     }
-    return codeDib(job.dib.get(), job.quality, job.paper, bandThreads);
+    return codeDib(job.dib.get(), job.quality, job.paper);
   }
 
-  // A recorded page is painted (once), on a page picture taken now if it has
-  // none yet; with no memory for one the document fails, as it does when
-  // coding runs out of memory.
+  // A recorded page is painted (once), on a page picture taken now; with no
+  // memory for one the document fails, as it does when coding runs out of
+  // memory.
   static void paint(PdfJob& job) {
     if (!job.painting) return;
-    job.picture = paintedPage(std::move(job.picture), *job.painting, job.white, job.size);
+    job.picture = job.painting->paintedPicture(job.size);
     if (job.picture.isNull()) throw std::bad_alloc();
     job.painting.reset();
   }
 
-  static PdfPage codeDib(const PackedDib* source, int quality, QSizeF paper, int bandThreads) {
+  PdfPage codeDib(const PackedDib* source, int quality, QSizeF paper) const {
     PdfPage page;
     page.paper = paper;
     DibHandle holder;
@@ -377,7 +364,7 @@ class PdfDocument : public PageDocument {
     if (!dib) return page;
     page.width = dib->width();
     page.height = dib->height();
-    page.jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), quality, nullptr, bandThreads);
+    page.jpeg = encodeJpeg(dib->bits(), dib->width(), dib->height(), dib->stride(), quality, nullptr, bandThreads_);
     return page;
   }
 
@@ -480,7 +467,7 @@ class PdfDocument : public PageDocument {
       }
       const int sequence = job.sequence;
       PdfPage page;
-      guarded([&] { page = code(job, bandThreads_); });
+      guarded([&] { page = code(job); });
       job = PdfJob();
       std::unique_lock lock(mutex_);
       coded_.emplace(sequence, std::move(page));
@@ -697,11 +684,10 @@ int TWAIN_DibWritePage(DibHandle dib) {
   return pageResult(state().document->addPage(std::move(dib)));
 }
 
-int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> painting, bool white,
-                         QSize paintedSize) {
+int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> painting, QSize paintedSize) {
   if (!state().document) return kImgStopped;
-  if (picture.isNull() && (!painting || paintedSize.isEmpty())) return kImgBadImage;
-  return pageResult(state().document->addPicture(std::move(picture), painting, white, paintedSize));
+  if (painting ? paintedSize.isEmpty() : picture.isNull()) return kImgBadImage;
+  return pageResult(state().document->addPicture(std::move(picture), painting, paintedSize));
 }
 
 // The caller draws on one core; of the others two paint (one on a small

@@ -63,12 +63,11 @@ int TWAIN_DibWritePage(const PackedDib* dib);
 int TWAIN_DibWritePage(DibHandle dib);
 // A page picture as drawn (RGB32, top row first) as the next page: a PDF page
 // is coded from the picture's own rows by the worker; a TIFF page goes through
-// a 24-bit DIB. With a painting, the page is painted first, on the picture
-// (white already, or not) or, with none, on a page picture of paintedSize
-// taken when it is painted: a PDF page is then painted by a worker, and a
-// page waiting for one holds no picture.
+// a 24-bit DIB. A recorded page (painting, no picture) is painted on a page
+// picture of paintedSize taken when it is painted: a PDF page then by a
+// worker, and a page waiting for one holds no picture.
 int TWAIN_ImageWritePage(QImage picture, std::shared_ptr<const PagePainting> painting = nullptr,
-                         bool white = true, QSize paintedSize = {});
+                         QSize paintedSize = {});
 // The pages of a multipage PDF coded by the worker threads (the default) or
 // in the caller's thread; the files are the same byte for byte. A single-page
 // file is always coded in the caller's thread.

@@ -286,8 +286,7 @@ QByteArray joinBands(const std::vector<QByteArray>& bands, int width, int height
 template <typename RowAt>
 QByteArray compressBands(int width, int height, J_COLOR_SPACE space, int components, int quality, int threads,
                          QString* error, RowAt rowAt) {
-  const int rows = kBandRows;
-  const int count = (height + rows - 1) / rows;
+  const int count = (height + kBandRows - 1) / kBandRows;
   std::vector<QByteArray> bands(static_cast<size_t>(count));
   std::vector<QString> errors(static_cast<size_t>(count));
   const int used = std::clamp(threads, 1, count);
@@ -296,8 +295,8 @@ QByteArray compressBands(int width, int height, J_COLOR_SPACE space, int compone
   auto codeEvery = [&](int first, int step) {
     try {
       for (int b = first; b < count; b += step) {
-        const int top = b * rows;
-        bands[size_t(b)] = compress(width, std::min(rows, height - top), space, components, quality,
+        const int top = b * kBandRows;
+        bands[size_t(b)] = compress(width, std::min(kBandRows, height - top), space, components, quality,
                                     &errors[size_t(b)], [&](int y) { return rowAt(top + y); });
       }
     } catch (...) {

@@ -143,12 +143,12 @@ DrawnPage drawnPage(int n, bool recorded) {
 }
 }  // namespace
 
-// Recorded pages are painted by the painter threads, then coded: the file is
-// the one of pages painted in the caller's thread, whether a page comes with
-// a picture to be painted on or the painter takes one. A failure while such a
-// page is coded fails the document and keeps the old target.
+// Recorded pages are painted by the painter threads, each on a page picture
+// taken then, and coded: the file is the one of pages painted in the caller's
+// thread. A failure while such a page is coded fails the document and keeps
+// the old target.
 TEST_F(PdfStream, RecordedPagesGiveTheFileOfPaintedPages) {
-  enum class Page { Painted, OnPicture, PictureTakenWhenPainted };
+  enum class Page { Painted, PictureTakenWhenPainted };
   auto write = [&](const QString& path, Page how, bool background, int failAt) {
     setBackgroundPdfCoding(background);
     TWAIN_SetMultipageFormat(kMultipagePdf);
@@ -157,16 +157,8 @@ TEST_F(PdfStream, RecordedPagesGiveTheFileOfPaintedPages) {
     EXPECT_EQ(TWAIN_BeginMultipageFile(path), kImgOk);
     for (int i = 0; i < 9; ++i) {
       DrawnPage page = drawnPage(i, how != Page::Painted);
-      if (how == Page::Painted) {
-        TWAIN_ImageWritePage(page.picture);
-      } else if (how == Page::OnPicture) {
-        // The painting goes on a fresh picture, not white yet.
-        QImage fresh(page.picture.size(), QImage::Format_RGB32);
-        fresh.fill(Qt::black);
-        TWAIN_ImageWritePage(std::move(fresh), page.painting, false);
-      } else {
-        TWAIN_ImageWritePage(QImage(), page.painting, true, page.picture.size());
-      }
+      if (how == Page::Painted) TWAIN_ImageWritePage(page.picture);
+      else TWAIN_ImageWritePage(QImage(), page.painting, page.picture.size());
     }
     const int r = TWAIN_EndMultipageFile();
     failPdfCodingForTests(-1);
@@ -174,18 +166,16 @@ TEST_F(PdfStream, RecordedPagesGiveTheFileOfPaintedPages) {
   };
   const QString painted = dir + QStringLiteral("/painted.pdf");
   ASSERT_EQ(write(painted, Page::Painted, false, -1), kImgOk);
-  for (Page how : {Page::OnPicture, Page::PictureTakenWhenPainted}) {
-    for (bool background : {true, false}) {
-      const QString recorded = dir + QStringLiteral("/recorded.pdf");
-      ASSERT_EQ(write(recorded, how, background, -1), kImgOk);
-      EXPECT_EQ(readAll(recorded), readAll(painted)) << int(how) << background;
-      EXPECT_EQ(pdfField(pdfinfo(recorded), QStringLiteral("Pages")), QStringLiteral("9"));
+  for (bool background : {true, false}) {
+    const QString recorded = dir + QStringLiteral("/recorded.pdf");
+    ASSERT_EQ(write(recorded, Page::PictureTakenWhenPainted, background, -1), kImgOk);
+    EXPECT_EQ(readAll(recorded), readAll(painted)) << background;
+    EXPECT_EQ(pdfField(pdfinfo(recorded), QStringLiteral("Pages")), QStringLiteral("9"));
 
-      const QString keep = dir + QStringLiteral("/keep.pdf");
-      writeBytes(keep, "old");
-      EXPECT_NE(write(keep, how, background, 4), kImgOk) << int(how) << background;
-      EXPECT_EQ(readAll(keep), QByteArray("old")) << int(how) << background;
-    }
+    const QString keep = dir + QStringLiteral("/keep.pdf");
+    writeBytes(keep, "old");
+    EXPECT_NE(write(keep, Page::PictureTakenWhenPainted, background, 4), kImgOk) << background;
+    EXPECT_EQ(readAll(keep), QByteArray("old")) << background;
   }
   // A painting with neither a picture nor the size of one is no page.
   ASSERT_EQ(TWAIN_BeginMultipageFile(dir + QStringLiteral("/none.pdf")), kImgOk);
