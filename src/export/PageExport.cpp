@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
+#include <future>
 #include <optional>
+#include <system_error>
 
 #include "base/App.h"
 #include "base/DateRules.h"
@@ -375,10 +377,17 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   // Smaller pages paint in less time than the painters take to set up the
   // fonts they draw with.
   const bool recorded = multipage && !tiff && qint64(pageSize.width()) * pageSize.height() > kRecordedPagePixels;
+  // Where the pages are drawn here, the first page with a picture of its own
+  // is drawn on a thread of its own from the start, while the pages before it
+  // (the front page) are drawn here: its picture, and those of the pages after
+  // it, start decoding at once instead of after those pages.
+  const bool firstPictureAhead = threads == 1 && multipage && showPictures() && firstPicturePage > 0 &&
+                                 firstPicturePage < sequence.size();
   // The pages drawn ahead of the writer: one a thread and one more (a
   // recorded page holds no picture until it is painted).
-  const int sidesInFlight =
-      recorded ? 0 : (threads > 1 ? threads + 1 : 1) * (isDuplexType(type) && !tenYears ? 2 : 1);
+  const int sidesInFlight = recorded ? 0
+                                     : (threads > 1 ? threads + 1 : 1 + int(firstPictureAhead)) *
+                                           (isDuplexType(type) && !tenYears ? 2 : 1);
   if (multipage)
     reservePageImages(pageSize.width(), pageSize.height(),
                       pdfPageCoders(qint64(pageSize.width()) * pageSize.height() * 4) +
@@ -488,6 +497,15 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
     };
     PagesAhead<StepPage> flow(int(sequence.size()), threads, threads + 1,
                               ahead ? std::function<StepPage(int)>(drawAhead) : drawIndex);
+    // Waited for when the export ends before that page (cancelled).
+    std::future<StepPage> firstPicture;
+    if (firstPictureAhead) {
+      try {
+        firstPicture = std::async(std::launch::async, drawAhead, firstPicturePage);
+      } catch (const std::system_error&) {
+        // No thread to be had: the page is drawn here in its turn.
+      }
+    }
     for (int index = 0; index < sequence.size(); ++index) {
       const ExportStep& s = sequence[index];
       const int sides = (duplex && !s.front) ? 2 : 1;
@@ -501,7 +519,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
           drawn = drawIndex(index);
         } else {
           again = true;
-          drawn = flow.take(index);
+          drawn = index == firstPicturePage && firstPicture.valid() ? firstPicture.get() : flow.take(index);
           tellCollected(drawn.messages);
         }
         while (drawn.failed) {

@@ -53,9 +53,13 @@ class PictureCache {
   }
 
  public:
-  // The default bounds: the pictures of the pages in view and a few more.
+  // The default bounds: the pictures of the pages in view and a few more. By
+  // count, a year's: the twelve months' pictures and the front page's decode
+  // side by side during an export, with room for the page being drawn (its
+  // picture and a reduced copy); with fewer, the last month's decode waited
+  // for an earlier page to be drawn and held up the end of the export.
   static constexpr qint64 kDefaultMemoryLimit = 96LL * 1024 * 1024;
-  static constexpr int kDefaultPictureLimit = 12;
+  static constexpr int kDefaultPictureLimit = 16;
   // JPEG pictures drawn below a quarter of their size are reduced from their
   // quarter-size decode (the sizes of the usual zooms on the screen).
   static constexpr int kJpegMasterEighths = 2;

@@ -3,7 +3,9 @@
 // page that fails is asked about in page order on the test's own thread.
 #include <QDir>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QThread>
+#include <mutex>
 
 #include "../pictures/PictureFiles.h"
 #include "ExportFixture.h"
@@ -167,4 +169,63 @@ TEST_F(ExportTest, AFailedPageDrawnAheadIsToldAndAskedAboutOnTheProgramThreadInP
   EXPECT_TRUE(asked[3].contains(QLatin1String("page 7")));
   EXPECT_TRUE(asked[5].contains(QLatin1String("drawn completely")));
   EXPECT_EQ(responder.threads, QSet<Qt::HANDLE>{program});
+}
+
+TEST_F(ExportTest, WithOneDrawingThreadTheFirstPicturePageIsDrawnWhileTheFrontPageIs) {
+  // Pages with pictures are drawn on the program's thread, but the first page
+  // with a picture of its own starts on a thread of its own with the export,
+  // so that its picture decodes while the front page is drawn: the front page
+  // here waits (two seconds at most) for it to begin. Its message is told on
+  // the program's thread, after the front page's.
+  doc().CalenderType = 1;
+  TestHost host(1);
+  doc().Picture[1] = photo(dir, 1);
+  doc().Picture[2] = photo(dir, 2);
+  menus().mnuGraphics.checked = true;
+  struct Drawer : PageDrawer {
+    TestHost& host;
+    std::atomic<bool> pictureBegun{false};
+    bool frontWaited = false;
+    std::mutex lock;
+    QMap<int, Qt::HANDLE> threads;
+    explicit Drawer(TestHost& h) : host(h) {}
+    ExportPage drawPage(const PageRequest& request, bool record) override {
+      const int page = request.goToIndex();
+      {
+        const std::lock_guard held(lock);
+        threads.insert(page, QThread::currentThreadId());
+      }
+      if (page == 1) {
+        pictureBegun = true;
+        msgBox(QStringLiteral("Picture of page 1 told"), vbInformation, QStringLiteral("Picture"));
+      }
+      if (page == 0) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!pictureBegun && waited.elapsed() < 2000) QThread::msleep(1);
+        frontWaited = pictureBegun;
+        msgBox(QStringLiteral("Front page told"), vbInformation, QStringLiteral("Picture"));
+      }
+      return host.drawPage(request, record);
+    }
+  } drawer(host);
+  setPageThreads(1);
+  ScriptedResponder responder;
+  ScriptedDialogs dialogs;
+  const QString target = dir + QStringLiteral("/ahead.pdf");
+  dialogs.saveFiles = {target};
+  for (const int answer : {vbNo, vbOK, vbOK, vbNo}) responder.answer(answer);
+  const Qt::HANDLE program = QThread::currentThreadId();
+  ASSERT_TRUE(mnuExportMultipage_Click(drawer));
+  EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
+  EXPECT_TRUE(drawer.frontWaited);
+  EXPECT_EQ(drawer.threads.value(0), program);
+  EXPECT_NE(drawer.threads.value(1), program);
+  EXPECT_EQ(drawer.threads.value(2), program);
+  QStringList told;
+  for (const QString& entry : responder.log())
+    if (entry.contains(QLatin1String(" told"))) told.append(entry);
+  ASSERT_EQ(told.size(), 2) << responder.log().join(u'\n').toStdString();
+  EXPECT_TRUE(told[0].contains(QLatin1String("Front page")));
+  EXPECT_TRUE(told[1].contains(QLatin1String("page 1")));
 }

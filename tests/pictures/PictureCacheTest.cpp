@@ -231,6 +231,22 @@ TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSameP
   EXPECT_EQ(replaced->size, QSize(800, 600));
 }
 
+TEST_F(PictureCacheScale, AYearOfMonthPicturesDecodesSideBySideWithinTheDefaultBounds) {
+  // As the first month is drawn, the other eleven months' pictures all start
+  // decoding: none waits for an earlier month to be drawn first.
+  QStringList paths;
+  for (int i = 0; i < 12; ++i)
+    paths << write(dir, QStringLiteral("m%1.jpg").arg(i).toUtf8().constData(), encoded(photo(1600, 1200, i), "JPEG"));
+  pictureCache().preread(paths);
+  pictureCache().prefetchWith(paths[0], paths.mid(1));
+  drawPage(paths[0], false);
+  EXPECT_EQ(pictureCache().decodesPending(), 11);
+  EXPECT_LE(pictureCache().picturesHeld() + pictureCache().decodesPending(), PictureCache::kDefaultPictureLimit);
+  for (int i = 1; i < 12; ++i) drawPage(paths[i], false);
+  EXPECT_EQ(pictureCache().decodes(), 12);
+  pictureCache().endPreread();
+}
+
 TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   ScriptedResponder answers;
   const QString good = write(dir, "good.jpg", encoded(photo(800, 600, 3), "JPEG"));
