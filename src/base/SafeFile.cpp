@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <dirent.h>
@@ -27,6 +28,7 @@ namespace dw {
 namespace {
 
 WriteCall g_write = nullptr;
+std::atomic<SyncCall> g_sync{nullptr};
 
 ssize_t writeCall(int fd, const void* data, size_t size) {
   return g_write ? g_write(fd, data, size) : ::write(fd, data, size);
@@ -156,6 +158,7 @@ void syncFolder(const QString& file) {
 }  // namespace
 
 void setWriteCallForTests(WriteCall call) { g_write = call; }
+void setBackgroundSyncCallForTests(SyncCall call) { g_sync = call; }
 
 QString fileProblemText(FileProblem problem, int errnum) {
   switch (problem) {
@@ -270,6 +273,26 @@ bool SafeFile::write(QByteArrayView bytes) {
     ::sync_file_range(fd_, handedToDisk_, written_ - handedToDisk_, SYNC_FILE_RANGE_WRITE);
     handedToDisk_ = written_;
   }
+  // And what is written so far is synced in the background every few
+  // megabytes, one sync at a time: the sync at the end then commits the last
+  // part only (a 70 MB export waited 50 ms for it, with these syncs 2 ms).
+  if (written_ - syncBegunAt_ >= kBackgroundSyncStep && (!syncing_.joinable() || syncDone_)) {
+    if (syncing_.joinable()) syncing_.join();
+    syncDone_ = false;
+    syncBegunAt_ = written_;
+    try {
+      syncing_ = std::thread([this, fd = fd_] {
+        const SyncCall call = g_sync;
+        if ((call ? call(fd) : ::fdatasync(fd)) != 0) {
+          int expected = 0;
+          syncErrno_.compare_exchange_strong(expected, errno ? errno : EIO);
+        }
+        syncDone_ = true;
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: the sync at the end does it all.
+    }
+  }
   return true;
 }
 
@@ -280,6 +303,7 @@ bool SafeFile::commit() {
     cancel();
     return false;
   }
+  endBackgroundSync();
   if (problem_ == FileProblem::None && ::fsync(fd_) != 0) fail(FileProblem::WriteFailed, errno);
   if (problem_ == FileProblem::None) {
     // The target may have changed into something else while this file was written.
@@ -305,7 +329,14 @@ bool SafeFile::commit() {
   return true;
 }
 
+void SafeFile::endBackgroundSync() {
+  if (syncing_.joinable()) syncing_.join();
+  // A failed sync is told once (a later fsync may not report the lost data again).
+  if (const int e = syncErrno_.exchange(0)) fail(FileProblem::WriteFailed, e);
+}
+
 void SafeFile::cancel() {
+  if (syncing_.joinable()) syncing_.join();
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

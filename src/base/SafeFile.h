@@ -23,6 +23,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <atomic>
+#include <thread>
 #include <sys/types.h>
 
 namespace dw {
@@ -79,8 +81,14 @@ class SafeFile {
 
  private:
   bool fail(FileProblem p, int errnum);
+  // Waits for the data sync running in the background; its failure fails the file.
+  void endBackgroundSync();
   static constexpr qint64 kWritebackStep = qint64(1) << 20;
-  qint64 written_ = 0, handedToDisk_ = 0;
+  static constexpr qint64 kBackgroundSyncStep = qint64(4) << 20;
+  qint64 written_ = 0, handedToDisk_ = 0, syncBegunAt_ = 0;
+  std::thread syncing_;
+  std::atomic<int> syncErrno_{0};
+  std::atomic<bool> syncDone_{false};
   QString target_, resolved_, temp_;
   WriteTarget kind_;
   int fd_ = -1;
@@ -147,5 +155,9 @@ QString fileProblemText(FileProblem problem, int errnum = 0);
 // write(2) (nullptr restores it). Lets a test fail writes as a full disk does.
 using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
 void setWriteCallForTests(WriteCall call);
+// Tests: the data syncs a large file runs in the background while it is
+// written go through this call instead of fdatasync(2) (nullptr restores it).
+using SyncCall = int (*)(int fd);
+void setBackgroundSyncCallForTests(SyncCall call);
 
 }  // namespace dw

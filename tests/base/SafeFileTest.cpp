@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -71,6 +72,37 @@ TEST(SafeFile, AFailedWriteOrFlushLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'.');
     EXPECT_EQ(contents(target), old) << budget;
     EXPECT_EQ(entries(dir), QStringList{QStringLiteral("cal.cld")}) << budget;
+  }
+}
+
+TEST(SafeFile, ALargeFileSyncedWhileWrittenIsWholeAndAFailedSyncFailsIt) {
+  // A file of many megabytes written in pieces is synced in the background
+  // while it grows: written whole; a sync that fails there (the disk lost
+  // data) fails the file, though the sync at its end may not tell it again.
+  const QString dir = freshFolder(QStringLiteral("safe-large"));
+  const QString target = dir + QStringLiteral("/export.pdf");
+  put(target, "old");
+  static std::atomic<int> syncs{0};
+  QByteArray whole;
+  for (int i = 0; i < 24; ++i) whole += QByteArray(1 << 20, char('a' + i));
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing);
+    syncs = 0;
+    setBackgroundSyncCallForTests(failing ? +[](int) { ++syncs; errno = EIO; return -1; }
+                                          : +[](int fd) { ++syncs; return ::fdatasync(fd); });
+    SafeFile f(target);
+    ASSERT_TRUE(f.open());
+    for (int i = 0; i < 24; ++i) ASSERT_TRUE(f.write(QByteArrayView(whole).sliced(qsizetype(i) << 20, 1 << 20)));
+    const bool committed = f.commit();
+    setBackgroundSyncCallForTests(nullptr);
+    EXPECT_GT(syncs.load(), 0);
+    EXPECT_EQ(committed, !failing);
+    EXPECT_EQ(contents(target), failing ? QByteArray("old") : whole);
+    if (failing) {
+      EXPECT_EQ(f.errorString(), QString::fromLocal8Bit(std::strerror(EIO)) + u'.');
+    }
+    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("export.pdf")});
+    if (!failing) put(target, "old");
   }
 }
 
