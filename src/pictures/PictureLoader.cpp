@@ -74,6 +74,29 @@ bool jpegIsComplete(const QByteArray& data) {
   const qsizetype lastEnd = data.lastIndexOf(end);
   return lastEnd > firstScan && data.indexOf(scan, lastEnd) < 0;
 }
+
+// A JPEG that is only checked (its size, its colours, that it ends) needs its
+// headers and its end: its first and last parts, a small share of a
+// photograph's megabytes, as an export reads every page's picture ahead. The
+// first part when it holds the headers up to the first scan and the last part
+// ends the file as jpegIsComplete() says; empty when the whole file must be
+// read to tell.
+QByteArray checkedJpegHead(QFile& f, qint64 size) {
+  constexpr qint64 kHead = qint64(256) << 10, kTail = qint64(64) << 10;
+  if (size <= kHead + kTail) return {};
+  QByteArray head = f.read(kHead);
+  QByteArray tail;
+  if (f.seek(size - kTail)) tail = f.read(kTail);
+  f.seek(0);
+  const QByteArray scan("\xFF\xDA", 2), end("\xFF\xD9", 2);
+  const qsizetype lastEnd = tail.lastIndexOf(end);
+  QSize headerSize;
+  bool decodable = false;
+  if (head.size() != kHead || tail.size() != kTail || head.indexOf(scan) < 0 || lastEnd < 0 ||
+      tail.indexOf(scan, lastEnd) >= 0 || !readJpegHeader(head, &headerSize, &decodable) || !decodable)
+    return {};
+  return head;
+}
 // A PNG ends with its IEND chunk.
 bool pngIsComplete(const QByteArray& data) { return data.lastIndexOf("IEND") > 8; }
 
@@ -277,7 +300,11 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
                          ? QStringLiteral("The picture file cannot be read (no permission):\n") + fileName
                          : readProblemMessage(fileName, problem),
                      openTitle);
-    QByteArray data = f.readAll();
+    // A JPEG only checked is read whole only when its parts cannot tell.
+    QByteArray data = jpegHeaderOnly && jpegUnchecked && isJpegHeader(head) ? checkedJpegHead(f, info.size())
+                                                                            : QByteArray();
+    const bool endsWell = !data.isEmpty();
+    if (!endsWell) data = f.readAll();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -307,7 +334,8 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
         return failure(hugePictureMessage(n, fileName), QStringLiteral("Huge Image File - [") + fileName + u']',
                        vbInformation);
     }
-    bool cutShort = (isJpegHeader(head) && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
+    bool cutShort =
+        (isJpegHeader(head) && !endsWell && !jpegIsComplete(data)) || (isPngHeader(head) && !pngIsComplete(data));
     // A JPEG whose data the decoder warns about is damaged as a cut one is;
     // a check decodes at an eighth of the size, which reads all the data.
     if (!cutShort && !(checkOnly && jpegUnchecked) && isJpegHeader(head) &&

@@ -130,6 +130,45 @@ TEST_F(PictureFiles, DrawsWindowsMetafiles) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(readPictureFile(dir + "/logo.wmf").result.value_or(false));
 }
 
+// A photograph read ahead only to be checked is read in its first and last
+// parts where they tell: it says what the whole file says, whole, cut short,
+// with a picture begun after its end, with data after its end or headers
+// longer than its first part (those two read whole).
+TEST_F(PictureFiles, AJpegCheckedAheadSaysWhatItsWholeFileSays) {
+  QImage noise(1400, 1000, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x ^ y) & 255, (x * y) % 253));
+  const QByteArray jpg = encoded(noise, "JPEG");
+  ASSERT_GT(jpg.size(), 400 << 10);
+  QByteArray longHeaders = jpg.left(2);
+  for (int i = 0; i < 6; ++i) longHeaders += QByteArray("\xFF\xE2\xFF\xFE", 4) + QByteArray(65532, char(i));
+  longHeaders += jpg.mid(2);
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool whole;
+  } cases[] = {
+      {"whole.jpg", jpg, true},
+      {"cut.jpg", jpg.left(jpg.size() * 2 / 3), false},
+      {"begun-after.jpg", jpg + jpg.left(jpg.indexOf("\xFF\xDA") + 4000), false},
+      {"data-after.jpg", jpg + QByteArray(100 << 10, '\0'), true},
+      {"long-headers.jpg", longHeaders, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = write(dir, c.name, c.bytes);
+    test::ScriptedResponder answers;
+    const PictureReadResult ahead = readPictureFile(path, true, true);
+    const PictureReadResult checked = readPictureFile(path);
+    EXPECT_EQ(ahead.result.value_or(false), c.whole) << ahead.message.toStdString();
+    EXPECT_EQ(checked.result.value_or(false), c.whole) << checked.message.toStdString();
+    EXPECT_EQ(ahead.message, checked.message);
+    if (c.whole) {
+      EXPECT_EQ(ahead.size, QSize(1400, 1000));
+    }
+  }
+}
+
 // Each bad file: no picture, exactly one message that names the problem, the
 // holder emptied (never the picture that was there before).
 TEST_F(PictureFiles, BadFilesGiveOneClearMessageAndNoPicture) {
