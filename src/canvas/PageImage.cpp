@@ -1,6 +1,7 @@
 #include "canvas/PageImage.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -49,7 +50,7 @@ void unmap(Mapping* m) {
   delete m;
 }
 
-// Maps length bytes (a multiple of the large page) on a large-page boundary.
+// Maps length bytes (a multiple of the system's page) on a large-page boundary.
 Mapping* map(size_t length) {
   const size_t spare = length + kLargePage;
   void* raw = ::mmap(nullptr, spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -111,15 +112,16 @@ void giveBack(void* info) {
   unmap(m);
 }
 
-// The mapping length of a picture and its row length; 0 when it cannot be had.
-size_t pageLength(int width, int height, QImage::Format format, qint64* bytesPerLine) {
+// The mapping length of a picture (a multiple of granule, a power of two) and
+// its row length; 0 when it cannot be had.
+size_t pageLength(int width, int height, QImage::Format format, qint64* bytesPerLine, size_t granule = kLargePage) {
   if (width <= 0 || height <= 0) return 0;
   const int depth = QImage::toPixelFormat(format).bitsPerPixel();
   // Rows start on 32-bit boundaries, as the picture needs.
   *bytesPerLine = (qint64(width) * depth + 31) / 32 * 4;
   if (*bytesPerLine > INT32_MAX || *bytesPerLine > (qint64(1) << 40) / height) return 0;
   const qint64 bytes = *bytesPerLine * height;
-  return (size_t(bytes) + kLargePage - 1) & ~(kLargePage - 1);
+  return (size_t(bytes) + granule - 1) & ~(granule - 1);
 }
 
 // The pictures being made ready in the background.
@@ -234,6 +236,17 @@ QImage newPageImage(int width, int height, QImage::Format format, bool* white) {
   m->white = false;
   QImage image(static_cast<uchar*>(m->base), width, height, qsizetype(bytesPerLine), format, giveBack, m);
   if (image.isNull()) giveBack(m);
+  return image;
+}
+
+QImage newLargeImage(int width, int height, QImage::Format format) {
+  qint64 bytesPerLine = 0;
+  const size_t length = pageLength(width, height, format, &bytesPerLine, size_t(::sysconf(_SC_PAGESIZE)));
+  Mapping* m = length ? map(length) : nullptr;
+  if (!m) return QImage();
+  QImage image(static_cast<uchar*>(m->base), width, height, qsizetype(bytesPerLine), format,
+               [](void* info) { unmap(static_cast<Mapping*>(info)); }, m);
+  if (image.isNull()) unmap(m);
   return image;
 }
 

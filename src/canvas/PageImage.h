@@ -15,6 +15,13 @@ namespace dw {
 // when the memory cannot be had.
 QImage newPageImage(int width, int height, QImage::Format format = QImage::Format_RGB32, bool* white = nullptr);
 
+// A large picture of its own (a decoded photograph: megabytes), in large
+// pages where the system offers them as page pictures are, its memory given
+// back to the system as soon as the picture goes: neither is it kept for
+// reuse, nor does it stay behind in the allocator's pools. Its pixels are not
+// cleared. A null image when the memory cannot be had.
+QImage newLargeImage(int width, int height, QImage::Format format);
+
 // Makes `count` pictures of the size ready for reuse in the background
 // (mapped and cleared to white, each by several threads), so that the pages of
 // a long run of one size (an export) find their memory ready, the first page

@@ -1,5 +1,7 @@
 #include "pictures/JpegFile.h"
 
+#include "canvas/PageImage.h"
+
 #include <QFile>
 #include <QSysInfo>
 #include <algorithm>
@@ -159,7 +161,7 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
     cinfo.dct_method = JDCT_ISLOW;
     cinfo.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&cinfo);
-    out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    out = newLargeImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (out.isNull()) {
       jpeg_abort_decompress(&cinfo);
       if (error) *error = QStringLiteral("out of memory");
