@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cerrno>
 #include <climits>
+#include <sys/mman.h>
 #include <thread>
 
 #include "canvas/PageImage.h"
@@ -99,4 +101,28 @@ TEST_F(PageImages, APageIsAnOrdinaryPictureToPaintAndToShare) {
 TEST_F(PageImages, ImpossibleSizesGiveNoPicture) {
   for (auto [w, h] : {std::pair{0, 10}, {10, 0}, {-5, 10}, {INT_MAX, INT_MAX}, {INT_MAX / 2, 3}})
     EXPECT_TRUE(newPageImage(w, h).isNull()) << w << " x " << h;
+}
+
+TEST_F(PageImages, ALargePictureIsItsOwnAndGoesBackToTheSystemWithIt) {
+  // A decoded photograph's memory: neither kept for reuse nor taken from the
+  // kept page pictures, and unmapped (no longer readable) once it goes.
+  QImage page = newPageImage(800, 600);
+  page = QImage();
+  ASSERT_EQ(keptPageImages(), 1);
+  QImage photo = newLargeImage(1001, 751, QImage::Format_RGB32);
+  ASSERT_FALSE(photo.isNull());
+  EXPECT_EQ(photo.size(), QSize(1001, 751));
+  EXPECT_EQ(photo.bytesPerLine(), 1001 * 4);
+  photo.fill(Qt::green);
+  EXPECT_EQ(photo.pixel(1000, 750), qRgb(0, 255, 0));
+  void* memory = const_cast<uchar*>(photo.constBits());
+  const size_t length = size_t(photo.sizeInBytes());
+  EXPECT_EQ(keptPageImages(), 1);
+  photo = QImage();
+  EXPECT_EQ(keptPageImages(), 1);
+  // msync on memory no longer mapped fails with ENOMEM.
+  EXPECT_NE(::msync(memory, length, MS_ASYNC), 0);
+  EXPECT_EQ(errno, ENOMEM);
+  for (auto [w, h] : {std::pair{0, 10}, {INT_MAX, INT_MAX}})
+    EXPECT_TRUE(newLargeImage(w, h, QImage::Format_RGB32).isNull()) << w << " x " << h;
 }
