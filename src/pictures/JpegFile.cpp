@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
 namespace dw {
@@ -148,9 +150,54 @@ int jpegScaleFor(QSize full, QSize want) {
   return 8;
 }
 
-QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
+namespace {
+// A decompressor's source reading a file in pieces: a photograph is decoded
+// without its whole file held in memory. At the file's end (a file cut short)
+// it gives an end marker and warns, as the source over memory does.
+struct FilePieces {
+  jpeg_source_mgr mgr;
+  QIODevice* file;
+  JOCTET piece[64 * 1024];
+  static boolean fill(j_decompress_ptr cinfo) {
+    auto* self = reinterpret_cast<FilePieces*>(cinfo->src);
+    const qint64 n = self->file->read(reinterpret_cast<char*>(self->piece), sizeof self->piece);
+    if (n <= 0) {
+      WARNMS(cinfo, JWRN_JPEG_EOF);
+      self->piece[0] = 0xFF;
+      self->piece[1] = JPEG_EOI;
+      self->mgr.bytes_in_buffer = 2;
+    } else {
+      self->mgr.bytes_in_buffer = size_t(n);
+    }
+    self->mgr.next_input_byte = self->piece;
+    return TRUE;
+  }
+  static void skip(j_decompress_ptr cinfo, long count) {
+    jpeg_source_mgr* src = cinfo->src;
+    while (count > long(src->bytes_in_buffer)) {
+      count -= long(src->bytes_in_buffer);
+      fill(cinfo);
+    }
+    if (count > 0) {
+      src->next_input_byte += count;
+      src->bytes_in_buffer -= size_t(count);
+    }
+  }
+  static void none(j_decompress_ptr) {}
+  explicit FilePieces(QIODevice* f) : mgr{}, file(f) {
+    mgr.init_source = none;
+    mgr.fill_input_buffer = fill;
+    mgr.skip_input_data = skip;
+    mgr.resync_to_restart = jpeg_resync_to_restart;
+    mgr.term_source = none;
+  }
+};
+
+// Decodes from the source that source sets (see decodeJpeg).
+template <typename Source>
+QImage decodeJpegFrom(Source source, int eighths, QString* error) {
   QImage out;
-  const bool ok = withDecompressor(data, error, [&](jpeg_decompress_struct& cinfo) {
+  const bool ok = withJpegSource(error, source, [&](jpeg_decompress_struct& cinfo) {
     if (!decodableColourSpace(cinfo.jpeg_color_space)) {
       if (error) *error = QStringLiteral("colour space not supported");
       return false;
@@ -185,6 +232,24 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
   });
   if (!ok) return QImage();
   return out;
+}
+}  // namespace
+
+QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
+  if (data.isEmpty()) {
+    if (error) *error = QStringLiteral("no data");
+    return QImage();
+  }
+  return decodeJpegFrom(
+      [&](jpeg_decompress_struct& cinfo) {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()), (unsigned long)data.size());
+      },
+      eighths, error);
+}
+
+QImage decodeJpeg(QIODevice& file, int eighths, QString* error) {
+  auto pieces = std::make_unique<FilePieces>(&file);
+  return decodeJpegFrom([&](jpeg_decompress_struct& cinfo) { cinfo.src = &pieces->mgr; }, eighths, error);
 }
 
 namespace {

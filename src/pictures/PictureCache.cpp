@@ -17,7 +17,7 @@ namespace dw {
 namespace {
 QImage decodeJpegFile(const QString& file, int eighths, QString* error = nullptr) {
   QFile f;
-  return openRegularFile(f, file) ? decodeJpeg(f.readAll(), eighths, error) : QImage();
+  return openRegularFile(f, file) ? decodeJpeg(f, eighths, error) : QImage();
 }
 }  // namespace
 

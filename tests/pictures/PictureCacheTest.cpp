@@ -1,6 +1,7 @@
 // The picture cache at scale: pictures decoded at the size they are drawn at,
 // a changed file seen at the next draw, an unchanged one decoded once, and
 // the store bounded by its limits.
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -188,6 +189,28 @@ TEST_F(PictureCacheScale, ABackgroundDecodeGivesTheSamePixelsAndCountsOnce) {
   const QImage fresh = drawPage(b, false);
   pictureCache().clear();
   EXPECT_EQ(drawPage(b, false), fresh);
+}
+
+TEST(JpegScale, AFileDecodedInPiecesIsTheDecodeOfItsWholeData) {
+  // Larger than a piece the file is read in, at every scale; cut short, it
+  // fails as its data in memory does.
+  const QByteArray jpeg = encoded(photo(1203, 917, 3), "JPEG");
+  ASSERT_GT(jpeg.size(), 2 * 64 * 1024);
+  for (int m = 1; m <= 8; ++m) {
+    QBuffer file;
+    file.setData(jpeg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(decodeJpeg(file, m), decodeJpeg(jpeg, m)) << m;
+  }
+  QBuffer cut;
+  cut.setData(jpeg.left(jpeg.size() / 2));
+  ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+  QString error;
+  EXPECT_TRUE(decodeJpeg(cut, 8, &error).isNull());
+  EXPECT_FALSE(error.isEmpty());
+  QBuffer empty;
+  ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(decodeJpeg(empty, 8, &error).isNull());
 }
 
 TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSamePixels) {
