@@ -357,8 +357,9 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   TWAIN_SetJpegQuality(100);
   // The pages' pictures find their memory made ready from here on, the first
   // page's too (the size at the export's zoom): as many as are in flight, the
-  // pages being coded and painted, one handed over and the page (or pair)
-  // being drawn.
+  // pages being coded and painted, and of pages drawn here one handed over
+  // and the page (or pair) being drawn (a recorded page holds none until it
+  // is painted).
   const bool multipage = !printsShownPageOnly(type) || tenYears;
   const QSize pageSize = ImageTarget::imageSize(printer().widthTwips(), printer().heightTwips(), shown.zoom);
   QList<ExportStep> sequence;
@@ -391,7 +392,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   if (multipage)
     reservePageImages(pageSize.width(), pageSize.height(),
                       pdfPageCoders(qint64(pageSize.width()) * pageSize.height() * 4) +
-                          (recorded ? pdfPagePainters() : 0) + sidesInFlight + 1);
+                          (recorded ? pdfPagePainters() : sidesInFlight + 1));
   struct RunEnd {
     bool multipage;
     ~RunEnd() {
