@@ -193,11 +193,12 @@ struct FilePieces {
   }
 };
 
-// Decodes from the source that source sets (see decodeJpeg).
-template <typename Source>
-QImage decodeJpegFrom(Source source, int eighths, QString* error) {
+// Decodes with the decompressor that withSource gives the decode, its source
+// set (see decodeJpeg).
+template <typename WithSource>
+QImage decodeJpegFrom(WithSource withSource, int eighths, QString* error) {
   QImage out;
-  const bool ok = withJpegSource(error, source, [&](jpeg_decompress_struct& cinfo) {
+  const bool ok = withSource([&](jpeg_decompress_struct& cinfo) {
     if (!decodableColourSpace(cinfo.jpeg_color_space)) {
       if (error) *error = QStringLiteral("colour space not supported");
       return false;
@@ -236,20 +237,16 @@ QImage decodeJpegFrom(Source source, int eighths, QString* error) {
 }  // namespace
 
 QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
-  if (data.isEmpty()) {
-    if (error) *error = QStringLiteral("no data");
-    return QImage();
-  }
-  return decodeJpegFrom(
-      [&](jpeg_decompress_struct& cinfo) {
-        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()), (unsigned long)data.size());
-      },
-      eighths, error);
+  return decodeJpegFrom([&](auto decode) { return withDecompressor(data, error, decode); }, eighths, error);
 }
 
 QImage decodeJpeg(QIODevice& file, int eighths, QString* error) {
   auto pieces = std::make_unique<FilePieces>(&file);
-  return decodeJpegFrom([&](jpeg_decompress_struct& cinfo) { cinfo.src = &pieces->mgr; }, eighths, error);
+  return decodeJpegFrom(
+      [&](auto decode) {
+        return withJpegSource(error, [&](jpeg_decompress_struct& cinfo) { cinfo.src = &pieces->mgr; }, decode);
+      },
+      eighths, error);
 }
 
 namespace {

@@ -97,6 +97,7 @@ QByteArray checkedJpegHead(QFile& f, qint64 size) {
     return {};
   return head;
 }
+
 // A PNG ends with its IEND chunk.
 bool pngIsComplete(const QByteArray& data) { return data.lastIndexOf("IEND") > 8; }
 
