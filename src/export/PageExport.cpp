@@ -372,7 +372,8 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   while (firstPicturePage < sequence.size() &&
          (sequence[firstPicturePage].front || stepPicture(sequence[firstPicturePage]).isEmpty()))
     ++firstPicturePage;
-  const int threads = multipage ? pageThreads(showPictures() && firstPicturePage < sequence.size()) : 1;
+  const bool pictures = showPictures() && firstPicturePage < sequence.size();
+  const int threads = multipage ? pageThreads(pictures) : 1;
   // The pages of a PDF this large are recorded rather than painted here: the
   // painters paint each on a picture of its own while the next is drawn.
   // Smaller pages paint in less time than the painters take to set up the
@@ -382,8 +383,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
   // is drawn on a thread of its own from the start, while the pages before it
   // (the front page) are drawn here: its picture, and those of the pages after
   // it, start decoding at once instead of after those pages.
-  const bool firstPictureAhead = threads == 1 && multipage && showPictures() && firstPicturePage > 0 &&
-                                 firstPicturePage < sequence.size();
+  const bool firstPictureAhead = threads == 1 && pictures && firstPicturePage > 0;
   // The pages drawn ahead of the writer: one a thread and one more (a
   // recorded page holds no picture until it is painted).
   const int sidesInFlight = recorded ? 0

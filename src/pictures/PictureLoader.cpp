@@ -80,8 +80,8 @@ bool jpegIsComplete(const QByteArray& data) {
 // photograph's megabytes, as an export reads every page's picture ahead. The
 // first part when it holds the headers up to the first scan and the last part
 // ends the file as jpegIsComplete() says; empty when the whole file must be
-// read to tell.
-QByteArray checkedJpegHead(QFile& f, qint64 size) {
+// read to tell. *pictureSize: the size its headers give.
+QByteArray checkedJpegHead(QFile& f, qint64 size, QSize* pictureSize) {
   constexpr qint64 kHead = qint64(256) << 10, kTail = qint64(64) << 10;
   if (size <= kHead + kTail) return {};
   QByteArray head = f.read(kHead);
@@ -90,10 +90,9 @@ QByteArray checkedJpegHead(QFile& f, qint64 size) {
   f.seek(0);
   const QByteArray scan("\xFF\xDA", 2), end("\xFF\xD9", 2);
   const qsizetype lastEnd = tail.lastIndexOf(end);
-  QSize headerSize;
   bool decodable = false;
   if (head.size() != kHead || tail.size() != kTail || head.indexOf(scan) < 0 || lastEnd < 0 ||
-      tail.indexOf(scan, lastEnd) >= 0 || !readJpegHeader(head, &headerSize, &decodable) || !decodable)
+      tail.indexOf(scan, lastEnd) >= 0 || !readJpegHeader(head, pictureSize, &decodable) || !decodable)
     return {};
   return head;
 }
@@ -302,8 +301,10 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
                          : readProblemMessage(fileName, problem),
                      openTitle);
     // A JPEG only checked is read whole only when its parts cannot tell.
-    QByteArray data = jpegHeaderOnly && jpegUnchecked && isJpegHeader(head) ? checkedJpegHead(f, info.size())
-                                                                            : QByteArray();
+    QSize jpegSize;
+    QByteArray data = jpegHeaderOnly && jpegUnchecked && isJpegHeader(head)
+                          ? checkedJpegHead(f, info.size(), &jpegSize)
+                          : QByteArray();
     const bool endsWell = !data.isEmpty();
     if (!endsWell) data = f.readAll();
     QBuffer buffer(&data);
@@ -321,12 +322,12 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
     // Qt's readers refuse pictures far smaller than the largest held (their
     // own allocation limit): the limit is the largest file held.
     reader.setAllocationLimit(int(kLargestPictureFile / (1024 * 1024)));
-    // A JPEG that is only checked takes its size from its own header: no
-    // format reader is loaded or asked for it.
-    QSize jpegSize;
-    bool decodable = false;
-    const bool checkOnly = jpegHeaderOnly && isJpegHeader(head) && readJpegHeader(data, &jpegSize, &decodable) &&
-                           decodable;
+    // A JPEG that is only checked takes its size from its own header (read
+    // already where its parts told it ends well): no format reader is loaded
+    // or asked for it.
+    bool decodable = endsWell;
+    const bool checkOnly = jpegHeaderOnly && isJpegHeader(head) &&
+                           (endsWell || readJpegHeader(data, &jpegSize, &decodable)) && decodable;
     const QSize size = checkOnly ? jpegSize : reader.size();
     long long n = headerPixelCount(fileName, head, false);
     if (size.isValid()) n = std::max(n, (long long)size.width() * size.height());
