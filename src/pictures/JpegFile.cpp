@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -23,7 +22,6 @@
 
 extern "C" {
 #include <jpeglib.h>
-#include <jerror.h>
 }
 
 namespace dw {
@@ -114,12 +112,21 @@ bool readJpegHeader(const QByteArray& data, QSize* size, bool* decodable) {
   });
 }
 
-bool getJPGSize(const QString& fileName, int& width, int& height) {
-  // Only the file's head up to the size is read.
+namespace {
+// A stream over the file, when it is a regular file that can be opened
+// (libjpeg's own source reads it); nullptr otherwise.
+FILE* openJpegStream(const QString& fileName) {
   FileProblem problem = FileProblem::None;
   const int fd = openRegularFile(fileName, problem);
   FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
   if (fd >= 0 && !file) ::close(fd);
+  return file;
+}
+}  // namespace
+
+bool getJPGSize(const QString& fileName, int& width, int& height) {
+  // Only the file's head up to the size is read.
+  FILE* file = openJpegStream(fileName);
   QSize size;
   const bool ok = file && withJpegSource(
                               nullptr, [&](jpeg_decompress_struct& cinfo) { jpeg_stdio_src(&cinfo, file); },
@@ -151,48 +158,6 @@ int jpegScaleFor(QSize full, QSize want) {
 }
 
 namespace {
-// A decompressor's source reading a file in pieces: a photograph is decoded
-// without its whole file held in memory. At the file's end (a file cut short)
-// it gives an end marker and warns, as the source over memory does.
-struct FilePieces {
-  jpeg_source_mgr mgr;
-  QIODevice* file;
-  JOCTET piece[64 * 1024];
-  static boolean fill(j_decompress_ptr cinfo) {
-    auto* self = reinterpret_cast<FilePieces*>(cinfo->src);
-    const qint64 n = self->file->read(reinterpret_cast<char*>(self->piece), sizeof self->piece);
-    if (n <= 0) {
-      WARNMS(cinfo, JWRN_JPEG_EOF);
-      self->piece[0] = 0xFF;
-      self->piece[1] = JPEG_EOI;
-      self->mgr.bytes_in_buffer = 2;
-    } else {
-      self->mgr.bytes_in_buffer = size_t(n);
-    }
-    self->mgr.next_input_byte = self->piece;
-    return TRUE;
-  }
-  static void skip(j_decompress_ptr cinfo, long count) {
-    jpeg_source_mgr* src = cinfo->src;
-    while (count > long(src->bytes_in_buffer)) {
-      count -= long(src->bytes_in_buffer);
-      fill(cinfo);
-    }
-    if (count > 0) {
-      src->next_input_byte += count;
-      src->bytes_in_buffer -= size_t(count);
-    }
-  }
-  static void none(j_decompress_ptr) {}
-  explicit FilePieces(QIODevice* f) : mgr{}, file(f) {
-    mgr.init_source = none;
-    mgr.fill_input_buffer = fill;
-    mgr.skip_input_data = skip;
-    mgr.resync_to_restart = jpeg_resync_to_restart;
-    mgr.term_source = none;
-  }
-};
-
 // Decodes with the decompressor that withSource gives the decode, its source
 // set (see decodeJpeg).
 template <typename WithSource>
@@ -240,13 +205,21 @@ QImage decodeJpeg(const QByteArray& data, int eighths, QString* error) {
   return decodeJpegFrom([&](auto decode) { return withDecompressor(data, error, decode); }, eighths, error);
 }
 
-QImage decodeJpeg(QIODevice& file, int eighths, QString* error) {
-  auto pieces = std::make_unique<FilePieces>(&file);
-  return decodeJpegFrom(
+QImage decodeJpegFile(const QString& fileName, int eighths, QString* error) {
+  FILE* file = openJpegStream(fileName);
+  if (!file) {
+    if (error) *error = QStringLiteral("the file cannot be read");
+    return QImage();
+  }
+  // Read in large pieces: a photograph's megabytes in few reads.
+  std::setvbuf(file, nullptr, _IOFBF, 64 * 1024);
+  const QImage image = decodeJpegFrom(
       [&](auto decode) {
-        return withJpegSource(error, [&](jpeg_decompress_struct& cinfo) { cinfo.src = &pieces->mgr; }, decode);
+        return withJpegSource(error, [&](jpeg_decompress_struct& cinfo) { jpeg_stdio_src(&cinfo, file); }, decode);
       },
       eighths, error);
+  std::fclose(file);
+  return image;
 }
 
 namespace {

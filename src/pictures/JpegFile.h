@@ -4,7 +4,6 @@
 // writes at quality 100. A file is replaced only once the new one is complete
 // (the old file keeps its permissions; the new modification time stands).
 #include <QByteArray>
-#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -37,8 +36,8 @@ QSize jpegScaledSize(QSize full, int eighths);
 // At 8 the pixels equal the platform's JPEG reader's. Null on failure (error
 // set), also when the decoder warned of corrupt data (a file cut short).
 QImage decodeJpeg(const QByteArray& data, int eighths, QString* error = nullptr);
-// The same, read from the open file in pieces.
-QImage decodeJpeg(QIODevice& file, int eighths, QString* error = nullptr);
+// The same, read from the file (only a regular file) as it is decoded.
+QImage decodeJpegFile(const QString& fileName, int eighths, QString* error = nullptr);
 
 // JPEG data of 24-bit blue-green-red rows, bottom row first, rows padded to
 // stride bytes. Empty on failure (error set).

@@ -14,13 +14,6 @@
 
 namespace dw {
 
-namespace {
-QImage decodeJpegFile(const QString& file, int eighths, QString* error = nullptr) {
-  QFile f;
-  return openRegularFile(f, file) ? decodeJpeg(f, eighths, error) : QImage();
-}
-}  // namespace
-
 PictureCache& pictureCache() {
   static PictureCache cache;
   return cache;

@@ -1,7 +1,6 @@
 // The picture cache at scale: pictures decoded at the size they are drawn at,
 // a changed file seen at the next draw, an unchanged one decoded once, and
 // the store bounded by its limits.
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -191,26 +190,19 @@ TEST_F(PictureCacheScale, ABackgroundDecodeGivesTheSamePixelsAndCountsOnce) {
   EXPECT_EQ(drawPage(b, false), fresh);
 }
 
-TEST(JpegScale, AFileDecodedInPiecesIsTheDecodeOfItsWholeData) {
-  // Larger than a piece the file is read in, at every scale; cut short, it
-  // fails as its data in memory does.
+TEST(JpegScale, AFileDecodedAsItIsReadIsTheDecodeOfItsWholeData) {
+  // Larger than the pieces the file is read in, at every scale; cut short, it
+  // fails as its data in memory does, and so does an empty file or a folder.
+  const QString dir = test::freshFolder("jpegfile");
   const QByteArray jpeg = encoded(photo(1203, 917, 3), "JPEG");
   ASSERT_GT(jpeg.size(), 2 * 64 * 1024);
-  for (int m = 1; m <= 8; ++m) {
-    QBuffer file;
-    file.setData(jpeg);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(decodeJpeg(file, m), decodeJpeg(jpeg, m)) << m;
+  const QString whole = write(dir, "whole.jpg", jpeg);
+  for (int m = 1; m <= 8; ++m) EXPECT_EQ(decodeJpegFile(whole, m), decodeJpeg(jpeg, m)) << m;
+  for (const QString& bad : {write(dir, "cut.jpg", jpeg.left(jpeg.size() / 2)), write(dir, "empty.jpg", QByteArray()), dir}) {
+    QString error;
+    EXPECT_TRUE(decodeJpegFile(bad, 8, &error).isNull()) << bad.toStdString();
+    EXPECT_FALSE(error.isEmpty()) << bad.toStdString();
   }
-  QBuffer cut;
-  cut.setData(jpeg.left(jpeg.size() / 2));
-  ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
-  QString error;
-  EXPECT_TRUE(decodeJpeg(cut, 8, &error).isNull());
-  EXPECT_FALSE(error.isEmpty());
-  QBuffer empty;
-  ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(decodeJpeg(empty, 8, &error).isNull());
 }
 
 TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSamePixels) {
