@@ -52,6 +52,8 @@ PagePosition goToPage(int type, PagePosition at, int n, bool iso) {
   } else {
     at.page = std::clamp(n, 0, 12);
     if (p == PageModel::TwoMonths && at.page >= 2 && at.page % 2 == 0) at.page -= 1;
+    // The Advent planner has its front page and December's page only.
+    if (p == PageModel::December && at.page >= 1) at.page = 12;
   }
   return at;
 }

@@ -37,6 +37,9 @@ WizardChoices initialWizardChoices() {
   c.sunStart = m.mnuAmerican.checked;
   c.easter = m.mnuEasterMark.checked;
   c.pesach = m.mnuPesachMark.checked;
+  // As every other switch: the wizard that opens over a calendar at the start
+  // must not turn its moon phases off on Done.
+  c.moon = m.mnuDLMoon.checked;
   for (int i = 0; i < 3; ++i) {
     c.weekNumbers[std::size_t(i)] = m.mnuDLWeekNos[std::size_t(i)].checked;
     c.daylightSaving[std::size_t(i)] = m.mnuDLdaylightsaving[std::size_t(i)].checked;

@@ -42,7 +42,7 @@ struct WizardChoices {
 
 // The choices as the wizard opens: the open calendar's type, year, colours,
 // pictures and labels, and the menus' day-label and week switches (the moon
-// phases start off).
+// phases among them).
 WizardChoices initialWizardChoices();
 
 // The caption of national holiday menu entry i ("-" for the separator).

@@ -330,7 +330,7 @@ TEST_F(CalendarFileTest, HandWrittenBilingualFixtureLoads) {
   EXPECT_EQ(d.EasterDate, getEaster(2026));
   EXPECT_FALSE(d.DocumentChanged);
   EXPECT_EQ(documentHost().caption(), QStringLiteral("Daywright [") + fixture + u']');
-  EXPECT_EQ(view().PageIndex, 1);
+  EXPECT_EQ(view().PageIndex, 12);  // the Advent planner opens on its one page, December's
   EXPECT_EQ(app().CharSetFactor, 1.0f);
 
   // Saved again, the file stays in code page 1251 and still says Roman numerals.

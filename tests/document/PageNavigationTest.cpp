@@ -79,6 +79,8 @@ TEST(PageNavigation, GoToPageAndWeek) {
       {2, {2030, 1, 1}, 4, {2030, 3, 1}},     // a two-month page's second month
       {2, {2030, 1, 1}, 12, {2030, 11, 1}},
       {0, {2030, 0, 1}, 5, {2030, 1, 1}},     // one page a year: page 1
+      {19, {2030, 0, 1}, 1, {2030, 12, 1}},   // the Advent planner's one page is December's
+      {19, {2030, 12, 1}, 0, {2030, 0, 1}},
       {11, {2030, 1, 53}, 0, {2030, 0, 52}},  // the week is brought into 1-52 first
       {11, {2030, 0, 9}, 20, {2030, 1, 20}},
       {12, {2030, 0, 9}, 20, {2030, 1, 19}},  // the odd week of the pair

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "ProgramState.h"
@@ -34,6 +35,7 @@
 #include "shell/LocaleCheck.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PagePicture.h"
+#include "wizard/WizardBuild.h"
 
 using namespace dw;
 
@@ -57,12 +59,14 @@ class MainWindow : public ::testing::Test {
   }
   // A fresh program run: the document, view and menus as at program start.
   Form1& load(const QString& commandLine = QString()) { return test::loadFreshWindow(form, commandLine); }
-  // A saved calendar of the type for the year.
-  QString savedCalendar(int type, int year) {
+  // A saved calendar of the type for the year, with what setUp gives it.
+  QString savedCalendar(int type, int year, const std::function<void()>& setUp = nullptr,
+                        const QString& name = QStringLiteral("Mine")) {
     load();
     doc().CalenderType = type;
     doc().Year = year;
-    doc().FilePath = test::freshFolder(QStringLiteral("cal")) + QStringLiteral("/Mine.cld");
+    if (setUp) setUp();
+    doc().FilePath = test::freshFolder(QStringLiteral("cal")) + u'/' + name + QStringLiteral(".cld");
     EXPECT_TRUE(SaveAll());
     const QString path = doc().FilePath;
     form.reset();
@@ -151,6 +155,60 @@ TEST_F(MainWindow, StartUpOpensTheCommandLineFileElseTheLastFile) {
   EXPECT_TRUE(doc().FilePath.isEmpty());
   EXPECT_EQ(doc().CalenderType, 1);
   EXPECT_TRUE(menus().mnuLastFile.checked);
+}
+
+// Each calendar opened after another (on the command line, from the
+// previous-files list, with File > Open) is shown at once as a later redraw
+// shows it: its own page, extra text, month label and day-label switches,
+// nothing of the calendar before.
+TEST_F(MainWindow, EachOpenedCalendarIsFirstDrawnWithItsOwnSettings) {
+  test::ScriptedResponder r;
+  test::ScriptedDialogs dialogs;
+  const QString moons = savedCalendar(3, 2029, [] { menus().mnuDLMoon.checked = true; }, QStringLiteral("Moons"));
+  const QString planner = savedCalendar(0, 2031, [] { doc().ExtraText[1] = QStringLiteral("Club dates"); },
+                                        QStringLiteral("Planner"));
+  const QString advent = savedCalendar(19, 2030, nullptr, QStringLiteral("Advent"));
+  const QString plain = savedCalendar(1, 2028, nullptr, QStringLiteral("Plain"));
+  auto pageWithLabel = [&]() -> std::pair<QImage, QString> { return {form->Pic1->image, form->LabelMonth->text()}; };
+  // What the window shows once the open has ended, and what a redraw then shows.
+  auto expectFirstDrawFinal = [&](const QString& path, const QString& label) {
+    QApplication::processEvents();
+    ASSERT_EQ(doc().FilePath, path);
+    const auto [first, firstLabel] = pageWithLabel();
+    form->drawCalendar(true);
+    EXPECT_EQ(first, form->Pic1->image) << path.toStdString();
+    EXPECT_EQ(firstLabel, label) << path.toStdString();
+    EXPECT_EQ(form->LabelMonth->text(), label) << path.toStdString();
+  };
+
+  load(moons);
+  expectFirstDrawFinal(moons, QStringLiteral("January"));
+  EXPECT_TRUE(menus().mnuDLMoon.checked);
+  EXPECT_TRUE(act("mnuDLMoon")->isChecked());
+  // The wizard that opens over it at the start begins with its switches: Done
+  // without a change keeps the moon phases.
+  EXPECT_TRUE(initialWizardChoices().moon);
+  buildCalendar(initialWizardChoices());
+  EXPECT_TRUE(menus().mnuDLMoon.checked);
+  doc().DocumentChanged = false;
+  ASSERT_TRUE(Initiate(planner));
+  ASSERT_TRUE(Initiate(plain));
+
+  // October of a month calendar, then the planner from the previous files.
+  form->mnuGTMonth_Click(10);
+  ASSERT_EQ(form->LabelMonth->text(), QStringLiteral("October"));
+  int index = -1;
+  for (int i = 0; i < 4; ++i)
+    if (menus().mnuPrevFiles[i].caption == planner) index = i;
+  ASSERT_GE(index, 0);
+  form->mnuPrevFiles_Click(index);
+  expectFirstDrawFinal(planner, QStringLiteral("January"));
+  EXPECT_FALSE(menus().mnuDLMoon.checked);
+
+  // The Advent planner with File > Open: its one page is December's.
+  dialogs.openFiles.push_back(advent);
+  form->OpenCldFile();
+  expectFirstDrawFinal(advent, QStringLiteral("December"));
 }
 
 TEST_F(MainWindow, OpeningACalendarForgetsThePicturesOfThePreviousOne) {

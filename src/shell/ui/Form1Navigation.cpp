@@ -75,6 +75,8 @@ bool Form1::gtMonth(int n) {
   if (isSinglePageType(type)) {
     v.PageIndex = goToPage(type, shownPosition(), n, isoWeeks()).page;
     action(QStringLiteral("mnuFrontPage"))->setVisible(false);
+    // Names the year's page, not the page of the calendar shown before.
+    showMonthLabel();
     drawCalendar(true);
     return true;
   }
