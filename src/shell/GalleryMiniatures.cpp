@@ -28,6 +28,12 @@ namespace dw {
 
 namespace {
 
+// Miniatures are drawn this many times wider and scaled down smoothly, so
+// that a hairline of the page (a pixel at 100 %) stays a hairline in the
+// miniature instead of a whole pixel, a bar beside type a tenth of its size.
+// Part of the cache file's name: a change here draws them again.
+constexpr int kOversampling = 4;
+
 // A new calendar of the type, built and drawn as a value of its own without
 // the main window and without the open calendar's pictures: the open
 // calendar, the window's page and the page-element marks stay as they are.
@@ -40,14 +46,19 @@ QImage drawMiniature(int type, int widthPx) {
   const DocumentHostScope host(quiet);
   // The type's first page after the front page (its first week, December of the Advent planner).
   const PageRequest shown = shownPageRequest();
-  return drawExportPageAtWidth(shown.goneTo(pageRun(type).first, 0), widthPx);
+  const QImage page = drawExportPageAtWidth(shown.goneTo(pageRun(type).first, 0), widthPx * kOversampling);
+  return page.isNull() ? page : page.scaledToWidth(widthPx, Qt::SmoothTransformation);
 }
 
 }  // namespace
 
 QString galleryMiniatureFile(int type, int widthPx) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  return folder + QStringLiteral("/gallery/miniature-%1-%2-w%3.png").arg(programVersionText()).arg(type).arg(widthPx);
+  return folder + QStringLiteral("/gallery/miniature-%1-%2-w%3x%4.png")
+                      .arg(programVersionText())
+                      .arg(type)
+                      .arg(widthPx)
+                      .arg(kOversampling);
 }
 
 QImage galleryMiniature(int type, int widthPx) {

@@ -1,6 +1,8 @@
 // The template gallery: its tabs and miniatures, the four retain boxes, the
 // save offer and Cancel.
 #include <QCheckBox>
+#include <QImage>
+#include <algorithm>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,27 @@ TEST_F(GalleryTest, DrawingTheMiniaturesLeavesTheOpenCalendarAsItWas) {
   }
   EXPECT_FALSE(galleryMiniature(23, 110).isNull());
   EXPECT_GT(QFileInfo(file).size(), 100);
+}
+
+// A miniature is its page made small: the week-column rules of type 9, a
+// pixel wide on the page at 100 %, stay faint hairlines in the miniature
+// instead of dark bars down the block.
+TEST_F(GalleryTest, AMiniatureDrawsThePagesRulesAsHairlines) {
+  QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+  const QImage mini = galleryMiniature(9, 110).convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_EQ(mini.width(), 110);
+  int longestDarkRun = 0, faintRulePixels = 0;
+  for (int x = 0; x < mini.width(); ++x) {
+    int run = 0;
+    for (int y = 0; y < mini.height(); ++y) {
+      const int v = qGray(mini.pixel(x, y));
+      run = v < 80 ? run + 1 : 0;
+      longestDarkRun = std::max(longestDarkRun, run);
+      if (v >= 80 && v < 240) ++faintRulePixels;
+    }
+  }
+  EXPECT_LT(longestDarkRun, 8);
+  EXPECT_GT(faintRulePixels, 100);  // the rules and the type are there, drawn thin
 }
 
 // A cache entry that is not a regular file is damaged: a link, a FIFO or an
