@@ -12,6 +12,25 @@
 
 namespace dw {
 
+namespace {
+std::array<double, kFontElements>& elementFontScales() {
+  thread_local std::array<double, kFontElements> scales = [] {
+    std::array<double, kFontElements> ones;
+    ones.fill(1.0);
+    return ones;
+  }();
+  return scales;
+}
+}  // namespace
+
+ElementFontScale::ElementFontScale(std::initializer_list<int> elements, double factor)
+    : previous_(elementFontScales()) {
+  for (int e : elements)
+    if (e >= 0 && e < kFontElements) elementFontScales()[std::size_t(e)] *= factor;
+}
+
+ElementFontScale::~ElementFontScale() { elementFontScales() = previous_; }
+
 void SetElementFont(DrawTarget& target, int element, bool keepSize) {
   if (element < 0 || element >= kFontElements) return;
   const ElementFontRecord& f = doc().ElementFont[std::size_t(element)];
@@ -26,7 +45,8 @@ void SetElementFont(DrawTarget& target, int element, bool keepSize) {
     target.Font.Size = remembered;
   } else {
     const float s = float(std::max(f.Size, 4)) * float(target.fontZoom());
-    target.Font.Size = s;
+    const double scale = elementFontScales()[std::size_t(element)];
+    target.Font.Size = scale == 1.0 ? s : float(s * scale);
   }
 }
 

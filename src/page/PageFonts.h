@@ -5,9 +5,12 @@
 // title position. All of them work on any drawing target.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <initializer_list>
 
 #include "base/VbDate.h"
 #include "canvas/DrawTarget.h"
+#include "document/Document.h"
 
 namespace dw {
 
@@ -17,6 +20,20 @@ namespace dw {
 // carry (the screen zoom; 1 on the printer). The floor applies to the stored
 // size, so screen and paper lay out alike at every zoom.
 void SetElementFont(DrawTarget& target, int element, bool keepSize = false);
+
+// While it lives, SetElementFont on this thread sets the given elements at
+// factor times their size: a template fits the texts of a room it cannot
+// make larger (the day rows of a column) to that room. Scopes nest.
+class ElementFontScale {
+ public:
+  ElementFontScale(std::initializer_list<int> elements, double factor);
+  ~ElementFontScale();
+  ElementFontScale(const ElementFontScale&) = delete;
+  ElementFontScale& operator=(const ElementFontScale&) = delete;
+
+ private:
+  std::array<double, kFontElements> previous_;
+};
 
 // A frame in the border colour, 1.5 x Border Style pixels wide (2 or 3). Moves
 // the current position to the start of the next line first; afterwards the

@@ -109,6 +109,16 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool adj
     [&] {
       const int days = daysInMonth(page.month, page.year);
       const double rowH = vbRoundHalfEven(cal.Height / days);
+      // A font whose line would not fit between a row's two rules with a
+      // little room is drawn at the size that fits.
+      auto fitted = [&](int font) {
+        SetElementFont(target, font);
+        const double line = target.TextHeight(QStringLiteral("Wy")), room = 0.85 * rowH;
+        return line > room && line > 0 ? room / line : 1.0;
+      };
+      const ElementFontScale weekdayFit({kFontWeekday}, fitted(kFontWeekday));
+      const ElementFontScale weekendFit({kFontWeekend}, fitted(kFontWeekend));
+      const ElementFontScale labelFit({kFontDayLabel}, fitted(kFontDayLabel));
       const double right = vbRoundHalfEven(cal.Left + cal.Width);
       const double lineLeft = adjacent ? cal.Left + 0.76 * cal.Width : cal.Left;
       const double colX = adjacent ? vbRoundHalfEven(lineLeft) : cal.Left;
@@ -136,7 +146,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool adj
       // the block's top and bottom.
       row.labelStyle.box = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
       const MonthGrid rows = MonthGrid::of(page.year, page.month, colX, cal.Top, right - colX, rowH, WeekLayout::DayRows);
-      drawDayRows(target, style, rows, lineLeft, right, page.year, page.month, yearOffset, bilingual, marks);
+      drawDayRows(target, style, rows, lineLeft, right, page.year, page.month, yearOffset, bilingual, marks, true);
     },
   };
   if (adjacent) {

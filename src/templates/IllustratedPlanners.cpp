@@ -118,16 +118,14 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset) {
       if (rowHeight < 0.7 * target.TextHeight(QStringLiteral("Wy")))
         msgBox(insufficientSpaceText(), vbOKOnly | vbInformation, QStringLiteral("Insufficient Space"));
     },
-    // The zones of the weekday names, measured in the heading font.
+    // The zones of the weekday names, measured in the day fonts they are
+    // drawn in: a name ends before its number, a second language's name a
+    // blank before the first writing column. Rounded as the names' columns are.
     [&] {
+      const std::initializer_list<int> dayFonts = {kFontWeekend, kFontWeekday};
+      nameWidth = whole(widestDrawnDayName(target, 0, dayFonts, QString()));
+      if (bilingual) nameWidth2 = whole(widestDrawnDayName(target, 1, dayFonts, QStringLiteral(" ")));
       SetElementFont(target, kFontHeadings);
-      // Rounded as the names' columns are.
-      nameWidth = whole(widestWeekdayName(target, 0));
-      if (bilingual) {
-        target.Font.Charset = d.LanguageCharSet[1];
-        nameWidth2 = whole(widestWeekdayName(target, 1));
-        SetElementFont(target, kFontHeadings);
-      }
     },
     [&] {
       if (d.NumCols <= 0) d.NumCols = 5;

@@ -817,14 +817,20 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
 }
 
 void drawDayRows(DrawTarget& target, const DayCellStyle& style, const MonthGrid& rows, double lineLeft,
-                 double lineRight, int year, int month, int yearOffset, bool bilingual, const MonthMarks& marks) {
+                 double lineRight, int year, int month, int yearOffset, bool bilingual, const MonthMarks& marks,
+                 bool betweenRules) {
   const WritingColumns& cols = style.row.columns;
   const bool underColumns = style.row.inColumns;
   const uint32_t borderColour = uint32_t(doc().BorderColor) & 0xFFFFFF;
   double overflow = 0;
   for (int day = 1, n = daysInMonth(month, year); day <= n; ++day) {
-    drawDayCell(target, style, rows.cellLeft(day), rows.cellTop(day) + overflow, rows.colW, rows.rowH, year, month,
-                day, yearOffset, bilingual, marks);
+    double lead = 0;
+    if (betweenRules) {
+      setDayFont(target, dateSerial(year, month, day));
+      lead = std::max(0.0, (rows.rowH - target.TextHeight(QStringLiteral("Wy"))) / 2);
+    }
+    drawDayCell(target, style, rows.cellLeft(day), rows.cellTop(day) + overflow + lead, rows.colW, rows.rowH, year,
+                month, day, yearOffset, bilingual, marks);
     if (underColumns) {
       // The next row's top.
       const double foot = rows.cellTop(day + 1) + overflow;
@@ -838,7 +844,7 @@ void drawDayRows(DrawTarget& target, const DayCellStyle& style, const MonthGrid&
     }
     setDayFont(target, dateSerial(year, month, day));
     if (menus().mnuLayoutNoGrid.checked) continue;
-    const double y = target.CurrentY + target.TextHeight(QStringLiteral("1"));
+    const double y = betweenRules ? rows.cellTop(day + 1) : target.CurrentY + target.TextHeight(QStringLiteral("1"));
     target.Line(lineLeft, y, lineRight, y, target.ForeColor);
   }
 }
@@ -859,6 +865,20 @@ double elementLineHeight(DrawTarget& target, int element, bool whole) {
 double widestWeekdayName(DrawTarget& target, int lang, const QString& before) {
   double widest = 0;
   for (int i = 0; i < 7; ++i) widest = std::max(widest, getTextWidthAPI(target, before + DayInitial(i, false, lang)));
+  return widest;
+}
+
+double widestDrawnDayName(DrawTarget& target, int lang, std::initializer_list<int> fonts, const QString& after) {
+  double widest = 0;
+  for (int font : fonts) {
+    SetElementFont(target, font);
+    if (lang == 1) target.Font.Charset = doc().LanguageCharSet[1];
+    const double blank = after.isEmpty() ? 0 : getTextWidthAPI(target, after);
+    for (int i = 0; i < 7; ++i) {
+      const QString name = DayInitial(i, false, lang);
+      widest = std::max(widest, std::max(getTextWidthAPI(target, name), target.textExtent(name).inkRight) + blank);
+    }
+  }
   return widest;
 }
 

@@ -383,9 +383,11 @@ void drawMonthDays(DrawTarget& target, const DayCellStyle& style, const MonthGri
 // lineRight one "1" below the row's top in the day's colour (none with "No
 // Grid Lines"), or, with the style's writing columns, under each column at
 // the row's foot in the border colour; there a row whose labels run below its
-// foot pushes the later rows down.
+// foot pushes the later rows down. With betweenRules the line under a row
+// stands at its foot and the row's text is centred between its two lines.
 void drawDayRows(DrawTarget& target, const DayCellStyle& style, const MonthGrid& rows, double lineLeft,
-                 double lineRight, int year, int month, int yearOffset, bool bilingual, const MonthMarks& marks);
+                 double lineRight, int year, int month, int yearOffset, bool bilingual, const MonthMarks& marks,
+                 bool betweenRules = false);
 
 // ---- Headings, block, grid lines ----
 
@@ -410,6 +412,12 @@ void weekdayHeadings(DrawTarget& target, std::initializer_list<double> lefts, do
 // (DayInitial(i, false, lang)) in the current font, each measured with
 // before in front of it.
 double widestWeekdayName(DrawTarget& target, int lang, const QString& before = QString());
+// The widest short day name of language lang as the days draw it, in
+// whichever of the element fonts makes it widest, with after (a blank that
+// keeps it off what follows) measured in that font: a name's advance or,
+// where its glyphs reach further (a bold or italic face), its ink. The last
+// font stays set.
+double widestDrawnDayName(DrawTarget& target, int lang, std::initializer_list<int> fonts, const QString& after);
 
 // Moves LabCalArea onto the calendar block the user stored for all pages, or
 // onto the given rectangle in page twips when none is stored (or the stored

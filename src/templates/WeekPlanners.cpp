@@ -65,16 +65,22 @@ void drawDayRowLines(DrawTarget& target, double rowH, double dx) {
   if (dx != 0) drawGridLines(target, lines);
 }
 
-// The widest abbreviated day name of the first language in whichever of the
-// two day fonts makes it wider: the names are drawn in their day's font, so a
-// bolder weekend font must not bring a name up to its number.
-double widestDayName(DrawTarget& target) {
-  double widest = 0;
-  for (int font : {kFontWeekend, kFontWeekday}) {
-    SetElementFont(target, font);
-    widest = std::max(widest, widestWeekdayName(target, 0));
+// The column of the day numbers: the widest name in either day font and a
+// blank, so that neither a bolder weekend font nor a long name reaches its number.
+double dayNumberColumn(DrawTarget& target) {
+  return widestDrawnDayName(target, 0, {kFontWeekend, kFontWeekday}, QStringLiteral(" "));
+}
+
+// The top of a week's picture: half a title line under the extra text's
+// default top, and lower where a page's extra text there reaches further,
+// so that the picture starts a quarter line under the text.
+double pictureTopUnderText(DrawTarget& target, std::initializer_list<int> pages, double textTop, double titleH) {
+  double top = textTop + 0.5 * titleH;
+  for (int slot : pages) {
+    const double bottom = defaultExtraTextBottom(target, slot, textTop);
+    if (bottom > textTop) top = std::max(top, bottom + target.TextHeight(QStringLiteral("W")) / 4);
   }
-  return widest;
+  return top;
 }
 
 struct CornerWidths {
@@ -263,7 +269,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual) {
   std::vector<std::function<void()>> steps = weekHeadSteps(target, h, false);
 
   steps.insert(steps.end(), {
-    [&] { pictureTop = M[1] + 1.5 * h.titleH; },
+    [&] { pictureTop = pictureTopUnderText(target, {h.wk.page}, M[1] + h.titleH, h.titleH); },
     [&] { drawPagePicture(target, h.wk.page, pictureTop); },
     [&] { drawLogoGraphics(target, 0, kLogoTopRight); },
     // The year; the next year on a last page that is week 1 of the next year.
@@ -275,10 +281,9 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual) {
       drawDayRowLines(target, rowH, 0);
     },
     [&] {
-      const double widest = widestDayName(target);
+      const double dayColumn = dayNumberColumn(target);
       SetElementFont(target, kFontWeekend);
       setDayFont(target, h.wk.day(0));
-      const double dayColumn = widest + getTextWidthAPI(target, QStringLiteral(" "));
       DayCellStyle st = weekRow(cal.Left, dayColumn, bilingual);
       st.row.month.gap = QStringLiteral("88  ");
       st.row.labelLine = DayCellStyle::Row::LabelLine::Second;
@@ -320,7 +325,8 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual) {
     },
     [&] {
       templateDrawSetup(target);
-      pictureTop = M[1] + 1.5 * titleH;
+      pictureTop = halves == 2 ? pictureTopUnderText(target, {weeks[0].page, weeks[1].page}, M[1] + titleH, titleH)
+                               : pictureTopUnderText(target, {weeks[0].page}, M[1] + titleH, titleH);
     },
     // Each half's picture at the band's height centred in its half, or at the
     // half's width at the top of the band.
@@ -361,17 +367,13 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual) {
       drawDayRowLines(target, rowH, halves == 2 ? dxRight : 0);
     },
     [&] {
-      double dayColumn = widestDayName(target);
+      const double dayColumn = dayNumberColumn(target);
+      // Both weeks' rows and corners start on the same line, measured in the weekend font.
+      SetElementFont(target, kFontWeekend);
+      const double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
       for (int i = 0; i < halves; ++i) {
         const double x0 = cal.Left + i * dxRight;
-        SetElementFont(target, kFontWeekend);
-        double rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
         const CornerWidths corner = drawWeekCorner(target, x0 + cal.Width, rowY, weeks[i].number);
-        if (i == 0) {
-          // The blank and the left week's rows are measured in the rule's 6-point type.
-          dayColumn += getTextWidthAPI(target, QStringLiteral(" "));
-          rowY = vbRoundHalfEven(cal.Top + target.TextHeight(QStringLiteral("W")) / 4);
-        }
         DayCellStyle st = weekRow(x0, dayColumn, bilingual);
         st.row.month.gap = QStringLiteral("88 *");
         st.row.monthFit = 0.6 * cal.Width;

@@ -188,14 +188,6 @@ RecordingTarget drawTypePage(const TypePage& p) {
   return drawPage(p.page);
 }
 
-// Where a text's letters are seen: the box of its glyphs (rotated texts: of
-// their line), cut to its clip.
-QRectF inkOf(const DrawRecord& r) {
-  QRectF ink = r.angle != 0 ? QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2))
-                            : QRectF(QPointF(r.inkLeft, r.inkTop), QPointF(r.inkRight, r.inkBottom));
-  return r.clip.isEmpty() ? ink : ink.intersected(r.clip);
-}
-
 // The characters of a user's label the cells of the type show (0: all).
 int userLabelLimit(int type) {
   switch (type) {
@@ -210,9 +202,9 @@ int userLabelLimit(int type) {
 }
 
 // The faults of a page: texts cut through their letters by a clip, texts
-// whose letters cover another's, and the user's labels of the page's days
-// that are not drawn on it.
-QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit) {
+// whose letters cover another's or (with rules) a rule runs through, and the
+// user's labels of the page's days that are not drawn on it.
+QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit, bool rules = true) {
   QStringList faults;
   QVector<DrawRecord> texts;
   for (const DrawRecord& r : t.texts())
@@ -231,6 +223,8 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
         faults << QString("\"%1\" and \"%2\" overlap").arg(texts[i].text, texts[j].text);
     }
   }
+  if (rules)
+    for (const DrawRecord* r : textsCrossedByRules(t, kTouch)) faults << QString("\"%1\" is crossed by a rule").arg(r->text);
   for (const QString& label : ownLabels)
     if (std::none_of(texts.begin(), texts.end(), [&](const DrawRecord& r) {
           return showsLabel(r.text, limit > 0 ? label.left(limit) : label);
@@ -256,7 +250,8 @@ void expectLabelsFit(int type, double labelScale, bool marks) {
     }
   }
   for (const auto& [p, labels] : pages) {
-    const QStringList faults = pageFaults(drawTypePage(p), labels, userLabelLimit(type));
+    // Labels larger than their type's own may reach a rule of the cell below.
+    const QStringList faults = pageFaults(drawTypePage(p), labels, userLabelLimit(type), labelScale == 1.0);
     EXPECT_TRUE(faults.isEmpty()) << "page " << p.page << " week " << p.week << ":\n  "
                                   << faults.join("\n  ").toStdString();
   }
@@ -278,9 +273,13 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
     t.CurrentY = 5000;
     APIPrint(t, "Family dinner", false);
   }
+  // A rule under "Anna 4…" touches nothing; one through its letters is a fault.
+  const double under = textRecord(t, "Anna 4…")->inkBottom + 10;
+  t.Line(900, under, 3000, under, 0);
+  t.Line(900, 3000 + t.TextHeight("A") / 2, 3000, 3000 + t.TextHeight("A") / 2, 0);
   EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
             QStringList({"\"Family dinner\" is cut by its clip", "\"Oma\" and \"Opa\" overlap",
-                         "\"Allerheiligen\" is not shown"}));
+                         "\"Anna 4…\" is crossed by a rule", "\"Allerheiligen\" is not shown"}));
 }
 
 TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnother) {

@@ -10,6 +10,7 @@
 #include "base/DateRules.h"
 #include "calendar/FeastNames.h"
 #include "page/MonthNames.h"
+#include "language/LanguageServices.h"
 #include "templates/IllustratedPlanners.h"
 #include "templates/TemplateKit.h"
 #include "templates/TemplateDispatch.h"
@@ -393,4 +394,30 @@ TEST(IllustratedPlanners, ADamagedPictureLeavesNoPictureOfAnotherPage) {
     EXPECT_EQ(pictures(redraw()), 0) << type;
     EXPECT_EQ(box.messages.size(), 1) << type;
   }
+}
+
+// Type 20 bilingual, its day fonts wider than the headings' font: the second
+// language's day names end a blank before the first writing column's rules,
+// the first language's before their numbers.
+TEST(IllustratedPlanners, DayNamesStandClearOfTheWritingRules) {
+  setUpMonthPageOfType(20, 1, false);
+  doc().LanguageLCID = {1033, 1031};
+  doc().ElementFont[kFontHeadings].Size = 10;
+  doc().ElementFont[kFontWeekend].Size = doc().ElementFont[kFontWeekday].Size = 16;
+  doc().ElementFont[kFontWeekend].Bold = true;
+  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+  T20MonthPlanner3(t, true, 0);
+  double rulesLeft = 1e9;
+  for (const DrawRecord& r : t.records)
+    if (r.type == DrawRecord::Line && r.y1 == r.y2) rulesLeft = std::min(rulesLeft, std::min(r.x1, r.x2));
+  int seconds = 0;
+  for (const DrawRecord& r : t.texts()) {
+    for (int k = 0; k < 7; ++k) {
+      if (r.text != DayInitial(k, false, 1)) continue;
+      t.Font = r.font;
+      EXPECT_LE(r.inkRight + getTextWidthAPI(t, QStringLiteral(" ")), rulesLeft + 1) << r.text.toStdString();
+      ++seconds;
+    }
+  }
+  EXPECT_EQ(seconds, 31);
 }

@@ -65,6 +65,38 @@ inline const DrawRecord* labelRecord(const RecordingTarget& t, const QString& la
   return nullptr;
 }
 
+// Where a text's letters are seen: the box of its glyphs (rotated texts: of
+// their line), cut to its clip.
+inline QRectF inkOf(const DrawRecord& r) {
+  QRectF ink = r.angle != 0 ? QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2))
+                            : QRectF(QPointF(r.inkLeft, r.inkTop), QPointF(r.inkRight, r.inkBottom));
+  return r.clip.isEmpty() ? ink : ink.intersected(r.clip);
+}
+
+// The texts a rule runs through: a level or upright line across the box of
+// their letters further than touch twips in from its edges (a text may stand
+// on a rule or touch one beside it).
+inline QVector<const DrawRecord*> textsCrossedByRules(const RecordingTarget& t, double touch) {
+  QVector<const DrawRecord*> crossed;
+  for (const DrawRecord& r : t.records) {
+    if (r.type != DrawRecord::Text || r.text.trimmed().isEmpty() || !(r.inkBottom > r.inkTop)) continue;
+    const QRectF ink = inkOf(r).adjusted(touch, touch, -touch, -touch);
+    if (ink.isEmpty()) continue;
+    for (const DrawRecord& line : t.records) {
+      if (line.type != DrawRecord::Line) continue;
+      const bool across = line.y1 == line.y2 && line.y1 > ink.top() && line.y1 < ink.bottom() &&
+                          std::max(line.x1, line.x2) > ink.left() && std::min(line.x1, line.x2) < ink.right();
+      const bool down = line.x1 == line.x2 && line.x1 > ink.left() && line.x1 < ink.right() &&
+                        std::max(line.y1, line.y2) > ink.top() && std::min(line.y1, line.y2) < ink.bottom();
+      if (across || down) {
+        crossed.push_back(&r);
+        break;
+      }
+    }
+  }
+  return crossed;
+}
+
 // Everything drawn lies between the margins, give or take slack twips (the
 // rounding of seven column widths or rows).
 inline void expectInsideMargins(const RecordingTarget& t, double slack = 1) {

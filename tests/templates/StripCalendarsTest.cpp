@@ -322,17 +322,20 @@ TEST(ColumnCalendar, AdjacentMonthsAsSmallCalendarsAndTheYearAtTheFoot) {
   ASSERT_TRUE(year);
   EXPECT_NEAR((year->x1 + year->x2) / 2, M[0] + W / 8, 1);
   EXPECT_NEAR(year->y2, printer().heightTwips() - M[3], 1);
-  // The day column in the right quarter, one row per day down the block.
+  // The day column in the right quarter, one row per day down the block,
+  // each day's text within its row.
   const double rowH = std::round(cal.Height / 31);
   const DrawRecord* first = textRecord(t, DayInitial(4, false, 0));  // Friday the 1st
   ASSERT_TRUE(first);
   EXPECT_EQ(first->x1, std::round(cal.Left + 0.76 * cal.Width));
-  EXPECT_EQ(first->y1, cal.Top);
+  EXPECT_GE(first->y1, cal.Top);
+  EXPECT_LE(first->y2, cal.Top + rowH);
   const DrawRecord* last = nullptr;
   for (const DrawRecord& r : t.records)
     if (r.type == DrawRecord::Text && r.text == "31" && r.x1 > first->x1) last = &r;
   ASSERT_TRUE(last);
-  EXPECT_EQ(last->y1, cal.Top + 30 * rowH);
+  EXPECT_GE(last->y1, cal.Top + 30 * rowH);
+  EXPECT_LE(last->y2, cal.Top + 31 * rowH);
 }
 
 TEST(ColumnCalendar, EasterStandsOnItsOwnRowAtTheColumnsRightEdge) {
@@ -343,7 +346,9 @@ TEST(ColumnCalendar, EasterStandsOnItsOwnRowAtTheColumnsRightEdge) {
     const ElementMarker& cal = pageElements().LabCalArea;
     const DrawRecord* easter = textRecord(t, "Easter");
     ASSERT_TRUE(easter) << c.type;
-    EXPECT_EQ(easter->y1, cal.Top + 27 * std::round(cal.Height / 31)) << c.type;
+    const double rowH = std::round(cal.Height / 31);
+    EXPECT_GE(easter->y1, cal.Top + 27 * rowH) << c.type;
+    EXPECT_LE(easter->y2, cal.Top + 28 * rowH) << c.type;
     EXPECT_NEAR(easter->x2, std::round(cal.Left + cal.Width), 1) << c.type;
   }
 }
@@ -442,4 +447,41 @@ TEST(StripCalendars, AwkwardPagesDrawWithoutError) {
       }
     }
   }
+}
+
+// The column calendars with day fonts too large for their rows (24 points,
+// as in the sample calendar) and at the size a new calendar gives them: every
+// row's texts stand between the rules above and below it, clear of both by a
+// quarter of their size (not with their baseline on the rule below, nor
+// their tops against the rule above), and none is crossed by one.
+TEST(ColumnCalendar, DayRowsStandBetweenTheirRules) {
+  for (const TypeCase& c : {kTypes[2], kTypes[3]})
+    for (int size : {12, 24})
+      for (bool bilingual : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << size << " points"
+                                        << (bilingual ? ", bilingual" : ""));
+        setUpMonthPageOfType(c.type, 1, false);
+        doc().ElementFont[kFontWeekend].Size = doc().ElementFont[kFontWeekday].Size = size;
+        menus().mnuDLMoon.checked = true;
+        const RecordingTarget t = drawMonthTemplate(c.draw, bilingual, 0);
+        QStringList faults;
+        for (const DrawRecord* r : textsCrossedByRules(t, 8)) faults << r->text + " crossed";
+        int rowTexts = 0;
+        for (const DrawRecord& r : t.texts()) {
+          if (r.text.trimmed().isEmpty() || !(r.inkBottom > r.inkTop)) continue;
+          double above = -1e9, below = 1e9;
+          for (const DrawRecord& line : t.records) {
+            if (line.type != DrawRecord::Line || line.y1 != line.y2) continue;
+            if (std::max(line.x1, line.x2) <= r.inkLeft || std::min(line.x1, line.x2) >= r.inkRight) continue;
+            if (line.y1 <= (r.inkTop + r.inkBottom) / 2) above = std::max(above, line.y1);
+            else below = std::min(below, line.y1);
+          }
+          if (below == 1e9) continue;  // not on a row
+          ++rowTexts;
+          const double clear = r.fontTwips / 4;
+          if (r.inkTop - above < clear || below - r.inkBottom < clear) faults << r.text;
+        }
+        EXPECT_GE(rowTexts, 31 * 2);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(" | ").toStdString();
+      }
 }

@@ -290,9 +290,9 @@ TEST(WeekPlanners, EasterEndsClearOfTheWeekNumber) {
   }
 }
 
-// On every day row the widest short day name stands a blank clear of the day
-// number, in a right-to-left language too: a blank of the number's font on
-// type 11, of the week rule's 6-point type on type 12.
+// On every day row the widest short day name stands a blank of the number's
+// font clear of the day number, in a right-to-left language and in a bold
+// day font too.
 TEST(WeekPlanners, DayNamesStandABlankClearOfTheNumber) {
   const struct {
     int lcid, charset;
@@ -317,7 +317,6 @@ TEST(WeekPlanners, DayNamesStandABlankClearOfTheNumber) {
             for (QChar c : number.text) digits = digits && c.isDigit();
             if (!digits || number.y1 != name.y1 || number.x1 < name.x1 || number.x1 > name.x2 + 2000) continue;
             t.Font = number.font;
-            if (type == 12) t.Font.Size = 6 * t.fontZoom();
             EXPECT_GE(number.x1 - name.x2, getTextWidthAPI(t, QStringLiteral(" ")) - 0.5)
                 << name.text.toStdString() << " " << number.text.toStdString();
             ++rows;
@@ -325,4 +324,35 @@ TEST(WeekPlanners, DayNamesStandABlankClearOfTheNumber) {
         }
         EXPECT_EQ(rows, type == 12 ? 14 : 7);
       }
+}
+
+// Type 12: both weeks' rows stand on the same lines, and a two-line extra
+// text under each year pushes its week's picture below it (the pictures
+// start under the text, a quarter line clear).
+TEST(WeekPlanners, TwoWeekPageRowsLevelAndPicturesUnderTheExtraText) {
+  setUpWeekPlanner(12, 2027, false, 11);
+  const QString picture = makePicture(QStringLiteral("week"), 400, 300);
+  doc().Picture[11] = doc().Picture[12] = picture;
+  doc().ExtraText[11] = QStringLiteral("First line\r\nsecond line");
+  doc().ExtraText[12] = QStringLiteral("Right week\r\ntwo lines");
+  menus().mnuGraphics.checked = true;
+  auto t = drawWeek(12);
+  const DrawRecord* left = textRecord(t, QStringLiteral("second line"));
+  const DrawRecord* right = textRecord(t, QStringLiteral("two lines"));
+  ASSERT_TRUE(left && right);
+  const double mid = printer().widthTwips() / 2;
+  int pictures = 0;
+  for (const DrawRecord& r : t.records) {
+    if (r.type != DrawRecord::Picture) continue;
+    EXPECT_GT(r.y1, (r.x1 < mid ? left : right)->y2) << r.x1;
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 2);
+  // Each left row's name stands level with the right row's of the same weekday.
+  QVector<double> lefts, rights;
+  for (const DrawRecord& r : t.texts())
+    for (int k = 0; k < 7; ++k)
+      if (r.text == DayInitial(k, false, 0)) (r.x1 < mid ? lefts : rights).push_back(r.y1);
+  ASSERT_EQ(lefts.size(), 7);
+  EXPECT_EQ(lefts, rights);
 }
