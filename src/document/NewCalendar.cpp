@@ -84,7 +84,7 @@ void openTemplate(int& type, bool retainColours, bool retainPictures) {
     const bool singlePage = isSinglePageType(type);
     if (!singlePage) {
       d.CalendarTitle = QStringLiteral("My\r\nCalendar\r\nTitle");
-      d.FPText = QStringLiteral("Double click\r\nHERE\r\nto edit this text.");
+      d.FPText = frontTextPlaceholder();
       d.TxTWidth[0] = d.TxTHeight[0] = 0;
       d.CalTitleWidth = d.CalTitleHeight = 0;
     }
@@ -176,6 +176,11 @@ void openTemplate(int& type, bool retainColours, bool retainPictures) {
 }
 
 }  // namespace
+
+const QString& frontTextPlaceholder() {
+  static const QString text = QStringLiteral("Double click\r\nHERE\r\nto edit this text.");
+  return text;
+}
 
 void OpenTemplate(int& type, bool retainColours) { openTemplate(type, retainColours, app().RetainPictures); }
 

@@ -36,6 +36,11 @@ class CalendarValueScope {
   PrinterScope printer_;
 };
 
+// The front-page text a new calendar starts with. While a calendar's text is
+// still this placeholder it is shown in the window only: printing, export and
+// publishing leave it out.
+const QString& frontTextPlaceholder();
+
 // Gives the ten element fonts the default sizes of the calendar type, scaled
 // to the printer's paper (0.7 for the East Asian character sets), at least 6.
 void setDefaultFontSizes();

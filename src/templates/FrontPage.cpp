@@ -10,6 +10,7 @@
 #include "document/Document.h"
 #include "document/PageRequest.h"
 #include "document/MenuState.h"
+#include "document/NewCalendar.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "page/PageLogos.h"
@@ -43,7 +44,7 @@ void drawLineBlock(DrawTarget& target, const QString& text, const ElementMarker&
 
 }  // namespace
 
-void drawFrontPage(DrawTarget& target) {
+void drawFrontPage(DrawTarget& target, bool inWindow) {
   const Document& d = doc();
   const MenuState& mn = menus();
   const auto& M = d.Margin;
@@ -175,7 +176,9 @@ void drawFrontPage(DrawTarget& target) {
         el.LabText[0].Move(r.left(), r.top(), r.width(), r.height());
       else
         el.LabText[0].Move(beside ? M[0] + aW : M[0], H - M[3] - t, aW, t);
-      if (!d.FPText.isEmpty()) drawLineBlock(target, d.FPText, el.LabText[0], mn.mnuFPTextAlign, strip, W);
+      const bool placeholder = d.FPText == frontTextPlaceholder();
+      if (!d.FPText.isEmpty() && (inWindow || !placeholder))
+        drawLineBlock(target, d.FPText, el.LabText[0], mn.mnuFPTextAlign, strip, W);
     },
     [&] {
       target.DrawWidth = 3;

@@ -7,7 +7,9 @@
 namespace dw {
 
 // Draws the front page and moves PicLab(0), LabTitle and LabText(0) (and
-// LabCalArea for the Advent planner) onto what it drew.
-void drawFrontPage(DrawTarget& target);
+// LabCalArea for the Advent planner) onto what it drew. The front text a new
+// calendar starts with is drawn only for the window (inWindow): paper, files
+// and published pages leave the untouched placeholder out, its block stays.
+void drawFrontPage(DrawTarget& target, bool inWindow = false);
 
 }  // namespace dw

@@ -6,7 +6,11 @@
 #include "TemplateFixture.h"
 #include "TestEnv.h"
 #include "templates/AdventGrid.h"
+#include "document/NewCalendar.h"
+#include "document/PageRequest.h"
+#include "page/PageElements.h"
 #include "templates/FrontPage.h"
+#include "templates/TemplateDispatch.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -196,4 +200,27 @@ TEST(FrontPage, AdventGridHasOneCellPerDayAndCandlesOnTheSundays) {
     EXPECT_EQ(column(numbers.last()), christmasColumn) << c.year;
   }
   EXPECT_EQ(vbDay(adventStart(2027)), 28);
+}
+
+// A new calendar's front text is the placeholder "Double click HERE to edit
+// this text.": the window shows it in its block, while paper, exported files
+// and published pages (drawn through drawPage) leave it out and keep the
+// block where the window has it. Once edited, the text is printed too.
+TEST(FrontPage, ThePlaceholderTextIsShownInTheWindowOnly) {
+  setUpFrontPage(1);
+  doc().FPText = frontTextPlaceholder();
+  auto window = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+  drawFrontPage(window, true);
+  const QRectF block = pageElements().LabText[0].rect();
+  EXPECT_NE(find(window, DrawRecord::Text, "HERE"), nullptr);
+  auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+  drawPage(shownPageRequest(), paper, nullptr);
+  EXPECT_EQ(find(paper, DrawRecord::Text, "HERE"), nullptr);
+  EXPECT_EQ(find(paper, DrawRecord::Text, "Double click"), nullptr);
+  EXPECT_NE(find(paper, DrawRecord::Text, "2027"), nullptr);  // the title stays
+  EXPECT_EQ(pageElements().LabText[0].rect(), block);
+  doc().FPText = "Double click\r\nHERE\r\nfor the garden";
+  auto edited = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+  drawPage(shownPageRequest(), edited, nullptr);
+  EXPECT_NE(find(edited, DrawRecord::Text, "HERE"), nullptr);
 }

@@ -192,7 +192,7 @@ void Form1::drawCalendar(bool fullRedraw) {
           e.PicLab[1].Visible = false;
           e.LabText[0].Visible = true;
           action(QStringLiteral("mnuPictureS"))->setVisible(true);
-          drawFrontPage(*t1);
+          drawFrontPage(*t1, true);
           t1->finish();
           Pic1->update();
           e.PicLab[0].Visible = true;
