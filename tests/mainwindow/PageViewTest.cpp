@@ -84,6 +84,8 @@ TEST_F(PageView, ExportedPagesAreThePagesTheWindowShows) {
     printer().orientation = orientation;
     doc().CalenderType = type;
     doc().Year = 2027;
+    // The front text of the user's own: the new calendar's placeholder is shown in the window only.
+    doc().FPText = QStringLiteral("Our year\r\nin pictures");
     form->updateTemplateMenus();
     const QString target = test::freshFolder(QStringLiteral("shown-pdf")) + QStringLiteral("/pages.pdf");
     app().CommandLineRequests = QStringList{QString(), target, QString(), QStringLiteral("oh")};
