@@ -8,12 +8,12 @@ namespace dw {
 // delivery, one row per gestation week 2 to 41, over the page picture.
 // An unset delivery date (or one the planner cannot lay out) becomes
 // 1 September 2004 and stays in the document.
-void T18YPObstetric(DrawTarget& target, bool reload);
+void T18YPObstetric(DrawTarget& target);
 
 // Type 19: the days from the first Sunday of Advent to Christmas Day in rows
 // from Sunday to Saturday, the Advent Sundays with their candles, each day
 // with its own picture, over the page picture (slot 26). It draws the page
 // shown (page 12), on the screen and on paper alike.
-void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload);
+void T19YPAdvent(DrawTarget& target, bool bilingual);
 
 }  // namespace dw

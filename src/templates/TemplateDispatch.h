@@ -15,7 +15,6 @@ namespace dw {
 struct TemplateCall {
   const PageRequest& page;  // the page drawn
   bool bilingual;           // the request's, false when drawn in the first language only
-  bool reload;              // read the page's pictures again
   int yearOffset() const { return page.yearOffset; }
 };
 using TemplateRoutine = void (*)(DrawTarget& target, const TemplateCall& call);
@@ -40,19 +39,19 @@ bool templateBuilt(int type);
 // firstLanguageOnly draws a bilingual calendar in its first language (the
 // overview's thumbnails of some types). The page elements and day labels read
 // the request (drawnPage()) while it is drawn.
-void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
+void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2,
                       bool firstLanguageOnly = false);
 
 // The drawing of one page, with no window: the day labels and moon phases of
 // the request's year, then the page's template (month pages) or the front
 // page (page 0). Export, print, the previews and the window share it; it
 // writes no view state.
-void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
+void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2,
               bool firstLanguageOnly = false);
 // The red cross of "Disable Calendar (for sample)" over a calendar page, when
 // the menu asks for it.
 void drawSampleCross(DrawTarget& target);
 // drawPage of the page the window shows (shownPageRequest()).
-void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly = false);
+void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool firstLanguageOnly = false);
 
 }  // namespace dw

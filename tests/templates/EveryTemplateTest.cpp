@@ -78,7 +78,7 @@ RecordingTarget drawPage(int page, int yearOffset = 0, int dpi = 600) {
   pageElements().reset();
   auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), dpi);
   app().PrintingInProgress = true;
-  drawShownPage(paper, nullptr, true);
+  drawShownPage(paper, nullptr);
   app().PrintingInProgress = false;
   return paper;
 }
