@@ -685,16 +685,16 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     return;
   }
 
-  // The room of the labels: from just under the ink of the number and its
-  // marks down to the cell's foot, which only descenders pass, or in open
-  // rows to just above the ink of the next row's number.
+  // The room of the labels: from under the ink of the number and its marks
+  // down to above the cell's foot, or in open rows to above the ink of the
+  // next row's number; clear of them by a gap of 0.15 of the label font
+  // where the lines stand in the room so, else 0.05.
   SetElementFont(target, kFontDayLabel);
-  const double gap = 0.05 * target.fontTwips();
-  const double roomTop = inkFoot + gap;
-  const double roomBottom = s.openRows ? numberTop + rowH + drop + numberInk.inkTop - gap : cellBottom;
-  auto standsIn = [&](double lineTop, const DrawTarget::TextExtent& e) {
-    return s.openRows ? lineTop + e.inkBottom <= roomBottom : lineTop + e.baseline <= roomBottom;
-  };
+  const double wideGap = 0.15 * target.fontTwips(), narrowGap = 0.05 * target.fontTwips();
+  double gap = wideGap;
+  auto roomTop = [&] { return inkFoot + gap; };
+  auto roomBottom = [&] { return (s.openRows ? numberTop + rowH + drop + numberInk.inkTop : cellBottom) - gap; };
+  auto standsIn = [&](double lineTop, const DrawTarget::TextExtent& e) { return lineTop + e.inkBottom <= roomBottom(); };
 
   // One line as it is drawn.
   struct LabelLine {
@@ -785,7 +785,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     const std::vector<LabelLine>& after = s.userFirst ? built : mine;
     lines.insert(lines.end(), after.begin(), after.end());
     if (lines.empty()) return lines;
-    double y = roomTop - lines.front().extent.inkTop;
+    double y = roomTop() - lines.front().extent.inkTop;
     for (const LabelLine& l : lines) {
       if (!standsIn(y, l.extent)) return std::nullopt;
       y += l.height;
@@ -793,21 +793,25 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     return lines;
   };
 
-  // Where the lines do not stand in the room at the label font's size, they
-  // are set smaller, down to kSmallest of it; only where they still do not,
-  // built-in pieces are left out whole, the last first, and then the user's
-  // lines, the last first: the user's own label is the last to go.
+  // Where the lines do not stand in the room at the label font's size (with
+  // the wider gap, else the narrower), they are set smaller, down to
+  // kSmallest of it; only where they still do not, built-in pieces are left
+  // out whole, the last first, and then the user's lines, the last first: the
+  // user's own label is the last to go.
   double scale = 1;
   std::optional<std::vector<LabelLine>> lines;
   for (std::size_t kept = builtIn.size() + 1; kept-- > 0 && !lines;)
     for (int k = 0; k <= 6 && !lines; ++k) {
       scale = 1 - 0.05 * k;
-      lines = layout(scale, kept, own.size());
+      for (const double g : {wideGap, narrowGap}) {
+        gap = g;
+        if ((lines = layout(scale, kept, own.size()))) break;
+      }
     }
   for (qsizetype ownKept = own.size() - 1; ownKept > 0 && !lines; --ownKept) lines = layout(scale, 0, ownKept);
   double y = 0;
   if (lines && !lines->empty()) {
-    y = roomTop - lines->front().extent.inkTop;
+    y = roomTop() - lines->front().extent.inkTop;
   } else if (!own.isEmpty()) {
     // Where not even the user's first line stands there, it is drawn with its
     // letters' foot on the room's, if they then stay clear of those above.
@@ -815,7 +819,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     labelFont(0, scale);
     const QString first = fittedLabel(target, own.first(), widthFor(true));
     const DrawTarget::TextExtent e = target.textExtent(s.userLead + first);
-    const double raised = roomBottom - e.inkBottom;
+    const double raised = roomBottom() - e.inkBottom;
     if (!first.isEmpty() && raised + e.inkTop > inkFoot) {
       lines = std::vector<LabelLine>{{first, s.userLead, 0, true}};
       y = raised;
