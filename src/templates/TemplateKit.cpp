@@ -665,7 +665,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     }
   }
   if (s.weekLabel) {
-    Piece p{.text = QString(), .week = true};
+    Piece p;
+    p.week = true;
     p.text = shortWeekLabel(date, year, checkedWeekLabels(), &p.centredAs);
     if (!p.text.isEmpty()) builtIn.push_back(p);
   }
