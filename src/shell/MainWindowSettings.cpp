@@ -148,7 +148,7 @@ bool storeClosingSettings() {
       &error);
   if (stored) return true;
   msgBox(QStringLiteral("The settings could not be saved to ") + settingsFilePath() + QStringLiteral(":\r\n") + error +
-             QStringLiteral("\r\n\r\nThe preferences and the list of previous files of this session are lost."),
+             QStringLiteral("\r\n\r\nThe settings changed in this session are lost."),
          vbOKOnly | vbExclamation, QStringLiteral("Daywright"));
   return false;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <algorithm>
 #include <QThread>
@@ -53,11 +55,18 @@ class LockWait {
     window_->setWindowTitle(QStringLiteral("Daywright"));
     window_->setWindowModality(Qt::ApplicationModal);
     window_->setCancelButtonText(QStringLiteral("Stop Waiting"));
-    window_->setRange(0, FolderLock::kDefaultWaitMs);
     window_->setAutoClose(false);
     window_->setAutoReset(false);
     window_->setMinimumDuration(0);
-    window_->setMinimumWidth(460);
+    auto* label = new QLabel(window_.get());
+    label->setWordWrap(true);
+    window_->setLabel(label);
+    // The bar fills as the wait runs out of time: no share of work done to tell in per cent.
+    auto* bar = new QProgressBar(window_.get());
+    bar->setTextVisible(false);
+    window_->setBar(bar);
+    window_->setRange(0, FolderLock::kDefaultWaitMs);
+    window_->setMinimumWidth(480);
     window_->show();
   }
 
