@@ -32,7 +32,7 @@ struct Store {
   // key, value): another instance may write the file meanwhile, so a save
   // lays only these over the file as it is then.
   std::map<std::pair<QByteArray, QByteArray>, QByteArray> unwritten;
-  bool locked = false;  // an update holds the folder's lock
+  bool locked = false;  // an update holds the folder's lock (and writes once at its end)
   std::function<SettingsLockWait()> lockWait;
 };
 
@@ -269,10 +269,6 @@ bool busy(Store& s, const QString& path, QString* error) {
 void writeStore() {
   Store& s = store();
   const QString path = settingsFilePath();
-  if (s.locked) {
-    writeLocked(s, path, nullptr);
-    return;
-  }
   s.dirty = false;
   std::optional<FolderLock> lock;
   if (lockFolder(s, path, lock)) writeLocked(s, path, nullptr);
