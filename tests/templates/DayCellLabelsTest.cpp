@@ -122,7 +122,9 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
     }
     // In the narrowest cells a label of which not four letters fit even at
     // 70 % of the label font is left out.
-    if (type != 9 && type != 28) EXPECT_GE(labelsSeen, 4);
+    if (type != 9 && type != 28) {
+      EXPECT_GE(labelsSeen, 4);
+    }
   }
 }
 
@@ -203,7 +205,9 @@ TEST(DayCellLabels, AHolidayAndTheUsersLabelOnItTakeALineEachOnTheMonthPage) {
       const std::optional<DrawRecord> number = gridNumber(t, c.day);
       ASSERT_TRUE(number);
       EXPECT_GT(first->inkTop, number->inkBottom);
-      if (const std::optional<DrawRecord> below = gridNumber(t, c.day + 7)) EXPECT_LT(own->inkBottom, below->inkTop);
+      if (const std::optional<DrawRecord> below = gridNumber(t, c.day + 7)) {
+        EXPECT_LT(own->inkBottom, below->inkTop);
+      }
       EXPECT_GE(own->font.Size, 0.7 * 10 - 1e-6);
     }
   }

@@ -427,8 +427,11 @@ TEST(StripCalendars, AwkwardPagesDrawWithoutError) {
       const bool room = !(type.type == 27 && p.paper == 70);
       const bool shown = textStartingWith(t, "yyyy") || labelRecord(t, QString(5000, u'y'));
       // On A6 and in a block squeezed off the page not four letters fit.
-      if (!room) EXPECT_FALSE(shown) << what;
-      else if (p.paper != 70 && !p.offPage) EXPECT_TRUE(shown) << what;
+      if (!room) {
+        EXPECT_FALSE(shown) << what;
+      } else if (p.paper != 70 && !p.offPage) {
+        EXPECT_TRUE(shown) << what;
+      }
       for (const DrawRecord& r : t.texts()) EXPECT_FALSE(isStub(r.text)) << what << " " << r.text.toStdString();
       const double W = printer().widthTwips(), H = printer().heightTwips();
       if (p.paper == 66) { EXPECT_GT(W, 32767) << what; }
