@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -46,38 +48,33 @@ int execOnTop(QDialog& dialog) {
   return dialog.exec();
 }
 
-// A message box at least as wide as its title bar needs for the title: the
-// title in the bar's bold face with room for the bar's icon and buttons
-// (within the screen). The box's own sizing leaves room for the title in
-// the plain face only, and window managers then cut the title short.
-class TitledMessageBox : public QMessageBox {
+// Fits every window of the program to its title when it is shown, and again
+// after each time it lays itself out (a message box sizes itself in its own
+// show and layout handling, after the filter has seen the event).
+class TitleWidthKeeper : public QObject {
  public:
-  using QMessageBox::QMessageBox;
+  using QObject::QObject;
 
  protected:
-  // The box sizes itself when shown and again on every change of its layout, font or style.
-  bool event(QEvent* event) override {
-    const bool handled = QMessageBox::event(event);
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::LayoutRequest:
+      case QEvent::WindowTitleChange:
       case QEvent::FontChange:
       case QEvent::StyleChange:
-        if (isVisible()) fitTitle();
         break;
       default:
-        break;
+        return false;
     }
-    return handled;
-  }
-
- private:
-  void fitTitle() {
-    int wanted = titleBarWidth(windowTitle());
-    if (const QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width());
-    if (width() >= wanted) return;
-    const int h = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height();
-    setFixedSize(wanted, std::max(h, height()));
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (!w->isWindow() || !w->isVisible()) return false;
+    if (event->type() == QEvent::Show) fitWindowToTitle(w);
+    QTimer::singleShot(0, w, [w] {
+      if (w->isVisible()) fitWindowToTitle(w);
+    });
+    return false;
   }
 };
 
@@ -94,8 +91,32 @@ int titleBarWidth(const QString& title) {
   return metrics.horizontalAdvance(title) + 8 * metrics.height();
 }
 
+void fitWindowToTitle(QWidget* w) {
+  if (!w->isWindow() || w->windowTitle().isEmpty() || qobject_cast<QMainWindow*>(w)) return;
+  if (w->windowFlags() & Qt::FramelessWindowHint) return;
+  const Qt::WindowType type = w->windowType();
+  if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) return;
+  int wanted = titleBarWidth(w->windowTitle());
+  if (const QScreen* s = w->screen()) wanted = std::min(wanted, s->availableGeometry().width());
+  if (w->width() >= wanted) return;
+  const QLayout* layout = w->layout();
+  const int h = std::max(layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(wanted) : 0, w->height());
+  // A window of a fixed size (a message box) keeps one, at the new width.
+  if (w->minimumWidth() == w->maximumWidth())
+    w->setFixedSize(wanted, h);
+  else
+    w->resize(std::min(wanted, w->maximumWidth()), h);
+}
+
+void keepWindowsAsWideAsTitles() {
+  static QPointer<TitleWidthKeeper> keeper;
+  if (keeper || !qApp) return;
+  keeper = new TitleWidthKeeper(qApp);
+  qApp->installEventFilter(keeper);
+}
+
 int QtMessageResponder::answerMessage(const MessageRequest& r) {
-  TitledMessageBox box(parentWindow());
+  QMessageBox box(parentWindow());
   box.setWindowTitle(r.title);
   QString text = r.text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -238,6 +259,7 @@ std::optional<FontChoice> QtDialogProvider::pickFont(const FontChoice& initial) 
 }
 
 void installQtDialogs() {
+  keepWindowsAsWideAsTitles();
   static QtMessageResponder responder;
   static QtDialogProvider provider;
   setMessageResponder(&responder);
