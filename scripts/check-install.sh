@@ -37,30 +37,29 @@ if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$ent
 # the desktop knows a calendar file's type, opens it with the program, and
 # the program is found by its name (in a home of its own, so that no
 # association of the user's own answers).
+home=$prefix/home
+mkdir -p "$home"
+inprefix() {
+  env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CURRENT_DESKTOP= \
+    XDG_DATA_DIRS="$prefix/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" PATH="$prefix/bin:$PATH" "$@"
+}
 if command -v update-mime-database >/dev/null; then
-  update-mime-database "$prefix/share/mime"
+  inprefix update-mime-database "$prefix/share/mime"
   grep -q '^application/x-daywright:\*\.cld$' "$prefix/share/mime/globs" || { echo "*.cld not in the MIME globs"; fail=1; }
 else
   echo "update-mime-database is not installed: the calendar type is not checked"
 fi
 if command -v update-desktop-database >/dev/null; then
-  update-desktop-database "$prefix/share/applications"
+  inprefix update-desktop-database "$prefix/share/applications"
   grep -q '^application/x-daywright=daywright.desktop;' "$prefix/share/applications/mimeinfo.cache" ||
     { echo "the desktop database names no program for calendar files"; fail=1; }
 else
   echo "update-desktop-database is not installed: the desktop database is not checked"
 fi
-home=$prefix/home
-mkdir -p "$home"
-cp "$sample" "$home/some.cld" 2>/dev/null || : >"$home/some.cld"
-found=$(env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-          PATH="$prefix/bin:$PATH" sh -c 'command -v daywright')
+found=$(inprefix sh -c 'command -v daywright')
 [ "$found" = "$prefix/bin/daywright" ] || { echo "daywright on PATH is '$found', not the installed one"; fail=1; }
 if command -v xdg-mime >/dev/null; then
-  inprefix() {
-    env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CURRENT_DESKTOP= \
-      XDG_DATA_DIRS="$prefix/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" PATH="$prefix/bin:$PATH" "$@"
-  }
+  cp "$sample" "$home/some.cld" 2>/dev/null || : >"$home/some.cld"
   type=$(inprefix xdg-mime query filetype "$home/some.cld")
   [ "$type" = application/x-daywright ] || { echo "xdg-mime gives '$type' for a calendar file"; fail=1; }
   opener=$(inprefix xdg-mime query default application/x-daywright)

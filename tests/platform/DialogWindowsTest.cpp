@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -66,6 +67,33 @@ TEST(WindowWidth, EveryMessageBoxIsAtLeastAsWideAsItsTitleInTheTitleBarFace) {
   }
 }
 
+// A path too long for the box's width is wrapped within it, also a name in
+// it with no place for a break; the text asked keeps its characters.
+TEST(WindowWidth, ALongPathIsWrappedWithinTheBox) {
+  keepWindowsAsWideAsTitles();
+  const QString path = QStringLiteral("/home/someone/Documents/Daywright/Calenders/HTML/") +
+                       QStringLiteral("Vereinskalender").repeated(17);
+  QtMessageResponder responder;
+  QString shown;
+  int room = 0, needed = 0;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QApplication::processEvents();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      shown = label->text();
+      room = label->width();
+      needed = label->fontMetrics().boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, shown).width();
+    }
+    box->reject();
+  });
+  responder.answerMessage({QStringLiteral("[75] Path/File access error: ") + path, vbAbortRetryIgnore | vbExclamation,
+                           QStringLiteral("Error creating HTML Calendar")});
+  ASSERT_GT(room, 0);
+  EXPECT_LE(needed, room);
+  EXPECT_EQ(QString(shown).remove(QChar(0x200B)), QStringLiteral("[75] Path/File access error: ") + path);
+}
+
 // Windows the program does not make itself are fitted too: the file dialog's
 // question whether to replace a file, and the export's progress window.
 TEST(WindowWidth, TheReplaceQuestionAndTheExportProgressAreAsWideAsTheirTitles) {
@@ -88,13 +116,15 @@ TEST(WindowWidth, TheReplaceQuestionAndTheExportProgressAreAsWideAsTheirTitles) 
     });
     QMetaObject::invokeMethod(&dialog, "accept");
   });
+  // As wide as the program's own measure of the bar (icon, three buttons and
+  // margins as a common window manager draws them).
   EXPECT_EQ(asked, title);
-  EXPECT_GE(width, leastTitleWidth(title));
+  EXPECT_GE(width, titleBarWidth(title));
 
   ExportProgressDialog progress;
   progress.start(13, QStringLiteral("/tmp/Family.pdf"));
   QApplication::processEvents();
-  EXPECT_GE(progress.dialog()->width(), leastTitleWidth(progress.dialog()->windowTitle()));
+  EXPECT_GE(progress.dialog()->width(), titleBarWidth(progress.dialog()->windowTitle()));
   progress.finish();
 }
 

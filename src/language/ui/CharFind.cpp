@@ -245,7 +245,10 @@ void CharFind::layOutColumns() {
   const double W = width();
   const int column = std::max(20, int(W / 11.5));
   QHeaderView* rows = MSFlexGrid1->verticalHeader();
-  const QFontMetrics metrics(rows->font());
+  // The current row's label is drawn bold.
+  QFont bold = rows->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
   int widest = 0;
   for (const QString& label : table_.labels) widest = std::max(widest, metrics.horizontalAdvance(label));
   const int margin = rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);

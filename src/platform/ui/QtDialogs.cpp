@@ -78,6 +78,28 @@ class TitleWidthKeeper : public QObject {
   }
 };
 
+// A run of characters with no place for a line break (a long file or folder
+// name) gets one every 40 characters, a zero-width space: the box wraps the
+// run within its width instead of cutting it at its edge.
+QString withLineBreaks(const QString& text) {
+  constexpr int kLongestRun = 40;
+  QString out;
+  out.reserve(text.size());
+  int run = 0;
+  for (const QChar c : text) {
+    const bool breaks = c.isSpace() || c == u'/' || c == u'\\' || c == u'-' || c == QChar(0x200B);
+    const bool joined = c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing ||
+                        c.category() == QChar::Mark_SpacingCombining || c.category() == QChar::Mark_Enclosing;
+    if (!breaks && !joined && run >= kLongestRun) {
+      out += QChar(0x200B);
+      run = 0;
+    }
+    out += c;
+    run = breaks ? 0 : run + 1;
+  }
+  return out;
+}
+
 uint32_t toColourValue(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
 }  // namespace
@@ -120,7 +142,7 @@ int QtMessageResponder::answerMessage(const MessageRequest& r) {
   box.setWindowTitle(r.title);
   QString text = r.text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  box.setText(text);
+  box.setText(withLineBreaks(text));
   switch (r.icon()) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;
