@@ -48,6 +48,15 @@ int execOnTop(QDialog& dialog) {
   return dialog.exec();
 }
 
+// A window with a title bar whose width follows its title: main windows keep
+// the size the user gave them.
+bool hasFittedTitleBar(const QWidget* w) {
+  if (!w->isWindow() || w->windowTitle().isEmpty() || qobject_cast<const QMainWindow*>(w)) return false;
+  if (w->windowFlags() & Qt::FramelessWindowHint) return false;
+  const Qt::WindowType type = w->windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
 // Fits every window of the program to its title when it is shown, and again
 // after each time it lays itself out (a message box sizes itself in its own
 // show and layout handling, after the filter has seen the event).
@@ -69,7 +78,7 @@ class TitleWidthKeeper : public QObject {
     }
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
-    if (!w->isWindow() || !w->isVisible()) return false;
+    if (!w->isVisible() || !hasFittedTitleBar(w)) return false;
     if (event->type() == QEvent::Show) fitWindowToTitle(w);
     QTimer::singleShot(0, w, [w] {
       if (w->isVisible()) fitWindowToTitle(w);
@@ -114,10 +123,7 @@ int titleBarWidth(const QString& title) {
 }
 
 void fitWindowToTitle(QWidget* w) {
-  if (!w->isWindow() || w->windowTitle().isEmpty() || qobject_cast<QMainWindow*>(w)) return;
-  if (w->windowFlags() & Qt::FramelessWindowHint) return;
-  const Qt::WindowType type = w->windowType();
-  if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) return;
+  if (!hasFittedTitleBar(w)) return;
   int wanted = titleBarWidth(w->windowTitle());
   if (const QScreen* s = w->screen()) wanted = std::min(wanted, s->availableGeometry().width());
   if (w->width() >= wanted) return;
