@@ -14,7 +14,6 @@ out="${1:-docs}"
 program="${DAYWRIGHT:-$(pwd)/build/daywright}"
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 mkdir -p "$out"
-# A folder of a fixed name: the window's title shows the calendar's path.
 work="${TMPDIR:-/tmp}/daywright-readme"
 rm -rf "$work"
 mkdir -p "$work"
@@ -48,7 +47,9 @@ export DISPLAY=":$(head -1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 openbox >/dev/null 2>&1 &
 pids+=($!)
-"$program" "$calendar" >/dev/null 2>&1 &
+# Started in the sample's folder with its bare name, the window's title shows
+# the sample's own file name ("Daywright [month-calendar-2027.cld]").
+(cd "$work" && exec "$program" "$(basename "$calendar")") >/dev/null 2>&1 &
 pids+=($!)
 window=$(timeout 60 xdotool search --sync --name '^Daywright \[' | head -1)
 [ -n "$window" ] || { echo "the main window did not open" >&2; exit 1; }

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -18,6 +19,7 @@
 #include "document/Document.h"
 #include "document/PageRequest.h"
 #include "export/PagesAhead.h"
+#include "export/StyleSheet.h"
 #include "export/WindowlessPages.h"
 #include "page/MonthNames.h"
 #include "pictures/JpegFile.h"
@@ -231,6 +233,51 @@ void copyIcon(const QString& name, const QString& folder) {
   writeOrRaise(folder + u'/' + name, bytes);
 }
 
+// Copies a plain file (up to 256 MiB); a failure raises the step's error.
+void copyRegularFile(const QString& from, const QString& to) {
+  QByteArray bytes;
+  const FileProblem p = readRegularFile(from, qint64(256) << 20, bytes);
+  if (p != FileProblem::None) throw VbError(kWriteError, fileProblemText(p) + QStringLiteral(": ") + from);
+  writeOrRaise(to, bytes);
+}
+
+// The local file a style sheet address names by its full path or as a file
+// URL (a sheet chosen outside the web calendars' folder); empty for an
+// address relative to the calendar's folder or on the web.
+QString localStyleSheetFile(const QString& address) {
+  if (QDir::isAbsolutePath(address)) return address;
+  const QUrl url(address);
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// Copies a sheet from outside into the Styles folder and gives its link,
+// "../Styles/" and its name as the sheets kept there are linked: a link to a
+// local path is lost when the calendar is uploaded or copied. A sheet of that
+// name with other contents stays; the copy then takes the first free name of
+// name01.css ... name99.css, and one with the same contents is linked again.
+QString styleSheetIntoStyles(const QString& path) {
+  QByteArray bytes;
+  const FileProblem p = readRegularFile(path, kIndexPageLimit, bytes);
+  if (p != FileProblem::None) throw VbError(53, fileProblemText(p) + QStringLiteral(": ") + path);
+  const QFileInfo source(path);
+  const QString folder = styleSheetsFolder() + u'/';
+  auto heldElsewhere = [&](const QString& name) {
+    if (pathKind(folder + name) == PathKind::Missing) return false;
+    QByteArray there;
+    return readRegularFile(folder + name, kIndexPageLimit, there) != FileProblem::None || there != bytes;
+  };
+  const QString name = firstFreeName(
+      source.fileName(),
+      [&](int n) { return source.completeBaseName() + QStringLiteral("%1.").arg(n, 2, 10, QLatin1Char('0')) + source.suffix(); },
+      heldElsewhere);
+  if (heldElsewhere(name)) throw VbError(58, QStringLiteral("File already exists: ") + folder + name);
+  if (pathKind(folder + name) == PathKind::Missing) {
+    if (!QDir().mkpath(folder)) throw VbError(kWriteError, QStringLiteral("Path/File access error: ") + folder);
+    writeOrRaise(folder + name, bytes);
+  }
+  return styleSheetLink(name);
+}
+
 void makeFolder(const QString& path) {
   QFileInfo info(path);
   if (info.exists() || info.isSymLink()) throw VbError(58, QStringLiteral("File already exists"));
@@ -343,7 +390,8 @@ QByteArray encodeHtmlText(const QString& text, const QString& charSetName) {
   return out;
 }
 
-bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
+bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& given, float zoom) {
+  HtmlCalendarOptions o = given;
   if (!isPlainHtmlName(o.folderName)) {
     msgBox(plainHtmlNameAdvice(QStringLiteral("web calendar a plain folder name")), vbExclamation, QStringLiteral("Error creating HTML Calendar"));
     return false;
@@ -362,6 +410,11 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
   // The folder must be new: a calendar that stands there is never written into.
   bool made = false;
   if (!steps.step([&] { makeFolder(folder); made = true; }) || !made) return false;
+  if (const QString sheet = localStyleSheetFile(o.styleSheet); !sheet.isEmpty()) {
+    if (!steps.step([&] { o.styleSheet = styleSheetIntoStyles(sheet); })) return false;
+    // Ignored: the pages link no sheet rather than a path on this computer.
+    if (!localStyleSheetFile(o.styleSheet).isEmpty()) o.styleSheet.clear();
+  }
 
   // Each step tells how many files it writes and counts those it wrote: a
   // step that fails (answered Ignore) leaves the rest of its files missing.
@@ -530,12 +583,6 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
   WaitCursor wait;
   StepRunner steps(title);
   steps.setMessageText([](int n, const QString& d) { return u'[' + QString::number(n) + QStringLiteral("] ") + d; });
-  auto copyFile = [](const QString& from, const QString& to) {
-    QByteArray bytes;
-    const FileProblem p = readRegularFile(from, qint64(256) << 20, bytes);
-    if (p != FileProblem::None) throw VbError(kWriteError, fileProblemText(p) + QStringLiteral(": ") + from);
-    writeOrRaise(to, bytes);
-  };
   std::vector<StepRunner::Step> list;
   list.push_back([&] {
     if (!QDir().mkdir(into)) throw VbError(kWriteError, QStringLiteral("Path/File access error: ") + into);
@@ -543,14 +590,14 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
   // Plain files only: links and subfolders are not part of a calendar.
   for (const QFileInfo& f : QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
     if (f.isSymLink()) continue;
-    list.push_back([&, f] { copyFile(f.filePath(), into + u'/' + f.fileName()); });
+    list.push_back([&, f] { copyRegularFile(f.filePath(), into + u'/' + f.fileName()); });
   }
   const QString sheet = GetCSS(source + u'/');
   const QString sheetSource = styleSheetsFolder() + u'/' + sheet;
   if (!sheet.isEmpty() && pathKind(sheetSource) == PathKind::Regular)
     list.push_back([&] {
       QDir().mkpath(target + QStringLiteral("/Styles"));
-      copyFile(sheetSource, target + QStringLiteral("/Styles/") + sheet);
+      copyRegularFile(sheetSource, target + QStringLiteral("/Styles/") + sheet);
     });
   return steps.run(list) == StepOutcome::Completed && steps.failures() == 0;
 }

@@ -24,7 +24,9 @@ struct HtmlCalendarOptions {
   uint32_t link = 0xFF0000, visited = 0x800080, active = 0x0000FF, text = 0;
   bool tableBorder = false;
   bool fullMonthNames = true;
-  QString styleSheet;  // relative address of a sheet ending in ".css", or empty
+  // Address of a sheet ending in ".css", or empty: relative to the calendar's
+  // folder, or a local file, which the calendar gets a copy of in Styles.
+  QString styleSheet;
 };
 
 // The pages one calendar type publishes.
@@ -52,7 +54,8 @@ QString firstFreeName(const QString& first, const std::function<QString(int)>& n
                       const std::function<bool(const QString&)>& taken);
 
 // Writes the calendar folder from the pages drawn from their
-// requests at the zoom, then asks whether to view it. A folder that exists
+// requests at the zoom, then asks whether to view it. A style sheet named by
+// a local path is copied into the Styles folder and linked there. A folder that exists
 // already is never written into. True when every file was written.
 bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& options, float zoom);
 

@@ -102,7 +102,7 @@ bool htmlPreferencesOk(PageDrawer& pages, HtmlPreferencesValues& v, const std::f
   float zoom = view().zoomFactor;
   if (v.zoomEntry == 0 && optimiseZoom) zoom = optimiseZoom();
   else if (v.zoomEntry >= 2 && v.zoomEntry <= 6) zoom = zoomOfEntry(v.zoomEntry - 2);
-  CreateHTML(pages, o, zoom);
+  const bool published = CreateHTML(pages, o, zoom);
   if (v.save[0]) saveSetting(kSection, QStringLiteral("HTMLTitle"), o.title);
   if (v.save[1]) saveSetting(kSection, QStringLiteral("HTMLDescription"), o.description);
   if (v.save[2]) saveSetting(kSection, QStringLiteral("HTMLKeywords"), o.keywords);
@@ -114,7 +114,8 @@ bool htmlPreferencesOk(PageDrawer& pages, HtmlPreferencesValues& v, const std::f
     saveSetting(kSection, QStringLiteral("HTMLTextColour"), QString::number(o.text));
   }
   if (v.save[4]) saveSetting(kSection, QStringLiteral("HTMLStyleSheet"), v.styleSheetText);
-  return true;
+  // After a failure (Abort, or files left out) the dialog stays open.
+  return published;
 }
 
 }  // namespace dw

@@ -36,7 +36,8 @@ QString styleSheetAddressFor(const QString& chosenPath);
 // OK: checks the entries (a message, and false, leaves the dialog open; an
 // invalid folder name is emptied), takes the zoom of the page pictures (the
 // one optimiseZoom gives for entry 0, a zoom entry's, or the zoom in force),
-// publishes and saves the checked defaults. True when the dialog closes.
+// publishes and saves the checked defaults. True when the dialog closes: the
+// calendar was published whole.
 bool htmlPreferencesOk(PageDrawer& pages, HtmlPreferencesValues& values, const std::function<float()>& optimiseZoom);
 
 }  // namespace dw

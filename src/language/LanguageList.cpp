@@ -139,4 +139,11 @@ void setLanguageFromList(int itemNumber, int slot) {
   }
 }
 
+bool slotsHoldOneLanguage() {
+  const Document& d = doc();
+  if (d.LanguageSection[0] != 0 || d.LanguageSection[1] != 0) return d.LanguageSection[0] == d.LanguageSection[1];
+  auto locale = [&](int slot) { return d.LanguageLCID[slot] != 0 ? d.LanguageLCID[slot] : userDefaultLCID(); };
+  return locale(0) == locale(1);
+}
+
 }  // namespace dw

@@ -30,4 +30,8 @@ int languageListSelection(const QList<LanguageListEntry>& entries, int slot);
 // custom language that needs a special font.
 void setLanguageFromList(int itemNumber, int slot);
 
+// True when the calendar's two language slots hold one language: the same
+// custom language, or the same built-in one (0 standing for the user's default).
+bool slotsHoldOneLanguage();
+
 }  // namespace dw

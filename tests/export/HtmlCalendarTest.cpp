@@ -371,6 +371,50 @@ TEST_F(HtmlCalendarTest, CalendarFoldersAreListedDeletedWithoutFollowingLinksAnd
   EXPECT_TRUE(QFileInfo(html).isDir());
 }
 
+// A sheet named by a path outside the web calendars' folder is copied into
+// Styles and linked relatively, so the calendar keeps it when uploaded or
+// copied; a sheet of that name with other contents stays and the copy takes
+// the next free name; the same sheet again is linked again.
+TEST_F(HtmlCalendarTest, AStyleSheetFromOutsideIsCopiedIntoStylesAndLinkedThere) {
+  const QString outside = dir + QStringLiteral("/mine");
+  QDir().mkpath(outside + QStringLiteral("/other"));
+  ASSERT_TRUE(writeFileSafely(outside + QStringLiteral("/club.css"), "body { color: navy; }\r\n"));
+  ASSERT_TRUE(writeFileSafely(outside + QStringLiteral("/other/club.css"), "body { color: red; }\r\n"));
+  const QString styles = styleSheetsFolder();
+  struct Case {
+    QString name, sheet, link;
+  } cases[] = {
+      {QStringLiteral("first"), outside + QStringLiteral("/club.css"), QStringLiteral("../Styles/club.css")},
+      {QStringLiteral("again"), QUrl::fromLocalFile(outside + QStringLiteral("/club.css")).toString(),
+       QStringLiteral("../Styles/club.css")},
+      {QStringLiteral("other"), outside + QStringLiteral("/other/club.css"), QStringLiteral("../Styles/club01.css")},
+  };
+  TestHost host;
+  for (const Case& c : cases) {
+    HtmlCalendarOptions o = options(c.name);
+    o.styleSheet = c.sheet;
+    ASSERT_TRUE(publish(host, o)) << c.name.toStdString();
+    EXPECT_TRUE(text(c.name, QStringLiteral("MonthIndex.html"))
+                    .contains(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + c.link + QStringLiteral("\">")))
+        << c.name.toStdString();
+    EXPECT_FALSE(text(c.name, QStringLiteral("01.html")).contains(outside)) << c.name.toStdString();
+    EXPECT_EQ(GetCSS(folder(c.name) + u'/'), c.link.mid(10));
+  }
+  EXPECT_EQ(test::fileBytes(styles + QStringLiteral("/club.css")), QByteArray("body { color: navy; }\r\n"));
+  EXPECT_EQ(test::fileBytes(styles + QStringLiteral("/club01.css")), QByteArray("body { color: red; }\r\n"));
+  EXPECT_FALSE(QFile::exists(styles + QStringLiteral("/club02.css")));
+
+  // A sheet that cannot be read: the error is asked about; Ignore publishes
+  // without a link, never with the local path.
+  HtmlCalendarOptions gone = options(QStringLiteral("gone"));
+  gone.styleSheet = outside + QStringLiteral("/gone.css");
+  responder.messages.clear();
+  responder.answer(vbIgnore);
+  ASSERT_TRUE(publish(host, gone));
+  EXPECT_EQ(responder.messages.value(0).title, QStringLiteral("Error creating HTML Calendar"));
+  EXPECT_FALSE(text(QStringLiteral("gone"), QStringLiteral("MonthIndex.html")).contains(QLatin1String("stylesheet")));
+}
+
 TEST_F(HtmlCalendarTest, PreferencesProposeCheckPublishAtTheZoomAndSaveDefaults) {
   QDir().mkpath(folder(QStringLiteral("Web Calendar")));
   QDir().mkpath(folder(QStringLiteral("Web Calendar 01")));
@@ -428,6 +472,18 @@ TEST_F(HtmlCalendarTest, PreferencesProposeCheckPublishAtTheZoomAndSaveDefaults)
   EXPECT_EQ(again.options.title, QStringLiteral("Saved title"));
   EXPECT_EQ(again.options.link, 0x123456u);
   EXPECT_EQ(again.options.folderName, QStringLiteral("Web Calendar 03"));
+
+  // A publish that fails and is answered Abort keeps the dialog open.
+  HtmlPreferencesValues failing = loadHtmlPreferences();
+  setWriteCallForTests([](int, const void*, size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  });
+  responder.messages.clear();
+  responder.answer(vbAbort);
+  EXPECT_FALSE(htmlPreferencesOk(host, failing, {}));
+  setWriteCallForTests(nullptr);
+  EXPECT_EQ(responder.messages.value(0).title, QStringLiteral("Error creating HTML Calendar"));
 }
 
 TEST_F(HtmlCalendarTest, ViewingItNowSaysSoWhenNoProgramCanShowIt) {

@@ -3,7 +3,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +24,32 @@ using namespace dw;
 namespace {
 
 QString currentText(const CharFind& map) { return map.MSFlexGrid1->currentIndex().data().toString(); }
+
+// At its opening size the row labels are whole ("ANSI 250", "129/60") and the
+// eleven columns fit the grid, in both table orders.
+TEST(CharMapWindow, RowLabelsAreWholeAtTheOpeningSize) {
+  test::ScriptedResponder responder;
+  for (const int charSet : {0, kJapaneseCharSet}) {
+    CharFind map(charSet, QStringLiteral("Liberation Sans"));
+    map.show();
+    QApplication::processEvents();
+    for (int order = 0; order < 2; ++order) {
+      QHeaderView* rows = map.MSFlexGrid1->verticalHeader();
+      const QFontMetrics metrics(rows->font());
+      const int margin = rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+      for (int r = 0; r < map.MSFlexGrid1->model()->rowCount(); ++r) {
+        const QString label = map.MSFlexGrid1->model()->headerData(r, Qt::Vertical).toString();
+        ASSERT_GE(rows->width(), metrics.horizontalAdvance(label) + 2 * margin) << label.toStdString();
+      }
+      const int columns = map.MSFlexGrid1->horizontalHeader()->defaultSectionSize();
+      EXPECT_LE(rows->width() + 10 * columns, map.MSFlexGrid1->width()) << charSet;
+      EXPECT_GE(columns, 20);
+      map.mnuTableDBCS->setChecked(!map.mnuTableDBCS->isChecked());
+      map.mnuTableDBCS_Click();
+      QApplication::processEvents();
+    }
+  }
+}
 
 TEST(CharMapWindow, FindsACodeAndReportsBadAndMissingOnes) {
   test::ScriptedResponder responder;

@@ -306,25 +306,35 @@ TEST_F(LanguageEditorTest, ImportOverTypedNamesAsksFirst) {
 }
 
 // Cut puts the selection on the clipboard and empties the whole box; Paste
-// replaces the whole box. Undo brings back what either took away.
+// replaces the whole box. Undo brings back what either took away. The keys
+// the menu shows do the same as its commands.
 TEST_F(LanguageEditorTest, CutEmptiesAndPasteReplacesTheWholeBox) {
-  LangEdit e;
-  e.show();
-  QLineEdit* box = e.Text1[0];
-  box->setText(QStringLiteral("Juni"));
-  box->setFocus();
-  QApplication::processEvents();
-  box->setSelection(1, 2);
-  e.editCommand(1);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("un"));
-  EXPECT_EQ(box->text(), QString());
-  box->undo();
-  EXPECT_EQ(box->text(), QStringLiteral("Juni"));
-  box->setCursorPosition(1);
-  e.editCommand(2);
-  EXPECT_EQ(box->text(), QStringLiteral("un"));
-  box->undo();
-  EXPECT_EQ(box->text(), QStringLiteral("Juni"));
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "keys" : "menu");
+    LangEdit e;
+    e.show();
+    QLineEdit* box = byKeys ? e.Text2 : e.Text1[0];
+    box->setText(QStringLiteral("Juni"));
+    box->setFocus();
+    QApplication::processEvents();
+    box->setSelection(1, 2);
+    if (byKeys)
+      QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    else
+      e.editCommand(1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("un"));
+    EXPECT_EQ(box->text(), QString());
+    box->undo();
+    EXPECT_EQ(box->text(), QStringLiteral("Juni"));
+    box->setCursorPosition(1);
+    if (byKeys)
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    else
+      e.editCommand(2);
+    EXPECT_EQ(box->text(), QStringLiteral("un"));
+    box->undo();
+    EXPECT_EQ(box->text(), QStringLiteral("Juni"));
+  }
 }
 
 TEST_F(LanguageEditorTest, F3ShowsTheBytesInTheLanguagesCodePage) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -25,6 +26,7 @@
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
 #include "document/MenuState.h"
+#include "language/ui/Language.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
 #include "wizard/WizardStages.h"
@@ -283,6 +285,38 @@ TEST_F(WizardWindow, DoneOnAChangedCalendarAsksFirstAndCancelReturnsToTheWizard)
   w.Command1->click();
   EXPECT_TRUE(w.built());
   EXPECT_EQ(doc().CalenderType, 3);
+}
+
+// "Bilingual" with the calendar's second language its first: Done asks for
+// the second language in the chooser of Select 2nd Language...; with two
+// languages it asks nothing.
+TEST_F(WizardWindow, BilingualDoneAsksForASecondLanguageWhenBothAreOne) {
+  constexpr int kEnglishUs = 0x0409, kGerman = 0x0407;
+  for (const int second : {kEnglishUs, kGerman}) {
+    SCOPED_TRACE(second);
+    doc().DocumentChanged = false;
+    doc().LanguageLCID = {kEnglishUs, second};
+    doc().LanguageSection = {0, 0};
+    FrmWizard w(form.get());
+    w.show();
+    w.chooseType(1);
+    w.CheckBL->setChecked(true);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      auto* chooser = dynamic_cast<Language*>(QApplication::activeModalWidget());
+      if (!chooser) return;
+      asked = chooser->windowTitle();
+      for (int i = 0; i < chooser->List1->count(); ++i)
+        if (chooser->List1->item(i)->data(Qt::UserRole).toInt() == kGerman) chooser->List1->setCurrentRow(i);
+      chooser->OKButton->click();
+    });
+    w.Command1->click();
+    ASSERT_TRUE(w.built());
+    EXPECT_TRUE(IsBilingual());
+    EXPECT_EQ(asked, second == kEnglishUs ? QStringLiteral("2nd Language") : QString());
+    EXPECT_EQ(doc().LanguageLCID[0], kEnglishUs);
+    EXPECT_EQ(doc().LanguageLCID[1], kGerman);
+  }
 }
 
 TEST_F(WizardWindow, FileWizardOpensTheWindowAndItsDoneShowsTheSwitchesInTheMenus) {

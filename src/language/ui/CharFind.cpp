@@ -5,12 +5,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTableView>
 #include <optional>
 
@@ -146,7 +148,9 @@ CharFind::CharFind(int charSet, const QString& fontName, QWidget* parent)
   }
 }
 
-CharFind::~CharFind() = default;
+// The grid asks its model for rows and labels until the window is gone: the
+// model lets go of the table before the table goes.
+CharFind::~CharFind() { model_->setTable(nullptr); }
 
 void CharFind::buildTable(bool byteOrder) {
   {
@@ -154,6 +158,7 @@ void CharFind::buildTable(bool byteOrder) {
     table_ = buildCharTable(charSet_, byteOrder);
     model_->setTable(&table_);
   }
+  layOutColumns();
   if (!table_.notice.isEmpty()) msgBox(table_.notice, vbInformation, QStringLiteral("Johab Character Set"));
 }
 
@@ -216,6 +221,7 @@ void CharFind::Combo1_Click() {
   QFont grid = MSFlexGrid1->font();
   grid.setFamily(face);
   MSFlexGrid1->setFont(grid);
+  layOutColumns();
   QFont preview = Label1->font();
   preview.setFamily(face);
   Label1->setFont(preview);
@@ -232,6 +238,25 @@ void CharFind::Combo1_Click() {
   MSFlexGrid1->setFocus();
 }
 
+void CharFind::layOutColumns() {
+  // Eleven columns of a 11.5th of the width each; the label column is as wide
+  // as its widest label ("ANSI 250") needs, the ten character columns giving
+  // it the room.
+  const double W = width();
+  const int column = std::max(20, int(W / 11.5));
+  QHeaderView* rows = MSFlexGrid1->verticalHeader();
+  // The current row's label is drawn bold.
+  QFont bold = rows->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int widest = 0;
+  for (const QString& label : table_.labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+  const int margin = rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+  const int labels = std::max(column, widest + 2 * margin + 4);
+  rows->setFixedWidth(labels);
+  MSFlexGrid1->horizontalHeader()->setDefaultSectionSize(std::max(20, std::min(column, int((11 * W / 11.5 - labels) / 10))));
+}
+
 void CharFind::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   QWidget* bar = findChild<QMenuBar*>();
@@ -240,9 +265,7 @@ void CharFind::resizeEvent(QResizeEvent* event) {
   const double W = width(), H = height() - barH;
   auto at = [barH](double y) { return barH + int(y); };
   MSFlexGrid1->setGeometry(0, at(0), int(W), int(0.8 * H));
-  const int column = std::max(20, int(W / 11.5));
-  MSFlexGrid1->verticalHeader()->setFixedWidth(column);
-  MSFlexGrid1->horizontalHeader()->setDefaultSectionSize(column);
+  layOutColumns();
   const int buttonH = std::max(26, int(0.07 * H));
   OKButton->setGeometry(int(0.88 * W), at(0.91 * H), int(0.1 * W), buttonH);
   CopyButton->setGeometry(OKButton->x(), at(0.82 * H), int(0.1 * W), buttonH);

@@ -61,6 +61,7 @@ class CharFind : public QDialog {
 
  private:
   void buildTable(bool byteOrder);
+  void layOutColumns();
   void enterCell();
   void showClipboard();
   const CharCell* currentCell() const;

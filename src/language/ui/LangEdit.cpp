@@ -56,20 +56,19 @@ LangEdit::LangEdit(Language* chooser) : QDialog(chooser), chooser_(chooser), mod
   QAction* closeSave = file->addAction(QStringLiteral("&Close and Save"), this, &LangEdit::saveLanguage);
   closeSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
   MnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-  QAction* copy = MnuEdit->addAction(QStringLiteral("&Copy"), this, [this] { editCommand(0); });
-  copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  QAction* cut = MnuEdit->addAction(QStringLiteral("C&ut"), this, [this] { editCommand(1); });
-  cut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+  mnuEditCopy = MnuEdit->addAction(QStringLiteral("&Copy"), this, [this] { editCommand(0); });
+  mnuEditCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  mnuEditCut = MnuEdit->addAction(QStringLiteral("C&ut"), this, [this] { editCommand(1); });
+  mnuEditCut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
   mnuEditPaste = MnuEdit->addAction(QStringLiteral("&Paste"), this, [this] { editCommand(2); });
   mnuEditPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
   mnuEditPaste->setEnabled(false);
-  connect(MnuEdit, &QMenu::aboutToShow, this, [this] {
-    if (!QGuiApplication::clipboard()->text().isEmpty()) mnuEditPaste->setEnabled(true);
-  });
+  connect(MnuEdit, &QMenu::aboutToShow, this, &LangEdit::offerPaste);
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("User-defined languages"), this, [] { showHelpTopic(kHelpLanguageEditor); });
-  // The text boxes take their own copy, cut and paste keys.
-  for (QAction* a : {copy, cut, mnuEditPaste}) a->setShortcutContext(Qt::WidgetShortcut);
+  // The menu shows the keys; the text boxes hand them to the menu's commands
+  // (see eventFilter), which act on the box that has the focus.
+  for (QAction* a : {mnuEditCopy, mnuEditCut, mnuEditPaste}) a->setShortcutContext(Qt::WidgetShortcut);
 
   Label2 = new QLabel(QStringLiteral("Language"), this);
   Text2 = new QLineEdit(this);
@@ -156,7 +155,7 @@ LangEdit::LangEdit(Language* chooser) : QDialog(chooser), chooser_(chooser), mod
   connect(CommandRemove, &QPushButton::clicked, this, &LangEdit::removeLanguage);
   connect(CommandFind, &QPushButton::clicked, this, &LangEdit::CommandFind_Click);
 
-  for (QLineEdit* box : scriptBoxes()) box->installEventFilter(this);
+  for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
   loadCharSets();
 
   // The fields by mode: new, a copy of the chooser's selection, or the section.
@@ -255,9 +254,29 @@ void LangEdit::ComboCharset_Click() {
   }
 }
 
+void LangEdit::offerPaste() {
+  if (!QGuiApplication::clipboard()->text().isEmpty()) mnuEditPaste->setEnabled(true);
+}
+
 bool LangEdit::eventFilter(QObject* watched, QEvent* event) {
+  const bool override = event->type() == QEvent::ShortcutOverride;
+  if ((override || event->type() == QEvent::KeyPress) && qobject_cast<QLineEdit*>(watched)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    QAction* command = key->matches(QKeySequence::Copy)    ? mnuEditCopy
+                       : key->matches(QKeySequence::Cut)   ? mnuEditCut
+                       : key->matches(QKeySequence::Paste) ? mnuEditPaste
+                                                           : nullptr;
+    if (command) {
+      // The key comes to the box as a key press, and gives the menu's command.
+      event->accept();
+      if (override) return true;
+      if (command == mnuEditPaste) offerPaste();
+      if (command->isEnabled()) command->trigger();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != Text2) {
       const QString text = box->text();
       msgBox(text + QStringLiteral("\r\n") + byteCodeText(encodeCodePage(text, charSetCodePage(selectedCharSet())), u" +"),
              vbInformation, QStringLiteral("Byte information for text"));

@@ -59,6 +59,8 @@ class LangEdit : public QDialog {
   QAction* mnuFileImport = nullptr;
   QAction* mnuFileExport = nullptr;
   QAction* mnuFilePrint = nullptr;
+  QAction* mnuEditCopy = nullptr;
+  QAction* mnuEditCut = nullptr;
   QAction* mnuEditPaste = nullptr;
   QMenu* MnuEdit = nullptr;
 
@@ -79,10 +81,13 @@ class LangEdit : public QDialog {
 
  protected:
   // F3 in a month, day or feast box shows the bytes of its text in the
-  // character set's code page.
+  // character set's code page. The copy, cut and paste keys of every text box
+  // give the Edit menu's commands.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Paste becomes available once the clipboard holds text (never unavailable again).
+  void offerPaste();
   void loadCharSets();
   void selectLanguageCharSet();
   LanguageExchange exchangeFields() const;

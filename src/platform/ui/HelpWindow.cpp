@@ -1,11 +1,15 @@
 #include "platform/ui/HelpWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QMargins>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -59,12 +63,32 @@ class HelpWindow : public QWidget {
       browser_->setSource(QUrl::fromLocalFile(page.path));
     else
       browser_->setHtml(page.html);
+    if (!isVisible()) placeOnScreen();
     QWidget::show();
     raise();
     activateWindow();
   }
 
  private:
+  // Over the window it is asked from, wholly within the screen's available
+  // area, its frame as the window manager draws it round that window.
+  void placeOnScreen() {
+    const QWidget* near = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QMargins frame;
+    if (near && near->isVisible()) {
+      const QRect outer = near->frameGeometry(), inner = near->geometry();
+      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect place = placeWithin(available, near && near->isVisible() ? near->frameGeometry() : available,
+                                    size().grownBy(frame));
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());
+  }
+
   QTextBrowser* browser_ = nullptr;
 };
 
@@ -74,6 +98,15 @@ QPointer<HelpWindow>& window() {
 }
 
 }  // namespace
+
+QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameSize) {
+  const QSize size = frameSize.boundedTo(available.size());
+  QRect place(QPoint(0, 0), size);
+  place.moveCenter(over.center());
+  place.moveLeft(std::clamp(place.left(), available.left(), available.right() + 1 - size.width()));
+  place.moveTop(std::clamp(place.top(), available.top(), available.bottom() + 1 - size.height()));
+  return place;
+}
 
 void installHelpWindow() {
   setHelpViewer([](const HelpPage& page) {

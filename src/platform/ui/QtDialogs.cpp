@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -46,40 +48,66 @@ int execOnTop(QDialog& dialog) {
   return dialog.exec();
 }
 
-// A message box at least as wide as its title bar needs for the title: the
-// title in the bar's bold face with room for the bar's icon and buttons
-// (within the screen). The box's own sizing leaves room for the title in
-// the plain face only, and window managers then cut the title short.
-class TitledMessageBox : public QMessageBox {
+// A window with a title bar whose width follows its title: main windows keep
+// the size the user gave them.
+bool hasFittedTitleBar(const QWidget* w) {
+  if (!w->isWindow() || w->windowTitle().isEmpty() || qobject_cast<const QMainWindow*>(w)) return false;
+  if (w->windowFlags() & Qt::FramelessWindowHint) return false;
+  const Qt::WindowType type = w->windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+// Fits every window of the program to its title when it is shown, and again
+// after each time it lays itself out (a message box sizes itself in its own
+// show and layout handling, after the filter has seen the event).
+class TitleWidthKeeper : public QObject {
  public:
-  using QMessageBox::QMessageBox;
+  using QObject::QObject;
 
  protected:
-  // The box sizes itself when shown and again on every change of its layout, font or style.
-  bool event(QEvent* event) override {
-    const bool handled = QMessageBox::event(event);
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::LayoutRequest:
+      case QEvent::WindowTitleChange:
       case QEvent::FontChange:
       case QEvent::StyleChange:
-        if (isVisible()) fitTitle();
         break;
       default:
-        break;
+        return false;
     }
-    return handled;
-  }
-
- private:
-  void fitTitle() {
-    int wanted = titleBarWidth(windowTitle());
-    if (const QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width());
-    if (width() >= wanted) return;
-    const int h = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height();
-    setFixedSize(wanted, std::max(h, height()));
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (!w->isVisible() || !hasFittedTitleBar(w)) return false;
+    if (event->type() == QEvent::Show) fitWindowToTitle(w);
+    QTimer::singleShot(0, w, [w] {
+      if (w->isVisible()) fitWindowToTitle(w);
+    });
+    return false;
   }
 };
+
+// A run of characters with no place for a line break (a long file or folder
+// name) gets one every 40 characters, a zero-width space: the box wraps the
+// run within its width instead of cutting it at its edge.
+QString withLineBreaks(const QString& text) {
+  constexpr int kLongestRun = 40;
+  QString out;
+  out.reserve(text.size());
+  int run = 0;
+  for (const QChar c : text) {
+    const bool breaks = c.isSpace() || c == u'/' || c == u'\\' || c == u'-' || c == QChar(0x200B);
+    const bool joined = c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing ||
+                        c.category() == QChar::Mark_SpacingCombining || c.category() == QChar::Mark_Enclosing;
+    if (!breaks && !joined && run >= kLongestRun) {
+      out += QChar(0x200B);
+      run = 0;
+    }
+    out += c;
+    run = breaks ? 0 : run + 1;
+  }
+  return out;
+}
 
 uint32_t toColourValue(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
@@ -94,12 +122,33 @@ int titleBarWidth(const QString& title) {
   return metrics.horizontalAdvance(title) + 8 * metrics.height();
 }
 
+void fitWindowToTitle(QWidget* w) {
+  if (!hasFittedTitleBar(w)) return;
+  int wanted = titleBarWidth(w->windowTitle());
+  if (const QScreen* s = w->screen()) wanted = std::min(wanted, s->availableGeometry().width());
+  if (w->width() >= wanted) return;
+  const QLayout* layout = w->layout();
+  const int h = std::max(layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(wanted) : 0, w->height());
+  // A window of a fixed size (a message box) keeps one, at the new width.
+  if (w->minimumWidth() == w->maximumWidth())
+    w->setFixedSize(wanted, h);
+  else
+    w->resize(std::min(wanted, w->maximumWidth()), h);
+}
+
+void keepWindowsAsWideAsTitles() {
+  static QPointer<TitleWidthKeeper> keeper;
+  if (keeper || !qApp) return;
+  keeper = new TitleWidthKeeper(qApp);
+  qApp->installEventFilter(keeper);
+}
+
 int QtMessageResponder::answerMessage(const MessageRequest& r) {
-  TitledMessageBox box(parentWindow());
+  QMessageBox box(parentWindow());
   box.setWindowTitle(r.title);
   QString text = r.text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  box.setText(text);
+  box.setText(withLineBreaks(text));
   switch (r.icon()) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -238,6 +287,7 @@ std::optional<FontChoice> QtDialogProvider::pickFont(const FontChoice& initial) 
 }
 
 void installQtDialogs() {
+  keepWindowsAsWideAsTitles();
   static QtMessageResponder responder;
   static QtDialogProvider provider;
   setMessageResponder(&responder);

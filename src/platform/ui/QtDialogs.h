@@ -26,9 +26,16 @@ class QtDialogProvider : public DialogProvider {
 };
 
 // The width a window's title bar takes to show the title whole: the title in
-// the bar's bold face and the bar's icon, buttons and margins. A message box
-// is at least this wide (within the screen).
+// the bar's bold face and the bar's icon, buttons and margins.
 int titleBarWidth(const QString& title);
+
+// Widens a window with a title bar to titleBarWidth of its title (within its
+// screen): window managers cut the title of a narrower window short. Main
+// windows keep the size the user gave them.
+void fitWindowToTitle(QWidget* window);
+// Fits every window of the program so, when it is shown and whenever it lays
+// itself out again (installed once on the application; installQtDialogs does).
+void keepWindowsAsWideAsTitles();
 
 // Installs both for the windowed program.
 void installQtDialogs();

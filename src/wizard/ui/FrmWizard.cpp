@@ -27,6 +27,7 @@
 #include "document/Document.h"
 #include "document/MenuState.h"
 #include "language/LanguageList.h"
+#include "language/ui/Language.h"
 #include "pictures/PictureCache.h"
 #include "pictures/PictureLoader.h"
 #include "platform/Dialogs.h"
@@ -520,6 +521,9 @@ void FrmWizard::Command1_Click() {
   if (!finishWizard(choices())) return;
   built_ = true;
   accept();
+  // A bilingual calendar whose second language is its first asks for the
+  // second one, as Language > Select 2nd Language... does.
+  if (IsBilingual() && slotsHoldOneLanguage()) Language::choose(parentWidget(), true);
 }
 
 void FrmWizard::done(int result) {
