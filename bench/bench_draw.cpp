@@ -60,7 +60,7 @@ static void redrawShownPage(benchmark::State& state) {
   for (auto _ : state) {
     dw::ImageTarget t(&img, W, H, 1.0);
     t.clear();
-    dw::drawShownPage(t, nullptr, false);
+    dw::drawShownPage(t, nullptr);
     t.finish();
     benchmark::DoNotOptimize(img.constBits());
   }
@@ -123,7 +123,7 @@ static void BM_MonthPlanner_EveryLabelSet_Screen100(benchmark::State& state) {
   auto draw = [&] {
     dw::ImageTarget t(&img, W, H, 1.0);
     t.clear();
-    dw::drawShownPage(t, nullptr, false);
+    dw::drawShownPage(t, nullptr);
     t.finish();
   };
   if (megapixels) draw();
@@ -163,7 +163,7 @@ static void BM_IllustratedYearPlanners_EveryLabelSet_Screen100(benchmark::State&
     const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
     QImage img(dw::ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
     dw::ImageTarget t(&img, W, H, 1.0);
-    dw::drawShownPage(t, nullptr, false);
+    dw::drawShownPage(t, nullptr);
   }
   redrawShownPage(state);
 }

@@ -69,7 +69,7 @@ void BM_EditorImport10000AndRedraw(benchmark::State& state) {
     dw::doc().DayLabel = labels;
     dw::ImageTarget t(&img, W, H, 1.0);
     t.clear();
-    dw::drawShownPage(t, nullptr, false);
+    dw::drawShownPage(t, nullptr);
     t.finish();
     benchmark::DoNotOptimize(imported.count);
   }

@@ -73,7 +73,7 @@ double peakRssMiB() {
 }
 
 // Page `page` of the calendar's type: a month page, or the week of a week planner.
-void drawPage(QImage& img, int page, float zoom, bool reload) {
+void drawPage(QImage& img, int page, float zoom) {
   const double W = dw::printer().widthTwips(), H = dw::printer().heightTwips();
   // A page still being coded keeps its pixels; the next page takes fresh memory.
   if (img.isNull() || !img.isDetached()) img = QImage(dw::ImageTarget::imageSize(W, H, zoom), QImage::Format_RGB32);
@@ -82,7 +82,7 @@ void drawPage(QImage& img, int page, float zoom, bool reload) {
   dw::view().CurrentWeek = week ? page : 1;
   dw::ImageTarget t(&img, W, H, zoom);
   t.clear();
-  dw::drawTemplatePage(dw::shownPageRequest(), t, nullptr, reload);
+  dw::drawTemplatePage(dw::shownPageRequest(), t, nullptr);
   t.finish();
 }
 
@@ -93,13 +93,13 @@ void BM_MonthPage12MP_FirstDraw_100(benchmark::State& state) {
   QImage img;
   for (auto _ : state) {
     dw::pictureCache().clear();
-    drawPage(img, 1, 1.0f, true);
+    drawPage(img, 1, 1.0f);
     benchmark::DoNotOptimize(img.constBits());
   }
 }
 BENCHMARK(BM_MonthPage12MP_FirstDraw_100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A full redraw (reload) at 100 % just after the page was shown at 150 %: the
+// A full redraw at 100 % just after the page was shown at 150 %: the
 // cache holds one picture only, so nothing drawn at 100 % is left over.
 void BM_MonthPage12MP_FullRedraw_AfterZoomChange_100(benchmark::State& state) {
   monthCalendar();
@@ -108,9 +108,9 @@ void BM_MonthPage12MP_FullRedraw_AfterZoomChange_100(benchmark::State& state) {
   QImage img;
   for (auto _ : state) {
     state.PauseTiming();
-    drawPage(img, 1, 1.5f, true);
+    drawPage(img, 1, 1.5f);
     state.ResumeTiming();
-    drawPage(img, 1, 1.0f, true);
+    drawPage(img, 1, 1.0f);
     benchmark::DoNotOptimize(img.constBits());
   }
   dw::pictureCache().setLimits(dw::PictureCache::kDefaultMemoryLimit, dw::PictureCache::kDefaultPictureLimit);
@@ -121,9 +121,9 @@ void BM_MonthPage12MP_DragRedraw_100(benchmark::State& state) {
   monthCalendar();
   dw::doc().Picture[1] = photograph();
   QImage img;
-  drawPage(img, 1, 1.0f, true);
+  drawPage(img, 1, 1.0f);
   for (auto _ : state) {
-    drawPage(img, 1, 1.0f, false);
+    drawPage(img, 1, 1.0f);
     benchmark::DoNotOptimize(img.constBits());
   }
 }
@@ -149,7 +149,7 @@ void pdfPages12MP(benchmark::State& state, int type) {
     for (int p = 0; p < pages; ++p) {
       const int page = type == 1 ? p % 12 + 1 : p + 1;
       dw::doc().Picture[std::size_t(page)] = files[p];
-      drawPage(img, page, 1.5f, true);
+      drawPage(img, page, 1.5f);
       if (dw::TWAIN_ImageWritePage(img)) state.SkipWithError("page not written");
     }
     if (dw::TWAIN_EndMultipageFile()) state.SkipWithError("document not written");
@@ -181,7 +181,7 @@ void BM_ChooserPreview16MP(benchmark::State& state) {
   const QSize drawn(480, 480);  // the square picture fitted into the box's height
   for (auto _ : state) {
     dw::pictureCache().clear();
-    const dw::PictureHolder* holder = dw::pictureCache().picture(path, false);
+    const dw::PictureHolder* holder = dw::pictureCache().picture(path);
     dw::pictureCache().prefetch(path, drawn);
     QImage preview = holder ? dw::pictureCache().image(*holder, drawn) : QImage();
     if (preview.isNull()) state.SkipWithError("no preview");

@@ -30,7 +30,7 @@ ExportPage drawExportPage(const PageRequest& request, bool record, bool firstLan
     picturePage->clear();
     if (record) picturePage->recordPainting();
   }
-  drawPage(request, target, picturePage.get(), true, firstLanguageOnly);
+  drawPage(request, target, picturePage.get(), firstLanguageOnly);
   if (request.page >= 1) drawSampleCross(target);
   if (picturePage) {
     picturePage->finish();

@@ -12,15 +12,15 @@
 
 namespace dw {
 
-void drawLogoGraphics(DrawTarget& target, int logoIndex, int placement, bool reloadPicture) {
+void drawLogoGraphics(DrawTarget& target, int logoIndex, int placement) {
   const int li = logoIndex == 1 ? 1 : 0;
   const bool week = isWeekPlannerType(doc().CalenderType);
   const PageRequest& page = drawnPage();
   if (week && li + page.week > 53) return;
-  drawLogoGraphicsOfSlot(target, li, placement, reloadPicture, week ? page.week : page.slot());
+  drawLogoGraphicsOfSlot(target, li, placement, week ? page.week : page.slot());
 }
 
-void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, bool reloadPicture, int pageSlot) {
+void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, int pageSlot) {
   const int li = logoIndex == 1 ? 1 : 0;
   ElementMarker& box = pageElements().LogoPicLab[std::size_t(li)];
   const Document& d = doc();
@@ -35,7 +35,7 @@ void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, bo
   const int availW = int(W) - m[0] - m[2];
   // The strip templates show two logos of different slots on one page.
   const PictureHolder* pic =
-      pictureCache().picture(d.LogoPicture[std::size_t(slot)], reloadPicture || IsStripCal());
+      pictureCache().picture(d.LogoPicture[std::size_t(slot)]);
 
   QRectF stored;
   if (storedRectTwips(d.LogoPicLeft[std::size_t(slot)], d.LogoPicTop[std::size_t(slot)],

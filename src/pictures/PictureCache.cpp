@@ -66,7 +66,7 @@ void PictureCache::tell(Lock& lock, const QString& path, const FileIdentity& id,
   lock.lock();
 }
 
-const PictureHolder* PictureCache::picture(const QString& path, bool /*reload: the identity tells a change*/) {
+const PictureHolder* PictureCache::picture(const QString& path) {
   Lock lock(mutex_);
   return pictureLocked(lock, path);
 }

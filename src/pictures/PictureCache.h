@@ -1,8 +1,8 @@
 #pragma once
 // The picture holders of the pages (Graphic1, LogoGraphic1 ...) as one cache
 // keyed by file path. An entry is read again only when the file's identity
-// (device, inode, size, modification time) changed; a "reload" checks the
-// identity anew and keeps an unchanged picture. A file that fails to load
+// (device, inode, size, modification time) changed: every draw checks the
+// identity and keeps an unchanged picture. A file that fails to load
 // leaves its entry empty, so a page is then drawn without a picture and never
 // with the picture of another page. A failure is told to the user once per
 // file (and again only when the file changes), never on every redraw.
@@ -66,7 +66,7 @@ class PictureCache {
 
   // The holder of the file's picture; nullptr when the path is empty or the
   // file is missing or cannot be read.
-  const PictureHolder* picture(const QString& path, bool reload);
+  const PictureHolder* picture(const QString& path);
   // The holder's pixels for a box of drawn device pixels: the picture reduced
   // to the smallest eighth of its size that covers the box (the whole picture
   // at most). Null when the holder is empty or its pixels cannot be decoded.

@@ -54,20 +54,20 @@ bool defaultDrawPage(DrawTarget& target, PrintPage page, const PageRequest& requ
   switch (page) {
     case PrintPage::Front: {
       const DrawingPage drawing(request);
-      drawFrontPage(target, true);
+      drawFrontPage(target);
       return true;
     }
     case PrintPage::DuplexPicture: {
       // The dispatcher draws the picture page on its second target and the
       // calendar page on the first; only the picture page is wanted here.
       RecordingTarget calendarPage = RecordingTarget::printer(target.ScaleWidth(), target.ScaleHeight(), 600);
-      drawTemplatePage(request, calendarPage, &target, true);
+      drawTemplatePage(request, calendarPage, &target);
       return true;
     }
     case PrintPage::DuplexCalendar:
     case PrintPage::Page:
     case PrintPage::YearPlanner:
-      drawTemplatePage(request, target, nullptr, true);
+      drawTemplatePage(request, target, nullptr);
       return true;
   }
   return true;

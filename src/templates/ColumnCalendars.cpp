@@ -29,7 +29,7 @@ namespace {
 // quarters under the title. With them (type 27) the left fifth holds the
 // previous and next month and the year, the picture the middle half and the
 // days the right quarter, under the month name.
-void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture, bool adjacent) {
+void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool adjacent) {
   const Document& d = doc();
   const auto& M = d.Margin;
   const TemplatePage page = TemplatePage::shown(yearOffset);
@@ -63,7 +63,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
     [&] {
       const double bandW = (adjacent ? 0.5 : 0.75) * W;
       const QRectF band(M[0] + W / 4, top0, bandW, avail);
-      drawSlotPicture(target, page.slot, reloadPicture, band, [&](double iw, double ih) {
+      drawSlotPicture(target, page.slot, band, [&](double iw, double ih) {
         const double width = avail * iw / ih;
         if (float(bandW) < width) {
           const double height = bandW * ih / iw;
@@ -72,7 +72,7 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
         return QRectF(band.left() + bandW / 2 - width / 2, top0, width, avail);
       });
     },
-    [&] { drawLogoGraphics(target, 0, adjacent ? kLogoTopLeft : kLogoBottomRight, reloadPicture); },
+    [&] { drawLogoGraphics(target, 0, adjacent ? kLogoTopLeft : kLogoBottomRight); },
     // Type 27's title is the month name alone, centred (bilingual, the second
     // language's name under it at 0.8 of the size).
     [&] {
@@ -169,12 +169,12 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool rel
 
 }  // namespace
 
-void T25ColIllust(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
-  drawColumnPage(target, bilingual, yearOffset, reloadPicture, false);
+void T25ColIllust(DrawTarget& target, bool bilingual, int yearOffset) {
+  drawColumnPage(target, bilingual, yearOffset, false);
 }
 
-void T27ColIllust(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
-  drawColumnPage(target, bilingual, yearOffset, reloadPicture, true);
+void T27ColIllust(DrawTarget& target, bool bilingual, int yearOffset) {
+  drawColumnPage(target, bilingual, yearOffset, true);
 }
 
 }  // namespace dw

@@ -43,7 +43,7 @@ void drawLineBlock(DrawTarget& target, const QString& text, const ElementMarker&
 
 }  // namespace
 
-void drawFrontPage(DrawTarget& target, bool reload) {
+void drawFrontPage(DrawTarget& target) {
   const Document& d = doc();
   const MenuState& mn = menus();
   const auto& M = d.Margin;
@@ -109,7 +109,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
       pic.Move(M[0], top, aW, aH);
       const QString& path = d.Picture[0];
       if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return;
-      const PictureHolder* p = pictureCache().picture(path, reload);
+      const PictureHolder* p = pictureCache().picture(path);
       if (!p || p->isEmpty()) return;  // a picture without size is no picture
       const double pw = p->Width(), ph = p->Height();
       QRectF r;
@@ -151,7 +151,7 @@ void drawFrontPage(DrawTarget& target, bool reload) {
         target.Print();
       }
     },
-    [&] { drawLogoGraphics(target, 0, 0, reload); },
+    [&] { drawLogoGraphics(target, 0, 0); },
     [&] {
       SetElementFont(target, kFontFrontTitle);
       QRectF r;

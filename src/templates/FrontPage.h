@@ -7,8 +7,7 @@
 namespace dw {
 
 // Draws the front page and moves PicLab(0), LabTitle and LabText(0) (and
-// LabCalArea for the Advent planner) onto what it drew. reload reads the
-// picture files afresh.
-void drawFrontPage(DrawTarget& target, bool reload);
+// LabCalArea for the Advent planner) onto what it drew.
+void drawFrontPage(DrawTarget& target);
 
 }  // namespace dw

@@ -44,11 +44,10 @@ const QString& insufficientSpaceText() {
 
 }  // namespace
 
-void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset, bool reloadPicture) {
+void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset) {
   DayCellStyle style;
   style.numberDrop = 4;
-  drawMonthGridPage(target, 4, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight,
-                    reloadPicture, false, style, [&](const MonthPageHead& h, double colW, double rowH) {
+  drawMonthGridPage(target, 4, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, false, style, [&](const MonthPageHead& h, double colW, double rowH) {
                       if (!withMiniCals) return;
                       const ElementMarker& cal = pageElements().LabCalArea;
                       const double y = whole(cal.Top + 6 * rowH);
@@ -59,7 +58,7 @@ void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
 
 int writingColumns(const Document& d) { return d.NumCols > 0 ? d.NumCols : 5; }
 
-void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset) {
   const Document& d = doc();
   const int columns = writingColumns(d);
   const auto& M = d.Margin;
@@ -81,8 +80,8 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
       titleBottom = whole(M[1] + TLH * (bilingual ? 2.25 : 1.25));
     },
     // By default the picture may take the whole page below the title.
-    [&] { drawPagePicture(target, page.slot, reloadPicture, titleBottom, page.H - titleBottom - M[3]); },
-    [&] { drawLogoGraphics(target, 0, kLogoTopRight, reloadPicture); },
+    [&] { drawPagePicture(target, page.slot, titleBottom, page.H - titleBottom - M[3]); },
+    [&] { drawLogoGraphics(target, 0, kLogoTopRight); },
     // "Month Year" placed by the title alignment, bilingual the second
     // language's month name on a line of its own.
     [&] {
@@ -174,7 +173,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool r
   });
 }
 
-void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+void T24month3(DrawTarget& target, bool bilingual, int yearOffset) {
   const auto& M = doc().Margin;
   const TemplatePage page = TemplatePage::shown(yearOffset);
   const double W = page.W - M[0] - M[2], H = page.H - M[1] - M[3];
@@ -190,12 +189,12 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
     [&] { templateDrawSetup(target); },
     // By default the picture takes the upper half less a caption line.
     [&] {
-      drawPagePicture(target, page.slot, reloadPicture, M[1], H / 2 - CLH);
+      drawPagePicture(target, page.slot, M[1], H / 2 - CLH);
       // The caption's line, drawn at CurrentY.
       if (!doc().PictureCaption[std::size_t(page.slot)].isEmpty()) captionTop = target.CurrentY;
     },
     [&] {
-      drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
+      drawLogoGraphics(target, 0, kLogoBottomRight);
       target.DrawStyle = 0;
     },
     // The lower half, one promotion height clear of the promotion lines;

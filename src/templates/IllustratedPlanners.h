@@ -11,8 +11,8 @@ struct Document;
 // third, below it a heading row of day initials and six week rows of large
 // day cells with grid lines; withMiniCals (type 16) adds the previous and next
 // month in the last two cells of the sixth row. The month is the page shown in
-// Year + yearOffset; reloadPicture reads the page's picture and logo afresh.
-void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset, bool reloadPicture);
+// Year + yearOffset.
+void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset);
 
 // Type 20: the month as a list under its picture, one row a day with the
 // weekday, the day number and its moon, then NumCols writing columns headed
@@ -20,7 +20,7 @@ void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
 // set labels in the first column. Rows shrink to make room for long labels
 // ("Insufficient Space" when even that is not enough) and grow downwards.
 // Its columns are writingColumns(): the document is only read.
-void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset);
 // Type 20's writing columns: NumCols, 5 when it is 0 (or less).
 int writingColumns(const Document& d);
 
@@ -28,6 +28,6 @@ int writingColumns(const Document& d);
 // and the next month as small calendars either side of the month name and
 // year, then the day initials and the days in seven columns, without grid
 // lines or shading.
-void T24month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+void T24month3(DrawTarget& target, bool bilingual, int yearOffset);
 
 }  // namespace dw

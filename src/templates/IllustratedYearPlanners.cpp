@@ -55,7 +55,7 @@ struct Layout {
   std::function<Blocks(DrawTarget&, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle&)> blocks;
 };
 
-void drawIllustrated(DrawTarget& target, bool bilingual, bool reload, const Layout& layout) {
+void drawIllustrated(DrawTarget& target, bool bilingual, const Layout& layout) {
   const auto& M = doc().Margin;
   Frame f;
   MonthBlockStyle style;
@@ -74,8 +74,8 @@ void drawIllustrated(DrawTarget& target, bool bilingual, bool reload, const Layo
     [&] {
       if (layout.areaFirst) placeArea();
     },
-    [&] { drawPictureBlock(target, 1, reload, layout.defaultPicture(f), layout.fit(f)); },
-    [&] { drawLogoGraphicsOfSlot(target, 0, layout.logoPlacement, reload, 1); },
+    [&] { drawPictureBlock(target, 1, layout.defaultPicture(f), layout.fit(f)); },
+    [&] { drawLogoGraphicsOfSlot(target, 0, layout.logoPlacement, 1); },
     [&] {
       drawYearTitle(target, doc().Year);
       if (layout.blankAfterTitle) {
@@ -173,8 +173,8 @@ Layout halfPageLayout(int style, bool monthsAcross, int headerLines, const QStri
 
 }  // namespace
 
-void T10YP2Illustrated(DrawTarget& target, bool bilingual, bool reload) {
-  drawIllustrated(target, bilingual, reload,
+void T10YP2Illustrated(DrawTarget& target, bool bilingual) {
+  drawIllustrated(target, bilingual,
                   halfPageLayout(10, true, 2, QStringLiteral("Wy"), bilingual ? 8 : 6,
                                  [](const Blocks& b, const QRectF&, MonthBlockStyle& s) {
                                    s.nameFitWidth = rounded(b.width * 8 / 9);
@@ -182,8 +182,8 @@ void T10YP2Illustrated(DrawTarget& target, bool bilingual, bool reload) {
                                  }));
 }
 
-void T22YP3Illustrated(DrawTarget& target, bool bilingual, bool reload) {
-  drawIllustrated(target, bilingual, reload,
+void T22YP3Illustrated(DrawTarget& target, bool bilingual) {
+  drawIllustrated(target, bilingual,
                   halfPageLayout(22, false, bilingual ? 3 : 2, QStringLiteral("My"), 6,
                                  [](const Blocks& b, const QRectF& area, MonthBlockStyle& s) {
                                    s.pitch = rounded(b.width / 9);
@@ -198,12 +198,12 @@ void T22YP3Illustrated(DrawTarget& target, bool bilingual, bool reload) {
                                  }));
 }
 
-void T23YP2x6(DrawTarget& target, bool bilingual, bool reload) {
+void T23YP2x6(DrawTarget& target, bool bilingual) {
   // The blocks a quarter of the area wide on portrait paper, an eighth on landscape.
   const bool portrait = printer().orientation == kPortrait;
   auto blockW = [portrait](double areaW) { return double(rounded(areaW / (portrait ? 4 : 8))); };
   drawIllustrated(
-      target, bilingual, reload,
+      target, bilingual,
       {23, kLogoBottomCentre, true, true,
        [](const Frame& f) {
          const auto& M = doc().Margin;
@@ -230,12 +230,12 @@ void T23YP2x6(DrawTarget& target, bool bilingual, bool reload) {
        }});
 }
 
-void T26YP2x6(DrawTarget& target, bool bilingual, bool reload) {
+void T26YP2x6(DrawTarget& target, bool bilingual) {
   // A bilingual page sets its weekday rows in the working days' font size,
   // in points of the printed page like every other size.
   const double daySize = std::max(1, doc().ElementFont[kFontWeekday].Size) * target.fontZoom();
   drawIllustrated(
-      target, bilingual, reload,
+      target, bilingual,
       {26, kLogoBottomRight, true, false,
        [](const Frame& f) { return QRectF(doc().Margin[0], doc().Margin[1], 0.3 * f.availW(), f.availH()); },
        [](const Frame& f) { return besidePicture(f, doc().Margin[0] + 0.3 * f.availW(), rounded(0.7 * f.availW())); },

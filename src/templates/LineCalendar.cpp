@@ -21,7 +21,7 @@
 
 namespace dw {
 
-void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset) {
   const Document& d = doc();
   const auto& M = d.Margin;
   const TemplatePage page = TemplatePage::shown(yearOffset);
@@ -45,7 +45,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
     // usable width and is centred on the whole available height.
     [&] {
       const QRectF box(M[0], M[1], usableW, availH * pictureShare - 1.25 * captionLineH);
-      drawSlotPicture(target, page.slot, reloadPicture, box, [&](double iw, double ih) {
+      drawSlotPicture(target, page.slot, box, [&](double iw, double ih) {
         const double width = box.height() * iw / ih;
         if (width > usableW) {
           const double height = usableW * ih / iw;
@@ -54,7 +54,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadP
         return QRectF(M[0] + usableW / 2 - width / 2, M[1], width, box.height());
       });
     },
-    [&] { drawLogoGraphics(target, 0, kLogoTopLeft, reloadPicture); },
+    [&] { drawLogoGraphics(target, 0, kLogoTopLeft); },
     [&] {
       placeCalendarBlock(
           QRectF(M[0], M[1] + availH * pictureShare + titleLineH, usableW, availH * lineShare - titleLineH));

@@ -33,10 +33,10 @@ double whole(double v) { return vbRoundHalfEven(v); }
 
 // The page picture on the left three fifths between the margins: fitted to
 // the picture's shape, centred down, at full height when it would be taller.
-void drawLandscapePicture(DrawTarget& target, int slot, bool reload, double availW, double availH) {
+void drawLandscapePicture(DrawTarget& target, int slot, double availW, double availH) {
   const auto& M = doc().Margin;
   const QRectF box(M[0], M[1], 0.6 * availW, availH);
-  drawSlotPicture(target, slot, reload, box, [&](double iw, double ih) {
+  drawSlotPicture(target, slot, box, [&](double iw, double ih) {
     const double height = box.width() * ih / iw;
     if (height > availH) return QRectF(M[0], M[1], availH * iw / ih, availH);
     return QRectF(M[0], M[1] + (availH - height) / 2, box.width(), height);
@@ -56,7 +56,7 @@ DayCellStyle weekColumnCell() {
 
 }  // namespace
 
-void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset) {
   const MenuState& mn = menus();
   const auto& M = doc().Margin;
   TemplatePage page = TemplatePage::shown(yearOffset);
@@ -69,8 +69,8 @@ void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool 
     [&] { page.marks = MonthMarks::of(page.year, page.month); },
     [&] { drawPromotionOneLine(target, page.availW); },
     [&] { templateDrawSetup(target); },
-    [&] { drawLandscapePicture(target, page.slot, reloadPicture, page.availW, page.availH); },
-    [&] { drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture); },
+    [&] { drawLandscapePicture(target, page.slot, page.availW, page.availH); },
+    [&] { drawLogoGraphics(target, 0, kLogoBottomRight); },
     // The year alone is the title, the same in both languages.
     [&] { drawYearTitle(target, page.year); },
     [&] {

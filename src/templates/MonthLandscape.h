@@ -13,6 +13,6 @@ namespace dw {
 // week columns with their days and labels, and the extra text at the top.
 // Moves LabProm, PicLab(0), LabCalArea and LabText(0) onto what it drew; a
 // rectangle the user stored replaces the computed one.
-void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+void T09MonthLandscape(DrawTarget& target, bool bilingual, int yearOffset);
 
 }  // namespace dw

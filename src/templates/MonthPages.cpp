@@ -32,12 +32,12 @@ int whole(double v) { return int(vbRoundHalfEven(v)); }
 
 }  // namespace
 
-void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+void T01month3(DrawTarget& target, bool bilingual, int yearOffset) {
   const Document& d = doc();
   const auto& M = d.Margin;
   MonthPageHead h;
   std::vector<std::function<void()>> steps =
-      monthPageHeadSteps(target, h, bilingual, yearOffset, kLogoBottomCentre, reloadPicture);
+      monthPageHeadSteps(target, h, bilingual, yearOffset, kLogoBottomCentre);
   const int month = h.month, year = h.year;
   const MonthMarks& marks = h.marks;
   double colW = 0, rowH = 0, MW = 0, xPrev = 0, xNext = 0, miniTop = 0;
@@ -136,7 +136,7 @@ void T01month3(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPi
   runPageSteps(target, pageErrorTitle(1), steps);
 }
 
-void T000MonthDuplex1(DrawTarget& target, bool reloadPicture) {
+void T000MonthDuplex1(DrawTarget& target) {
   const Document& d = doc();
   const auto& M = d.Margin;
   const int slot = drawnPage().slot();
@@ -153,7 +153,7 @@ void T000MonthDuplex1(DrawTarget& target, bool reloadPicture) {
       availH = whole((PH - M[1] - M[3]) - 1.25 * capH);
     },
     [&] {
-      drawSlotPicture(target, slot, reloadPicture, QRectF(M[0], M[1], availW, availH), [&](double w, double h) {
+      drawSlotPicture(target, slot, QRectF(M[0], M[1], availW, availH), [&](double w, double h) {
         double width = availH * w / h, height = availH;
         double left = M[0] + availW / 2 - width / 2;
         if (width > availW) {

@@ -29,9 +29,9 @@ DayCellStyle rightToLeftCell() {
 
 }  // namespace
 
-void T08R2L(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+void T08R2L(DrawTarget& target, bool bilingual, int yearOffset) {
   // The first day of the week on the right, each week filling its row from the right.
-  drawMonthGridPage(target, 8, bilingual, yearOffset, kLogoBottomLeft, reloadPicture, true, rightToLeftCell());
+  drawMonthGridPage(target, 8, bilingual, yearOffset, kLogoBottomLeft, true, rightToLeftCell());
 }
 
 }  // namespace dw

@@ -12,6 +12,6 @@ namespace dw {
 // Texts are drawn as stored; the text layout orders right-to-left scripts.
 // The month is the page shown; the year is Year + yearOffset, whose labels,
 // highlights and page slot it uses.
-void T08R2L(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture);
+void T08R2L(DrawTarget& target, bool bilingual, int yearOffset);
 
 }  // namespace dw

@@ -205,7 +205,7 @@ TemplatePage TemplatePage::shown(int yearOffset) {
 }
 
 std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
-                                                      int yearOffset, int logoPlacement, bool reloadPicture) {
+                                                      int yearOffset, int logoPlacement) {
   static_cast<TemplatePage&>(head) = TemplatePage::shown(yearOffset);
   MonthPageHead& h = head;
   return {
@@ -219,9 +219,9 @@ std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthP
         templateDrawSetup(target);
         h.picTop = vbRoundHalfEven(doc().Margin[1] + 1.5 * h.titleH);
       },
-      [&target, &h, reloadPicture] { drawPagePicture(target, h.slot, reloadPicture, h.picTop); },
-      [&target, logoPlacement, reloadPicture] {
-        drawLogoGraphics(target, 0, logoPlacement, reloadPicture);
+      [&target, &h] { drawPagePicture(target, h.slot, h.picTop); },
+      [&target, logoPlacement] {
+        drawLogoGraphics(target, 0, logoPlacement);
         target.DrawStyle = 0;
       },
       [&target, &h, bilingual] { drawPageTitle(target, bilingual, h.year, h.month); },
@@ -262,23 +262,22 @@ void pictureGridSteps(DrawTarget& target, const MonthPageHead& head, bool biling
 }  // namespace
 
 std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
-                                                      int yearOffset, int logoPlacement, bool reloadPicture,
+                                                      int yearOffset, int logoPlacement,
                                                       bool rightToLeft, double& colW, double& rowH) {
   std::vector<std::function<void()>> steps =
-      monthPageHeadSteps(target, head, bilingual, yearOffset, logoPlacement, reloadPicture);
+      monthPageHeadSteps(target, head, bilingual, yearOffset, logoPlacement);
   pictureGridSteps(target, head, bilingual, rightToLeft, colW, rowH, steps);
   return steps;
 }
 
-void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement,
-                       bool reloadPicture, bool rightToLeft, const DayCellStyle& style,
+void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement, bool rightToLeft, const DayCellStyle& style,
                        const std::function<void(const MonthPageHead&, double, double)>& more) {
   MonthPageHead h;
   const ElementMarker& cal = pageElements().LabCalArea;
   double colW = 0, rowH = 0;
   auto gridShown = [&] { return colW > 0 && rowH > 0; };
   std::vector<std::function<void()>> steps =
-      monthGridPageSteps(target, h, bilingual, yearOffset, logoPlacement, reloadPicture, rightToLeft, colW, rowH);
+      monthGridPageSteps(target, h, bilingual, yearOffset, logoPlacement, rightToLeft, colW, rowH);
   steps.insert(steps.end(), {
     [&] {
       if (!gridShown()) return;
@@ -309,7 +308,7 @@ void drawTitleAtMargins(DrawTarget& target, const QString& text, bool plain) {
 }
 
 void runYearPlannerSteps(DrawTarget& target, int styleNumber, std::vector<std::function<void()>> steps) {
-  steps.insert(steps.begin(), [&target] { drawLogoGraphicsOfSlot(target, 0, kLogoTopRight, true, 1); });
+  steps.insert(steps.begin(), [&target] { drawLogoGraphicsOfSlot(target, 0, kLogoTopRight, 1); });
   runPageSteps(target, pageErrorTitle(styleNumber), steps);
 }
 

@@ -106,7 +106,7 @@ struct MonthPageHead : TemplatePage {
 // page from the view at once; the steps fill in the rest and must run while
 // head lives.
 std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
-                                                      int yearOffset, int logoPlacement, bool reloadPicture);
+                                                      int yearOffset, int logoPlacement);
 
 // The steps of a month page with its picture above a grid: monthPageHeadSteps,
 // then LabCalArea under the picture's default third down to the promotion
@@ -114,15 +114,14 @@ std::vector<std::function<void()>> monthPageHeadSteps(DrawTarget& target, MonthP
 // the weekday headings at the foot of the first row (the first day on the
 // right with rightToLeft). head, colW and rowH must outlive the steps.
 std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthPageHead& head, bool bilingual,
-                                                      int yearOffset, int logoPlacement, bool reloadPicture,
+                                                      int yearOffset, int logoPlacement,
                                                       bool rightToLeft, double& colW, double& rowH);
 
 // A whole month page of monthGridPageSteps: its days drawn by style (each week
 // filling its row from the right with rightToLeft), the extra text, the grid
 // lines, then more (given the head, colW and rowH), under the error title of
 // styleNumber. Nothing of the grid is drawn while a cell has no size.
-void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement,
-                       bool reloadPicture, bool rightToLeft, const DayCellStyle& style,
+void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement, bool rightToLeft, const DayCellStyle& style,
                        const std::function<void(const MonthPageHead& head, double colW, double rowH)>& more = nullptr);
 
 }  // namespace dw

@@ -12,10 +12,10 @@ QRectF fitPictureBox(const QRectF& box, double iw, double ih, const PictureFit& 
   return QRectF(fit.leftWhenWide, top, fit.maxWidth, h);
 }
 
-void drawPictureBlock(DrawTarget& target, int slot, bool reload, const QRectF& box, const PictureFit& fit,
+void drawPictureBlock(DrawTarget& target, int slot, const QRectF& box, const PictureFit& fit,
                       int frameSlot, bool caption) {
   drawSlotPicture(
-      target, slot, reload, box, [&](double iw, double ih) { return fitPictureBox(box, iw, ih, fit); }, 0, true, frameSlot,
+      target, slot, box, [&](double iw, double ih) { return fitPictureBox(box, iw, ih, fit); }, 0, true, frameSlot,
       caption);
 }
 

@@ -27,7 +27,7 @@ QRectF fitPictureBox(const QRectF& box, double iw, double ih, const PictureFit& 
 // fitted to the picture (on box itself without a picture); the picture
 // painted while pictures are shown, framed when the frame switch of frameSlot
 // (-1: slot) is on, and, with caption, the slot's caption under it.
-void drawPictureBlock(DrawTarget& target, int slot, bool reload, const QRectF& box, const PictureFit& fit,
+void drawPictureBlock(DrawTarget& target, int slot, const QRectF& box, const PictureFit& fit,
                       int frameSlot = -1, bool caption = true);
 
 }  // namespace dw

@@ -27,7 +27,7 @@ void T03MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
 
   runPageSteps(target, pageErrorTitle(3), {
     [&] { page.marks = MonthMarks::of(page.year, page.month); },
-    [&] { drawLogoGraphics(target, 0, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, true); },
+    [&] { drawLogoGraphics(target, 0, withMiniCals ? kLogoBottomCentre : kLogoBottomRight); },
     [&] { TLH = elementLineHeight(target, kFontTitle); },
     [&] { promH = drawPromotionBlock(target); },
     [&] { templateDrawSetup(target); },

@@ -35,7 +35,7 @@ VbDate plannedDeliveryDate(const Document& d) {
   return d.EDD == 0 || !isDeliveryDateInRange(d.EDD) ? dateSerial(2004, 9, 1) : d.EDD;
 }
 
-void T18YPObstetric(DrawTarget& target, bool reload) {
+void T18YPObstetric(DrawTarget& target) {
   const Document& d = doc();
   const VbDate edd = plannedDeliveryDate(d);
   const auto& M = d.Margin;
@@ -59,7 +59,7 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
       templateDrawSetup(target);
     },
     [&] {
-      drawPictureBlock(target, 1, reload, QRectF(M[0], areaTop, page.W, areaH),
+      drawPictureBlock(target, 1, QRectF(M[0], areaTop, page.W, areaH),
                        PictureFit{M[0] + page.W / 2.0, double(page.W), double(M[0]), false});
     },
     [&] {
@@ -134,7 +134,7 @@ void T18YPObstetric(DrawTarget& target, bool reload) {
   });
 }
 
-void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
+void T19YPAdvent(DrawTarget& target, bool bilingual) {
   const Document& d = doc();
   const auto& M = d.Margin;
   // The page drawn, also while printing: the Advent planner's page is 12.
@@ -154,7 +154,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
       titleH = target.TextHeight(title);
     },
     [&] {
-      drawPictureBlock(target, 26, reload, QRectF(M[0], M[1] + titleH, page.W, page.PH - M[3] - M[1] - titleH),
+      drawPictureBlock(target, 26, QRectF(M[0], M[1] + titleH, page.W, page.PH - M[3] - M[1] - titleH),
                        PictureFit{M[0] + page.W / 2.0, double(page.W), double(M[0]), false}, slot, false);
     },
     [&] {
@@ -207,7 +207,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual, bool reload) {
         const double x = cal.Left + c * a.colW, y = a.gridTop + r * a.rowH;
         if (d.DayHighlight(0, m, day) & kHighlightShaded) addShading(target, vbRoundHalfEven(x), y, a.colW, a.rowH);
         // The day's own picture in the lower part of the cell.
-        if (const PictureHolder* pic = slotPicture(day, reload)) {
+        if (const PictureHolder* pic = slotPicture(day)) {
           ElementMarker& box = pageElements().PicLab[1];
           const double p = double(pic->Width()) / pic->Height();
           double h = 0.4 * a.rowH, w = h * p;

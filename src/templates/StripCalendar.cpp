@@ -21,7 +21,7 @@
 
 namespace dw {
 
-void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reloadPicture) {
+void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset) {
   const auto& M = doc().Margin;
   const TemplatePage page = TemplatePage::shown(yearOffset);
   // The usable width of one strip, unrounded and as a whole number.
@@ -56,7 +56,7 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
     steps.push_back([&, i] {
       const double centre = vbRoundHalfEven(stripLeft(i) + half * 0.5);
       drawSlotPicture(
-          target, page.slot + i, reloadPicture, QRectF(stripLeft(i), pictureTop, half, pictureH),
+          target, page.slot + i, QRectF(stripLeft(i), pictureTop, half, pictureH),
           [&, i](double iw, double ih) {
             const double width = iw * pictureH / ih;
             if (float(half) < width) return QRectF(stripLeft(i), pictureTop, half, half * ih / iw);
@@ -67,8 +67,8 @@ void T02StripCal(DrawTarget& target, bool bilingual, int yearOffset, bool reload
   }
   steps.insert(steps.end(), {
     [&] {
-      drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
-      drawLogoGraphics(target, 1, kLogoBottomRight, reloadPicture);
+      drawLogoGraphics(target, 0, kLogoBottomRight);
+      drawLogoGraphics(target, 1, kLogoBottomRight);
     },
     // Each strip's month and year on the top margin, fitted to the strip and
     // placed by the title alignment; LabTitle covers the left one.

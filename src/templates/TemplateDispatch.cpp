@@ -29,39 +29,37 @@ using C = const TemplateCall&;
 // The registry: one row a type, in type order.
 const TemplateEntry kTemplates[] = {
     {0, [](DrawTarget& t, C c) { T00YP1(t, c.bilingual); }},
-    {1, [](DrawTarget& t, C c) { T01month3(t, c.bilingual, c.yearOffset(), c.reload); }},
-    {2, [](DrawTarget& t, C c) { T02StripCal(t, c.bilingual, c.yearOffset(), c.reload); }},
+    {1, [](DrawTarget& t, C c) { T01month3(t, c.bilingual, c.yearOffset()); }},
+    {2, [](DrawTarget& t, C c) { T02StripCal(t, c.bilingual, c.yearOffset()); }},
     {3, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset()); }},
-    {4, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, false, c.yearOffset(), c.reload); }},
+    {4, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, false, c.yearOffset()); }},
     {5, [](DrawTarget& t, C) { T05PYP4(t); }},
     {6, [](DrawTarget& t, C) { T06PYP(t); }},
     {7, [](DrawTarget& t, C c) { T07YP2(t, c.bilingual); }},
-    {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset(), c.reload); }},
-    // Its picture is always read afresh, on the screen as on paper.
-    {9, [](DrawTarget& t, C c) { T09MonthLandscape(t, c.bilingual, c.yearOffset(), true); }},
-    {10, [](DrawTarget& t, C c) { T10YP2Illustrated(t, c.bilingual, c.reload); }},
-    {11, [](DrawTarget& t, C c) { T11WeekPlanner(t, c.bilingual, c.reload); }},
-    {12, [](DrawTarget& t, C c) { T12WeekPlannerStrip(t, c.bilingual, c.reload); }},
+    {8, [](DrawTarget& t, C c) { T08R2L(t, c.bilingual, c.yearOffset()); }},
+    {9, [](DrawTarget& t, C c) { T09MonthLandscape(t, c.bilingual, c.yearOffset()); }},
+    {10, [](DrawTarget& t, C c) { T10YP2Illustrated(t, c.bilingual); }},
+    {11, [](DrawTarget& t, C c) { T11WeekPlanner(t, c.bilingual); }},
+    {12, [](DrawTarget& t, C c) { T12WeekPlannerStrip(t, c.bilingual); }},
     {13, [](DrawTarget& t, C) { T13YPWeek(t, true); }},
     {14, [](DrawTarget& t, C) { T13YPWeek(t, false); }},
     {15, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, false, c.yearOffset()); },
-     [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
-    {16, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, true, c.yearOffset(), c.reload); }},
+     [](DrawTarget& t, C) { T000MonthDuplex1(t); }},
+    {16, [](DrawTarget& t, C c) { T04MonthPlanner(t, c.bilingual, true, c.yearOffset()); }},
     {17, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset()); }},
-    {18, [](DrawTarget& t, C c) { T18YPObstetric(t, c.reload); }},
-    {19, [](DrawTarget& t, C c) { T19YPAdvent(t, c.bilingual, c.reload); }},
-    // Its picture is always read afresh (unchanged files come from the cache).
-    {20, [](DrawTarget& t, C c) { T20MonthPlanner3(t, c.bilingual, c.yearOffset(), true); }},
+    {18, [](DrawTarget& t, C) { T18YPObstetric(t); }},
+    {19, [](DrawTarget& t, C c) { T19YPAdvent(t, c.bilingual); }},
+    {20, [](DrawTarget& t, C c) { T20MonthPlanner3(t, c.bilingual, c.yearOffset()); }},
     {21, [](DrawTarget& t, C c) { T03MonthPlanner(t, c.bilingual, true, c.yearOffset()); },
-     [](DrawTarget& t, C) { T000MonthDuplex1(t, true); }},
-    {22, [](DrawTarget& t, C c) { T22YP3Illustrated(t, c.bilingual, c.reload); }},
-    {23, [](DrawTarget& t, C c) { T23YP2x6(t, c.bilingual, c.reload); }},
-    {24, [](DrawTarget& t, C c) { T24month3(t, c.bilingual, c.yearOffset(), c.reload); }},
-    {25, [](DrawTarget& t, C c) { T25ColIllust(t, c.bilingual, c.yearOffset(), c.reload); }},
-    {26, [](DrawTarget& t, C c) { T26YP2x6(t, c.bilingual, c.reload); }},
-    {27, [](DrawTarget& t, C c) { T27ColIllust(t, c.bilingual, c.yearOffset(), c.reload); }},
-    {28, [](DrawTarget& t, C c) { T28LineCal(t, c.bilingual, c.yearOffset(), c.reload); }},
-    {29, [](DrawTarget& t, C c) { T29WP(t, c.bilingual, c.reload); }},
+     [](DrawTarget& t, C) { T000MonthDuplex1(t); }},
+    {22, [](DrawTarget& t, C c) { T22YP3Illustrated(t, c.bilingual); }},
+    {23, [](DrawTarget& t, C c) { T23YP2x6(t, c.bilingual); }},
+    {24, [](DrawTarget& t, C c) { T24month3(t, c.bilingual, c.yearOffset()); }},
+    {25, [](DrawTarget& t, C c) { T25ColIllust(t, c.bilingual, c.yearOffset()); }},
+    {26, [](DrawTarget& t, C c) { T26YP2x6(t, c.bilingual); }},
+    {27, [](DrawTarget& t, C c) { T27ColIllust(t, c.bilingual, c.yearOffset()); }},
+    {28, [](DrawTarget& t, C c) { T28LineCal(t, c.bilingual, c.yearOffset()); }},
+    {29, [](DrawTarget& t, C c) { T29WP(t, c.bilingual); }},
 };
 
 const TemplateEntry* findTemplate(int type) {
@@ -81,23 +79,23 @@ const TemplateEntry& templateFor(int type) {
 
 bool templateBuilt(int type) { return findTemplate(type) != nullptr; }
 
-void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
+void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2,
                       bool firstLanguageOnly) {
   const DrawingPage drawing(request);
   const TemplateEntry& entry = templateFor(doc().CalenderType);
-  if (entry.picturePage && pic2) entry.picturePage(*pic2, {request, false, reload});
-  entry.page(pic1, {request, request.bilingual && !firstLanguageOnly, reload});
+  if (entry.picturePage && pic2) entry.picturePage(*pic2, {request, false});
+  entry.page(pic1, {request, request.bilingual && !firstLanguageOnly});
 }
 
-void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly) {
+void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool firstLanguageOnly) {
   const DrawingPage drawing(request);
   if (request.page < 1) {
-    drawFrontPage(pic1, reload);
+    drawFrontPage(pic1);
     return;
   }
   if (!isSinglePageType(doc().CalenderType)) BuildAddLabels(request.pageYear());
   if (menus().mnuDLMoon.checked) calcMoonPhases(request.pageYear());
-  drawTemplatePage(request, pic1, pic2, reload, firstLanguageOnly);
+  drawTemplatePage(request, pic1, pic2, firstLanguageOnly);
 }
 
 void settleTemplateDefaults(Document& d) {
@@ -121,8 +119,8 @@ void drawSampleCross(DrawTarget& target) {
   target.Line(w, 0, 0, h, 255);
 }
 
-void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly) {
-  drawPage(shownPageRequest(), pic1, pic2, reload, firstLanguageOnly);
+void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool firstLanguageOnly) {
+  drawPage(shownPageRequest(), pic1, pic2, firstLanguageOnly);
 }
 
 }  // namespace dw

@@ -17,7 +17,6 @@ struct Document;
 struct TemplateCall {
   const PageRequest& page;  // the page drawn
   bool bilingual;           // the request's, false when drawn in the first language only
-  bool reload;              // read the page's pictures again
   int yearOffset() const { return page.yearOffset; }
 };
 using TemplateRoutine = void (*)(DrawTarget& target, const TemplateCall& call);
@@ -42,14 +41,14 @@ bool templateBuilt(int type);
 // firstLanguageOnly draws a bilingual calendar in its first language (the
 // overview's thumbnails of some types). The page elements and day labels read
 // the request (drawnPage()) while it is drawn.
-void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
+void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2,
                       bool firstLanguageOnly = false);
 
 // The drawing of one page, with no window: the day labels and moon phases of
 // the request's year, then the page's template (month pages) or the front
 // page (page 0). Export, print, the previews and the window share it; it
 // writes no view state.
-void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bool reload,
+void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2,
               bool firstLanguageOnly = false);
 // Stores in the calendar the values its type's template draws with where the
 // calendar holds none (type 20's writing columns, type 18's delivery date,
@@ -62,6 +61,6 @@ void settleTemplateDefaults(Document& d);
 // the menu asks for it.
 void drawSampleCross(DrawTarget& target);
 // drawPage of the page the window shows (shownPageRequest()).
-void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool reload, bool firstLanguageOnly = false);
+void drawShownPage(DrawTarget& pic1, DrawTarget* pic2, bool firstLanguageOnly = false);
 
 }  // namespace dw

@@ -928,11 +928,11 @@ void drawGridLines(DrawTarget& target, const GridLines& g) {
 
 bool showPictures() { return menus().mnuGraphics.checked || drawnPage().printing; }
 
-const PictureHolder* slotPicture(int slot, bool reload) {
+const PictureHolder* slotPicture(int slot) {
   const QString& path = doc().Picture[std::size_t(slot)];
   // A missing file is no picture here; the redraw tells the user about it.
   if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return nullptr;
-  const PictureHolder* p = pictureCache().picture(path, reload);
+  const PictureHolder* p = pictureCache().picture(path);
   if (!p || p->isEmpty() || p->Width() <= 0 || p->Height() <= 0) return nullptr;
   return p;
 }
@@ -956,7 +956,7 @@ void drawPictureCaption(DrawTarget& target, const QString& caption, const Elemen
   APIPrint(target, shown, true);
 }
 
-void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
+void drawSlotPicture(DrawTarget& target, int slot, const QRectF& defaultBox,
                      const std::function<QRectF(double iw, double ih)>& fit, int marker, bool captionAlone,
                      int frameSlot, bool caption) {
   const Document& d = doc();
@@ -965,7 +965,7 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
   ElementMarker& pic = marker == kDuplexPicture ? e.DuplexPicLab : e.PicLab[marker == 1 ? 1 : 0];
   pic.Move(defaultBox.left(), defaultBox.top(), defaultBox.width(), defaultBox.height());
   const auto s = std::size_t(slot);
-  const PictureHolder* picture = slotPicture(slot, reload);
+  const PictureHolder* picture = slotPicture(slot);
   // A box of no or negative size (margins that leave no room) is not painted.
   bool painted = false;
   if (picture) {
@@ -988,12 +988,12 @@ void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& de
   if (caption && (picture || captionAlone)) drawPictureCaption(target, d.PictureCaption[s], pic);
 }
 
-void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop, std::optional<double> boxHeight) {
+void drawPagePicture(DrawTarget& target, int slot, double picTop, std::optional<double> boxHeight) {
   const auto& M = doc().Margin;
   const double W = printer().widthTwips(), H = printer().heightTwips();
   const double availW = W - M[0] - M[2];
   const double height = boxHeight.value_or((H - M[1] - M[3]) / 3);
-  drawSlotPicture(target, slot, reload, QRectF(M[0], picTop, availW, height), [&](double iw, double ih) {
+  drawSlotPicture(target, slot, QRectF(M[0], picTop, availW, height), [&](double iw, double ih) {
     const double width = height * iw / ih;
     if (width > availW) return QRectF(M[0], picTop, availW, availW * ih / iw);
     return QRectF(M[0] + availW / 2 - width / 2, picTop, width, height);

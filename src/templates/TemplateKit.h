@@ -440,7 +440,7 @@ bool showPictures();
 
 // The picture of a page slot, or nullptr when the slot has none or it cannot
 // be read (the page is then drawn as without a picture).
-const PictureHolder* slotPicture(int slot, bool reload);
+const PictureHolder* slotPicture(int slot);
 
 // The caption centred under the box, or 1.25 lines above the bottom margin
 // when it would not fit there; nothing for an empty caption.
@@ -456,14 +456,14 @@ constexpr int kDuplexPicture = -1;
 // box has no size), framed by the frame switch of frameSlot (-1: the
 // picture's own slot), and, with caption, the slot's caption drawn under it
 // (without a picture only when captionAlone).
-void drawSlotPicture(DrawTarget& target, int slot, bool reload, const QRectF& defaultBox,
+void drawSlotPicture(DrawTarget& target, int slot, const QRectF& defaultBox,
                      const std::function<QRectF(double iw, double ih)>& fit, int marker = 0,
                      bool captionAlone = true, int frameSlot = -1, bool caption = true);
 
 // The page picture of the slot in PicLab(0): the stored box, or a box of the
 // height (by default a third of the height between the margins) at picTop,
 // centred, with the picture's proportions, full width when it would be wider.
-void drawPagePicture(DrawTarget& target, int slot, bool reload, double picTop,
+void drawPagePicture(DrawTarget& target, int slot, double picTop,
                      std::optional<double> height = std::nullopt);
 
 }  // namespace dw

@@ -186,7 +186,7 @@ std::vector<std::function<void()>> weekHeadSteps(DrawTarget& target, WeekPageHea
 
 }  // namespace
 
-void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
+void T29WP(DrawTarget& target, bool bilingual) {
   const auto& M = doc().Margin;
   WeekPageHead h{shownWeek(), YearPlannerPage::current()};
   if (!h.wk.drawn) return;
@@ -204,7 +204,7 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
     // centred across the page, or at the full width, centred in the band.
     [&] {
       drawSlotPicture(
-          target, h.wk.page, reloadPicture, QRectF(M[0], bandTop, W, picH),
+          target, h.wk.page, QRectF(M[0], bandTop, W, picH),
           [&](double iw, double ih) {
             const double width = picH * iw / ih;
             if (width <= W) return QRectF(M[0] + W / 2 - width / 2, bandTop, width, picH);
@@ -213,7 +213,7 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
           },
           0, false);
     },
-    [&] { drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture); },
+    [&] { drawLogoGraphics(target, 0, kLogoBottomRight); },
     // The header line: week number, month names centred, year at the right.
     [&] {
       SetElementFont(target, kFontTitle);
@@ -253,7 +253,7 @@ void T29WP(DrawTarget& target, bool bilingual, bool reloadPicture) {
   runPageSteps(target, pageErrorTitle(29), steps);
 }
 
-void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
+void T11WeekPlanner(DrawTarget& target, bool bilingual) {
   WeekPageHead h{shownWeek(), YearPlannerPage::current()};
   if (!h.wk.drawn) return;
   const auto& M = doc().Margin;
@@ -264,8 +264,8 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
 
   steps.insert(steps.end(), {
     [&] { pictureTop = M[1] + 1.5 * h.titleH; },
-    [&] { drawPagePicture(target, h.wk.page, reloadPicture, pictureTop); },
-    [&] { drawLogoGraphics(target, 0, kLogoTopRight, reloadPicture); },
+    [&] { drawPagePicture(target, h.wk.page, pictureTop); },
+    [&] { drawLogoGraphics(target, 0, kLogoTopRight); },
     // The year; the next year on a last page that is week 1 of the next year.
     [&] { drawYearTitle(target, h.wk.numberYear); },
     [&] {
@@ -298,7 +298,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual, bool reloadPicture) {
   runPageSteps(target, pageErrorTitle(11), steps);
 }
 
-void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture) {
+void T12WeekPlannerStrip(DrawTarget& target, bool bilingual) {
   const Document& d = doc();
   const auto& M = d.Margin;
   const WeekPage weeks[2] = {shownWeek(), weekPageOf(d.Year, drawnPage().week + 1, !drawnPage().americanWeeks)};
@@ -328,7 +328,7 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
       for (int i = 0; i < halves; ++i) {
         const double left = M[0] + i * dxRight, centre = left + halfW / 2;
         drawSlotPicture(
-            target, weeks[i].page, reloadPicture, QRectF(left, pictureTop, halfW, pictureH),
+            target, weeks[i].page, QRectF(left, pictureTop, halfW, pictureH),
             [&](double iw, double ih) {
               const double width = iw * pictureH / ih;
               if (width <= halfW) return QRectF(centre - width / 2, pictureTop, width, pictureH);
@@ -338,8 +338,8 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual, bool reloadPicture)
       }
     },
     [&] {
-      drawLogoGraphics(target, 0, kLogoBottomRight, reloadPicture);
-      if (halves == 2) drawLogoGraphics(target, 1, kLogoBottomRight, reloadPicture);
+      drawLogoGraphics(target, 0, kLogoBottomRight);
+      if (halves == 2) drawLogoGraphics(target, 1, kLogoBottomRight);
     },
     // The year over each half, placed by the title alignment within the left half.
     [&] {

@@ -160,13 +160,13 @@ TEST_F(MainWindow, OpeningACalendarForgetsThePicturesOfThePreviousOne) {
   QImage picture(8, 8, QImage::Format_RGB32);
   picture.fill(Qt::red);
   ASSERT_TRUE(picture.save(held));
-  ASSERT_NE(pictureCache().picture(held, false), nullptr);
+  ASSERT_NE(pictureCache().picture(held), nullptr);
   const int reads = pictureCache().reads();
-  ASSERT_NE(pictureCache().picture(held, false), nullptr);
+  ASSERT_NE(pictureCache().picture(held), nullptr);
   ASSERT_EQ(pictureCache().reads(), reads);  // held: not read again
   ASSERT_TRUE(Initiate(cal));
   const int afterOpen = pictureCache().reads();
-  ASSERT_NE(pictureCache().picture(held, false), nullptr);
+  ASSERT_NE(pictureCache().picture(held), nullptr);
   EXPECT_EQ(pictureCache().reads(), afterOpen + 1);
 }
 

@@ -277,7 +277,7 @@ TEST(Logos, DefaultBoxesKeepTheProportionsInsideTheSquare) {
   for (const Case& c : cases) {
     doc().LogoPicture[1] = logoFile(dir, QString("l%1x%2.png").arg(c.w).arg(c.h), c.w, c.h);
     auto t = screenAt(1.0);
-    drawLogoGraphics(t, 0, c.placement, false);
+    drawLogoGraphics(t, 0, c.placement);
     const ElementMarker& m = pageElements().LogoPicLab[0];
     EXPECT_NEAR(m.Left, c.box.left(), 0.5) << c.placement;
     EXPECT_NEAR(m.Top, c.box.top(), 0.5) << c.placement;
@@ -293,26 +293,26 @@ TEST(Logos, DefaultBoxesKeepTheProportionsInsideTheSquare) {
   doc().LogoPicWidth[1] = 300;
   doc().LogoPicHeight[1] = 100;
   auto t = screenAt(1.0);
-  drawLogoGraphics(t, 0, kLogoBottomRight, false);
+  drawLogoGraphics(t, 0, kLogoBottomRight);
   EXPECT_NEAR(pageElements().LogoPicLab[0].Width, W * 0.3, 0.5);
   EXPECT_NEAR(pageElements().LogoPicLab[0].Height, H * 0.1, 0.5);
   // A stored width of 0 or a negative height counts as not stored.
   doc().LogoPicHeight[1] = -5;
-  drawLogoGraphics(t, 0, kLogoBottomRight, false);
+  drawLogoGraphics(t, 0, kLogoBottomRight);
   EXPECT_NEAR(pageElements().LogoPicLab[0].Height, 2000, 0.5);
   // View Graphics off: the box moves, nothing is painted; printing paints.
   menus().mnuGraphics.checked = false;
   auto quiet = screenAt(1.0);
-  drawLogoGraphics(quiet, 0, kLogoTopLeft, false);
+  drawLogoGraphics(quiet, 0, kLogoTopLeft);
   EXPECT_TRUE(quiet.records.isEmpty());
   EXPECT_NEAR(pageElements().LogoPicLab[0].Top, 720, 0.5);
   app().PrintingInProgress = true;
-  drawLogoGraphics(quiet, 0, kLogoTopLeft, false);
+  drawLogoGraphics(quiet, 0, kLogoTopLeft);
   EXPECT_EQ(quiet.records.size(), 1);
   app().PrintingInProgress = false;
   // No logo: a 0 x 0 box at the left margin on the bottom margin, nothing painted.
   doc().LogoPicture[1].clear();
-  drawLogoGraphics(quiet, 0, kLogoTopLeft, false);
+  drawLogoGraphics(quiet, 0, kLogoTopLeft);
   EXPECT_EQ(pageElements().LogoPicLab[0].rect(), QRectF(906, H - 720, 0, 0));
 }
 
@@ -325,8 +325,8 @@ TEST(Logos, StripPagesAndWeekPlanners) {
   doc().LogoPicture[3] = logoFile(dir, "march.png", 100, 100);
   doc().LogoPicture[4] = logoFile(dir, "april.png", 100, 50);
   auto t = screenAt(1.0);
-  drawLogoGraphics(t, 0, kLogoBottomRight, false);
-  drawLogoGraphics(t, 1, kLogoBottomRight, false);
+  drawLogoGraphics(t, 0, kLogoBottomRight);
+  drawLogoGraphics(t, 1, kLogoBottomRight);
   const auto& logos = pageElements().LogoPicLab;
   EXPECT_NEAR(logos[0].Width, 1000, 0.5);  // S = availW / 10
   EXPECT_NEAR(logos[0].Left + logos[0].Width, 11906 / 2.0 - 1000, 0.5);
@@ -339,7 +339,7 @@ TEST(Logos, StripPagesAndWeekPlanners) {
   view().CurrentWeek = 53;
   const QRectF before = logos[1].rect();
   auto w = screenAt(1.0);
-  drawLogoGraphics(w, 1, kLogoBottomRight, false);
+  drawLogoGraphics(w, 1, kLogoBottomRight);
   EXPECT_EQ(logos[1].rect(), before);
   EXPECT_TRUE(w.records.isEmpty());
 }

@@ -44,11 +44,11 @@ class PictureCacheScale : public ::testing::Test {
     pictureCache().setLimits(PictureCache::kDefaultMemoryLimit, PictureCache::kDefaultPictureLimit);
   }
   // The picture drawn as a page would draw it: a 200 x 150 pixel box.
-  QImage drawPage(const QString& path, bool reload) {
+  QImage drawPage(const QString& path) {
     QImage page(300, 200, QImage::Format_RGB32);
     page.fill(Qt::white);
     ImageTarget target(&page, 300 * 15.0, 200 * 15.0, 1.0);
-    if (const PictureHolder* p = pictureCache().picture(path, reload))
+    if (const PictureHolder* p = pictureCache().picture(path))
       paintCachedPicture(target, *p, 0, 0, 200 * 15.0, 150 * 15.0);
     target.finish();
     return page;
@@ -89,11 +89,11 @@ TEST_F(PictureCacheScale, AnUnchangedPictureIsDecodedOnceAndAReplacedOneIsDrawnN
     SCOPED_TRACE(format);
     pictureCache().clear();
     const QString path = write(dir, QStringLiteral("p.") + format, encoded(photo(1600, 1200, 1), format));
-    const QImage first = drawPage(path, false);
+    const QImage first = drawPage(path);
     EXPECT_EQ(pictureCache().decodes(), 1);
-    // Redraws, with and without reload, take the pixels from the cache.
-    EXPECT_EQ(drawPage(path, false), first);
-    EXPECT_EQ(drawPage(path, true), first);
+    // Redraws take the pixels from the cache.
+    EXPECT_EQ(drawPage(path), first);
+    EXPECT_EQ(drawPage(path), first);
     EXPECT_EQ(pictureCache().decodes(), 1);
     EXPECT_EQ(pictureCache().reads(), 1);
 
@@ -102,17 +102,17 @@ TEST_F(PictureCacheScale, AnUnchangedPictureIsDecodedOnceAndAReplacedOneIsDrawnN
     const QString other = write(dir, QStringLiteral("other.") + format, encoded(photo(1600, 1200, 2), format));
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(other, path));
-    const QImage second = drawPage(path, false);
+    const QImage second = drawPage(path);
     EXPECT_NE(second, first);
     EXPECT_EQ(pictureCache().decodes(), 2);
-    EXPECT_EQ(drawPage(path, true), second);
+    EXPECT_EQ(drawPage(path), second);
     EXPECT_EQ(pictureCache().decodes(), 2);
   }
 }
 
 TEST_F(PictureCacheScale, AJpegIsDecodedAtTheDrawnSizeAndKeepsItsOwnProportions) {
   const QString path = write(dir, "big.jpg", encoded(photo(1600, 1200, 3), "JPEG"));
-  const PictureHolder* p = pictureCache().picture(path, false);
+  const PictureHolder* p = pictureCache().picture(path);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->Width(), 1600);  // the layout sees the picture's own size
   EXPECT_EQ(p->Height(), 1200);
@@ -132,18 +132,18 @@ TEST_F(PictureCacheScale, TheStoreStaysWithinItsLimitsLeastRecentlyUsedOut) {
   // Room for three pictures as drawn (200 x 150, half their size).
   const qint64 one = 200 * 150 * 4;
   pictureCache().setLimits(3 * one, 100);
-  for (const QString& path : paths) drawPage(path, false);
+  for (const QString& path : paths) drawPage(path);
   EXPECT_EQ(pictureCache().picturesHeld(), 3);
   EXPECT_LE(pictureCache().bytesHeld(), 3 * one);
   EXPECT_EQ(pictureCache().decodes(), 6);
-  drawPage(paths[5], false);  // still held
+  drawPage(paths[5]);  // still held
   EXPECT_EQ(pictureCache().decodes(), 6);
-  drawPage(paths[0], false);  // went out first, decoded again
+  drawPage(paths[0]);  // went out first, decoded again
   EXPECT_EQ(pictureCache().decodes(), 7);
 
   // The count limit holds as well.
   pictureCache().setLimits(PictureCache::kDefaultMemoryLimit, 2);
-  for (const QString& path : paths) drawPage(path, false);
+  for (const QString& path : paths) drawPage(path);
   EXPECT_EQ(pictureCache().picturesHeld(), 2);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnc
   ScriptedResponder answers;
   QByteArray jpeg = encoded(photo(320, 240, 4), "JPEG");
   const QString path = write(dir, "late.jpg", jpeg);
-  const PictureHolder* p = pictureCache().picture(path, false);
+  const PictureHolder* p = pictureCache().picture(path);
   ASSERT_NE(p, nullptr);
   // Same length, same inode, the scan data garbled and the time kept: the
   // cache cannot tell, so the decode finds it.
@@ -165,29 +165,29 @@ TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnc
   ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
   ASSERT_EQ(fileIdentity(path), before);
   EXPECT_TRUE(pictureCache().image(*p, {320, 240}).isNull());
-  EXPECT_EQ(pictureCache().picture(path, true), nullptr);
+  EXPECT_EQ(pictureCache().picture(path), nullptr);
   EXPECT_EQ(answers.messages.size(), 1);
 }
 
 TEST_F(PictureCacheScale, ABackgroundDecodeGivesTheSamePixelsAndCountsOnce) {
   const QString a = write(dir, "a.jpg", encoded(photo(1600, 1200, 5), "JPEG"));
   const QString b = write(dir, "b.jpg", encoded(photo(1600, 1200, 6), "JPEG"));
-  const QImage direct = drawPage(a, false);
+  const QImage direct = drawPage(a);
   EXPECT_EQ(pictureCache().drawnSize(a), QSize(200, 150));
   pictureCache().clear();
   pictureCache().prefetch(a, {200, 150});
   pictureCache().prefetch(a, {200, 150});  // already on its way
   pictureCache().prefetch(b, QSize());      // no size known: nothing starts
-  EXPECT_EQ(drawPage(a, false), direct);
+  EXPECT_EQ(drawPage(a), direct);
   EXPECT_EQ(pictureCache().decodes(), 1);
   // A picture replaced while its decode runs is read anew at the draw.
   pictureCache().prefetch(b, {200, 150});
   const QString other = write(dir, "other.jpg", encoded(photo(1600, 1200, 7), "JPEG"));
   ASSERT_TRUE(QFile::remove(b));
   ASSERT_TRUE(QFile::rename(other, b));
-  const QImage fresh = drawPage(b, false);
+  const QImage fresh = drawPage(b);
   pictureCache().clear();
-  EXPECT_EQ(drawPage(b, false), fresh);
+  EXPECT_EQ(drawPage(b), fresh);
 }
 
 TEST(JpegScale, AFileDecodedAsItIsReadIsTheDecodeOfItsWholeData) {
@@ -210,7 +210,7 @@ TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSameP
   QList<QImage> direct;
   for (int i = 0; i < 5; ++i) {
     paths << write(dir, QStringLiteral("p%1.jpg").arg(i).toUtf8().constData(), encoded(photo(1600, 1200, i), "JPEG"));
-    direct << drawPage(paths.last(), false);
+    direct << drawPage(paths.last());
   }
   pictureCache().clear();
   // Room for four of the 400 x 300 decodes a 200 x 150 box takes, with their files.
@@ -223,7 +223,7 @@ TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSameP
     pictureCache().prefetchWith(paths[0], paths.mid(1));
     EXPECT_EQ(pictureCache().reads(), 5);  // each file read once, ahead or not
     EXPECT_EQ(pictureCache().decodesPending(), 0);  // nothing before the first draw
-    EXPECT_EQ(drawPage(paths[0], false), direct[0]);
+    EXPECT_EQ(drawPage(paths[0]), direct[0]);
     EXPECT_GT(pictureCache().decodesPending(), 0);
     EXPECT_LE(pictureCache().picturesHeld() + pictureCache().decodesPending(), pictures);
     EXPECT_LE(pictureCache().bytesHeld() + pictureCache().bytesPending(), memory);
@@ -231,7 +231,7 @@ TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSameP
       pictureCache().prefetch(paths[std::min(i + 1, 4)], {200, 150});
       EXPECT_LE(pictureCache().picturesHeld() + pictureCache().decodesPending(), pictures);
       EXPECT_LE(pictureCache().bytesHeld() + pictureCache().bytesPending(), memory);
-      EXPECT_EQ(drawPage(paths[i], false), direct[i]) << i;
+      EXPECT_EQ(drawPage(paths[i]), direct[i]) << i;
     }
     EXPECT_EQ(pictureCache().decodes(), 5);
   }
@@ -241,7 +241,7 @@ TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSameP
   const QString other = write(dir, "other.jpg", encoded(photo(800, 600, 9), "JPEG"));
   ASSERT_TRUE(QFile::remove(paths[1]));
   ASSERT_TRUE(QFile::rename(other, paths[1]));
-  const PictureHolder* replaced = pictureCache().picture(paths[1], false);
+  const PictureHolder* replaced = pictureCache().picture(paths[1]);
   ASSERT_NE(replaced, nullptr);
   EXPECT_EQ(replaced->size, QSize(800, 600));
 }
@@ -254,10 +254,10 @@ TEST_F(PictureCacheScale, AYearOfMonthPicturesDecodesSideBySideWithinTheDefaultB
     paths << write(dir, QStringLiteral("m%1.jpg").arg(i).toUtf8().constData(), encoded(photo(1600, 1200, i), "JPEG"));
   pictureCache().preread(paths);
   pictureCache().prefetchWith(paths[0], paths.mid(1));
-  drawPage(paths[0], false);
+  drawPage(paths[0]);
   EXPECT_EQ(pictureCache().decodesPending(), 11);
   EXPECT_LE(pictureCache().picturesHeld() + pictureCache().decodesPending(), PictureCache::kDefaultPictureLimit);
-  for (int i = 1; i < 12; ++i) drawPage(paths[i], false);
+  for (int i = 1; i < 12; ++i) drawPage(paths[i]);
   EXPECT_EQ(pictureCache().decodes(), 12);
   pictureCache().endPreread();
 }
@@ -271,20 +271,20 @@ TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   const PictureReadResult checked = readPictureFile(bad, true);
   ASSERT_FALSE(checked.result.value_or(true));
   ASSERT_TRUE(checked.message.contains(QLatin1String("cut short")));
-  const QImage direct = drawPage(good, false);
+  const QImage direct = drawPage(good);
   pictureCache().clear();
 
   pictureCache().preread({good, bad, never});
-  ASSERT_NE(pictureCache().picture(bad, false), nullptr);  // not decoded yet
+  ASSERT_NE(pictureCache().picture(bad), nullptr);  // not decoded yet
   EXPECT_EQ(pictureCache().decodeFailures(), 0);
-  EXPECT_EQ(drawPage(good, false), direct);
+  EXPECT_EQ(drawPage(good), direct);
   // Its decode finds the damage: told as its check tells it, once, and no
   // picture from then on.
   QImage blank(300, 200, QImage::Format_RGB32);
   blank.fill(Qt::white);
-  EXPECT_EQ(drawPage(bad, false), blank);
+  EXPECT_EQ(drawPage(bad), blank);
   EXPECT_EQ(pictureCache().decodeFailures(), 1);
-  EXPECT_EQ(pictureCache().picture(bad, false), nullptr);
+  EXPECT_EQ(pictureCache().picture(bad), nullptr);
   ASSERT_EQ(answers.messages.size(), 1);
   EXPECT_EQ(answers.messages[0].text, checked.message);
   EXPECT_EQ(answers.messages[0].title, checked.title);
@@ -293,35 +293,35 @@ TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   // are read ahead), is not decoded to check it either: the decode that
   // draws it finds the damage.
   const QString later = write(dir, "later.jpg", damagedJpeg(photo(800, 600, 6)));
-  ASSERT_NE(pictureCache().picture(later, false), nullptr);
-  EXPECT_EQ(drawPage(later, false), blank);
+  ASSERT_NE(pictureCache().picture(later), nullptr);
+  EXPECT_EQ(drawPage(later), blank);
   EXPECT_EQ(pictureCache().decodeFailures(), 2);
   EXPECT_EQ(answers.messages.size(), 2);
   // A picture read ahead and never drawn is read and checked anew after the run.
-  ASSERT_NE(pictureCache().picture(never, false), nullptr);
+  ASSERT_NE(pictureCache().picture(never), nullptr);
   const int reads = pictureCache().reads();
   pictureCache().endPreread();
-  EXPECT_EQ(pictureCache().picture(never, false), nullptr);
+  EXPECT_EQ(pictureCache().picture(never), nullptr);
   EXPECT_EQ(pictureCache().reads(), reads + 1);
   EXPECT_EQ(answers.messages.size(), 3);
   // What was drawn stays; after the run a JPEG is checked as it is read.
-  EXPECT_EQ(pictureCache().picture(bad, false), nullptr);
-  EXPECT_EQ(drawPage(good, false), direct);
-  EXPECT_EQ(pictureCache().picture(write(dir, "after.jpg", damagedJpeg(photo(800, 600, 7))), false), nullptr);
+  EXPECT_EQ(pictureCache().picture(bad), nullptr);
+  EXPECT_EQ(drawPage(good), direct);
+  EXPECT_EQ(pictureCache().picture(write(dir, "after.jpg", damagedJpeg(photo(800, 600, 7)))), nullptr);
   EXPECT_EQ(answers.messages.size(), 4);
 }
 
 TEST_F(PictureCacheScale, APngReadAheadIsDrawnAsItsOwnReadDrawsIt) {
   const QString png = write(dir, "logo.png", encoded(photo(400, 300, 8), "PNG"));
-  const QImage direct = drawPage(png, false);
+  const QImage direct = drawPage(png);
   for (qint64 limit : {PictureCache::kDefaultMemoryLimit, qint64(1000)}) {  // read ahead, or not: too large
     pictureCache().clear();
     pictureCache().setLimits(limit, PictureCache::kDefaultPictureLimit);
     pictureCache().preread({png});
-    EXPECT_EQ(drawPage(png, false), direct) << limit;
+    EXPECT_EQ(drawPage(png), direct) << limit;
     EXPECT_EQ(pictureCache().reads(), 1);
     pictureCache().endPreread();
-    EXPECT_EQ(drawPage(png, false), direct) << limit;  // kept: read and checked whole
+    EXPECT_EQ(drawPage(png), direct) << limit;  // kept: read and checked whole
     EXPECT_EQ(pictureCache().reads(), 1);
   }
 }

@@ -339,25 +339,23 @@ TEST_F(PictureFiles, CacheReadsOnceTellsOnceAndNeverShowsAStalePicture) {
   const QString a = write(dir, "a.png", encoded(sample(10, 10), "PNG"));
   const QString b = write(dir, "b.png", encoded(sample(30, 10), "PNG"));
   PictureCache& cache = pictureCache();
-  ASSERT_NE(cache.picture(a, false), nullptr);
-  ASSERT_NE(cache.picture(a, false), nullptr);
-  EXPECT_EQ(cache.reads(), 1);  // a redraw without reload reads nothing
-  cache.picture(a, true);
-  EXPECT_EQ(cache.reads(), 1);  // reload of an unchanged file reads nothing either
-  EXPECT_EQ(cache.picture(b, false)->Width(), 30);  // another page: its own picture
-  EXPECT_EQ(cache.picture(a, false)->Width(), 10);
+  ASSERT_NE(cache.picture(a), nullptr);
+  ASSERT_NE(cache.picture(a), nullptr);
+  EXPECT_EQ(cache.reads(), 1);  // a redraw of an unchanged file reads nothing
+  EXPECT_EQ(cache.picture(b)->Width(), 30);  // another page: its own picture
+  EXPECT_EQ(cache.picture(a)->Width(), 10);
 
   // The file is replaced by a damaged one: the entry empties, one message only.
   QThread::msleep(20);
   write(dir, "a.png", QByteArray("broken"));
-  EXPECT_EQ(cache.picture(a, false), nullptr);
-  EXPECT_EQ(cache.picture(a, true), nullptr);
-  EXPECT_EQ(cache.picture(a, true), nullptr);
+  EXPECT_EQ(cache.picture(a), nullptr);
+  EXPECT_EQ(cache.picture(a), nullptr);
+  EXPECT_EQ(cache.picture(a), nullptr);
   EXPECT_EQ(answers.messages.size(), 1);
-  EXPECT_EQ(cache.picture(dir + "/missing.png", true), nullptr);
-  EXPECT_EQ(cache.picture(dir + "/missing.png", true), nullptr);
+  EXPECT_EQ(cache.picture(dir + "/missing.png"), nullptr);
+  EXPECT_EQ(cache.picture(dir + "/missing.png"), nullptr);
   EXPECT_EQ(answers.messages.size(), 2);
-  EXPECT_EQ(cache.picture(QString(), true), nullptr);
+  EXPECT_EQ(cache.picture(QString()), nullptr);
 }
 
 TEST_F(PictureFiles, WindowsPathFallsBackToTheGraphicsFolder) {

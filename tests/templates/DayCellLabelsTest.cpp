@@ -97,7 +97,7 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
     doc().ElementFont[kFontDayLabel].Size = 10;  // the shipped sample's size
     for (int i = 0; i < labels.size(); ++i) doc().DayLabel(0, 1, 18 + i) = labels[i];
     auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-    drawShownPage(t, nullptr, false);
+    drawShownPage(t, nullptr);
     QVector<DrawRecord> cells;
     for (const DrawRecord& r : t.texts())
       // A label, whole or shortened (to "…" alone in the narrowest cells).
@@ -183,7 +183,7 @@ TEST(DayCellLabels, AHolidayAndTheUsersLabelOnItShareTheMonthPagesOneLine) {
   } cases[] = {{3, "Annas Geburtstag"}, {31, "Oma"}};
   for (const auto& c : cases) d.DayLabel(0, 10, c.day) = c.user;
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  drawShownPage(t, nullptr, false);
+  drawShownPage(t, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.user.toStdString());
     const QString holiday = SetLabel(0, 10, c.day);

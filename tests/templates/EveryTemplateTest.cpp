@@ -75,7 +75,7 @@ RecordingTarget drawPage(int page, int yearOffset = 0) {
   pageElements().reset();
   auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
   app().PrintingInProgress = true;
-  drawShownPage(paper, nullptr, true);
+  drawShownPage(paper, nullptr);
   app().PrintingInProgress = false;
   return paper;
 }

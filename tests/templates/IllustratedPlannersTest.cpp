@@ -23,18 +23,18 @@ RecordingTarget drawType(int type, int month, bool sundayStart = false, bool bil
   setUpMonthPageOfType(type, month, sundayStart);
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
   if (type == 20)
-    T20MonthPlanner3(t, bilingual, 0, true);
+    T20MonthPlanner3(t, bilingual, 0);
   else if (type == 24)
-    T24month3(t, bilingual, 0, true);
+    T24month3(t, bilingual, 0);
   else
-    T04MonthPlanner(t, bilingual, type == 16, 0, true);
+    T04MonthPlanner(t, bilingual, type == 16, 0);
   return t;
 }
 
 // Redraws the page set up already, as the window does.
 RecordingTarget redraw() {
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  drawShownPage(t, nullptr, true);
+  drawShownPage(t, nullptr);
   return t;
 }
 
@@ -106,7 +106,7 @@ TEST(IllustratedPlanners, HebrewCalendarMarksEasterAndPesachInTheirCells) {
     menus().mnuEasterMark.checked = true;
     menus().mnuPesachMark.checked = true;
     auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-    T04MonthPlanner(t, false, false, 0, true);
+    T04MonthPlanner(t, false, false, 0);
     const DrawRecord* mark = textRecord(t, c.mark);
     const DrawRecord* number = dayNumber(t, c.day);
     ASSERT_TRUE(mark && number) << c.month;
@@ -141,7 +141,7 @@ TEST(IllustratedPlanners, Type20HasARowADayAndWritingColumnsUnderTheirHeaders) {
   d.ColHeaders = "A;B";
   d.DayLabel(0, 5, 3) = "left;;right;dropped\r\nsecond";
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  T20MonthPlanner3(t, false, 0, true);
+  T20MonthPlanner3(t, false, 0);
   const ElementMarker& cal = pageElements().LabCalArea;
 
   // "  1" .. " 31" after the weekday names, each on a row of its own.
@@ -198,7 +198,7 @@ TEST(IllustratedPlanners, Type20EasterAndPesachOnOneDayStandSideBySide) {
   menus().mnuEasterMark.checked = true;
   menus().mnuPesachMark.checked = true;
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  T20MonthPlanner3(t, false, 0, true);
+  T20MonthPlanner3(t, false, 0);
   const DrawRecord* easter = textRecord(t, getEasterName(doc().LanguageLCID[0], false));
   const DrawRecord* pesach = textRecord(t, pesachMark() + " ");
   ASSERT_TRUE(easter && pesach) << year;
@@ -214,7 +214,7 @@ TEST(IllustratedPlanners, Type20WithoutColumnsTakesFiveAndWarnsWhenRowsAreTooSma
   setUpMonthPageOfType(20, 2, false);
   ScriptedResponder box;
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  T20MonthPlanner3(t, false, 0, true);
+  T20MonthPlanner3(t, false, 0);
   EXPECT_EQ(doc().NumCols, 5);
   EXPECT_TRUE(box.messages.isEmpty());
   // A calendar block of 3 % of the page for 29 rows.
@@ -222,7 +222,7 @@ TEST(IllustratedPlanners, Type20WithoutColumnsTakesFiveAndWarnsWhenRowsAreTooSma
   doc().CalTop = 500;
   doc().CalWidth = 900;
   doc().CalHeight = 30;
-  T20MonthPlanner3(t, false, 0, true);
+  T20MonthPlanner3(t, false, 0);
   ASSERT_EQ(box.messages.size(), 1);
   EXPECT_EQ(box.messages[0].title, "Insufficient Space");
   EXPECT_TRUE(box.messages[0].text.startsWith("There is insufficient space to draw calendar.\r\n\r\n1. Reduce"));
@@ -238,7 +238,7 @@ TEST(IllustratedPlanners, Type24HasThePictureAboveAndSmallCalendarsBesideTheHead
   doc().Picture[slot] = makePicture("wide", 400, 300);
   doc().PictureCaption[slot] = "Lavender";
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  T24month3(t, false, 0, true);
+  T24month3(t, false, 0);
   const auto& M = doc().Margin;
   const double half = M[1] + (printer().heightTwips() - M[1] - M[3]) / 2;
   const DrawRecord* picture = nullptr;
@@ -288,7 +288,7 @@ TEST(IllustratedPlanners, Type24MonthBlockStartsBelowTheCaption) {
       doc().Picture[6] = picture;
       doc().PictureCaption[6] = "Lavender fields at Valensole";
       auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-      T24month3(t, false, 0, true);
+      T24month3(t, false, 0);
       const DrawRecord* caption = textRecord(t, doc().PictureCaption[6]);
       ASSERT_TRUE(caption);
       const ElementMarker& cal = pageElements().LabCalArea;

@@ -13,11 +13,11 @@ using namespace dw::test;
 
 namespace {
 
-using Draw = void (*)(DrawTarget&, bool, bool);
+using Draw = void (*)(DrawTarget&, bool);
 
 RecordingTarget drawPage(Draw draw, bool bilingual = false) {
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  draw(t, bilingual, false);
+  draw(t, bilingual);
   return t;
 }
 

@@ -37,7 +37,7 @@ void setUpFrontPage(int type) {
 
 RecordingTarget drawFront() {
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  drawFrontPage(t, true);
+  drawFrontPage(t);
   return t;
 }
 

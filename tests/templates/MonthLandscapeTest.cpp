@@ -347,7 +347,7 @@ TEST(MonthLandscape, DrawnThroughTheTemplateDispatchOnPaper) {
   menus().mnuGraphics.checked = false;
   app().PrintingInProgress = true;
   auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
-  drawTemplatePage(shownPageRequest(), paper, nullptr, false);
+  drawTemplatePage(shownPageRequest(), paper, nullptr);
   app().PrintingInProgress = false;
   EXPECT_TRUE(templateBuilt(9));
   EXPECT_EQ(dayNumbers(paper).size(), 31);

@@ -150,7 +150,7 @@ TEST(MonthPage, DuplexPictureFitsTheBoxAndKeepsItsShape) {
     doc().Picture[5] = makePicture(QString("d%1").arg(c.w), c.w, c.h);
     doc().PictureCaption[5] = "May";
     auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-    T000MonthDuplex1(t, true);
+    T000MonthDuplex1(t);
     const ElementMarker& box = pageElements().DuplexPicLab;
     const auto& M = doc().Margin;
     const double availW = printer().widthTwips() - M[0] - M[2];

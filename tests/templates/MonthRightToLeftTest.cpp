@@ -335,7 +335,7 @@ TEST(RightToLeftPage, DrawnThroughTheDispatcherOnThePrinterAndRendered) {
   // The print run and export draw the shown page through the dispatcher.
   app().PrintingInProgress = true;
   auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
-  drawShownPage(paper, nullptr, true);
+  drawShownPage(paper, nullptr);
   app().PrintingInProgress = false;
   const auto days = dayNumbers(paper);
   ASSERT_EQ(days.size(), 31);

@@ -24,10 +24,10 @@ inline void setUpMonthPageOfType(int type, int month, bool sundayStart) {
 }
 
 // A month template drawn on the screen at 100 % for the page of yearOffset.
-inline RecordingTarget drawMonthTemplate(void (*draw)(DrawTarget&, bool, int, bool), bool bilingual, int yearOffset) {
+inline RecordingTarget drawMonthTemplate(void (*draw)(DrawTarget&, bool, int), bool bilingual, int yearOffset) {
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
   view().YearOffset = yearOffset;
-  draw(t, bilingual, yearOffset, false);
+  draw(t, bilingual, yearOffset);
   return t;
 }
 
@@ -85,7 +85,7 @@ inline void saveTemplateRendering(const QString& name) {
   QImage img(ImageTarget::imageSize(W, H, 1.0), QImage::Format_RGB32);
   ImageTarget t(&img, W, H, 1.0);
   t.clear();
-  drawTemplatePage(shownPageRequest(), t, nullptr, true);
+  drawTemplatePage(shownPageRequest(), t, nullptr);
   t.finish();
   ASSERT_TRUE(img.save(outputFolder() + "/" + name));
 }

@@ -16,7 +16,7 @@ namespace {
 // The page's texts and where they stand, one a line.
 std::string textsOf(const PageRequest& request) {
   RecordingTarget t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  drawPage(request, t, nullptr, true);
+  drawPage(request, t, nullptr);
   QStringList texts;
   for (const DrawRecord& r : t.texts())
     texts << r.text + u'@' + QString::number(r.x1) + u',' + QString::number(r.y1);

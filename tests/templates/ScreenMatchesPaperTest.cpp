@@ -16,7 +16,7 @@ namespace {
 
 RecordingTarget drawnOn(RecordingTarget t) {
   app().PrintingInProgress = t.isPrinter();
-  drawShownPage(t, nullptr, true);
+  drawShownPage(t, nullptr);
   app().PrintingInProgress = false;
   return t;
 }

@@ -22,7 +22,7 @@ using namespace dw::test;
 
 namespace {
 
-using Template = void (*)(DrawTarget&, bool, int, bool);
+using Template = void (*)(DrawTarget&, bool, int);
 
 struct TypeCase {
   int type;

@@ -31,9 +31,9 @@ void setUpWeekPlanner(int type, int year, bool american, int week) {
 
 RecordingTarget drawWeek(int type, bool bilingual = false, double zoom = 1.0) {
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), zoom);
-  if (type == 11) T11WeekPlanner(t, bilingual, true);
-  if (type == 12) T12WeekPlannerStrip(t, bilingual, true);
-  if (type == 29) T29WP(t, bilingual, true);
+  if (type == 11) T11WeekPlanner(t, bilingual);
+  if (type == 12) T12WeekPlannerStrip(t, bilingual);
+  if (type == 29) T29WP(t, bilingual);
   return t;
 }
 

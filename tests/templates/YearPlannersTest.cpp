@@ -33,8 +33,8 @@ const std::vector<std::pair<int, Draw>>& everyType() {
       {7, [](DrawTarget& t) { T07YP2(t, false); }},
       {13, [](DrawTarget& t) { T13YPWeek(t, true); }},
       {14, [](DrawTarget& t) { T13YPWeek(t, false); }},
-      {18, [](DrawTarget& t) { T18YPObstetric(t, false); }},
-      {19, [](DrawTarget& t) { T19YPAdvent(t, false, false); }},
+      {18, [](DrawTarget& t) { T18YPObstetric(t); }},
+      {19, [](DrawTarget& t) { T19YPAdvent(t, false); }},
   };
   return types;
 }
@@ -273,7 +273,7 @@ TEST(FourYearPlanner, YearsPast9999AreLeftOut) {
 TEST(ObstetricPlanner, WeeksCountedBackFromTheDeliveryDate) {
   setUpCalendar(2027);
   doc().EDD = dateSerial(2004, 9, 1);
-  const RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+  const RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
   const DrawRecord& title = found(t, "EDD: 1 September 2004");
   EXPECT_EQ(title.x1, doc().Margin[0]);
   auto week = [&](int n) {
@@ -296,7 +296,7 @@ TEST(ObstetricPlanner, AnUnsetOrUnusableDateBecomesTheFirstOfSeptember2004) {
     setUpCalendar(2027);
     doc().EDD = edd;
     ScriptedResponder answers;
-    const RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+    const RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
     EXPECT_NE(textRecord(t, "EDD: 1 September 2004"), nullptr) << edd;
     EXPECT_EQ(doc().EDD, dateSerial(2004, 9, 1));
     EXPECT_TRUE(doc().DocumentChanged);
@@ -305,7 +305,7 @@ TEST(ObstetricPlanner, AnUnsetOrUnusableDateBecomesTheFirstOfSeptember2004) {
   // The last dates the planner can lay out: rows stop before 1 January 10000.
   setUpCalendar(2027);
   doc().EDD = dateSerial(9999, 12, 31);
-  const RecordingTarget late = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+  const RecordingTarget late = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
   EXPECT_NE(textRecord(late, "EDD: 31 December 9999"), nullptr);
   // Its row holds the EDD alone.
   ASSERT_NE(textRecord(late, " 40 "), nullptr);
@@ -320,7 +320,7 @@ TEST(ObstetricPlanner, LabelsShadesAndTheMarkedWeeks) {
   d.DayLabel(0, 3, 17) = "St--Patrick's\r\nDay parade";
   d.DayLabel(-1, 12, 25) = "Christmas";
   d.DayHighlight(0, 3, 18) = kHighlightShaded;
-  const RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+  const RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
   EXPECT_NE(textRecord(t, "StPatrick's."), nullptr);  // 12 characters, lines joined
   EXPECT_NE(textRecord(t, "Christmas"), nullptr);      // December 2003 has its own table
   int marks = 0, cells = 0;
@@ -336,7 +336,7 @@ TEST(AdventPlanner, FromTheFirstSundayOfAdventToChristmas) {
   // Christmas 2011 is a Sunday: five rows, the last holding only 25 December.
   setUpCalendar(2011);
   view().PageIndex = 12;
-  const RecordingTarget t = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false, false); });
+  const RecordingTarget t = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false); });
   QStringList firstRow = textsAtHeight(t, found(t, " 27").y1);
   firstRow.removeAll(" ");  // the space before the candles
   EXPECT_EQ(firstRow, (QStringList{" 27", " 28", " 29", " 30", " 1", " 2", " 3"}));
@@ -354,7 +354,7 @@ TEST(AdventPlanner, FromTheFirstSundayOfAdventToChristmas) {
   // With large numbers the four candles share what the Sunday column has
   // left: none reaches the Monday's number.
   doc().ElementFont[kFontWeekend].Size = 28;
-  const RecordingTarget big = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false, false); });
+  const RecordingTarget big = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false); });
   const double monday = found(big, " 19").x1;
   int candles = 0;
   for (const DrawRecord& r : ofType(big, DrawRecord::Box)) {
@@ -373,7 +373,7 @@ TEST(AdventPlanner, ChristmasOnAMondayAndLabelsThatReplaceTheNames) {
   doc().DayLabel(0, 12, 17) = "Carols";
   const QString party = "Weihnachtsfeier im Kindergarten mit allen Großeltern";
   doc().DayLabel(0, 12, 18) = party;
-  const RecordingTarget t = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false, false); });
+  const RecordingTarget t = drawScreen([](DrawTarget& t) { T19YPAdvent(t, false); });
   // A label wider than its column is shortened to it.
   const DrawRecord* shortened = labelRecord(t, party);
   ASSERT_TRUE(shortened);
@@ -415,10 +415,10 @@ TEST(AdventPlanner, PrintsThePageTheScreenShows) {
   view().PageIndex = 12;
   const double W = printer().widthTwips(), H = printer().heightTwips();
   auto screen = RecordingTarget::screen(W, H, 1.0);
-  drawShownPage(screen, nullptr, true);
+  drawShownPage(screen, nullptr);
   app().PrintingInProgress = true;
   auto paper = RecordingTarget::printer(W, H, 600);
-  drawShownPage(paper, nullptr, true);
+  drawShownPage(paper, nullptr);
   app().PrintingInProgress = false;
   for (const RecordingTarget* t : {&screen, &paper}) {
     EXPECT_NE(textRecord(*t, "Advent notes"), nullptr);
@@ -454,7 +454,7 @@ TEST(PictureBlock, StoredEmptyAndOffThePageRectangles) {
   d.PictureBorder[1] = true;
   const ElementMarker& pic = pageElements().PicLab[0];
   // No picture file: PicLab(0) on the whole area, no frame, the caption above the bottom margin.
-  RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+  RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
   const QRectF area = pic.rect();
   EXPECT_EQ(area.left(), d.Margin[0]);
   EXPECT_NEAR(area.bottom(), printer().heightTwips() - d.Margin[3], 0.5);
@@ -463,19 +463,19 @@ TEST(PictureBlock, StoredEmptyAndOffThePageRectangles) {
   EXPECT_LT(caption.y2, printer().heightTwips() - d.Margin[3] + 1);
   // A tall picture takes the area's height, centred on the printable width.
   d.Picture[1] = makePicture("baby", 100, 400);
-  t = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+  t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
   EXPECT_NEAR(pic.Height, area.height(), 0.01);
   EXPECT_NEAR(pic.Width, area.height() / 4, 0.01);
   EXPECT_NEAR(pic.Left + pic.Width / 2, area.center().x(), 0.01);
   // A stored rectangle is used as it stands, also one off the page: no message, nothing else moves.
   d.PicLeft[1] = 100, d.PicTop[1] = 200, d.PicWidth[1] = 500, d.PicHeight[1] = 100;
-  t = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+  t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
   EXPECT_NEAR(pic.Width, printer().widthTwips() / 2, 0.01);
   d.PicLeft[1] = 1200;
   d.CalLeft = -900, d.CalTop = 100, d.CalWidth = 500, d.CalHeight = 500;
   d.ExtraText[1] = "Notes";
   ScriptedResponder answers;
-  t = drawScreen([](DrawTarget& t) { T18YPObstetric(t, false); });
+  t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
   EXPECT_TRUE(answers.messages.isEmpty());
   EXPECT_NEAR(pic.Left, 1.2 * printer().widthTwips(), 0.01);
   EXPECT_NEAR(pageElements().LabCalArea.Left, -0.9 * printer().widthTwips(), 0.01);

@@ -184,7 +184,7 @@ TEST(SharedCaches, PicturesDrawnOnSeveralThreadsAreThoseOfOneThread) {
   }
   const QList<QSize> boxes = {QSize(120, 90), QSize(330, 250), QSize(640, 480)};
   auto draw = [&](const QString& file, QSize box) {
-    const PictureHolder* holder = pictureCache().picture(file, false);
+    const PictureHolder* holder = pictureCache().picture(file);
     return holder ? pictureCache().image(*holder, box) : QImage();
   };
   std::vector<std::vector<QImage>> alone;

@@ -178,7 +178,7 @@ void Form1::drawCalendar(bool fullRedraw) {
           e.PicLab[0].Visible = hasPictures(type) && !isDuplexType(type);
           // The year planners with pictures let the calendar block be placed.
           e.LabCalArea.Enabled = !isSinglePageType(type) || hasPictures(type);
-          drawShownPage(*t1, t2.get(), fullRedraw);
+          drawShownPage(*t1, t2.get());
           drawSampleCross(*t1);
           t1->finish();
           if (t2) t2->finish();
@@ -194,7 +194,7 @@ void Form1::drawCalendar(bool fullRedraw) {
           e.PicLab[1].Visible = false;
           e.LabText[0].Visible = true;
           action(QStringLiteral("mnuPictureS"))->setVisible(true);
-          drawFrontPage(*t1, fullRedraw);
+          drawFrontPage(*t1);
           t1->finish();
           Pic1->update();
           e.PicLab[0].Visible = true;
