@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QTimeZone>
 #include <cmath>
+#include <ctime>
 
 #include "document/Document.h"
 
@@ -177,5 +178,7 @@ void calcMoonPhases(int year) {
   if (it == years.end()) it = years.insert(year, moonPhasesOfYear(year));
   moonPhases() = *it;
 }
+
+void settleTimeZone() { tzset(); }
 
 }  // namespace dw

@@ -207,7 +207,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual) {
         const double x = cal.Left + c * a.colW, y = a.gridTop + r * a.rowH;
         if (d.DayHighlight(0, m, day) & kHighlightShaded) addShading(target, vbRoundHalfEven(x), y, a.colW, a.rowH);
         // The day's own picture in the lower part of the cell.
-        if (const PictureHolder* pic = slotPicture(day)) {
+        if (const std::optional<PictureHolder> pic = slotPicture(day)) {
           ElementMarker& box = pageElements().PicLab[1];
           const double p = double(pic->Width()) / pic->Height();
           double h = 0.4 * a.rowH, w = h * p;
