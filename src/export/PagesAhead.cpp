@@ -28,12 +28,10 @@ void setPageThreads(int threads) { g_threads = std::max(0, threads); }
 DrawingState::DrawingState() {
   settleTemplateDefaults(doc());
   settleTimeZone();
-  labels_ = setLabels();
 }
 
 QList<MessageRequest> DrawingState::drawHere(const std::function<void()>& draw) const {
   MessageCollector collector;
-  setLabels() = labels_;
   draw();
   return collector.take();
 }

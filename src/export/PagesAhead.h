@@ -14,28 +14,22 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/DayLabels.h"
 #include "platform/MsgBox.h"
 
 namespace dw {
 
-// What an export's drawing threads start from, taken on the program's thread
+// What an export's drawing threads start from, set on the program's thread
 // before they start: the values the calendar's template draws with where the
 // calendar holds none stored in it (settleTemplateDefaults: the pages only
-// read the calendar), the time zone of the moon phases set up
-// (settleTimeZone), and the set labels of the program's thread. A month
-// page builds its own set labels and moon phases on the thread that draws it;
-// a year planner's page builds none and shows the set labels of the window's
-// last redraw, on every thread.
+// read the calendar) and the time zone of the moon phases set up
+// (settleTimeZone). A page builds its set labels, moon phases and marks on
+// the thread that draws it.
 class DrawingState {
  public:
   DrawingState();
-  // Runs draw on this thread from the state taken, the messages it would
-  // show collected: they are returned, for the program's thread to tell.
+  // Runs draw on this thread, the messages it would show collected: they are
+  // returned, for the program's thread to tell.
   QList<MessageRequest> drawHere(const std::function<void()>& draw) const;
-
- private:
-  SetLabelTable labels_;
 };
 
 // The threads that draw an export's pages: one when pages have pictures of

@@ -50,14 +50,15 @@ TEST_F(ExportTest, PagesDrawnOnSeveralThreadsAreThoseOfOneThread) {
   // Month calendars and a week planner with pictures, moons and day labels,
   // the ten years of a year planner (each year a calendar of its own), and a
   // month list without its number of columns (drawn with five, stored
-  // before the threads start), and a year planner, which builds no set labels
-  // of its own: it shows those the window's last redraw left, on any thread.
-  // The first export is drawn on several threads.
+  // before the threads start), and the ten years of a week-row year planner
+  // with a set label left by the window's last redraw (year planners build
+  // none of their own and show none). The first export is drawn on several
+  // threads.
   struct Case {
     int type;
     bool tenYears;
     int pages;
-  } cases[] = {{1, false, 13}, {3, false, 13}, {11, false, 13}, {0, true, 10}, {20, false, 13}, {13, false, 1}};
+  } cases[] = {{1, false, 13}, {3, false, 13}, {11, false, 13}, {0, true, 10}, {20, false, 13}, {13, true, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     int type = c.type;

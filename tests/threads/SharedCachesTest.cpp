@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <atomic>
 #include <cstdio>
 #include <numeric>
 #include <gtest/gtest.h>
@@ -235,8 +236,10 @@ TEST(SharedCaches, APictureReplacedWhileOtherThreadsDrawItIsDrawnAsOneVersion) {
   ASSERT_TRUE(replace(0));
   pictureCache().clear();
   std::vector<int> wrong(kThreads, 0), drawn(kThreads, 0);
+  std::atomic<bool> replaced{false};
+  // Thread 0 replaces the file 300 times; the others draw it meanwhile.
   together([&](int i) {
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; i == 0 ? round < 300 : !replaced; ++round) {
       if (i == 0 && !replace(round % 2)) ++wrong[i];
       const std::optional<PictureHolder> holder = pictureCache().picture(file);
       if (!holder) continue;
@@ -248,6 +251,7 @@ TEST(SharedCaches, APictureReplacedWhileOtherThreadsDrawItIsDrawnAsOneVersion) {
       if ((image.width() > image.height()) != wide || image.pixel(0, 0) != (wide ? qRgb(255, 0, 0) : qRgb(0, 0, 255)))
         ++wrong[i];
     }
+    if (i == 0) replaced = true;
   });
   for (int i = 0; i < kThreads; ++i) EXPECT_EQ(wrong[i], 0) << i;
   EXPECT_GT(std::accumulate(drawn.begin(), drawn.end(), 0), 0);
