@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QTimeZone>
 #include <cmath>
-#include <ctime>
 
 #include "document/Document.h"
 
@@ -178,7 +177,5 @@ void calcMoonPhases(int year) {
   if (it == years.end()) it = years.insert(year, moonPhasesOfYear(year));
   moonPhases() = *it;
 }
-
-void settleTimeZone() { tzset(); }
 
 }  // namespace dw

@@ -39,12 +39,6 @@ MoonPhaseTable& moonPhases();
 inline std::uint8_t MoonPhase(int month, int day) { return moonPhases().at(month, day); }
 // Refills the table for the year.
 void calcMoonPhases(int year);
-// Sets up the C library's local time from TZ (or, unset, the system's zone
-// file) on this thread. Called before threads that work out moon phases
-// start: the first set-up in a process, or after TZ changed, writes the C
-// library's zone data under a lock of its own, which ThreadSanitizer does not
-// see; set up beforehand, the threads only read it.
-void settleTimeZone();
 
 class DrawTarget;
 // The moon symbol of the day at the target's current position. Off

@@ -465,7 +465,7 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
       }
     };
     // The pages are drawn ahead on several threads (the calendar's defaults
-    // and the time zone settled first), each with its messages collected; the
+    // settled first), each with its messages collected; the
     // writer takes them in page order. With one thread they are drawn here,
     // the pictures of the next pages decoded in the background meanwhile. The
     // first page with a picture of its own starts the pictures of the pages

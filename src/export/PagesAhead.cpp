@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "calendar/MoonPhases.h"
 #include "document/Document.h"
 #include "templates/TemplateDispatch.h"
 
@@ -27,7 +26,6 @@ void setPageThreads(int threads) { g_threads = std::max(0, threads); }
 
 DrawingState::DrawingState() {
   settleTemplateDefaults(doc());
-  settleTimeZone();
 }
 
 QList<MessageRequest> DrawingState::drawHere(const std::function<void()>& draw) const {

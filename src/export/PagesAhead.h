@@ -21,8 +21,7 @@ namespace dw {
 // What an export's drawing threads start from, set on the program's thread
 // before they start: the values the calendar's template draws with where the
 // calendar holds none stored in it (settleTemplateDefaults: the pages only
-// read the calendar) and the time zone of the moon phases set up
-// (settleTimeZone). A page builds its set labels, moon phases and marks on
+// read the calendar). A page builds its set labels, moon phases and marks on
 // the thread that draws it.
 class DrawingState {
  public:

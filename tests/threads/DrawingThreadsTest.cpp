@@ -1,8 +1,8 @@
-// Pages of one calendar drawn on several threads at once: they only read the
-// calendar, and what they read of the program's set-up (the time zone of the
-// moon phases) is settled before the threads start. Each test starts its
-// threads before anything in its process has drawn a page or turned a time
-// into local time, as an export on a fresh start does.
+// Pages of one calendar drawn on several threads at once only read the
+// calendar, and turn times into local time side by side (the moon phases).
+// Each test starts its threads before anything in its process has drawn a
+// page or turned a time into local time, as an export on a fresh start does;
+// the thread tests run with TZ pinned and with TZ unset.
 #include <QImage>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -52,9 +52,9 @@ TEST_F(ExportTest, PagesOfACalendarWithoutItsColumnsOrDeliveryDateOnSeveralThrea
 }
 
 // The moon phases of several years worked out on several threads at once,
-// each year's as one thread alone works it out: the time zone they turn
-// instants into civil dates with is set up once, before the threads start
-// (with TZ unset the C library reads it from the system's files then).
+// each year's as one thread alone works it out. With TZ unset every
+// local-time conversion sets the C library's time zone up again (under a
+// lock of its own, which scripts/tsan.supp names).
 TEST(DrawingThreads, MoonPhasesOnSeveralThreadsFromAFreshStartAreThoseOfOneThread) {
   const DrawingState state;  // as an export takes it before its threads start
   std::vector<MoonPhaseTable> worked(kThreads);
