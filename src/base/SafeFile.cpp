@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -352,7 +353,7 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error, 
   return ok;
 }
 
-FolderLock::FolderLock(const QString& file, int waitMs) {
+FolderLock::FolderLock(const QString& file, int waitMs, const WhileWaiting& whileWaiting) {
   const QString resolved = followLinks(file);
   const QString folder = QFileInfo(resolved.isEmpty() ? file : resolved).absolutePath();
   fd_ = ::open(bytesOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -394,7 +395,28 @@ FolderLock::FolderLock(const QString& file, int waitMs) {
     wait->ended.notify_one();
   }).detach();
   std::unique_lock<std::mutex> hold(wait->mutex);
-  if (!wait->ended.wait_for(hold, std::chrono::milliseconds(waitMs), [&] { return wait->done; })) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::milliseconds(waitMs);
+  bool locked = false;
+  for (;;) {
+    const auto slice = whileWaiting ? std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(50))
+                                    : deadline;
+    locked = wait->ended.wait_until(hold, slice, [&] { return wait->done; });
+    if (locked || std::chrono::steady_clock::now() >= deadline) break;
+    // The caller's own work (a window that shows the wait) runs without the
+    // mutex, so that the waiting thread can say it got the lock meanwhile.
+    hold.unlock();
+    const int waited =
+        int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    const bool goOn = whileWaiting(waited);
+    hold.lock();
+    if (wait->done) {
+      locked = true;
+      break;
+    }
+    if (!goOn) break;
+  }
+  if (!locked) {
     wait->abandoned = true;
     timedOut_ = true;
     fd_ = -1;

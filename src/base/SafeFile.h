@@ -24,6 +24,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <sys/types.h>
 
@@ -111,10 +112,14 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error =
 // most waitMs; a folder that cannot
 // be opened or locked (it does not exist, its file system has no locks) leaves
 // the write to report its own problem.
+// While it waits, whileWaiting (when given) is called on the waiting thread
+// about every 50 ms with the time waited so far: it may tell the user what is
+// happening, and false gives the wait up at once (as if its time had passed).
 class FolderLock {
  public:
   static constexpr int kDefaultWaitMs = 30000;
-  explicit FolderLock(const QString& file, int waitMs = kDefaultWaitMs);
+  using WhileWaiting = std::function<bool(int waitedMs)>;
+  explicit FolderLock(const QString& file, int waitMs = kDefaultWaitMs, const WhileWaiting& whileWaiting = {});
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

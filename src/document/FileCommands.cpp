@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "base/App.h"
 #include "document/CalendarFile.h"
@@ -77,6 +78,7 @@ void mnuPrevFiles_Click(int index) {
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
     msgBox(QStringLiteral("File does not exist - ") + path, vbOKOnly, kTitle);
+    menus().prevFilesRemoved.append(path);
     for (int i = index; i < 3; ++i) list[i].caption = list[i + 1].caption;
     list[3].caption.clear();
     documentHost().UpdateMenus();
@@ -84,6 +86,26 @@ void mnuPrevFiles_Click(int index) {
   }
   for (MenuItem& e : list) e.checked = false;
   if (!Initiate(path)) documentHost().UpdateMenus();  // the open calendar keeps its check mark
+}
+
+std::array<QString, 4> mergedPreviousFiles(const std::array<QString, 4>& stored) {
+  const MenuState& m = menus();
+  const auto startedWith = [&](const QString& path) {
+    return std::find(m.prevFilesAtStart.begin(), m.prevFilesAtStart.end(), path) != m.prevFilesAtStart.end();
+  };
+  std::array<QString, 4> merged;
+  std::size_t n = 0;
+  const auto add = [&](const QString& path) {
+    if (n == merged.size() || path.isEmpty() || std::find(merged.begin(), merged.begin() + n, path) != merged.begin() + n)
+      return;
+    merged[n++] = path;
+  };
+  // A file taken out and opened again since is this run's own too.
+  for (const MenuItem& e : m.mnuPrevFiles)
+    if (!startedWith(e.caption) || m.prevFilesRemoved.contains(e.caption)) add(e.caption);
+  for (const QString& path : stored)
+    if (!m.prevFilesRemoved.contains(path)) add(path);
+  return merged;
 }
 
 void UpdateMenus() {

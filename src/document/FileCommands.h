@@ -3,6 +3,7 @@
 // three start-up preferences. The previous-files list is menus().mnuPrevFiles:
 // four entries, entry 0 the most recent, each caption a calendar file's path.
 #include <QString>
+#include <array>
 
 namespace dw {
 
@@ -21,6 +22,12 @@ bool mnuSave_Click();
 // Reopens previous file `index` (0-3). A missing file is reported and taken
 // out of the list; the open calendar stays.
 void mnuPrevFiles_Click(int index);
+
+// The previous-files list the close stores when another instance may have
+// stored its own meanwhile: the files this run put into its list first (in
+// its order), then the stored list without the files this run took out; each
+// path once, at most four, empty entries last.
+std::array<QString, 4> mergedPreviousFiles(const std::array<QString, 4>& stored);
 
 // Brings the previous-files list in line with doc().FilePath: a new path is
 // pushed in at the top (the oldest drops out), a listed path keeps its place

@@ -3,7 +3,9 @@
 // reads as data. The calendar file stores several of them, templates, printing
 // and export read them; the main window's actions only show and change this
 // model. One object, reached through menus().
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace dw {
@@ -116,6 +118,14 @@ struct MenuState {
   MenuItem mnuLastFile;            // "Open at &Last file"
   MenuItem mnuWizard;              // "Open wth &Wizard"
   MenuGroup<4> mnuPrevFiles;       // previous-files list; captions are the paths
+  // What the close compares with, so that it stores only what this run
+  // changed (another instance may have stored its own changes meanwhile):
+  // the settings the close stores, as read at start (key, stored text), the
+  // previous-files list as read at start, and the files taken out of the list
+  // since (missing when reopened).
+  QMap<QString, QString> closingSettingsAtStart;
+  std::array<QString, 4> prevFilesAtStart;
+  QStringList prevFilesRemoved;
 
   void reset() { *this = MenuState(); }
   bool operator==(const MenuState&) const = default;

@@ -32,6 +32,8 @@ struct Store {
   // key, value): another instance may write the file meanwhile, so a save
   // lays only these over the file as it is then.
   std::map<std::pair<QByteArray, QByteArray>, QByteArray> unwritten;
+  bool locked = false;  // an update holds the folder's lock (and writes once at its end)
+  std::function<SettingsLockWait()> lockWait;
 };
 
 Store& store() {
@@ -224,30 +226,82 @@ QString getSetting(const QString& section, const QString& key, const QString& de
 bool hasSetting(const QString& section, const QString& key) { return stored(section, key).has_value(); }
 
 namespace {
-// Writes the store's file; a failure keeps the file as it was and the values
-// for the session, and is logged once.
+void failedWrite(Store& s, const QString& path, const QString& error) {
+  ++s.writeFailures;
+  logOnce(QStringLiteral("Settings could not be saved to ") + path + QStringLiteral(": ") + error);
+}
+
+// Writes the file as it is now with this instance's changes over it, under
+// the folder's lock (taken by the caller). A failed save keeps the values in
+// memory until the file changes, and is logged once.
+bool writeLocked(Store& s, const QString& path, QString* error) {
+  s.dirty = false;
+  IniFile& ini = current();
+  s.unwritten.clear();
+  QString why;
+  if (ini.save(path, &why)) {
+    takeStamp(s, path);
+    return true;
+  }
+  failedWrite(s, path, why);
+  if (error) *error = why;
+  return false;
+}
+
+// Takes the lock of the settings folder, another instance may hold it a
+// while: the wait is shown as the program asks. False: it stayed taken.
+bool lockFolder(Store& s, const QString& path, std::optional<FolderLock>& lock) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  SettingsLockWait whileWaiting = s.lockWait ? s.lockWait() : SettingsLockWait();
+  lock.emplace(path, FolderLock::kDefaultWaitMs, whileWaiting);
+  return !lock->timedOut();
+}
+
+bool busy(Store& s, const QString& path, QString* error) {
+  const QString why = fileProblemText(FileProblem::Busy);
+  failedWrite(s, path, why);
+  if (error) *error = why;
+  return false;
+}
+
 // Another instance may save at the same time: under the lock of the settings
 // folder the file is read again and only this instance's changes go over it.
 void writeStore() {
   Store& s = store();
-  s.dirty = false;
   const QString path = settingsFilePath();
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  const FolderLock lock(path);
-  QString error = fileProblemText(FileProblem::Busy);
-  if (!lock.timedOut()) {
-    IniFile& ini = current();
-    // A failed save keeps the values in memory until the file changes.
-    s.unwritten.clear();
-    if (ini.save(path, &error)) {
-      takeStamp(s, path);
-      return;
-    }
-  }
-  ++s.writeFailures;
-  logOnce(QStringLiteral("Settings could not be saved to ") + path + QStringLiteral(": ") + error);
+  s.dirty = false;
+  std::optional<FolderLock> lock;
+  if (lockFolder(s, path, lock)) writeLocked(s, path, nullptr);
+  else busy(s, path, nullptr);
 }
 }  // namespace
+
+bool updateSettings(const std::function<void()>& change, QString* error) {
+  Store& s = store();
+  const QString path = settingsFilePath();
+  std::optional<FolderLock> lock;
+  if (!s.locked && !lockFolder(s, path, lock)) return busy(s, path, error);
+  struct Held {
+    Store& s;
+    const bool wasLocked = s.locked;
+    explicit Held(Store& st) : s(st) {
+      s.locked = true;
+      ++s.batchDepth;
+    }
+    ~Held() {
+      s.locked = wasLocked;
+      --s.batchDepth;
+    }
+  };
+  {
+    const Held held(s);
+    change();
+  }
+  if (!s.dirty) return true;
+  return writeLocked(s, path, error);
+}
+
+void setSettingsLockWait(std::function<SettingsLockWait()> start) { store().lockWait = std::move(start); }
 
 void saveSetting(const QString& section, const QString& key, const QString& value) {
   IniFile& ini = current();

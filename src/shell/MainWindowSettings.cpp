@@ -3,7 +3,9 @@
 #include "base/App.h"
 #include "base/VbConv.h"
 #include "document/Document.h"
+#include "document/FileCommands.h"
 #include "document/MenuState.h"
+#include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 #include "platform/StepRunner.h"
 
@@ -57,53 +59,98 @@ void readDefaultFontsAndColours() {
   d.ShadeColour = int(getSettingLong(kSettings, QStringLiteral("DefaultColour13"), vbRGB(220, 220, 220)));
 }
 
+namespace {
+// The check marks of section "Preferences" that the start reads and the close
+// stores, with their defaults, in the order they are read.
+struct Preference {
+  const char* key;
+  MenuItem MenuState::*item;
+  bool defaultValue;
+};
+constexpr Preference kPreferenceMarks[] = {
+    {"PageHeightChecked", &MenuState::mnuPageHeight, true}, {"SundayStart", &MenuState::mnuAmerican, false},
+    {"NoSunday", &MenuState::mnuNoSunday, false},           {"NoSaturday", &MenuState::mnuNoSaturday, false},
+    {"CurrentDate", &MenuState::mnuCurrent, false},         {"UseWizard", &MenuState::mnuWizard, true},
+    {"UseJulian", &MenuState::mnuUseJulian, false},
+};
+const QString kLastFile = QStringLiteral("LastFile");
+const QString kTemplate = QStringLiteral("CalendarTemplate");
+
+// The text the close would store for a setting, kept as read at start.
+void remember(const QString& key, const QString& text) { menus().closingSettingsAtStart[key] = text; }
+
+// Stores a setting of the close, unless it holds what was read at start: this
+// run did not change it, and another instance may have changed it since.
+void storeChanged(const QString& key, const QString& text) {
+  const QMap<QString, QString>& atStart = menus().closingSettingsAtStart;
+  const auto read = atStart.constFind(key);
+  if (read != atStart.constEnd() && *read == text) return;
+  saveSetting(kPreferences, key, text);
+}
+}  // namespace
+
 void readMenuPreferences() {
   MenuState& m = menus();
-  m.mnuPageHeight.checked = strictBool(kPreferences, QStringLiteral("PageHeightChecked"), true);
-  m.mnuAmerican.checked = strictBool(kPreferences, QStringLiteral("SundayStart"), false);
-  m.mnuNoSunday.checked = strictBool(kPreferences, QStringLiteral("NoSunday"), false);
-  m.mnuNoSaturday.checked = strictBool(kPreferences, QStringLiteral("NoSaturday"), false);
-  m.mnuCurrent.checked = strictBool(kPreferences, QStringLiteral("CurrentDate"), false);
-  m.mnuWizard.checked = strictBool(kPreferences, QStringLiteral("UseWizard"), true);
-  m.mnuUseJulian.checked = strictBool(kPreferences, QStringLiteral("UseJulian"), false);
+  for (const Preference& p : kPreferenceMarks) {
+    const QString key = QLatin1String(p.key);
+    (m.*p.item).checked = strictBool(kPreferences, key, p.defaultValue);
+    remember(key, vbBoolText((m.*p.item).checked));
+  }
+  remember(kTemplate, QString::number(preferredTemplate()));
 }
 
+namespace {
+std::array<QString, 4> storedPreviousFiles() {
+  std::array<QString, 4> list;
+  for (int i = 0; i < 4; ++i) list[i] = getSetting(kMenus, prevFilesKey(i));
+  return list;
+}
+}  // namespace
+
 void readPreviousFiles() {
-  for (int i = 0; i < 4; ++i) menus().mnuPrevFiles[i].caption = getSetting(kMenus, prevFilesKey(i));
+  MenuState& m = menus();
+  m.prevFilesAtStart = storedPreviousFiles();
+  for (int i = 0; i < 4; ++i) m.mnuPrevFiles[i].caption = m.prevFilesAtStart[i];
 }
 
 QString readLastFile() {
-  const QString last = getSetting(kPreferences, QStringLiteral("LastFile"));
+  const QString last = getSetting(kPreferences, kLastFile);
   menus().mnuLastFile.checked = !last.isEmpty();
+  remember(kLastFile, last);
   return last;
 }
 
 int preferredTemplate() {
-  const long long t = getSettingLong(kPreferences, QStringLiteral("CalendarTemplate"), 1);
+  const long long t = getSettingLong(kPreferences, kTemplate, 1);
   return t > 29 ? 1 : int(t);
 }
 
-void storeClosingSettings() {
-  // One write of the settings file for all of them.
-  SettingsBatch batch;
+bool storeClosingSettings() {
   const MenuState& m = menus();
-  StepRunner steps(QStringLiteral("Form_Unload"), StepPolicy::IgnoreAll);
-  steps.run({
+  QString error;
+  // Under the settings folder's lock, against the file as it is then.
+  const bool stored = updateSettings(
       [&] {
-        for (int i = 0; i < 4; ++i) saveSetting(kMenus, prevFilesKey(i), m.mnuPrevFiles[i].caption);
+        StepRunner steps(QStringLiteral("Form_Unload"), StepPolicy::IgnoreAll);
+        steps.run({
+            [&] {
+              const std::array<QString, 4> list = mergedPreviousFiles(storedPreviousFiles());
+              for (int i = 0; i < 4; ++i) saveSetting(kMenus, prevFilesKey(i), list[i]);
+            },
+            [&] { storeChanged(kLastFile, m.mnuLastFile.checked ? doc().FilePath : QString()); },
+            [&] {
+              for (const Preference& p : kPreferenceMarks)
+                storeChanged(QLatin1String(p.key), vbBoolText((m.*p.item).checked));
+            },
+            [&] { storeChanged(kTemplate, QString::number(doc().CalenderType)); },
+        });
       },
-      [&] { saveSetting(kPreferences, QStringLiteral("LastFile"), m.mnuLastFile.checked ? doc().FilePath : QString()); },
-      [&] { saveSettingBool(kPreferences, QStringLiteral("PageHeightChecked"), m.mnuPageHeight.checked); },
-      [&] { saveSettingBool(kPreferences, QStringLiteral("CurrentDate"), m.mnuCurrent.checked); },
-      [&] { saveSettingBool(kPreferences, QStringLiteral("UseWizard"), m.mnuWizard.checked); },
-      [&] { saveSettingLong(kPreferences, QStringLiteral("CalendarTemplate"), doc().CalenderType); },
-      [&] {
-        saveSettingBool(kPreferences, QStringLiteral("SundayStart"), m.mnuAmerican.checked);
-        saveSettingBool(kPreferences, QStringLiteral("NoSunday"), m.mnuNoSunday.checked);
-        saveSettingBool(kPreferences, QStringLiteral("NoSaturday"), m.mnuNoSaturday.checked);
-        saveSettingBool(kPreferences, QStringLiteral("UseJulian"), m.mnuUseJulian.checked);
-      },
-  });
+      &error);
+  if (stored) return true;
+  msgBox(QStringLiteral("The settings could not be saved to ") + settingsFilePath() + QStringLiteral(":\r\n") + error +
+             QStringLiteral("\r\n\r\nThe settings changed in this session are lost."),
+         vbOKOnly | vbExclamation, QStringLiteral("Daywright"));
+  return false;
 }
 
 }  // namespace dw

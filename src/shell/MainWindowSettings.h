@@ -10,7 +10,8 @@ namespace dw {
 // a VbError (type mismatch).
 void readDefaultFontsAndColours();
 // Check marks of section "Preferences": page height, Sunday start, weekend,
-// current date, wizard, Julian calendar.
+// current date, wizard, Julian calendar. Kept, with the calendar type of a new
+// calendar, as read for the close to compare with.
 void readMenuPreferences();
 // The previous-files list of section "Menus".
 void readPreviousFiles();
@@ -20,7 +21,11 @@ QString readLastFile();
 int preferredTemplate();
 
 // What the main window's close stores: the previous-files list, "LastFile",
-// the start-up check marks and the calendar type.
-void storeClosingSettings();
+// the start-up check marks and the calendar type. Another instance may have
+// stored its own since this one started: only the settings this run changed
+// are stored, and the list is merged with the stored one (this run's own files
+// first), all under the settings folder's lock. A failure is told in a message;
+// false then.
+bool storeClosingSettings();
 
 }  // namespace dw

@@ -106,14 +106,13 @@ MonthMarks marksOf(VbDate easter, VbDate pesach, int month) {
   return m;
 }
 
-// The set-label pieces of a day (" / " between them), joined while the joined
-// line fits width when join is set.
-QStringList labelLines(DrawTarget& target, const QString& label, bool join, double width) {
-  const QStringList parts = label.split(QStringLiteral(" / "));
-  if (!join) return parts;
+// The set-label parts of a day, joined by " / " while the joined line fits
+// width when join is set, else a line each.
+QStringList labelLines(DrawTarget& target, const QStringList& parts, bool join, double width) {
+  if (!join || parts.isEmpty()) return parts;
   QStringList lines{parts.first()};
   for (int i = 1; i < parts.size(); ++i) {
-    const QString joined = lines.last() + QStringLiteral(" / ") + parts[i];
+    const QString joined = lines.last() + kLabelSeparator + parts[i];
     if (getTextWidthAPI(target, joined) <= width)
       lines.last() = joined;
     else
@@ -162,6 +161,14 @@ QString fittedLine(DrawTarget& target, const QString& text, double width, bool e
   }
   const QString shown = start(fits);
   return getTextWidthAPI(target, shown) <= width ? shown : QString();
+}
+
+QString fittedLabel(DrawTarget& target, const QString& text, double width) {
+  const QString shown = fittedLine(target, text, width);
+  if (shown == text) return shown;
+  int letters = 0;
+  for (QChar c : shown) letters += c.isLetterOrNumber();
+  return letters >= 4 ? shown : QString();
 }
 
 QStringList wrappedLines(DrawTarget& target, const QString& text, double width) {
@@ -264,10 +271,10 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
     auto fits = [&](const QString& text, double top) {
       return top + target.textExtent(text).baseline <= style.box.bottom();
     };
-    own = fittedLine(target, own, width);
+    own = fittedLabel(target, own, width);
     double room = below || own.isEmpty() ? width : width - getTextWidthAPI(target, own);
     for (QString& set : sets) {
-      set = fittedLine(target, set, room);
+      set = fittedLabel(target, set, room);
       room -= getTextWidthAPI(target, set);
     }
     const bool anySet = std::any_of(sets.begin(), sets.end(), [](const QString& t) { return !t.isEmpty(); });
@@ -319,7 +326,7 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOf
       const double first = firstRoom();
       for (int c = 0; c < cols.count && c < parts.size(); ++c) {
         target.CurrentX = cols.left + 0.05 * cols.width + c * cols.width;
-        APIPrint(target, fittedLine(target, parts[c], c == 0 ? first : room), true);
+        APIPrint(target, fittedLabel(target, parts[c], c == 0 ? first : room), true);
       }
       target.CurrentY += target.TextHeight(QStringLiteral("Wy"));
     }
@@ -334,14 +341,14 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOf
     target.CurrentX = cols.left + 0.05 * cols.width;
     const QString piece = pieces[k].trimmed();
     const double pieceRoom = firstRoom();
-    const QString shown = fittedLine(target, piece, pieceRoom);
+    const QString shown = fittedLabel(target, piece, pieceRoom);
     APIPrint(target, shown, true);
     if (bilingual) {
       target.Font.Charset = d.LanguageCharSet[1];
       // The second language's piece in the room the first leaves.
       const QString gap = piece.isEmpty() ? QString() : QStringLiteral(". ");
       const QString text = k < second.size() ? second[k].trimmed() : QString();
-      const QString other = fittedLine(target, text, pieceRoom - getTextWidthAPI(target, shown + gap));
+      const QString other = fittedLabel(target, text, pieceRoom - getTextWidthAPI(target, shown + gap));
       if (k < second.size() && (!other.isEmpty() || text.isEmpty())) {
         if (!gap.isEmpty()) APIPrint(target, gap, true);
         APIPrint(target, other, true);
@@ -380,7 +387,7 @@ void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double 
     SetElementFont(target, kFontDayLabel);
     // Fitted into the rest of the cell's top line.
     const QString line = shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1, QStringLiteral(". "));
-    const QString shown = fittedLine(target, s.userLead + line, left + colW - target.CurrentX);
+    const QString shown = fittedLabel(target, s.userLead + line, left + colW - target.CurrentX);
     if (shown.size() > s.userLead.size()) APIPrint(target, shown, true);
   }
 }
@@ -563,7 +570,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   target.CurrentY = numberTop + drop;
   target.CurrentX = numX;
   // The lowest letters drawn in the cell so far (the labels keep clear of them).
-  double inkFoot = s.labels ? target.CurrentY + target.textExtent(num).inkBottom : 0;
+  const DrawTarget::TextExtent numberInk = target.textExtent(num);
+  double inkFoot = target.CurrentY + numberInk.inkBottom;
   target.Print(num, true);
   // What follows the number stays inside the cell: a mark or label line too
   // wide for it is shortened, one below its foot is left out.
@@ -597,27 +605,35 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   if (inlineMarks) {
     target.CurrentY = base;
     if (easter) {
-      const QString e = getEasterName(d.LanguageLCID[0], s.easterInitial);
-      APIPrint(target, fittedLine(target, e, cellRight - target.CurrentX), true);
+      const QString e = fittedLabel(target, getEasterName(d.LanguageLCID[0], s.easterInitial), cellRight - target.CurrentX);
+      if (s.labels) inkFoot = std::max(inkFoot, base + target.textExtent(e).inkBottom);
+      APIPrint(target, e, true);
     }
-    if (pesach) target.Print(pesachMark(true), true);
+    if (pesach) {
+      if (s.labels) inkFoot = std::max(inkFoot, base + target.textExtent(pesachMark(true)).inkBottom);
+      target.Print(pesachMark(true), true);
+    }
     if (s.moonAfterMarks) moon();
     target.CurrentY = base + step(num);
   } else if (s.marks != Marks::Symbols) {
     const bool under = s.marks == Marks::UnderLine;
     const double numberLine = target.textLineHeight(num);
-    target.CurrentY = under ? base + numberLine : base + 1.25 * numberLine;
+    // Below: the first mark's letters just under the number's.
+    const double markGap = 0.05 * target.fontTwips();
+    auto belowNumber = [&](const QString& mark) { return inkFoot + markGap - target.textExtent(mark).inkTop; };
+    target.CurrentY = base + numberLine;
     if (easter) {
-      if (under) target.CurrentY = base + numberLine + drop;
-      const QString e = fittedLine(target, getEasterName(d.LanguageLCID[0], false), colW);
+      const QString e = fittedLabel(target, getEasterName(d.LanguageLCID[0], false), colW);
+      target.CurrentY = under ? base + numberLine + drop : belowNumber(e);
       target.CurrentX = left + (colW - getTextWidthAPI(target, e)) / 2;
       APIPrint(target, e, true);
       inkFoot = std::max(inkFoot, target.CurrentY + target.textExtent(e).inkBottom);
       target.CurrentY += target.textLineHeight(e);
     }
     if (pesach) {
-      if (under) target.CurrentY = base + numberLine + drop;
       const QString p = pesachMark(s.pesachLetter);
+      if (under) target.CurrentY = base + numberLine + drop;
+      else if (!easter) target.CurrentY = belowNumber(p);
       target.CurrentX = left + (colW - target.TextWidth(p)) / 2;
       inkFoot = std::max(inkFoot, target.CurrentY + target.textExtent(p).inkBottom);
       target.Print(p);
@@ -629,167 +645,193 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     return;
   }
 
-  // The label lines of the cell in the order they are drawn, each on its
-  // own line and shortened to the cell's width.
-  struct LabelLine {
-    QString text, lead;
+  // The day's label texts: the built-in pieces (the set labels' parts of
+  // each language, then the week label) and the user's lines.
+  struct Piece {
+    QString text;
     std::size_t slot = 0;  // the language whose character set draws it
-    bool user = false;
     bool week = false;     // the week label, centred as centredAs is
     QString centredAs{};
-    QString whole{};       // the text before it was shortened
-    double width = 0;      // the width it is shortened to
-    bool shared = false;   // the user's line that a built-in line shares
-    double height = 0;
-    DrawTarget::TextExtent extent{};
   };
-  std::vector<LabelLine> cellLines;
-  const QString W = QStringLiteral("W");
-  auto add = [&](const QStringList& texts, std::size_t slot, bool user, const QString& gap, const QString& lead) {
-    SetElementFont(target, kFontDayLabel);
-    target.Font.Charset = d.LanguageCharSet[slot];
-    double width = colW - getTextWidthAPI(target, lead);
-    switch (s.align) {
-      case Align::Indent: width -= target.TextWidth(W); break;
-      case Align::Right: width = colW - target.TextWidth(gap); break;
-      case Align::Centre: width = colW - 2 * getTextWidthAPI(target, lead); break;
-    }
-    for (const QString& text : texts) {
-      LabelLine l{fittedLine(target, text, width), lead, slot, user};
-      l.whole = text;
-      l.width = width;
-      l.height = step(lead + l.text);
-      l.extent = target.textExtent(lead + l.text);
-      cellLines.push_back(l);
-    }
-  };
-
-  // The set labels of one or both languages.
+  std::vector<Piece> builtIn;
+  QStringList own;
   const QString& user = d.DayLabel(yearOffset, month, day);
-  auto setLabels = [&] {
-    if (hidesSetLabels(user)) return;
+  if (!hidesSetLabels(user)) {
     const int languages = s.labelLanguages >= 2 && bilingual ? 2 : s.labelLanguages > 0 ? 1 : 0;
     for (int slot = 0; slot < languages; ++slot) {
       const QString& label = SetLabel(slot, month, day);
       if (label.isEmpty()) continue;
-      SetElementFont(target, kFontDayLabel);
-      target.Font.Charset = d.LanguageCharSet[std::size_t(slot)];
-      add(labelLines(target, label, s.joinLabels, colW), std::size_t(slot), false, s.labelGap, QString());
+      for (const QString& part : label.split(kLabelSeparator)) builtIn.push_back({part, std::size_t(slot)});
     }
-  };
-
-  // The week label.
-  auto weekLabel = [&] {
-    if (!s.weekLabel) return;
-    SetElementFont(target, kFontDayLabel);
-    LabelLine l;
-    l.week = true;
-    l.text = shortWeekLabel(date, year, checkedWeekLabels(), &l.centredAs);
-    if (l.text.isEmpty()) return;
-    l.height = target.textLineHeight(l.text);
-    l.extent = target.textExtent(l.text);
-    cellLines.push_back(l);
-  };
-
-  // The user's label.
-  auto userLabel = [&] {
-    if (user.isEmpty()) return;
-    QStringList texts;
+  }
+  if (s.weekLabel) {
+    Piece p;
+    p.week = true;
+    p.text = shortWeekLabel(date, year, checkedWeekLabels(), &p.centredAs);
+    if (!p.text.isEmpty()) builtIn.push_back(p);
+  }
+  if (!user.isEmpty()) {
     if (s.joinUser) {
-      texts.push_back(shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1));
+      own.push_back(shownUserLabelLine(user, s.userChars > 0 ? s.userChars : -1));
     } else {
       const QString shown = shownUserLabel(user);
       static const QRegularExpression anyBreak(QStringLiteral("\r\n|\r|\n"));
-      texts = (s.loneBreaks ? shown.split(anyBreak)
-                            : shown.split(QStringLiteral("\r\n")))
-                  .mid(0, s.userLines);
+      own = (s.loneBreaks ? shown.split(anyBreak) : shown.split(QStringLiteral("\r\n"))).mid(0, s.userLines);
       if (s.userChars > 0)
-        for (QString& t : texts) t = t.left(s.userChars);
+        for (QString& t : own) t = t.left(s.userChars);
     }
-    add(texts, 0, true, s.userGap, s.userLead);
-  };
-
-  if (s.userFirst) {
-    userLabel();
-    setLabels();
-    weekLabel();
-  } else {
-    setLabels();
-    weekLabel();
-    userLabel();
+  }
+  if (builtIn.empty() && own.isEmpty()) {
+    target.CurrentY = cellTop;
+    return;
   }
 
-  // Where the lines do not all stand in the cell (their baselines no lower
-  // than its foot, which only descenders pass), the built-in lines give way,
-  // the last first, and then the user's, the last first: the user's own
-  // label is the last to go.
-  const double linesTop = target.CurrentY;
-  auto overflows = [&] {
-    double y = linesTop;
-    for (const LabelLine& l : cellLines) {
-      if (y + l.extent.baseline > cellBottom) return true;
+  // The room of the labels: from under the ink of the number and its marks
+  // down to above the cell's foot, or in open rows to above the ink of the
+  // next row's number; clear of them by a gap of 0.15 of the label font
+  // where the lines stand in the room so, else 0.05.
+  SetElementFont(target, kFontDayLabel);
+  const double wideGap = 0.15 * target.fontTwips(), narrowGap = 0.05 * target.fontTwips();
+  double gap = wideGap;
+  auto roomTop = [&] { return inkFoot + gap; };
+  auto roomBottom = [&] { return (s.openRows ? numberTop + rowH + drop + numberInk.inkTop : cellBottom) - gap; };
+  auto standsIn = [&](double lineTop, const DrawTarget::TextExtent& e) { return lineTop + e.inkBottom <= roomBottom(); };
+
+  // One line as it is drawn.
+  struct LabelLine {
+    QString text, lead;
+    std::size_t slot = 0;
+    bool user = false, week = false;
+    QString centredAs{};
+    double height = 0;
+    DrawTarget::TextExtent extent{};
+  };
+  const QString W = QStringLiteral("W");
+  auto labelFont = [&](std::size_t slot, double scale) {
+    SetElementFont(target, kFontDayLabel);
+    target.Font.Size *= scale;
+    target.Font.Charset = d.LanguageCharSet[slot];
+  };
+  // The width a line may take in the current font.
+  auto widthFor = [&](bool isUser) {
+    const QString& lead = isUser ? s.userLead : QString();
+    switch (s.align) {
+      case Align::Indent: return colW - getTextWidthAPI(target, lead) - target.TextWidth(W);
+      case Align::Right: return colW - target.TextWidth(isUser ? s.userGap : s.labelGap);
+      case Align::Centre: break;
+    }
+    return colW - 2 * getTextWidthAPI(target, lead);
+  };
+  // The lines at scale times the label font, of the first `kept` built-in
+  // pieces and the first `ownKept` user lines, in the order they are drawn;
+  // none when a line wider than the cell would fit it at the smallest scale
+  // (the caller tries smaller) or the lines do not all stand in the room. At
+  // the smallest scale a line still too wide is shortened, or left out where
+  // the shortening would leave a stub.
+  constexpr double kSmallest = 0.7;
+  auto layout = [&](double scale, std::size_t kept, qsizetype ownKept) -> std::optional<std::vector<LabelLine>> {
+    std::vector<LabelLine> built, mine;
+    // How the text too wide for the cell stands at the smallest scale: whole,
+    // shortened, or not at all (a stub).
+    enum class Smallest { Whole, Shortened, Stub };
+    auto atSmallest = [&](const QString& text, std::size_t slot, bool isUser) {
+      labelFont(slot, kSmallest);
+      const double width = widthFor(isUser);
+      const Smallest at = getTextWidthAPI(target, text) <= width    ? Smallest::Whole
+                          : fittedLabel(target, text, width).isEmpty() ? Smallest::Stub
+                                                                       : Smallest::Shortened;
+      labelFont(slot, scale);
+      return at;
+    };
+    // False where the line asks for a smaller scale.
+    auto add = [&](std::vector<LabelLine>& lines, const QString& text, std::size_t slot, bool isUser, const Piece* week) {
+      labelFont(slot, scale);
+      const QString lead = isUser ? s.userLead : QString();
+      const double width = widthFor(isUser);
+      QString shown = text;
+      if (getTextWidthAPI(target, text) > width) {
+        const bool smaller = scale > kSmallest + 1e-9;
+        const Smallest at = smaller ? atSmallest(text, slot, isUser) : Smallest::Stub;
+        if (smaller && at == Smallest::Whole) return false;
+        shown = fittedLabel(target, text, width);
+        if (shown.isEmpty()) return smaller && at == Smallest::Shortened ? false : true;
+      }
+      LabelLine l{shown, lead, slot, isUser};
+      if (week) {
+        l.week = true;
+        l.centredAs = week->centredAs;
+      }
+      l.height = step(lead + shown);
+      l.extent = target.textExtent(lead + shown);
+      lines.push_back(l);
+      return true;
+    };
+    for (std::size_t i = 0; i < kept;) {
+      const Piece& p = builtIn[i];
+      if (p.week) {
+        if (!add(built, p.text, 0, false, &p)) return std::nullopt;
+        ++i;
+        continue;
+      }
+      // The parts of one language, joined by " / " while the joined line fits.
+      QStringList parts;
+      for (; i < kept && !builtIn[i].week && builtIn[i].slot == p.slot; ++i) parts << builtIn[i].text;
+      labelFont(p.slot, scale);
+      for (const QString& line : labelLines(target, parts, s.joinLabels, widthFor(false)))
+        if (!add(built, line, p.slot, false, nullptr)) return std::nullopt;
+    }
+    for (qsizetype i = 0; i < ownKept; ++i)
+      if (!add(mine, own[i], 0, true, nullptr)) return std::nullopt;
+    std::vector<LabelLine> lines = s.userFirst ? mine : built;
+    const std::vector<LabelLine>& after = s.userFirst ? built : mine;
+    lines.insert(lines.end(), after.begin(), after.end());
+    if (lines.empty()) return lines;
+    double y = roomTop() - lines.front().extent.inkTop;
+    for (const LabelLine& l : lines) {
+      if (!standsIn(y, l.extent)) return std::nullopt;
       y += l.height;
     }
-    return false;
+    return lines;
   };
-  std::optional<LabelLine> firstUser;
-  for (const LabelLine& l : cellLines)
-    if (l.user && !firstUser) firstUser = l;
-  // A cell that joins its labels on a line puts the last built-in line to
-  // go before the user's first line, joined by " / ". The built-in text gives
-  // way first, down to its first letter and "…"; only then is the user's
-  // text shortened.
-  auto share = [&](const LabelLine& builtIn, LabelLine& own) {
-    const QString sep = QStringLiteral(" / ");
-    auto shows = [](const QString& t) { return !t.isEmpty() && t != QString(QChar(0x2026)); };
-    QString text = builtIn.whole + sep + own.whole;
-    if (getTextWidthAPI(target, text) > own.width) {
-      const QString theirs = fittedLine(target, builtIn.whole, own.width - getTextWidthAPI(target, sep + own.whole));
-      if (shows(theirs)) {
-        text = theirs + sep + own.whole;
-      } else {
-        const QList<qsizetype> ends = graphemeEnds(builtIn.whole);
-        const QString least = ends.isEmpty() ? QString() : withEllipsis(builtIn.whole, ends.first());
-        const QString mine = fittedLine(target, own.whole, own.width - getTextWidthAPI(target, least + sep));
-        text = shows(least) && shows(mine) ? least + sep + mine : fittedLine(target, own.whole, own.width);
+
+  // Where the lines do not stand in the room at the label font's size (with
+  // the wider gap, else the narrower), they are set smaller, down to
+  // kSmallest of it; only where they still do not, built-in pieces are left
+  // out whole, the last first, and then the user's lines, the last first: the
+  // user's own label is the last to go.
+  double scale = 1;
+  std::optional<std::vector<LabelLine>> lines;
+  for (std::size_t kept = builtIn.size() + 1; kept-- > 0 && !lines;)
+    for (int k = 0; k <= 6 && !lines; ++k) {
+      scale = 1 - 0.05 * k;
+      for (const double g : {wideGap, narrowGap}) {
+        gap = g;
+        if ((lines = layout(scale, kept, own.size()))) break;
       }
     }
-    own.text = text;
-    own.shared = true;
-    own.height = step(own.lead + text);
-    own.extent = target.textExtent(own.lead + text);
-  };
-  while (!cellLines.empty() && overflows()) {
-    auto last = std::find_if(cellLines.rbegin(), cellLines.rend(), [](const LabelLine& l) { return !l.user; });
-    if (last == cellLines.rend()) {
-      cellLines.pop_back();
-      continue;
-    }
-    auto own = std::find_if(cellLines.begin(), cellLines.end(), [](const LabelLine& l) { return l.user; });
-    const bool lastBuiltIn =
-        std::count_if(cellLines.begin(), cellLines.end(), [](const LabelLine& l) { return !l.user; }) == 1;
-    if (s.joinLabels && lastBuiltIn && own != cellLines.end() && !own->shared && own->slot == last->slot &&
-        !last->week)
-      share(*last, *own);
-    cellLines.erase(std::next(last).base());
-  }
-  // Where not even the user's first line stands there, it is drawn with its
-  // letters' foot on the cell's, if they then stay clear of those above.
-  double y = linesTop;
-  if (cellLines.empty() && firstUser) {
-    const double raised = cellBottom - firstUser->extent.inkBottom;
-    if (raised + firstUser->extent.inkTop > inkFoot) {
-      cellLines.push_back(*firstUser);
+  for (qsizetype ownKept = own.size() - 1; ownKept > 0 && !lines; --ownKept) lines = layout(scale, 0, ownKept);
+  double y = 0;
+  if (lines && !lines->empty()) {
+    y = roomTop() - lines->front().extent.inkTop;
+  } else if (!own.isEmpty()) {
+    // Where not even the user's first line stands there, it is drawn with its
+    // letters' foot on the room's, if they then stay clear of those above.
+    lines.reset();
+    labelFont(0, scale);
+    const QString first = fittedLabel(target, own.first(), widthFor(true));
+    const DrawTarget::TextExtent e = target.textExtent(s.userLead + first);
+    const double raised = roomBottom() - e.inkBottom;
+    if (!first.isEmpty() && raised + e.inkTop > inkFoot) {
+      lines = std::vector<LabelLine>{{first, s.userLead, 0, true}};
       y = raised;
     }
   }
 
-  for (const LabelLine& l : cellLines) {
-    SetElementFont(target, kFontDayLabel);
+  for (const LabelLine& l : lines.value_or(std::vector<LabelLine>{})) {
+    labelFont(l.slot, scale);
     if (l.week) {
       target.CurrentX = x + (colW - target.TextWidth(l.centredAs)) / 2;
     } else {
-      target.Font.Charset = d.LanguageCharSet[l.slot];
       switch (s.align) {
         case Align::Indent: target.CurrentX = left + target.TextWidth(W); break;
         case Align::Right:

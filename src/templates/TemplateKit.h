@@ -106,6 +106,11 @@ struct WeekRows {
 // before the "…" are dropped. "…" alone, or nothing, where no grapheme fits.
 QString fittedLine(DrawTarget& target, const QString& text, double width, bool ellipsis = true);
 
+// A label's text on one line no wider than width: fittedLine, or nothing
+// where fewer than four letters would stand before the "…" (a stub of a
+// label tells nothing and takes the room of others).
+QString fittedLabel(DrawTarget& target, const QString& text, double width);
+
 // The text in lines no wider than width twips in the current font: broken
 // at CR LF and, where a line would be wider, after the last word that fits
 // (the blanks at the break dropped); a word wider than width by itself is
@@ -164,7 +169,7 @@ struct DayCellStyle {
     OnLeft,     // centred on the left coordinate: a cell of colW centred there (centred labels too)
   };
   enum class Marks {
-    Below,      // stacked under the number from 1.25 lines, Easter in full
+    Below,      // stacked just under the number's letters, Easter in full
     UnderLine,  // each from one line plus the number's drop, Easter in full
     Inline,     // after the number on its line, Easter abbreviated
     Symbols,    // Easter circled and Pesach underlined, drawn before the number
@@ -209,6 +214,9 @@ struct DayCellStyle {
   bool userFirst = false;   // the user's label above the set labels
   LineStep lineStep = LineStep::Text;  // how far each label line and the number's line step down
   bool loneBreaks = false;  // the user's label broken at a lone CR or LF too, not only at CR LF
+  // No line between the rows: the labels may reach down to just above the
+  // ink of the next row's number, not only to the cell's foot.
+  bool openRows = false;
   // A day of another year than the labels' (yearOffset not 0): its year on
   // the line under the number, placed as the number is, in the label font,
   // instead of its moon, marks and labels.
@@ -315,6 +323,7 @@ struct DayCellStyle {
     s.joinLabels = true;
     s.joinUser = true;
     s.userChars = 20;
+    s.openRows = true;
     return s;
   }
 };
@@ -346,15 +355,18 @@ QString pesachMark(bool letter = false);
 // without "--", its lines joined by ". " (cut to userChars), shortened to the
 // cell's right edge; a yearOffset past 1 draws neither shading nor label.
 //
-// In the stacked layout every mark and label line is shortened to the cell's
-// width (fittedLine). Where the label lines do not all stand in the cell, the
-// set labels and the week label give way first, the last line first, then
-// the user's lines, the last first (a style that joins its set labels puts
-// the last built-in line to go before the user's first line, joined by
-// " / ", the user's text keeping at least half the line); where not even the
-// user's first line stands in it, that line is drawn with its letters' foot
-// on the cell's when they stay clear of the number and marks above. A cell
-// with room for all of it is laid out as without these rules.
+// In the stacked layout the labels stand in the room under the ink of the
+// number and its marks, down to the cell's foot (which only descenders pass)
+// or, with openRows, to just above the next row's number's ink: the built-in
+// pieces (a line each, or joined by " / " while they fit with joinLabels),
+// then the user's lines (userFirst: before them). Where they do not stand in
+// that room, or a line is wider than the cell but would fit it smaller, they
+// are set smaller, down to 70 % of the label font, in this cell alone; only
+// then are built-in pieces left out whole, the last first, and then the
+// user's lines, the last first. A line still too wide at 70 % is shortened
+// (fittedLabel), or left out where that would leave a stub. Where not even
+// the user's first line stands there, it is drawn with its letters' foot on
+// the room's when they stay clear of the number and marks above.
 void drawDayCell(DrawTarget& target, const DayCellStyle& style, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, bool bilingual, const MonthMarks& marks);
 

@@ -221,8 +221,9 @@ TEST(SafeFile, TwoWritersOfOneFileBothSucceed) {
 }
 
 // The lock of a file's folder keeps another instance waiting until it goes:
-// a wait shorter than the holder's turn ends instead of hanging, a longer one
-// takes the lock when the holder lets go.
+// a wait shorter than the holder's turn ends instead of hanging (or when the
+// one told of the wait gives it up), a longer one takes the lock when the
+// holder lets go.
 TEST(FolderLock, WaitsForTheHolderAndNoLongerThanItsTime) {
   const QString dir = freshFolder(QStringLiteral("folder-lock"));
   const QString file = dir + QStringLiteral("/printer.ini");
@@ -236,7 +237,16 @@ TEST(FolderLock, WaitsForTheHolderAndNoLongerThanItsTime) {
     }
     ::usleep(100000);
     if (!FolderLock(file, 200).timedOut()) return 1;
-    return FolderLock(file, 20000).timedOut() ? 2 : 0;
+    // Told of the wait as it goes, and given up when that says so.
+    std::vector<int> told;
+    const FolderLock stopped(file, 20000, [&](int waited) {
+      told.push_back(waited);
+      return waited < 150;
+    });
+    if (!stopped.timedOut() || told.size() < 2 || told.back() < 150 || told.back() > 600) return 3;
+    for (std::size_t i = 1; i < told.size(); ++i)
+      if (told[i] < told[i - 1]) return 4;
+    return FolderLock(file, 20000, [](int) { return true; }).timedOut() ? 2 : 0;
   });
   EXPECT_EQ(results, (std::vector<int>{0, 0}));
   EXPECT_LT(clock.elapsed(), 10000);

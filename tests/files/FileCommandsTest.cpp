@@ -107,6 +107,7 @@ TEST_F(FileCommandsTest, AMissingPreviousFileIsReportedAndTakenOutOfTheList) {
 
   mnuPrevFiles_Click(1);
   EXPECT_EQ(responder.log(), QStringList{QStringLiteral("Daywright|File does not exist - ") + files[2]});
+  EXPECT_EQ(menus().prevFilesRemoved, QStringList{files[2]});  // kept out of the list the close merges
   EXPECT_EQ(captions(), (QStringList{files[3], files[1], files[0], {}}));
   EXPECT_FALSE(menus().mnuPrevFiles[3].visible);
   EXPECT_EQ(checkedEntry(), 0);
@@ -196,6 +197,38 @@ TEST_F(FileCommandsTest, UpdateMenusRules) {
   UpdateMenus();
   EXPECT_EQ(captions(), (QStringList{QStringLiteral("/A.cld"), QStringLiteral("/a.cld"), {}, {}}));
   EXPECT_EQ(checkedEntry(), 0);
+}
+
+// The list the close stores when another instance stored its own meanwhile:
+// this run's own files first, then the stored list without what this run took
+// out; each path once, at most four.
+TEST_F(FileCommandsTest, TheClosingListMergesThisRunsFilesWithTheStoredList) {
+  using List = std::array<QString, 4>;
+  const QString x = QStringLiteral("/x.cld"), y = QStringLiteral("/y.cld"), z = QStringLiteral("/z.cld"),
+                w = QStringLiteral("/w.cld"), a = QStringLiteral("/a.cld"), b = QStringLiteral("/b.cld"),
+                c = QStringLiteral("/c.cld"), d = QStringLiteral("/d.cld");
+  struct Case {
+    const char* what;
+    List atStart, now;
+    QStringList removed;
+    List stored, expected;
+  };
+  const Case cases[] = {
+      {"unchanged here: the stored list as it is", {x, y, z, w}, {x, y, z, w}, {}, {b, x, y, z}, {b, x, y, z}},
+      {"both opened a file", {x, y, z, w}, {a, x, y, z}, {}, {b, x, y, z}, {a, b, x, y}},
+      {"the same file opened in both", {x, y, z, w}, {a, x, y, z}, {}, {a, b, x, y}, {a, b, x, y}},
+      {"a fresh profile", {}, {a}, {}, {b}, {a, b}},
+      {"four files of its own fill the list", {x}, {d, c, b, a}, {}, {x}, {d, c, b, a}},
+      {"a missing file taken out stays out", {x, y, z}, {x, z}, {y}, {b, x, y, z}, {b, x, z}},
+      {"taken out and opened again", {x, y}, {y, x}, {y}, {x, y}, {y, x}},
+  };
+  for (const Case& t : cases) {
+    MenuState& m = menus();
+    m.prevFilesAtStart = t.atStart;
+    for (int i = 0; i < 4; ++i) m.mnuPrevFiles[i].caption = t.now[i];
+    m.prevFilesRemoved = t.removed;
+    EXPECT_EQ(mergedPreviousFiles(t.stored), t.expected) << t.what;
+  }
 }
 
 TEST_F(FileCommandsTest, StartUpPreferencesExcludeEachOther) {

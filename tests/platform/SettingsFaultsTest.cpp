@@ -81,6 +81,22 @@ TEST_F(SettingsFaultsTest, TwoInstancesSavingAtOnceKeepEachOthersKeys) {
   EXPECT_EQ(kept, 300);
 }
 
+// An update reads the file as the other instance left it and writes before
+// the other reads again: two instances counting up one setting lose no step.
+TEST_F(SettingsFaultsTest, UpdatesOfTwoInstancesReadWhatTheOtherWrote) {
+  const std::vector<int> failures = runInProcesses(2, [&](int) {
+    int failed = 0;
+    for (int i = 0; i < 60; ++i)
+      failed += !updateSettings([] {
+        const long long n = getSettingLong(QStringLiteral("Settings"), QStringLiteral("Count"), 0);
+        saveSettingLong(QStringLiteral("Settings"), QStringLiteral("Count"), n + 1);
+      });
+    return failed;
+  });
+  EXPECT_EQ(failures, (std::vector<int>{0, 0}));
+  EXPECT_EQ(getSettingLong(QStringLiteral("Settings"), QStringLiteral("Count"), 0), 120);
+}
+
 TEST_F(SettingsFaultsTest, AFullDiskKeepsTheSettingsFileWhole) {
   SmallDisk disk(root + QStringLiteral("/disk"));
   if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";

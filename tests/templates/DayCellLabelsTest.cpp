@@ -100,7 +100,7 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
     drawShownPage(t, nullptr);
     QVector<DrawRecord> cells;
     for (const DrawRecord& r : t.texts())
-      // A label, whole or shortened (to "…" alone in the narrowest cells).
+      // A label, whole or shortened (or a stub of one, which is a fault).
       if (isDayNumber(r) || r.text == QChar(0x2026) ||
           std::any_of(labels.begin(), labels.end(), [&](const QString& l) { return showsLabel(r.text, l); }))
         cells.push_back(r);
@@ -109,6 +109,8 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
       const bool label = !isDayNumber(cells[i]);
       if (!label) continue;
       ++labelsSeen;
+      // Shortened only where four letters stay.
+      EXPECT_FALSE(isStub(cells[i].text)) << cells[i].text.toStdString();
       // Whole or shortened, never cut by a clip.
       EXPECT_TRUE(cells[i].clip.isEmpty()) << cells[i].text.toStdString();
       for (int j = 0; j < cells.size(); ++j) {
@@ -118,7 +120,11 @@ TEST(DayCellLabels, LongLabelsStayInTheirCellsOnTheMonthPages) {
             << cells[i].text.toStdString() << " covers " << cells[j].text.toStdString();
       }
     }
-    EXPECT_GE(labelsSeen, 4);
+    // In the narrowest cells a label of which not four letters fit even at
+    // 70 % of the label font is left out.
+    if (type != 9 && type != 28) {
+      EXPECT_GE(labelsSeen, 4);
+    }
   }
 }
 
@@ -166,33 +172,44 @@ TEST(DayCellLabels, ALineTooWideIsShortenedAtAGraphemeWithAnEllipsis) {
   }
 }
 
-// A cell of the month page holds one label line under its number (the last
-// row two): a holiday and the user's label on it share that line where they
-// cannot have one each.
-TEST(DayCellLabels, AHolidayAndTheUsersLabelOnItShareTheMonthPagesOneLine) {
-  setUpMonthPageOfType(1, 10, false);
-  Document& d = doc();
-  d.LanguageLCID = {1031, 1033};
-  // The sizes of a new month calendar on A4.
-  d.ElementFont[kFontWeekend].Size = d.ElementFont[kFontWeekday].Size = 24;
-  d.ElementFont[kFontDayLabel].Size = 10;
-  menus().mnuDLNationalEvents[kNatDeutsche].checked = true;
-  const struct {
-    int day;
-    QString user;
-  } cases[] = {{3, "Annas Geburtstag"}, {31, "Oma"}};
-  for (const auto& c : cases) d.DayLabel(0, 10, c.day) = c.user;
-  auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
-  drawShownPage(t, nullptr);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.user.toStdString());
-    const QString holiday = SetLabel(0, 10, c.day);
-    ASSERT_FALSE(holiday.isEmpty());
-    EXPECT_TRUE(labelRecord(t, c.user));
-    const QVector<DrawRecord> texts = t.texts();
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawRecord& r) {
-      return showsLabel(r.text.section(" / ", 0, 0), holiday);
-    }));
+// On the month page a holiday and the user's label on it take a line each,
+// the user's label under the holiday's and whole, both under the number's
+// letters and above the next row's, set smaller where the cell asks for it.
+TEST(DayCellLabels, AHolidayAndTheUsersLabelOnItTakeALineEachOnTheMonthPage) {
+  for (bool promotion : {false, true}) {
+    SCOPED_TRACE(promotion ? "promotion on" : "promotion off");
+    setUpMonthPageOfType(1, 10, false);
+    Document& d = doc();
+    d.LanguageLCID = {1031, 1033};
+    // The sizes of a new month calendar on A4.
+    d.ElementFont[kFontWeekend].Size = d.ElementFont[kFontWeekday].Size = 24;
+    d.ElementFont[kFontDayLabel].Size = 10;
+    menus().mnuDLNationalEvents[kNatDeutsche].checked = true;
+    menus().mnuPromotionInclude.checked = promotion;
+    const struct {
+      int day;
+      QString user;
+    } cases[] = {{3, "Annas Geburtstag"}, {31, "Oma"}};
+    for (const auto& c : cases) d.DayLabel(0, 10, c.day) = c.user;
+    auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+    drawShownPage(t, nullptr);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.user.toStdString());
+      const QString holiday = SetLabel(0, 10, c.day);
+      ASSERT_FALSE(holiday.isEmpty());
+      const DrawRecord* own = textRecord(t, c.user);
+      const DrawRecord* first = textRecord(t, holiday.section(" / ", 0, 0));
+      ASSERT_TRUE(own) << "the user's label is not drawn whole on a line of its own";
+      ASSERT_TRUE(first);
+      EXPECT_GT(own->inkTop, first->inkBottom);
+      const std::optional<DrawRecord> number = gridNumber(t, c.day);
+      ASSERT_TRUE(number);
+      EXPECT_GT(first->inkTop, number->inkBottom);
+      if (const std::optional<DrawRecord> below = gridNumber(t, c.day + 7)) {
+        EXPECT_LT(own->inkBottom, below->inkTop);
+      }
+      EXPECT_GE(own->font.Size, 0.7 * 10 - 1e-6);
+    }
   }
 }
 

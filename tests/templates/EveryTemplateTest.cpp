@@ -7,6 +7,8 @@
 // shortened with "…"), none over another, and every label the user typed.
 #include <QStringList>
 #include <cmath>
+#include <iostream>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "PageChecks.h"
@@ -17,6 +19,7 @@
 #include "document/DocumentHost.h"
 #include "document/NewCalendar.h"
 #include "document/Properties.h"
+#include "document/CalendarFile.h"
 #include "page/PageElements.h"
 #include "page/PageFonts.h"
 #include "templates/TemplateDispatch.h"
@@ -69,11 +72,11 @@ void setUpType(int type, int paperSize, bool landscape) {
 }
 
 // The shown page as the print run draws it.
-RecordingTarget drawPage(int page, int yearOffset = 0) {
+RecordingTarget drawPage(int page, int yearOffset = 0, int dpi = 600) {
   view().PageIndex = page;
   view().YearOffset = yearOffset;
   pageElements().reset();
-  auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), 600);
+  auto paper = RecordingTarget::printer(printer().widthTwips(), printer().heightTwips(), dpi);
   app().PrintingInProgress = true;
   drawShownPage(paper, nullptr);
   app().PrintingInProgress = false;
@@ -124,14 +127,27 @@ const OwnLabel kOwnLabels[] = {{3, 14, "Anna 40"},
                                {11, 1, "Allerheiligen-Besuch bei Oma und Opa"},
                                {12, 25, "Family dinner"}};
 
+// On days of two and (with week numbers, on a Monday) three built-in parts.
+const OwnLabel kBusyDayLabels[] = {{10, 31, "Party"}, {3, 29, "Egg hunt"}, {5, 31, "Picnic"}};
+
 // On Easter Sunday, where the Easter mark stands on the day's first line.
 const OwnLabel kEasterLabel{3, 28, "Ostersonntag bei Oma und Opa mit der ganzen Familie"};
 
+// How a new calendar is set up beyond the type's own: the day-label font
+// times labelScale; with marks, the Easter and Pesach marks on and a long
+// label on Easter Sunday; with busy, the promotion line, ISO week numbers and
+// the Jewish set on and short labels on days of several built-in parts.
+struct NewCalendarCase {
+  double labelScale = 1;
+  bool marks = false, busy = false;
+};
+
 // A new calendar of 2027 of the type as the user gets it (its own fonts,
-// sizes, margins and colours), the day-label font times labelScale, the
-// British, German and Christian sets on and the user's labels above; with
-// marks, the Easter and Pesach marks on and a long label on Easter Sunday.
-void setUpNewCalendar(int type, double labelScale, bool marks) {
+// sizes, margins and colours), the British, German and Christian sets on and
+// the user's labels above, set up further by the case.
+void setUpNewCalendar(int type, const NewCalendarCase& c) {
+  const double labelScale = c.labelScale;
+  const bool marks = c.marks;
   setUpCalendar(2027);
   setLabels().clear();
   for (auto& f : doc().ElementFont) f = ElementFontRecord{};
@@ -150,6 +166,12 @@ void setUpNewCalendar(int type, double labelScale, bool marks) {
   for (const OwnLabel& l : kOwnLabels) doc().DayLabel(0, l.month, l.day) = l.text;
   mn.mnuEasterMark.checked = mn.mnuPesachMark.checked = marks;
   if (marks) doc().DayLabel(0, kEasterLabel.month, kEasterLabel.day) = kEasterLabel.text;
+  if (c.busy) {
+    mn.mnuPromotionInclude.checked = true;
+    mn.mnuDLWeekNos[0].checked = true;
+    mn.mnuDLJewish.checked = true;
+    for (const OwnLabel& l : kBusyDayLabels) doc().DayLabel(0, l.month, l.day) = l.text;
+  }
   // The obstetric planner's forty weeks end with the year.
   doc().EDD = dateSerial(2027, 12, 31);
 }
@@ -210,8 +232,8 @@ int userLabelLimit(int type) {
 }
 
 // The faults of a page: texts cut through their letters by a clip, texts
-// whose letters cover another's, and the user's labels of the page's days
-// that are not drawn on it.
+// whose letters cover another's, labels shortened to a stub, and the user's
+// labels of the page's days that are not drawn on it.
 QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit) {
   QStringList faults;
   QVector<DrawRecord> texts;
@@ -222,6 +244,8 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
     if (!r.clip.isEmpty() && !r.clip.adjusted(-1, -1, 1, 1).contains(ink))
       faults << QString("\"%1\" is cut by its clip").arg(r.text);
   }
+  for (const DrawRecord& r : texts)
+    if (isStub(r.text)) faults << QString("\"%1\" is a stub").arg(r.text);
   // Glyph boxes of neighbouring texts may touch by their side bearings.
   constexpr double kTouch = 8;
   for (int i = 0; i < texts.size(); ++i) {
@@ -240,12 +264,13 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
 }
 
 // Every page of the type that shows a day of the user's labels, checked.
-void expectLabelsFit(int type, double labelScale, bool marks) {
-  setUpNewCalendar(type, labelScale, marks);
+void expectLabelsFit(int type, const NewCalendarCase& c) {
+  setUpNewCalendar(type, c);
   // The types whose days show no user labels are checked for the rest.
   const bool shown = calendarTypeInfo(type).userLabels != UserLabelForm::None;
   std::vector<OwnLabel> own(std::begin(kOwnLabels), std::end(kOwnLabels));
-  if (marks) own.push_back(kEasterLabel);
+  if (c.marks) own.push_back(kEasterLabel);
+  if (c.busy) own.insert(own.end(), std::begin(kBusyDayLabels), std::end(kBusyDayLabels));
   std::vector<std::pair<TypePage, std::vector<QString>>> pages;
   for (const OwnLabel& l : own) {
     for (const TypePage& p : pagesShowing(type, l.month, l.day)) {
@@ -273,29 +298,29 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   APIPrint(t, "Opa", false);
   t.CurrentY = 3000;
   APIPrint(t, "Anna 4…", false);
+  t.CurrentY = 4000;
+  APIPrint(t, "W…", false);
   {
     const TextClipScope half(t, QRectF(1000, 5000, 100, 1000));
     t.CurrentY = 5000;
     APIPrint(t, "Family dinner", false);
   }
   EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
-            QStringList({"\"Family dinner\" is cut by its clip", "\"Oma\" and \"Opa\" overlap",
+            QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
                          "\"Allerheiligen\" is not shown"}));
 }
 
 TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnother) {
-  const struct {
-    double scale;
-    bool marks;
-  } cases[] = {{1.0, false}, {1.2, false}, {1.0, true}};
+  const NewCalendarCase cases[] = {{1.0, false, false}, {1.2, false, false}, {1.0, true, false}, {1.0, false, true}};
   for (const auto& c : cases) {
     for (int type : everyType()) {
-      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3")
+      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3%4")
                        .arg(type)
-                       .arg(c.scale)
+                       .arg(c.labelScale)
                        .arg(c.marks ? ", Easter and Pesach marked" : "")
+                       .arg(c.busy ? ", promotion, week numbers and days of several labels" : "")
                        .toStdString());
-      expectLabelsFit(type, c.scale, c.marks);
+      expectLabelsFit(type, c);
     }
   }
 }
@@ -466,6 +491,158 @@ TEST(EveryTemplate, MarkersLieOverWhatTheyMark) {
     if (e.LabCalArea.Width > 0 && calendarTypeInfo(type).family == TypeFamily::Month) {
       for (const DrawRecord& r : dayNumbers(t)) EXPECT_TRUE(inside(r, e.LabCalArea, 2)) << r.text.toStdString();
     }
+  }
+}
+
+
+namespace {
+
+// ---- The shipped sample's month pages ----
+
+// Short labels of the user's on holidays of 2027, beside the sample's own
+// four birthdays.
+const OwnLabel kHolidayLabels[] = {{1, 1, "Brunch"},     {3, 28, "Egg hunt"}, {4, 22, "Seder"},
+                                   {5, 31, "Picnic"},    {10, 11, "Oma 90"},  {10, 31, "Party"},
+                                   {12, 25, "Family dinner"}, {12, 31, "Fireworks"}};
+
+// The shipped sample as the type, with the British, German, shortened
+// Christian and Jewish sets and ISO week numbers, its birthdays and the
+// labels above, the promotion line on or off.
+void setUpSample(int type, bool promotion) {
+  setUpCalendar(2027);
+  setLabels().clear();
+  ASSERT_TRUE(Initiate(fixture(QStringLiteral("../../resources/samples/month-calendar-2027.cld"))));
+  doc().CalenderType = type;
+  MenuState& mn = menus();
+  mn.mnuDLNationalEvents[kNatBritish].checked = true;
+  mn.mnuDLNationalEvents[kNatDeutsche].checked = true;
+  mn.mnuDLChristian[1].checked = true;
+  mn.mnuDLJewish.checked = true;
+  mn.mnuDLWeekNos[0].checked = true;
+  mn.mnuPromotionInclude.checked = promotion;
+  for (const OwnLabel& l : kHolidayLabels) doc().DayLabel(0, l.month, l.day) = l.text;
+}
+
+// How the label parts of the days fared on a type's month pages: a part is
+// a built-in label between " / " or the user's label of a day.
+struct PartCount {
+  int parts = 0, shown = 0, shortened = 0, left = 0, stubs = 0;
+  int users = 0, usersWhole = 0;
+  QStringList faults;               // cut, covered or missing texts (pageFaults)
+  std::set<QString> shownParts;     // "month/day part" of every part drawn whole
+  QStringList leftParts;            // "month/day part" of every part left out
+};
+
+// The pieces of a drawn label text: its parts between " / ".
+QStringList piecesOf(const QString& text) {
+  QStringList pieces;
+  for (const QString& p : text.split(QStringLiteral(" / "))) pieces << p.trimmed();
+  return pieces;
+}
+
+// Counts the parts of every day of the page's month: the texts of a day are
+// those drawn under its number, nearest to it along the row.
+void countPage(const RecordingTarget& t, int type, int month, bool bilingual, PartCount& c) {
+  // The grid's numbers: for each day the largest drawn with its digits.
+  std::map<int, DrawRecord> numbers;
+  for (const DrawRecord& r : dayNumbers(t)) {
+    const int d = r.text.toInt();
+    if (!numbers.count(d) || r.fontTwips > numbers[d].fontTwips) numbers[d] = r;
+  }
+  // The column width: the step between two days' numbers on one row.
+  double colW = 1e9;
+  for (const auto& [d, n] : numbers)
+    if (numbers.count(d + 1) && std::abs(numbers[d + 1].y1 - n.y1) < 1)
+      colW = std::min(colW, std::abs(numbers[d + 1].x2 - n.x2));
+  std::map<int, QStringList> cellTexts;
+  for (const DrawRecord& r : t.texts()) {
+    if (isDayNumber(r) || r.text.trimmed().isEmpty()) continue;
+    int best = -1;
+    double bestRow = 0, bestX = 0;
+    for (const auto& [d, n] : numbers) {
+      if (n.y1 > r.y1 + 1) continue;  // the labels stand under their number
+      const double across = std::min(std::abs((r.x1 + r.x2) / 2 - (n.x1 + n.x2) / 2), std::abs(r.x2 - n.x2));
+      if (best < 0 || n.y1 > bestRow + 1 || (std::abs(n.y1 - bestRow) <= 1 && across < bestX)) {
+        best = d, bestRow = n.y1, bestX = across;
+      }
+    }
+    if (best > 0 && bestX < colW / 2 + 1) cellTexts[best] << r.text;
+  }
+  const int days = daysInMonth(month, 2027);
+  for (int day = 1; day <= days; ++day) {
+    QStringList pieces;
+    for (const QString& text : cellTexts[day]) pieces << piecesOf(text);
+    for (const QString& p : pieces) {
+      const QString start = p.endsWith(QChar(0x2026)) ? p.chopped(1) : QString();
+      int letters = 0;
+      for (QChar ch : start) letters += ch.isLetterOrNumber();
+      if (p.endsWith(QChar(0x2026)) && letters < 4) ++c.stubs;
+    }
+    const QString& user = doc().DayLabel(0, month, day);
+    QStringList expected;
+    const int languages = type == 8 && bilingual ? 2 : 1;
+    if (!hidesSetLabels(user))
+      for (int slot = 0; slot < languages; ++slot)
+        if (!SetLabel(slot, month, day).isEmpty()) expected << piecesOf(SetLabel(slot, month, day));
+    const QString own = user.isEmpty() ? QString() : shownUserLabelLine(user, type == 8 ? -1 : 20);
+    if (!own.isEmpty()) expected << own;
+    for (const QString& part : expected) {
+      ++c.parts;
+      const bool isUser = !own.isEmpty() && &part == &expected.last();
+      c.users += isUser;
+      if (pieces.contains(part)) {
+        ++c.shown;
+        c.usersWhole += isUser;
+        c.shownParts.insert(QString("%1/%2 %3").arg(month).arg(day).arg(part));
+      } else if (std::any_of(pieces.begin(), pieces.end(), [&](const QString& p) {
+                   return p.endsWith(QChar(0x2026)) && p.size() > 1 && part.startsWith(p.chopped(1).trimmed());
+                 })) {
+        ++c.shortened;
+      } else {
+        ++c.left;
+        c.leftParts << QString("%1/%2 %3").arg(month).arg(day).arg(part);
+      }
+    }
+  }
+}
+
+PartCount countSample(int type, bool promotion) {
+  PartCount c;
+  setUpSample(type, promotion);
+  BuildAddLabels(doc().Year);
+  const bool bilingual = IsBilingual();
+  for (int month = 1; month <= 12; ++month) {
+    const RecordingTarget t = drawPage(month, 0, 300);
+    countPage(t, type, month, bilingual, c);
+    std::vector<QString> own;
+    for (int day = 1; day <= 31; ++day)
+      if (!doc().DayLabel(0, month, day).isEmpty()) own.push_back(doc().DayLabel(0, month, day));
+    for (const QString& f : pageFaults(t, own, userLabelLimit(type))) c.faults << QString("month %1: %2").arg(month).arg(f);
+  }
+  return c;
+}
+
+}  // namespace
+
+TEST(EveryTemplate, TheSamplesMonthPagesShowTheLabelsOfTheirDays) {
+  for (int type : {1, 8, 24}) {
+    SCOPED_TRACE(QString("type %1").arg(type).toStdString());
+    const PartCount off = countSample(type, false);
+    const PartCount on = countSample(type, true);
+    for (const auto* c : {&off, &on}) {
+      std::cout << "type " << type << (c == &on ? ", promotion on: " : ", promotion off: ") << c->parts
+                << " parts, " << c->shown << " whole, " << c->shortened << " shortened, " << c->left
+                << " left out, " << c->stubs << " stubs; user labels " << c->usersWhole << " of " << c->users
+                << " whole; left out: " << c->leftParts.join(", ").toStdString() << "\n";
+      EXPECT_EQ(c->stubs, 0);
+      EXPECT_EQ(c->usersWhole, c->users);
+      EXPECT_LE(10 * c->left, c->parts);
+      EXPECT_TRUE(c->faults.isEmpty()) << c->faults.join("\n  ").toStdString();
+    }
+    QStringList lost;
+    for (const QString& part : off.shownParts)
+      if (!on.shownParts.count(part)) lost << part;
+    EXPECT_TRUE(lost.isEmpty()) << "lost with the promotion line: " << lost.join(", ").toStdString();
   }
 }
 

@@ -58,6 +58,16 @@ inline bool showsLabel(const QString& text, const QString& label) {
   return !start.isEmpty() && label.startsWith(start);
 }
 
+// Whether the text is a label shortened to a stub: "…" with fewer than
+// four letters before it.
+inline bool isStub(const QString& text) {
+  const QString t = text.trimmed();
+  if (!t.endsWith(QChar(0x2026))) return false;
+  int letters = 0;
+  for (QChar c : t.section(QStringLiteral(" / "), -1)) letters += c.isLetterOrNumber();
+  return letters < 4;
+}
+
 // The first text drawn that shows the label (showsLabel).
 inline const DrawRecord* labelRecord(const RecordingTarget& t, const QString& label) {
   for (const DrawRecord& r : t.records)

@@ -421,13 +421,18 @@ TEST(StripCalendars, AwkwardPagesDrawWithoutError) {
       ScriptedResponder answers;
       auto t = drawMonthTemplate(type.draw, p.bilingual, 0);
       EXPECT_TRUE(answers.messages.isEmpty()) << what << " " << answers.log().join(" ").toStdString();
-      // Cut to the type's limit, or shortened to its room (to "…" alone in the
-      // narrowest); on A6 the single strip's second day names already reach
-      // the right margin and leave its labels no room.
+      // Cut to the type's limit, or shortened to its room where four letters
+      // stay, else left out (never a stub); on A6 the single strip's second
+      // day names already reach the right margin and leave its labels no room.
       const bool room = !(type.type == 27 && p.paper == 70);
-      EXPECT_EQ(room, textStartingWith(t, "yyyy") || labelRecord(t, QString(5000, u'y')) ||
-                          textRecord(t, QChar(0x2026)) != nullptr)
-          << what;
+      const bool shown = textStartingWith(t, "yyyy") || labelRecord(t, QString(5000, u'y'));
+      // On A6 and in a block squeezed off the page not four letters fit.
+      if (!room) {
+        EXPECT_FALSE(shown) << what;
+      } else if (p.paper != 70 && !p.offPage) {
+        EXPECT_TRUE(shown) << what;
+      }
+      for (const DrawRecord& r : t.texts()) EXPECT_FALSE(isStub(r.text)) << what << " " << r.text.toStdString();
       const double W = printer().widthTwips(), H = printer().heightTwips();
       if (p.paper == 66) { EXPECT_GT(W, 32767) << what; }
       const ElementMarker& cal = pageElements().LabCalArea;

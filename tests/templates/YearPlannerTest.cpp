@@ -163,13 +163,12 @@ TEST(YearPlanner, CellsShowLabelsMarksAndWeeks) {
   EXPECT_EQ(textsAt("Fou").size(), 0);  // only three lines
   EXPECT_EQ(textsAt("Sum").size(), 1);  // "Sum--mer" without its marker
   // Easter 2027 is 28 March; Pesach (15 Nisan 5787) begins 22 April 2027.
-  // The Easter name shortened to the cell: "…" alone in its narrow column.
-  ASSERT_EQ(textsAt(QChar(0x2026)).size(), 1);
-  const DrawRecord easter = textsAt(QChar(0x2026))[0];
+  // The Easter name does not fit its narrow column with four letters: it is
+  // left out, not drawn as a stub.
+  EXPECT_EQ(textsAt(QChar(0x2026)).size(), 0);
   ASSERT_EQ(textsAt("P").size(), 1);
   const auto days = dayNumbers(t);
   auto dayRecord = [&](int m, int d) { return monthRow(days, m)[d - 1]; };
-  EXPECT_NEAR(easter.x1 + easter.width() / 2, (dayRecord(3, 28).x1 + dayRecord(3, 28).x2) / 2, 1);
   EXPECT_NEAR((textsAt("P")[0].x1 + textsAt("P")[0].x2) / 2, (dayRecord(4, 22).x1 + dayRecord(4, 22).x2) / 2, 1);
   // ISO weeks on Mondays: 4 January 2027 is w01, 27 December w52.
   EXPECT_EQ(textsAt("w01").size(), 1);
@@ -328,8 +327,8 @@ TEST(YearPlanner, PrintedPageIsOneFullA4PageWithVectorText) {
   const QString words = QString::fromUtf8(text.readAllStandardOutput());
   for (const char* w : {"2027", "Tollbrae Software Ltd", "Jan", "Dec", "w52"})
     EXPECT_TRUE(words.contains(QLatin1String(w))) << w;
-  // The Easter name, shortened to its cell.
-  EXPECT_TRUE(words.contains(QChar(0x2026))) << words.toStdString();
+  // The Easter name, too wide for its cell, is left out rather than cut to a stub.
+  EXPECT_FALSE(words.contains(QChar(0x2026))) << words.toStdString();
 }
 
 TEST(YearPlanner, HebrewCalendarMarksPesachWithPe) {

@@ -12,6 +12,7 @@
 #include "platform/StepRunner.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/SettingsLockWindow.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/StartStyle.h"
 
@@ -91,6 +92,7 @@ void setUpApplication() {
   setApplicationIdentity();
   installStartStyle();
   installQtDialogs();
+  installSettingsLockWindow();
   installHelpWindow();
 }
 

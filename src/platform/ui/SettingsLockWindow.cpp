@@ -1,0 +1,87 @@
+#include "platform/ui/SettingsLockWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <algorithm>
+#include <QThread>
+#include <memory>
+
+#include "base/App.h"
+#include "base/SafeFile.h"
+#include "platform/SettingsStore.h"
+
+namespace dw {
+
+namespace {
+
+class LockWait {
+ public:
+  ~LockWait() {
+    if (cursor_) QApplication::restoreOverrideCursor();
+  }
+
+  bool waiting(int waitedMs) {
+    if (waitedMs < kSettingsLockWindowAfterMs) {
+      if (!cursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+      cursor_ = true;
+      // The windows keep painting; nothing the user does reaches them meanwhile.
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      return true;
+    }
+    if (!window_) show();
+    const int total = FolderLock::kDefaultWaitMs;
+    const int left = (std::max(0, total - waitedMs) + 999) / 1000;
+    window_->setLabelText(
+        QStringLiteral("The settings are being saved, but another Daywright that is running holds the settings "
+                       "folder (it may be saving them itself, or be stopped while it does).\n\n"
+                       "Waiting for it to let go: at most %1 more seconds.\n\n%2")
+            .arg(left)
+            .arg(QFileInfo(settingsFilePath()).absolutePath()));
+    // Modal: the wait's own window is the only one the user can work in.
+    window_->setValue(std::min(waitedMs, total - 1));
+    QCoreApplication::processEvents();
+    return !window_->wasCanceled();
+  }
+
+ private:
+  void show() {
+    if (cursor_) QApplication::restoreOverrideCursor();
+    cursor_ = false;
+    window_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
+    window_->setObjectName(QStringLiteral("SettingsLockWindow"));
+    window_->setWindowTitle(QStringLiteral("Daywright"));
+    window_->setWindowModality(Qt::ApplicationModal);
+    window_->setCancelButtonText(QStringLiteral("Stop Waiting"));
+    window_->setAutoClose(false);
+    window_->setAutoReset(false);
+    window_->setMinimumDuration(0);
+    auto* label = new QLabel(window_.get());
+    label->setWordWrap(true);
+    window_->setLabel(label);
+    // The bar fills as the wait runs out of time: no share of work done to tell in per cent.
+    auto* bar = new QProgressBar(window_.get());
+    bar->setTextVisible(false);
+    window_->setBar(bar);
+    window_->setRange(0, FolderLock::kDefaultWaitMs);
+    window_->setMinimumWidth(480);
+    window_->show();
+  }
+
+  std::unique_ptr<QProgressDialog> window_;
+  bool cursor_ = false;
+};
+
+}  // namespace
+
+void installSettingsLockWindow() {
+  setSettingsLockWait([]() -> SettingsLockWait {
+    if (app().requestMode() || QThread::currentThread() != QCoreApplication::instance()->thread()) return {};
+    auto wait = std::make_shared<LockWait>();
+    return [wait](int waitedMs) { return wait->waiting(waitedMs); };
+  });
+}
+
+}  // namespace dw
