@@ -88,7 +88,9 @@ TEST_F(ExportTest, PagesDrawnOnSeveralThreadsAreThoseOfOneThread) {
         written = mnuExportMultipage_Click(pages);
       }
       ASSERT_TRUE(written) << fileBytes(logFilePath()).toStdString();
-      if (c.type == 20) EXPECT_EQ(doc().NumCols, 5);
+      if (c.type == 20) {
+        EXPECT_EQ(doc().NumCols, 5);
+      }
       const QList<QByteArray> pictures = pagePictures(target, dir + QStringLiteral("/pages-%1-%2").arg(c.type).arg(threads));
       if (one.isEmpty()) {
         one = pictures;
