@@ -181,7 +181,7 @@ void BM_ChooserPreview16MP(benchmark::State& state) {
   const QSize drawn(480, 480);  // the square picture fitted into the box's height
   for (auto _ : state) {
     dw::pictureCache().clear();
-    const dw::PictureHolder* holder = dw::pictureCache().picture(path);
+    const std::optional<dw::PictureHolder> holder = dw::pictureCache().picture(path);
     dw::pictureCache().prefetch(path, drawn);
     QImage preview = holder ? dw::pictureCache().image(*holder, drawn) : QImage();
     if (preview.isNull()) state.SkipWithError("no preview");

@@ -7,7 +7,9 @@
 #   scripts/test.sh --tsan      the tests of page drawing, export, the canvas,
 #                               the platform services and the pictures built
 #                               with ThreadSanitizer (clang, build-tsan/); the
-#                               first data race ends the test that hit it
+#                               first data race ends the test that hit it. The
+#                               thread tests run twice: with TZ pinned and, as
+#                               system-tz.*, with TZ unset as users run it
 set -e
 cd "$(dirname "$0")/.."
 root=$(pwd)

@@ -464,8 +464,8 @@ bool exportDocument(PageDrawer& drawer, ExportProgress* progress, bool tenYears)
         case PageWrite::FileFailed: fileFailed = true; break;
       }
     };
-    // The pages are drawn ahead on several threads, each with the tables of
-    // the program's thread as they stand now and its messages collected; the
+    // The pages are drawn ahead on several threads (the calendar's defaults
+    // settled first), each with its messages collected; the
     // writer takes them in page order. With one thread they are drawn here,
     // the pictures of the next pages decoded in the background meanwhile. The
     // first page with a picture of its own starts the pictures of the pages

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "document/Document.h"
+#include "templates/TemplateDispatch.h"
+
 namespace dw {
 
 namespace {
@@ -21,11 +24,12 @@ int pageThreads(bool pictures) {
 
 void setPageThreads(int threads) { g_threads = std::max(0, threads); }
 
+DrawingState::DrawingState() {
+  settleTemplateDefaults(doc());
+}
+
 QList<MessageRequest> DrawingState::drawHere(const std::function<void()>& draw) const {
   MessageCollector collector;
-  setLabels() = labels_;
-  moonPhases() = moons_;
-  pageElements() = marks_;
   draw();
   return collector.take();
 }

@@ -14,28 +14,21 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/DayLabels.h"
-#include "calendar/MoonPhases.h"
-#include "page/PageElements.h"
 #include "platform/MsgBox.h"
 
 namespace dw {
 
-// What a page drawing reads from its thread that the program's thread has set
-// (the day-label and moon tables, the page-element marks), taken on the
-// program's thread, so that a page drawn on another thread starts from what
-// it would start from there.
+// What an export's drawing threads start from, set on the program's thread
+// before they start: the values the calendar's template draws with where the
+// calendar holds none stored in it (settleTemplateDefaults: the pages only
+// read the calendar). A page builds its set labels, moon phases and marks on
+// the thread that draws it.
 class DrawingState {
  public:
-  DrawingState() : labels_(setLabels()), moons_(moonPhases()), marks_(pageElements()) {}
-  // Runs draw on this thread from the state taken, the messages it would
-  // show collected: they are returned, for the program's thread to tell.
+  DrawingState();
+  // Runs draw on this thread, the messages it would show collected: they are
+  // returned, for the program's thread to tell.
   QList<MessageRequest> drawHere(const std::function<void()>& draw) const;
-
- private:
-  SetLabelTable labels_;
-  MoonPhaseTable moons_;
-  PageElements marks_;
 };
 
 // The threads that draw an export's pages: one when pages have pictures of

@@ -34,7 +34,7 @@ void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, in
   }
   const int availW = int(W) - m[0] - m[2];
   // The strip templates show two logos of different slots on one page.
-  const PictureHolder* pic =
+  const std::optional<PictureHolder> pic =
       pictureCache().picture(d.LogoPicture[std::size_t(slot)]);
 
   QRectF stored;

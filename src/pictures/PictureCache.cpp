@@ -66,9 +66,11 @@ void PictureCache::tell(Lock& lock, const QString& path, const FileIdentity& id,
   lock.lock();
 }
 
-const PictureHolder* PictureCache::picture(const QString& path) {
+std::optional<PictureHolder> PictureCache::picture(const QString& path) {
   Lock lock(mutex_);
-  return pictureLocked(lock, path);
+  const PictureHolder* holder = pictureLocked(lock, path);
+  if (!holder) return std::nullopt;
+  return *holder;
 }
 
 const PictureHolder* PictureCache::pictureLocked(Lock& lock, const QString& path) {

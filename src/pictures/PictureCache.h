@@ -16,7 +16,8 @@
 // Pages drawn on several threads share the cache: every member takes its
 // lock, and reads and decodes files with the lock let go. A holder stays
 // where it is until its file changes, clear() or endPreread() forgets it, or
-// its picture is found damaged (it is emptied then).
+// its picture is found damaged (it is emptied then): a page draws from the
+// copy picture() hands out, whose key finds the pixels of that version only.
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -64,9 +65,11 @@ class PictureCache {
   // quarter-size decode (the sizes of the usual zooms on the screen).
   static constexpr int kJpegMasterEighths = 2;
 
-  // The holder of the file's picture; nullptr when the path is empty or the
-  // file is missing or cannot be read.
-  const PictureHolder* picture(const QString& path);
+  // A copy of the holder of the file's picture, taken under the lock: another
+  // thread may empty or replace the cache's own holder meanwhile (a damaged
+  // file found while decoding, a changed file read again). Nothing when the
+  // path is empty or the file is missing or cannot be read.
+  std::optional<PictureHolder> picture(const QString& path);
   // The holder's pixels for a box of drawn device pixels: the picture reduced
   // to the smallest eighth of its size that covers the box (the whole picture
   // at most). Null when the holder is empty or its pixels cannot be decoded.

@@ -110,7 +110,7 @@ void drawFrontPage(DrawTarget& target, bool inWindow) {
       pic.Move(M[0], top, aW, aH);
       const QString& path = d.Picture[0];
       if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return;
-      const PictureHolder* p = pictureCache().picture(path);
+      const std::optional<PictureHolder> p = pictureCache().picture(path);
       if (!p || p->isEmpty()) return;  // a picture without size is no picture
       const double pw = p->Width(), ph = p->Height();
       QRectF r;

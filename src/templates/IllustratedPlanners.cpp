@@ -56,8 +56,11 @@ void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
                     });
 }
 
+int writingColumns(const Document& d) { return d.NumCols > 0 ? d.NumCols : 5; }
+
 void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset) {
-  Document& d = doc();
+  const Document& d = doc();
+  const int columns = writingColumns(d);
   const auto& M = d.Margin;
   const TemplatePage page = TemplatePage::shown(yearOffset);
   const double W = page.W - M[0] - M[2];
@@ -67,7 +70,7 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset) {
   double TLH = 0, titleBottom = 0, rowHeight = 0, nameWidth = 0, nameWidth2 = 0, columnsLeft = 0, columnWidth = 0;
   QStringList headings;
   // Writing columns are drawn only while each has a width.
-  auto columnsDrawn = [&] { return columnWidth > 0 ? d.NumCols : 0; };
+  auto columnsDrawn = [&] { return columnWidth > 0 ? columns : 0; };
 
   runPageSteps(target, pageErrorTitle(20), {
     [&] { marks = MonthMarks::of(page.year, page.month); },
@@ -128,10 +131,9 @@ void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset) {
       SetElementFont(target, kFontHeadings);
     },
     [&] {
-      if (d.NumCols <= 0) d.NumCols = 5;
       columnsLeft = whole(cal.Left + nameWidth + target.TextWidth(QStringLiteral(" 88 ")));
       if (bilingual) columnsLeft = whole(columnsLeft + nameWidth2 + getTextWidthAPI(target, QStringLiteral("*")));
-      columnWidth = whole((cal.Left + cal.Width - columnsLeft) / d.NumCols);
+      columnWidth = whole((cal.Left + cal.Width - columnsLeft) / columns);
       if (!d.ColHeaders.isEmpty()) headings = d.ColHeaders.split(QLatin1Char(';'));
     },
     // The header row: a shaded box over each column, its heading cut to the box.

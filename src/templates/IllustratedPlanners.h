@@ -5,6 +5,8 @@
 
 namespace dw {
 
+struct Document;
+
 // Types 4 and 16: the title, the month picture with its caption in the upper
 // third, below it a heading row of day initials and six week rows of large
 // day cells with grid lines; withMiniCals (type 16) adds the previous and next
@@ -17,8 +19,10 @@ void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int 
 // by ColHeaders; the user's label spread over the columns at its ";", the
 // set labels in the first column. Rows shrink to make room for long labels
 // ("Insufficient Space" when even that is not enough) and grow downwards.
-// NumCols 0 (or less) becomes 5 in the document.
+// Its columns are writingColumns(): the document is only read.
 void T20MonthPlanner3(DrawTarget& target, bool bilingual, int yearOffset);
+// Type 20's writing columns: NumCols, 5 when it is 0 (or less).
+int writingColumns(const Document& d);
 
 // Type 24: the month picture in the upper half; in the lower half the previous
 // and the next month as small calendars either side of the month name and

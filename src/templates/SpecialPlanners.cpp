@@ -31,8 +31,13 @@ int rounded(double v) { return int(vbRoundHalfEven(v)); }
 
 }  // namespace
 
+VbDate plannedDeliveryDate(const Document& d) {
+  return d.EDD == 0 || !isDeliveryDateInRange(d.EDD) ? dateSerial(2004, 9, 1) : d.EDD;
+}
+
 void T18YPObstetric(DrawTarget& target) {
-  Document& d = doc();
+  const Document& d = doc();
+  const VbDate edd = plannedDeliveryDate(d);
   const auto& M = d.Margin;
   YearPlannerPage page;
   VbDate start = 0;
@@ -41,17 +46,10 @@ void T18YPObstetric(DrawTarget& target) {
   const ElementMarker& cal = pageElements().LabCalArea;
 
   runPageSteps(target, pageErrorTitle(18), {
-    // A delivery date the planner cannot lay out is taken as unset.
-    [&] {
-      if (d.EDD == 0 || !isDeliveryDateInRange(d.EDD)) {
-        d.EDD = dateSerial(2004, 9, 1);
-        d.DocumentChanged = true;
-      }
-      start = d.EDD - 281;
-    },
+    [&] { start = edd - 281; },
     [&] {
       drawTitleAtMargins(
-          target, QStringLiteral("EDD: %1 %2 %3").arg(vbDay(d.EDD)).arg(GetMonth(vbMonth(d.EDD), 0)).arg(vbYear(d.EDD)));
+          target, QStringLiteral("EDD: %1 %2 %3").arg(vbDay(edd)).arg(GetMonth(vbMonth(edd), 0)).arg(vbYear(edd)));
       target.Print();
       areaTop = rounded(target.CurrentY);
     },
@@ -209,7 +207,7 @@ void T19YPAdvent(DrawTarget& target, bool bilingual) {
         const double x = cal.Left + c * a.colW, y = a.gridTop + r * a.rowH;
         if (d.DayHighlight(0, m, day) & kHighlightShaded) addShading(target, vbRoundHalfEven(x), y, a.colW, a.rowH);
         // The day's own picture in the lower part of the cell.
-        if (const PictureHolder* pic = slotPicture(day)) {
+        if (const std::optional<PictureHolder> pic = slotPicture(day)) {
           ElementMarker& box = pageElements().PicLab[1];
           const double p = double(pic->Width()) / pic->Height();
           double h = 0.4 * a.rowH, w = h * p;

@@ -98,6 +98,19 @@ void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2, bo
   drawTemplatePage(request, pic1, pic2, firstLanguageOnly);
 }
 
+void settleTemplateDefaults(Document& d) {
+  switch (calendarTypeInfo(d.CalenderType).value) {
+    case TypeValue::Columns: d.NumCols = writingColumns(d); break;
+    case TypeValue::DeliveryDate:
+      if (const VbDate edd = plannedDeliveryDate(d); edd != d.EDD) {
+        d.EDD = edd;
+        d.DocumentChanged = true;
+      }
+      break;
+    case TypeValue::None: break;
+  }
+}
+
 void drawSampleCross(DrawTarget& target) {
   if (!menus().mnuDisable.checked) return;
   const double w = target.ScaleWidth(), h = target.ScaleHeight();

@@ -11,6 +11,8 @@
 
 namespace dw {
 
+struct Document;
+
 // What a template routine is handed for the page it draws.
 struct TemplateCall {
   const PageRequest& page;  // the page drawn
@@ -48,6 +50,13 @@ void drawTemplatePage(const PageRequest& request, DrawTarget& pic1, DrawTarget* 
 // writes no view state.
 void drawPage(const PageRequest& request, DrawTarget& pic1, DrawTarget* pic2,
               bool firstLanguageOnly = false);
+// Stores in the calendar the values its type's template draws with where the
+// calendar holds none (type 20's writing columns, type 18's delivery date,
+// the changed date marked as a change), so that it keeps them and a save
+// stores them. Called on the program's thread before pages are drawn (the
+// window's redraw, an export before its drawing threads start): a template
+// only reads the calendar, whatever thread draws it.
+void settleTemplateDefaults(Document& d);
 // The red cross of "Disable Calendar (for sample)" over a calendar page, when
 // the menu asks for it.
 void drawSampleCross(DrawTarget& target);

@@ -990,12 +990,12 @@ void drawGridLines(DrawTarget& target, const GridLines& g) {
 
 bool showPictures() { return menus().mnuGraphics.checked || drawnPage().printing; }
 
-const PictureHolder* slotPicture(int slot) {
+std::optional<PictureHolder> slotPicture(int slot) {
   const QString& path = doc().Picture[std::size_t(slot)];
   // A missing file is no picture here; the redraw tells the user about it.
-  if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return nullptr;
-  const PictureHolder* p = pictureCache().picture(path);
-  if (!p || p->isEmpty() || p->Width() <= 0 || p->Height() <= 0) return nullptr;
+  if (path.isEmpty() || !QFileInfo(locatePictureFile(path)).isFile()) return std::nullopt;
+  std::optional<PictureHolder> p = pictureCache().picture(path);
+  if (!p || p->isEmpty() || p->Width() <= 0 || p->Height() <= 0) return std::nullopt;
   return p;
 }
 
@@ -1027,7 +1027,7 @@ void drawSlotPicture(DrawTarget& target, int slot, const QRectF& defaultBox,
   ElementMarker& pic = marker == kDuplexPicture ? e.DuplexPicLab : e.PicLab[marker == 1 ? 1 : 0];
   pic.Move(defaultBox.left(), defaultBox.top(), defaultBox.width(), defaultBox.height());
   const auto s = std::size_t(slot);
-  const PictureHolder* picture = slotPicture(slot);
+  const std::optional<PictureHolder> picture = slotPicture(slot);
   // A box of no or negative size (margins that leave no room) is not painted.
   bool painted = false;
   if (picture) {

@@ -458,9 +458,10 @@ inline void drawGridLines(DrawTarget& target, double left, double top, double co
 // Pictures are painted while View Graphics is on or printing is under way.
 bool showPictures();
 
-// The picture of a page slot, or nullptr when the slot has none or it cannot
-// be read (the page is then drawn as without a picture).
-const PictureHolder* slotPicture(int slot);
+// The picture of a page slot (a copy of the cache's holder), or nothing when
+// the slot has none or it cannot be read (the page is then drawn as without a
+// picture).
+std::optional<PictureHolder> slotPicture(int slot);
 
 // The caption centred under the box, or 1.25 lines above the bottom margin
 // when it would not fit there; nothing for an empty caption.

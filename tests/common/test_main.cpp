@@ -31,7 +31,11 @@ int main(int argc, char** argv) {
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
   }
-  if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "Europe/London");
+  // Dates in local time (the moon phases') are checked in a zone of their
+  // own; DAYWRIGHT_TEST_SYSTEM_TZ runs them in the zone a user has instead
+  // (TZ unset: the system's zone file), as the thread tests run once more.
+  if (qEnvironmentVariableIsSet("DAYWRIGHT_TEST_SYSTEM_TZ")) qunsetenv("TZ");
+  else if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "Europe/London");
   dw::test::setTestRoot(root.path());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Daywright"));

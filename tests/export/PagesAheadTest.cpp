@@ -48,11 +48,17 @@ QString photo(const QString& folder, int seed) {
 
 TEST_F(ExportTest, PagesDrawnOnSeveralThreadsAreThoseOfOneThread) {
   // Month calendars and a week planner with pictures, moons and day labels,
-  // and the ten years of a year planner (each year a calendar of its own).
+  // the ten years of a year planner (each year a calendar of its own), and a
+  // month list without its number of columns (drawn with five, stored
+  // before the threads start), and the ten years of a week-row year planner
+  // with a set label left by the window's last redraw (year planners build
+  // none of their own and show none). The first export is drawn on several
+  // threads.
   struct Case {
     int type;
     bool tenYears;
-  } cases[] = {{1, false}, {3, false}, {11, false}, {0, true}};
+    int pages;
+  } cases[] = {{1, false, 13}, {3, false, 13}, {11, false, 13}, {0, true, 10}, {20, false, 13}, {13, true, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     int type = c.type;
@@ -61,8 +67,10 @@ TEST_F(ExportTest, PagesDrawnOnSeveralThreadsAreThoseOfOneThread) {
     for (int slot = 1; slot <= 12; ++slot) doc().Picture[std::size_t(slot)] = photo(dir, slot);
     menus().mnuDLMoon.checked = true;
     menus().mnuGraphics.checked = true;
+    doc().NumCols = 0;
+    setLabels().append(0, 3, 17, QStringLiteral("St Patrick's Day"));
     QList<QByteArray> one;
-    for (const int threads : {1, 4, 4, 8}) {
+    for (const int threads : {4, 1, 4, 8}) {
       SCOPED_TRACE(threads);
       setPageThreads(threads);
       const QString target = dir + QStringLiteral("/t%1-%2.pdf").arg(c.type).arg(threads);
@@ -80,10 +88,13 @@ TEST_F(ExportTest, PagesDrawnOnSeveralThreadsAreThoseOfOneThread) {
         written = mnuExportMultipage_Click(pages);
       }
       ASSERT_TRUE(written) << fileBytes(logFilePath()).toStdString();
+      if (c.type == 20) {
+        EXPECT_EQ(doc().NumCols, 5);
+      }
       const QList<QByteArray> pictures = pagePictures(target, dir + QStringLiteral("/pages-%1-%2").arg(c.type).arg(threads));
       if (one.isEmpty()) {
         one = pictures;
-        ASSERT_GE(one.size(), c.tenYears ? 10 : 13);
+        ASSERT_GE(one.size(), c.pages);
         continue;
       }
       ASSERT_EQ(pictures.size(), one.size());

@@ -218,13 +218,13 @@ TEST_F(MainWindow, OpeningACalendarForgetsThePicturesOfThePreviousOne) {
   QImage picture(8, 8, QImage::Format_RGB32);
   picture.fill(Qt::red);
   ASSERT_TRUE(picture.save(held));
-  ASSERT_NE(pictureCache().picture(held), nullptr);
+  ASSERT_TRUE(pictureCache().picture(held));
   const int reads = pictureCache().reads();
-  ASSERT_NE(pictureCache().picture(held), nullptr);
+  ASSERT_TRUE(pictureCache().picture(held));
   ASSERT_EQ(pictureCache().reads(), reads);  // held: not read again
   ASSERT_TRUE(Initiate(cal));
   const int afterOpen = pictureCache().reads();
-  ASSERT_NE(pictureCache().picture(held), nullptr);
+  ASSERT_TRUE(pictureCache().picture(held));
   EXPECT_EQ(pictureCache().reads(), afterOpen + 1);
 }
 

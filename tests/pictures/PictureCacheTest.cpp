@@ -48,7 +48,7 @@ class PictureCacheScale : public ::testing::Test {
     QImage page(300, 200, QImage::Format_RGB32);
     page.fill(Qt::white);
     ImageTarget target(&page, 300 * 15.0, 200 * 15.0, 1.0);
-    if (const PictureHolder* p = pictureCache().picture(path))
+    if (const std::optional<PictureHolder> p = pictureCache().picture(path))
       paintCachedPicture(target, *p, 0, 0, 200 * 15.0, 150 * 15.0);
     target.finish();
     return page;
@@ -112,8 +112,8 @@ TEST_F(PictureCacheScale, AnUnchangedPictureIsDecodedOnceAndAReplacedOneIsDrawnN
 
 TEST_F(PictureCacheScale, AJpegIsDecodedAtTheDrawnSizeAndKeepsItsOwnProportions) {
   const QString path = write(dir, "big.jpg", encoded(photo(1600, 1200, 3), "JPEG"));
-  const PictureHolder* p = pictureCache().picture(path);
-  ASSERT_NE(p, nullptr);
+  const std::optional<PictureHolder> p = pictureCache().picture(path);
+  ASSERT_TRUE(p);
   EXPECT_EQ(p->Width(), 1600);  // the layout sees the picture's own size
   EXPECT_EQ(p->Height(), 1200);
   EXPECT_EQ(pictureCache().decodes(), 0);  // nothing decoded before it is drawn
@@ -151,8 +151,8 @@ TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnc
   ScriptedResponder answers;
   QByteArray jpeg = encoded(photo(320, 240, 4), "JPEG");
   const QString path = write(dir, "late.jpg", jpeg);
-  const PictureHolder* p = pictureCache().picture(path);
-  ASSERT_NE(p, nullptr);
+  const std::optional<PictureHolder> p = pictureCache().picture(path);
+  ASSERT_TRUE(p);
   // Same length, same inode, the scan data garbled and the time kept: the
   // cache cannot tell, so the decode finds it.
   const FileIdentity before = fileIdentity(path);
@@ -165,7 +165,7 @@ TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnc
   ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
   ASSERT_EQ(fileIdentity(path), before);
   EXPECT_TRUE(pictureCache().image(*p, {320, 240}).isNull());
-  EXPECT_EQ(pictureCache().picture(path), nullptr);
+  EXPECT_FALSE(pictureCache().picture(path));
   EXPECT_EQ(answers.messages.size(), 1);
 }
 
@@ -241,8 +241,8 @@ TEST_F(PictureCacheScale, ReadsAndDecodesAheadStayWithinTheBoundsAndGiveTheSameP
   const QString other = write(dir, "other.jpg", encoded(photo(800, 600, 9), "JPEG"));
   ASSERT_TRUE(QFile::remove(paths[1]));
   ASSERT_TRUE(QFile::rename(other, paths[1]));
-  const PictureHolder* replaced = pictureCache().picture(paths[1]);
-  ASSERT_NE(replaced, nullptr);
+  const std::optional<PictureHolder> replaced = pictureCache().picture(paths[1]);
+  ASSERT_TRUE(replaced);
   EXPECT_EQ(replaced->size, QSize(800, 600));
 }
 
@@ -275,7 +275,7 @@ TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   pictureCache().clear();
 
   pictureCache().preread({good, bad, never});
-  ASSERT_NE(pictureCache().picture(bad), nullptr);  // not decoded yet
+  ASSERT_TRUE(pictureCache().picture(bad));  // not decoded yet
   EXPECT_EQ(pictureCache().decodeFailures(), 0);
   EXPECT_EQ(drawPage(good), direct);
   // Its decode finds the damage: told as its check tells it, once, and no
@@ -284,7 +284,7 @@ TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   blank.fill(Qt::white);
   EXPECT_EQ(drawPage(bad), blank);
   EXPECT_EQ(pictureCache().decodeFailures(), 1);
-  EXPECT_EQ(pictureCache().picture(bad), nullptr);
+  EXPECT_FALSE(pictureCache().picture(bad));
   ASSERT_EQ(answers.messages.size(), 1);
   EXPECT_EQ(answers.messages[0].text, checked.message);
   EXPECT_EQ(answers.messages[0].title, checked.title);
@@ -293,21 +293,21 @@ TEST_F(PictureCacheScale, APictureReadAheadIsCheckedByTheDecodeThatDrawsIt) {
   // are read ahead), is not decoded to check it either: the decode that
   // draws it finds the damage.
   const QString later = write(dir, "later.jpg", damagedJpeg(photo(800, 600, 6)));
-  ASSERT_NE(pictureCache().picture(later), nullptr);
+  ASSERT_TRUE(pictureCache().picture(later));
   EXPECT_EQ(drawPage(later), blank);
   EXPECT_EQ(pictureCache().decodeFailures(), 2);
   EXPECT_EQ(answers.messages.size(), 2);
   // A picture read ahead and never drawn is read and checked anew after the run.
-  ASSERT_NE(pictureCache().picture(never), nullptr);
+  ASSERT_TRUE(pictureCache().picture(never));
   const int reads = pictureCache().reads();
   pictureCache().endPreread();
-  EXPECT_EQ(pictureCache().picture(never), nullptr);
+  EXPECT_FALSE(pictureCache().picture(never));
   EXPECT_EQ(pictureCache().reads(), reads + 1);
   EXPECT_EQ(answers.messages.size(), 3);
   // What was drawn stays; after the run a JPEG is checked as it is read.
-  EXPECT_EQ(pictureCache().picture(bad), nullptr);
+  EXPECT_FALSE(pictureCache().picture(bad));
   EXPECT_EQ(drawPage(good), direct);
-  EXPECT_EQ(pictureCache().picture(write(dir, "after.jpg", damagedJpeg(photo(800, 600, 7)))), nullptr);
+  EXPECT_FALSE(pictureCache().picture(write(dir, "after.jpg", damagedJpeg(photo(800, 600, 7)))));
   EXPECT_EQ(answers.messages.size(), 4);
 }
 

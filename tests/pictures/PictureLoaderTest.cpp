@@ -339,8 +339,8 @@ TEST_F(PictureFiles, CacheReadsOnceTellsOnceAndNeverShowsAStalePicture) {
   const QString a = write(dir, "a.png", encoded(sample(10, 10), "PNG"));
   const QString b = write(dir, "b.png", encoded(sample(30, 10), "PNG"));
   PictureCache& cache = pictureCache();
-  ASSERT_NE(cache.picture(a), nullptr);
-  ASSERT_NE(cache.picture(a), nullptr);
+  ASSERT_TRUE(cache.picture(a));
+  ASSERT_TRUE(cache.picture(a));
   EXPECT_EQ(cache.reads(), 1);  // a redraw of an unchanged file reads nothing
   EXPECT_EQ(cache.picture(b)->Width(), 30);  // another page: its own picture
   EXPECT_EQ(cache.picture(a)->Width(), 10);
@@ -348,14 +348,14 @@ TEST_F(PictureFiles, CacheReadsOnceTellsOnceAndNeverShowsAStalePicture) {
   // The file is replaced by a damaged one: the entry empties, one message only.
   QThread::msleep(20);
   write(dir, "a.png", QByteArray("broken"));
-  EXPECT_EQ(cache.picture(a), nullptr);
-  EXPECT_EQ(cache.picture(a), nullptr);
-  EXPECT_EQ(cache.picture(a), nullptr);
+  EXPECT_FALSE(cache.picture(a));
+  EXPECT_FALSE(cache.picture(a));
+  EXPECT_FALSE(cache.picture(a));
   EXPECT_EQ(answers.messages.size(), 1);
-  EXPECT_EQ(cache.picture(dir + "/missing.png"), nullptr);
-  EXPECT_EQ(cache.picture(dir + "/missing.png"), nullptr);
+  EXPECT_FALSE(cache.picture(dir + "/missing.png"));
+  EXPECT_FALSE(cache.picture(dir + "/missing.png"));
   EXPECT_EQ(answers.messages.size(), 2);
-  EXPECT_EQ(cache.picture(QString()), nullptr);
+  EXPECT_FALSE(cache.picture(QString()));
 }
 
 TEST_F(PictureFiles, WindowsPathFallsBackToTheGraphicsFolder) {

@@ -344,6 +344,35 @@ TEST(EveryTemplate, StaysInsideTheMarginsOnA4LetterAndA3Landscape) {
   }
 }
 
+// Pages are drawn on several threads at once from one calendar: no template
+// writes it. The defaults its type draws with where it holds none are stored
+// before pages are drawn, and only then.
+TEST(EveryTemplate, DrawsTheCalendarWithoutChangingItAndItsDefaultsAreStoredBeforehand) {
+  for (int type : everyType()) {
+    SCOPED_TRACE(type);
+    setUpType(type, kPaperA4, calendarTypeInfo(type).landscape);
+    Document& d = doc();
+    d.NumCols = 0;
+    d.EDD = 0;
+    d.DocumentChanged = false;
+    const Document before = d;
+    if (!isSinglePageType(type)) drawPage(0);
+    drawPage(marchPage(type));
+    EXPECT_TRUE(doc() == before);
+    settleTemplateDefaults(d);
+    EXPECT_EQ(d.NumCols, type == 20 ? 5 : 0);
+    EXPECT_EQ(d.EDD, type == 18 ? dateSerial(2004, 9, 1) : 0);
+    EXPECT_EQ(d.DocumentChanged, type == 18);
+    // Stored once: a calendar that holds its values keeps them.
+    d.NumCols = 7;
+    d.EDD = dateSerial(2027, 6, 1);
+    d.DocumentChanged = false;
+    const Document own = d;
+    settleTemplateDefaults(d);
+    EXPECT_TRUE(d == own);
+  }
+}
+
 TEST(EveryTemplate, NeighbouringYearPagesCarryTheirOwnLabelsAndHighlights) {
   for (int type : everyType()) {
     if (!hasMonthPages(type)) continue;

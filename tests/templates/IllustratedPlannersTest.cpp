@@ -216,7 +216,12 @@ TEST(IllustratedPlanners, Type20WithoutColumnsTakesFiveAndWarnsWhenRowsAreTooSma
   ScriptedResponder box;
   auto t = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
   T20MonthPlanner3(t, false, 0);
-  EXPECT_EQ(doc().NumCols, 5);
+  // Five shaded header boxes; the drawing leaves the calendar as it is (the
+  // window stores the five before it draws).
+  int boxes = 0;
+  for (const DrawRecord& r : t.records) boxes += r.type == DrawRecord::Box && r.filled;
+  EXPECT_EQ(boxes, 5);
+  EXPECT_EQ(doc().NumCols, 0);
   EXPECT_TRUE(box.messages.isEmpty());
   // A calendar block of 3 % of the page for 29 rows.
   doc().CalLeft = 50;

@@ -298,8 +298,9 @@ TEST(ObstetricPlanner, AnUnsetOrUnusableDateBecomesTheFirstOfSeptember2004) {
     ScriptedResponder answers;
     const RecordingTarget t = drawScreen([](DrawTarget& t) { T18YPObstetric(t); });
     EXPECT_NE(textRecord(t, "EDD: 1 September 2004"), nullptr) << edd;
-    EXPECT_EQ(doc().EDD, dateSerial(2004, 9, 1));
-    EXPECT_TRUE(doc().DocumentChanged);
+    // The drawing only reads the calendar; the window stores the date before it draws.
+    EXPECT_EQ(doc().EDD, edd);
+    EXPECT_FALSE(doc().DocumentChanged);
     EXPECT_TRUE(answers.messages.isEmpty());
   }
   // The last dates the planner can lay out: rows stop before 1 January 10000.

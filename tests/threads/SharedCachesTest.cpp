@@ -3,13 +3,17 @@
 // INI files, the code-page converters and the pictures. Each thread here does
 // with them what a page drawing does, all threads together from cold caches,
 // and gets what one thread alone gets.
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <atomic>
+#include <cstdio>
+#include <numeric>
 #include <gtest/gtest.h>
-#include <latch>
-#include <thread>
 #include <vector>
 
 #include "TestEnv.h"
+#include "Together.h"
 #include "canvas/DrawTarget.h"
 #include "pictures/PictureCache.h"
 #include "platform/CharSets.h"
@@ -18,24 +22,12 @@
 #include "platform/LocaleIds.h"
 
 using namespace dw;
+using dw::test::kThreads;
+using dw::test::together;
 
 namespace {
 
-constexpr int kThreads = 6;
 constexpr double kPageW = 6000, kPageH = 4000;
-
-// Runs work(thread number) on kThreads threads that start together.
-template <class Work>
-void together(Work work) {
-  std::latch start(kThreads);
-  std::vector<std::thread> threads;
-  for (int i = 0; i < kThreads; ++i)
-    threads.emplace_back([&, i] {
-      start.arrive_and_wait();
-      work(i);
-    });
-  for (std::thread& t : threads) t.join();
-}
 
 // A page of texts in several faces, sizes and decorations, the faces taken in
 // an order of the caller's (so that threads make their fonts in other
@@ -184,7 +176,7 @@ TEST(SharedCaches, PicturesDrawnOnSeveralThreadsAreThoseOfOneThread) {
   }
   const QList<QSize> boxes = {QSize(120, 90), QSize(330, 250), QSize(640, 480)};
   auto draw = [&](const QString& file, QSize box) {
-    const PictureHolder* holder = pictureCache().picture(file);
+    const std::optional<PictureHolder> holder = pictureCache().picture(file);
     return holder ? pictureCache().image(*holder, box) : QImage();
   };
   std::vector<std::vector<QImage>> alone;
@@ -214,4 +206,54 @@ TEST(SharedCaches, PicturesDrawnOnSeveralThreadsAreThoseOfOneThread) {
   EXPECT_EQ(pictureCache().decodeFailures(), 0);
   pictureCache().clear();
   pictureCache().setLimits(PictureCache::kDefaultMemoryLimit, PictureCache::kDefaultPictureLimit);
+}
+
+// A picture whose file is replaced again and again while other threads draw
+// it: every draw has the size of one version and that version's pixels (or
+// none, when the version it holds is gone before its pixels are asked for),
+// never the size of one and the pixels of another. A page draws from a copy
+// of the cache's holder, taken under the cache's lock.
+TEST(SharedCaches, APictureReplacedWhileOtherThreadsDrawItIsDrawnAsOneVersion) {
+  const QString folder = test::freshFolder(QStringLiteral("replaced-picture"));
+  const QString file = folder + QStringLiteral("/photo.png");
+  // A wide red version and a tall blue one.
+  QByteArray versions[2];
+  for (int v = 0; v < 2; ++v) {
+    QImage img(v ? 60 : 90, v ? 90 : 60, QImage::Format_RGB32);
+    img.fill(v ? Qt::blue : Qt::red);
+    QBuffer buffer(&versions[v]);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&buffer, "PNG"));
+  }
+  // Written beside the file and renamed over it: a new file each time.
+  auto replace = [&](int v) {
+    const QString next = file + QStringLiteral(".next");
+    QFile f(next);
+    if (!f.open(QIODevice::WriteOnly) || f.write(versions[v]) != versions[v].size()) return false;
+    f.close();
+    return ::rename(QFile::encodeName(next).constData(), QFile::encodeName(file).constData()) == 0;
+  };
+  ASSERT_TRUE(replace(0));
+  pictureCache().clear();
+  std::vector<int> wrong(kThreads, 0), drawn(kThreads, 0);
+  std::atomic<bool> replaced{false};
+  // Thread 0 replaces the file 300 times; the others draw it meanwhile.
+  together([&](int i) {
+    for (int round = 0; i == 0 ? round < 300 : !replaced; ++round) {
+      if (i == 0 && !replace(round % 2)) ++wrong[i];
+      const std::optional<PictureHolder> holder = pictureCache().picture(file);
+      if (!holder) continue;
+      const bool wide = holder->Width() == 90 && holder->Height() == 60;
+      if (!wide && !(holder->Width() == 60 && holder->Height() == 90)) ++wrong[i];
+      const QImage image = pictureCache().image(*holder, QSize(holder->Width() / 2, holder->Height() / 2));
+      if (image.isNull()) continue;
+      ++drawn[i];
+      if ((image.width() > image.height()) != wide || image.pixel(0, 0) != (wide ? qRgb(255, 0, 0) : qRgb(0, 0, 255)))
+        ++wrong[i];
+    }
+    if (i == 0) replaced = true;
+  });
+  for (int i = 0; i < kThreads; ++i) EXPECT_EQ(wrong[i], 0) << i;
+  EXPECT_GT(std::accumulate(drawn.begin(), drawn.end(), 0), 0);
+  pictureCache().clear();
 }

@@ -318,7 +318,7 @@ void FmPic::loadPreview(bool tellNoPreview) {
   previewFile_ = p->file;
   tellNoPreview_ = tellNoPreview;
   // A file that cannot be read is told once by the cache.
-  const PictureHolder* holder = pictureCache().picture(previewFile_);
+  const std::optional<PictureHolder> holder = pictureCache().picture(previewFile_);
   const double ratio = Picture1->devicePixelRatioF();
   const auto fit = holder ? thumbnailRect(QSizeF(Picture1->size()), QSizeF(holder->size)) : std::nullopt;
   if (!fit) {
@@ -337,7 +337,7 @@ void FmPic::loadPreview(bool tellNoPreview) {
 void FmPic::pollPreview() {
   if (pictureCache().decoding(previewFile_, previewDrawn_)) return;
   previewTimer_.stop();
-  const PictureHolder* holder = pictureCache().picture(previewFile_);
+  const std::optional<PictureHolder> holder = pictureCache().picture(previewFile_);
   const QImage image = holder ? pictureCache().image(*holder, previewDrawn_) : QImage();
   if (image.isNull()) {
     Picture1->setMessage(kNoPreview);

@@ -90,7 +90,9 @@ class Form1 : public QMainWindow,
   // Redraws draw only once the start-up is choosing the calendar.
   bool drawingEnabled = false;
   void drawCalendar(bool fullRedraw) override;
-  // A calendar that runs from its delivery date asks for it before a page is drawn.
+  // A calendar that runs from its delivery date asks for it before a page is
+  // drawn; then the values its template draws with where the calendar holds
+  // none are stored in it (settleTemplateDefaults).
   void askDeliveryDate();
   bool reduceZoom() override;
   bool lowerZoomAfterOverflow() override;

@@ -93,9 +93,11 @@ void Form1::warnMissingPicture(const QString& path) {
 
 void Form1::askDeliveryDate() {
   Document& d = doc();
-  if (calendarTypeInfo(d.CalenderType).value != TypeValue::DeliveryDate || d.EDD != 0) return;
-  showFrmEDD(this);
-  if (d.EDD != 0) d.DocumentChanged = true;
+  if (calendarTypeInfo(d.CalenderType).value == TypeValue::DeliveryDate && d.EDD == 0) {
+    showFrmEDD(this);
+    if (d.EDD != 0) d.DocumentChanged = true;
+  }
+  settleTemplateDefaults(d);
 }
 
 void Form1::drawCalendar(bool fullRedraw) {

@@ -685,7 +685,7 @@ void FrmWizard::mnuShowPic_Click() {
   const QString file = cell(MSFlexGrid2, row, 1);
   if (file == kNoPicture) return;
   // The picture at the size the cell shows it, proportions kept.
-  const PictureHolder* holder = pictureCache().picture(file);
+  const std::optional<PictureHolder> holder = pictureCache().picture(file);
   if (!holder || holder->Height() <= 0) return;
   const int h = int(std::lround(kThumbnailHeight * 0.85));
   const int w = std::max(1, int(std::lround(double(holder->Width()) * h / holder->Height())));
