@@ -267,6 +267,17 @@ QString htmlUnescape(QString s) {
   return out;
 }
 
+// Whether a calendar's index page is there to open; when it is not, says so
+// (shown: the page's path as the message names it).
+bool indexPageThere(const QString& index, const QString& shown) {
+  const PathKind kind = pathKind(index);
+  if (kind == PathKind::Regular) return true;
+  msgBox(kind == PathKind::Missing ? QStringLiteral("Sorry, cannot find ") + shown
+                                   : QStringLiteral("Sorry, ") + shown + QStringLiteral(" is not a regular file"),
+         vbExclamation, QStringLiteral("Open Web Calendar"));
+  return false;
+}
+
 }  // namespace
 
 HtmlPagePlan htmlPagePlan(int type) {
@@ -457,11 +468,9 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
                                 "floppy disk\r\n\r\nDo you want to view it now?"),
              vbYesNo | vbQuestion, QStringLiteral("HTML Calendar")) == vbYes) {
     const QString index = folder + QStringLiteral("/index.html");
-    if (pathKind(index) != PathKind::Regular)
-      msgBox(QStringLiteral("Sorry, cannot find ") + shown + QStringLiteral("/index.html"), vbExclamation,
-             QStringLiteral("Open Web Calendar"));
-    else if (!openWithDesktop(index))
-      msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
+    if (indexPageThere(index, shown + QStringLiteral("/index.html")))
+      openWithDesktop(index,
+                      [] { msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed")); });
   }
   return true;
 }
@@ -478,13 +487,15 @@ QStringList listHTMLCalendars() {
 
 void openHtmlCalendar(const QString& name) {
   const QString path = htmlCalendarsFolder() + u'/' + name + QStringLiteral("/index.html");
-  if (!isPlainHtmlName(name) || pathKind(path) != PathKind::Regular) {
+  if (!isPlainHtmlName(name)) {
     msgBox(QStringLiteral("Sorry, cannot find ") + path, vbExclamation, QStringLiteral("Open Web Calendar"));
     return;
   }
-  if (!openWithDesktop(path))
+  if (!indexPageThere(path, path)) return;
+  openWithDesktop(path, [path] {
     msgBox(QStringLiteral("[75] The browser could not be started\r\n") + path, vbExclamation,
            QStringLiteral("Error opening HTML Calendar"));
+  });
 }
 
 bool deleteHtmlCalendar(const QString& name) {
@@ -557,9 +568,10 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
 
 void exploreHtmlFolder(int index) {
   const QString folder = (index == 1 ? styleSheetsFolder() : htmlCalendarsFolder()) + u'/';
-  if (!openWithDesktop(folder))
+  openWithDesktop(folder, [folder] {
     msgBox(QStringLiteral("Error: 75\rThe folder could not be opened: ") + folder, vbOKOnly,
            QStringLiteral("Error opening Web Calendars folder "));
+  });
 }
 
 QString GetCSS(const QString& folderPath) {

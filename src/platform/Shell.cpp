@@ -2,6 +2,7 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -38,31 +39,35 @@ QString associatedDesktopEntry(const QString& file) {
   return runProgram(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
 }
 
-bool openWithDesktop(const QString& pathOrUrl) {
+void openWithDesktop(const QString& pathOrUrl, std::function<void()> failed) {
+  auto fail = [&failed] {
+    if (failed) failed();
+  };
   const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (!url.isValid() || opener.isEmpty()) return false;
+  if (!url.isValid() || opener.isEmpty()) return fail();
   // The desktop's opener ends at once, with a failure, when no program can show
-  // the address or the one it names cannot be started; while it still runs
-  // after a moment, the program it started is showing it and is left to run.
-  constexpr int kOpenerWaitMs = 1500;
+  // the address or the one it names cannot be started. Some programs it starts
+  // keep it running while they show the address: how that ends, long after,
+  // says nothing about the opening.
+  constexpr qint64 kOpeningMs = 10000;
   auto* p = new QProcess;
   p->setProgram(opener);
   p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   p->setStandardInputFile(QProcess::nullDevice());
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(p, &QProcess::errorOccurred, p, [p, failed](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;  // a crash ends it with finished as well
+    p->deleteLater();
+    if (failed) failed();
+  });
+  QObject::connect(p, &QProcess::finished, p, [p, failed, since](int code, QProcess::ExitStatus status) {
+    p->deleteLater();
+    if ((status != QProcess::NormalExit || code != 0) && since.elapsed() < kOpeningMs && failed) failed();
+  });
   p->start(QIODevice::ReadOnly);
-  if (!p->waitForStarted(kOpenerWaitMs)) {
-    delete p;
-    return false;
-  }
-  if (p->waitForFinished(kOpenerWaitMs)) {
-    const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
-    delete p;
-    return ok;
-  }
-  QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
-  return true;
 }
 
 QString webAddressSetting(const QString& key) {

@@ -3,6 +3,7 @@
 // address. External programs always get an argument list, never a shell string.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace dw {
 
@@ -13,9 +14,11 @@ QString runProgram(const QString& program, const QStringList& args, int timeoutM
 // The .desktop entry that opens the file's type ("" when none).
 QString associatedDesktopEntry(const QString& file);
 
-// Opens a file or address with the desktop's default program. False when no
-// program could be started for it.
-bool openWithDesktop(const QString& pathOrUrl);
+// Opens a file or address with the desktop's default program. The desktop's
+// opener is started and the call returns at once; failed runs when no program
+// could be started for it: at once when there is no opener or no valid
+// address, and from the event loop when the opener ends with a failure.
+void openWithDesktop(const QString& pathOrUrl, std::function<void()> failed = {});
 
 // The web address of a "Preferences" setting when it is a valid https
 // address, else empty.

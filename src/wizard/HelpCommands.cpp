@@ -55,9 +55,12 @@ QString helpWebAddress(int index) {
 }
 
 void openHelpWebPage(int index) {
+  auto notOpened = [] { msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed")); };
   const QString address = helpWebAddress(index);
-  if (address.isEmpty() || !openWithDesktop(address))
-    msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
+  if (address.isEmpty())
+    notOpened();
+  else
+    openWithDesktop(address, notOpened);
 }
 
 }  // namespace dw
