@@ -468,9 +468,7 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& o, float zoom) {
                                 "floppy disk\r\n\r\nDo you want to view it now?"),
              vbYesNo | vbQuestion, QStringLiteral("HTML Calendar")) == vbYes) {
     const QString index = folder + QStringLiteral("/index.html");
-    if (indexPageThere(index, shown + QStringLiteral("/index.html")))
-      openWithDesktop(index,
-                      [] { msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed")); });
+    if (indexPageThere(index, shown + QStringLiteral("/index.html"))) openInBrowser(index);
   }
   return true;
 }
@@ -491,11 +489,7 @@ void openHtmlCalendar(const QString& name) {
     msgBox(QStringLiteral("Sorry, cannot find ") + path, vbExclamation, QStringLiteral("Open Web Calendar"));
     return;
   }
-  if (!indexPageThere(path, path)) return;
-  openWithDesktop(path, [path] {
-    msgBox(QStringLiteral("[75] The browser could not be started\r\n") + path, vbExclamation,
-           QStringLiteral("Error opening HTML Calendar"));
-  });
+  if (indexPageThere(path, path)) openInBrowser(path);
 }
 
 bool deleteHtmlCalendar(const QString& name) {
@@ -568,7 +562,7 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
 
 void exploreHtmlFolder(int index) {
   const QString folder = (index == 1 ? styleSheetsFolder() : htmlCalendarsFolder()) + u'/';
-  openWithDesktop(folder, [folder] {
+  openWithDesktop(folder, [folder](OpenFailure) {
     msgBox(QStringLiteral("Error: 75\rThe folder could not be opened: ") + folder, vbOKOnly,
            QStringLiteral("Error opening Web Calendars folder "));
   });

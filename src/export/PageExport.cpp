@@ -159,7 +159,7 @@ void multipageCompletion(const QString& file, int missing, const QString& what) 
       msgBox(text, vbInformation, QStringLiteral("TIFF Calendar"));
     } else if (msgBox(text + QStringLiteral("\r\n\r\nDo you want to view calendar now?"), vbYesNo | vbQuestion,
                       QStringLiteral("TIFF Calendar")) == vbYes) {
-      openWithDesktop(file, [] {
+      openWithDesktop(file, [](OpenFailure) {
         msgBox(QStringLiteral("Could not Display TIFF file: An appropriate program must be installed in order to view "
                               "TIFF files."),
                vbInformation, QStringLiteral("No Associated Application for TIFF Files"));
@@ -176,7 +176,7 @@ void multipageCompletion(const QString& file, int missing, const QString& what) 
     msgBox(text, vbInformation, QStringLiteral("PDF Calendar"));
   } else if (msgBox(text + QStringLiteral("\r\n\r\nIf Acrobat Reader is installed, choose [Yes] to view it now?"),
                     vbYesNo | vbQuestion, QStringLiteral("PDF Calendar")) == vbYes) {
-    openWithDesktop(file, [] {
+    openWithDesktop(file, [](OpenFailure) {
       msgBox(QStringLiteral(" Adobe Acrobat Reader must be installed to read PDF files.\r\n"
                             "Adobe Acrobat Reader is available as a free downlod from ") +
                  pdfReaderAddress(),
@@ -705,7 +705,7 @@ bool mnuExportPageAs_Click(PageDrawer& pages) {
     if (msgBox(QStringLiteral("Calendar page has been exported as ") + quoted(file) +
                    QStringLiteral("\r\n\r\nDo you want to view calendar now?"),
                vbYesNo | vbQuestion, QStringLiteral("Exported Calendar")) == vbYes)
-      openWithDesktop(file, [file] {
+      openWithDesktop(file, [file](OpenFailure) {
         msgBox(QStringLiteral("Could not display file: An appropriate program must be installed in order to view "
                               "this file:\r\n") +
                    file,

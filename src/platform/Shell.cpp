@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 
 #include <QElapsedTimer>
@@ -39,18 +40,20 @@ QString associatedDesktopEntry(const QString& file) {
   return runProgram(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
 }
 
-void openWithDesktop(const QString& pathOrUrl, std::function<void()> failed) {
-  auto fail = [&failed] {
-    if (failed) failed();
+void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> failed) {
+  auto fail = [&failed](OpenFailure why) {
+    if (failed) failed(why);
   };
   const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+  if (!url.isValid()) return fail(OpenFailure::Failed);
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (!url.isValid() || opener.isEmpty()) return fail();
+  if (opener.isEmpty()) return fail(OpenFailure::NoProgram);
   // The desktop's opener ends at once, with a failure, when no program can show
-  // the address or the one it names cannot be started. Some programs it starts
-  // keep it running while they show the address: how that ends, long after,
-  // says nothing about the opening.
+  // the address (status 3: no program for it) or the one it names cannot be
+  // started. Some programs it starts keep it running while they show the
+  // address: how that ends, long after, says nothing about the opening.
   constexpr qint64 kOpeningMs = 10000;
+  constexpr int kNoProgramStatus = 3;
   auto* p = new QProcess;
   p->setProgram(opener);
   p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
@@ -61,13 +64,23 @@ void openWithDesktop(const QString& pathOrUrl, std::function<void()> failed) {
   QObject::connect(p, &QProcess::errorOccurred, p, [p, failed](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // a crash ends it with finished as well
     p->deleteLater();
-    if (failed) failed();
+    if (failed) failed(OpenFailure::Failed);
   });
   QObject::connect(p, &QProcess::finished, p, [p, failed, since](int code, QProcess::ExitStatus status) {
     p->deleteLater();
-    if ((status != QProcess::NormalExit || code != 0) && since.elapsed() < kOpeningMs && failed) failed();
+    if ((status == QProcess::NormalExit && code == 0) || since.elapsed() >= kOpeningMs || !failed) return;
+    failed(status == QProcess::NormalExit && code == kNoProgramStatus ? OpenFailure::NoProgram : OpenFailure::Failed);
   });
   p->start(QIODevice::ReadOnly);
+}
+
+void openInBrowser(const QString& pathOrUrl) {
+  openWithDesktop(pathOrUrl, [](OpenFailure why) {
+    if (why == OpenFailure::NoProgram)
+      msgBox(QStringLiteral("Could not find associated Browser"), vbExclamation, QStringLiteral("Browser Not Found"));
+    else
+      msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
+  });
 }
 
 QString webAddressSetting(const QString& key) {

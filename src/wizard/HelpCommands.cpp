@@ -55,12 +55,11 @@ QString helpWebAddress(int index) {
 }
 
 void openHelpWebPage(int index) {
-  auto notOpened = [] { msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed")); };
   const QString address = helpWebAddress(index);
   if (address.isEmpty())
-    notOpened();
+    msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
   else
-    openWithDesktop(address, notOpened);
+    openInBrowser(address);
 }
 
 }  // namespace dw

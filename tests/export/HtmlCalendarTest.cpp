@@ -436,33 +436,38 @@ TEST_F(HtmlCalendarTest, PreferencesProposeCheckPublishAtTheZoomAndSaveDefaults)
 
 TEST_F(HtmlCalendarTest, ViewingItNowSaysSoWhenNoProgramCanShowIt) {
   // The desktop's opener, standing in for the real one: it notes what it was
-  // given and ends as a working or a failing one does. Its failure is told
-  // when it comes, from the event loop.
+  // given and ends as a working one does, as one that finds no browser (3) or
+  // one whose browser failed (4). The failure is told when it comes, from the
+  // event loop, after viewing the new calendar and by Open Web Calendar.
   TestHost host;
-  for (const int status : {0, 3}) {
-    SCOPED_TRACE(status);
-    ScriptedOpener opener(dir + QStringLiteral("/bin"), "exit " + QByteArray::number(status));
+  struct Case {
+    int status;
+    QStringList told;
+  } cases[] = {
+      {0, {}},
+      {3, {QStringLiteral("Browser Not Found|Could not find associated Browser")}},
+      {4, {QStringLiteral("URL Failed|Web Page not Opened")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ScriptedOpener opener(dir + QStringLiteral("/bin"), "exit " + QByteArray::number(c.status));
+    const QString name = QStringLiteral("view %1").arg(c.status);
+    const QString index = folder(name) + QStringLiteral("/index.html");
+    const int waitMs = c.told.isEmpty() ? 1000 : 10000;
     responder.messages.clear();
     responder.answer(vbYes);
-    const QString name = QStringLiteral("view %1").arg(status);
     EXPECT_TRUE(CreateHTML(host, options(name), view().zoomFactor));
-    const QString index = folder(name) + QStringLiteral("/index.html");
-    const bool told = QTest::qWaitFor([&] { return responder.log().size() == 2; }, status == 0 ? 1000 : 10000);
-    EXPECT_EQ(opener.argument(), index);
-    EXPECT_EQ(told, status != 0);
-    if (told) {
-      EXPECT_EQ(responder.log().last(), QStringLiteral("URL Failed|Web Page not Opened"));
-    }
-    // Open Web Calendar says so in its own words.
+    ASSERT_EQ(responder.messages.size(), 1);  // the closing question
     responder.messages.clear();
+    (void)QTest::qWaitFor([&] { return !responder.messages.isEmpty(); }, waitMs);
+    EXPECT_EQ(opener.argument(), index);
+    EXPECT_EQ(responder.log(), c.told);
+
+    QFile::remove(opener.given());
     openHtmlCalendar(name);
-    if (QTest::qWaitFor([&] { return !responder.messages.isEmpty(); }, status == 0 ? 1000 : 10000)) {
-      EXPECT_NE(status, 0);
-      EXPECT_EQ(responder.log(), QStringList{"Error opening HTML Calendar|[75] The browser could not be started\r\n" +
-                                             index});
-    } else {
-      EXPECT_EQ(status, 0);
-    }
+    (void)QTest::qWaitFor([&] { return responder.messages.size() > c.told.size(); }, waitMs);
+    EXPECT_EQ(opener.argument(), index);
+    EXPECT_EQ(responder.log(), c.told + c.told);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <optional>
 
 #include "ScriptedOpener.h"
 #include "TestEnv.h"
@@ -12,14 +13,14 @@ using namespace dw;
 
 namespace {
 
-// Runs the open and reports whether it failed, waiting up to waitMs for a
-// failure from the event loop; between the call's return and the wait,
-// meanwhile runs.
-bool openFails(const QString& what, int waitMs, const std::function<void()>& meanwhile = {}) {
-  bool failed = false;
-  openWithDesktop(what, [&failed] { failed = true; });
+// Runs the open and gives why it failed, waiting up to waitMs for a failure
+// from the event loop; between the call's return and the wait, meanwhile runs.
+std::optional<OpenFailure> openFails(const QString& what, int waitMs, const std::function<void()>& meanwhile = {}) {
+  std::optional<OpenFailure> failed;
+  openWithDesktop(what, [&failed](OpenFailure why) { failed = why; });
   if (meanwhile) meanwhile();
-  return QTest::qWaitFor([&failed] { return failed; }, waitMs);
+  (void)QTest::qWaitFor([&failed] { return failed.has_value(); }, waitMs);
+  return failed;
 }
 
 }  // namespace
@@ -34,8 +35,18 @@ TEST(DesktopOpener, TheCallReturnsBeforeTheOpenerEndsAndItsFailureIsToldWhenItCo
                                   "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
                                   "[ -e '" + QFile::encodeName(go) + "' ] && exit 3\nexit 0");
   const QString page = folder + QStringLiteral("/index.html");
-  EXPECT_TRUE(openFails(page, 15000, [&] { writeFileSafely(go, "go"); }));
+  EXPECT_EQ(openFails(page, 15000, [&] { writeFileSafely(go, "go"); }), OpenFailure::NoProgram);
   EXPECT_EQ(opener.argument(), page);
+}
+
+TEST(DesktopOpener, TheOpenersStatusSaysWhetherItFoundNoProgramOrItsProgramFailed) {
+  // 3: no program for it; 4: the program it started failed.
+  const QString folder = test::freshFolder(QStringLiteral("opener-status"));
+  for (auto [status, why] : {std::pair{3, OpenFailure::NoProgram}, {4, OpenFailure::Failed}, {1, OpenFailure::Failed}}) {
+    SCOPED_TRACE(status);
+    test::ScriptedOpener opener(folder + QStringLiteral("/bin"), "exit " + QByteArray::number(status));
+    EXPECT_EQ(openFails(QStringLiteral("https://example.org/"), 10000), why);
+  }
 }
 
 TEST(DesktopOpener, AnOpenerThatShowsThePageOrStaysWithItIsNoFailure) {
@@ -43,7 +54,7 @@ TEST(DesktopOpener, AnOpenerThatShowsThePageOrStaysWithItIsNoFailure) {
   for (const char* body : {"exit 0", "sleep 2; exit 0"}) {
     SCOPED_TRACE(body);
     test::ScriptedOpener opener(folder + QStringLiteral("/bin"), body);
-    EXPECT_FALSE(openFails(QStringLiteral("https://example.org/faq"), 1500));
+    EXPECT_EQ(openFails(QStringLiteral("https://example.org/faq"), 1500), std::nullopt);
     EXPECT_EQ(opener.argument(), QStringLiteral("https://example.org/faq"));
   }
 }
@@ -51,8 +62,8 @@ TEST(DesktopOpener, AnOpenerThatShowsThePageOrStaysWithItIsNoFailure) {
 TEST(DesktopOpener, WithoutAnOpenerTheFailureIsToldAtOnce) {
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(test::freshFolder(QStringLiteral("no-opener"))));
-  bool failed = false;
-  openWithDesktop(QStringLiteral("https://example.org/"), [&failed] { failed = true; });
+  std::optional<OpenFailure> failed;
+  openWithDesktop(QStringLiteral("https://example.org/"), [&failed](OpenFailure why) { failed = why; });
   qputenv("PATH", path);
-  EXPECT_TRUE(failed);
+  EXPECT_EQ(failed, OpenFailure::NoProgram);
 }
