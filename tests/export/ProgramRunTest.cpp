@@ -143,6 +143,11 @@ TEST_F(ExportTest, EveryPictureOrLogoRefusedEndsAnUnattendedRunWithAFailureAndAM
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
   ASSERT_TRUE(sample(40, 20).save(good));
+  // Whole headers and end, garbled data: only the decode that draws it tells.
+  QImage photo(400, 300, QImage::Format_RGB32);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) photo.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
+  const QString damaged = write(dir, QStringLiteral("damaged.jpg"), damagedJpeg(photo));
   struct Case {
     const char* name;
     QString picture, logo;
@@ -150,6 +155,7 @@ TEST_F(ExportTest, EveryPictureOrLogoRefusedEndsAnUnattendedRunWithAFailureAndAM
     QString logged;  // what the log says of it
   } cases[] = {
       {"picture too large", huge, good, 1, QStringLiteral("too large to be supported")},
+      {"picture damaged", damaged, good, 1, QStringLiteral("cut short")},
       {"logo a FIFO", good, fifo, 1, fifo + QStringLiteral(" is not a regular file.")},
       {"logo a device", good, device, 1, device + QStringLiteral(" is not a regular file.")},
       {"picture missing", dir + QStringLiteral("/gone.png"), good, 0, QStringLiteral("could not be found")},
