@@ -3,6 +3,7 @@
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -54,7 +55,9 @@ void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> 
   // address: how that ends, long after, says nothing about the opening.
   constexpr qint64 kOpeningMs = 10000;
   constexpr int kNoProgramStatus = 3;
-  auto* p = new QProcess;
+  // The application keeps it: one still running when the program ends is
+  // ended with it, unreported (the program it started stays).
+  auto* p = new QProcess(QCoreApplication::instance());
   p->setProgram(opener);
   p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   p->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -68,7 +71,9 @@ void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> 
   });
   QObject::connect(p, &QProcess::finished, p, [p, failed, since](int code, QProcess::ExitStatus status) {
     p->deleteLater();
-    if ((status == QProcess::NormalExit && code == 0) || since.elapsed() >= kOpeningMs || !failed) return;
+    if ((status == QProcess::NormalExit && code == 0) || since.elapsed() >= kOpeningMs || !failed ||
+        QCoreApplication::closingDown())
+      return;
     failed(status == QProcess::NormalExit && code == kNoProgramStatus ? OpenFailure::NoProgram : OpenFailure::Failed);
   });
   p->start(QIODevice::ReadOnly);
