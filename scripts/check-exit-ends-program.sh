@@ -34,6 +34,32 @@ window() {
   return 1
 }
 
+# Whether the window is still shown.
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; }
+
+# Sends keys to the main window, again (at most three times) while the window
+# named by the pattern is not there (gone, for "!pattern"): a busy machine may
+# miss a key sent before the menu opened.
+until_window() {
+  pattern=$1 target=$2
+  shift 2
+  for try in 1 2 3; do
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    for k in "$@"; do xdotool key "$k"; sleep 0.5; done
+    j=0
+    while [ $j -lt 15 ]; do
+      case $pattern in
+        !*) shown "${pattern#!}" "$target" || return 0 ;;
+        *) xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 && return 0 ;;
+      esac
+      sleep 0.2
+      j=$((j + 1))
+    done
+    xdotool key Escape
+  done
+  return 1
+}
+
 fail=0
 for how in exit-help-shown exit-help-minimised close-help-minimised; do
   home="$work/$how"
@@ -44,20 +70,19 @@ for how in exit-help-shown exit-help-minimised close-help-minimised; do
   if ! main=$(window '^Daywright$'); then
     echo "$how: the main window did not come"; fail=1; kill "$app"; continue
   fi
-  xdotool windowactivate --sync "$main"
-  xdotool key alt+h
-  sleep 0.5
-  xdotool key c
-  if ! help=$(window '^Daywright Help$'); then
+  if ! until_window '^Daywright Help$' "" alt+h c || ! help=$(window '^Daywright Help$'); then
     echo "$how: the help window did not come"; fail=1; kill "$app"; continue
   fi
   case $how in *minimised) xdotool windowminimize --sync "$help" ;; esac
   sleep 0.5
-  xdotool windowactivate --sync "$main"
+  # The main window closes (its closing sequence asks nothing of a new calendar).
   case $how in
-    exit-*) xdotool key alt+f; sleep 0.5; xdotool key x ;;
-    close-*) xdotool key alt+F4 ;;
+    exit-*) closed=$(until_window '!^Daywright$' "$main" alt+f x && echo yes) ;;
+    close-*) closed=$(until_window '!^Daywright$' "$main" alt+F4 && echo yes) ;;
   esac
+  if [ -z "$closed" ]; then
+    echo "$how: the main window did not close"; fail=1; kill "$app"; continue
+  fi
   i=0
   while kill -0 "$app" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
   if kill -0 "$app" 2>/dev/null; then
