@@ -13,14 +13,16 @@
 namespace dw {
 
 namespace {
-std::atomic<int> notRegularRefusals{0};
+std::atomic<int> refusals{0};
 }  // namespace
 
-int notRegularFilesRefused() { return notRegularRefusals.load(std::memory_order_relaxed); }
+int filesRefused() { return refusals.load(std::memory_order_relaxed); }
+
+void countRefusedFile() { refusals.fetch_add(1, std::memory_order_relaxed); }
 
 int openRegularFile(const QString& path, FileProblem& problem, int* errnum) {
   auto refuse = [&](FileProblem p, int e) {
-    if (p == FileProblem::NotRegular) notRegularRefusals.fetch_add(1, std::memory_order_relaxed);
+    if (p == FileProblem::NotRegular) countRefusedFile();
     problem = p;
     if (errnum) *errnum = e;
     return -1;

@@ -32,10 +32,12 @@ bool openRegularFile(QFile& file, const QString& path, FileProblem* problem = nu
 FileProblem readRegularFileInPieces(const QString& path, qint64 limit,
                                     const std::function<void(QByteArrayView piece)>& take);
 
-// How many files this run refused to read because they were no regular
-// files: an unattended run that went on without one of them says so in its
-// exit status.
-int notRegularFilesRefused();
+// How many files this run refused: files that were no regular files (counted
+// by openRegularFile), and files refused for what they hold (counted through
+// countRefusedFile: a picture too large, damaged or of no known kind). An
+// unattended run that went on without one of them says so in its exit status.
+int filesRefused();
+void countRefusedFile();
 
 // A message that names the file and says why it cannot be read
 // ("/home/x/a.jpg is not a regular file.").

@@ -28,10 +28,6 @@ namespace {
 
 const QByteArray kSection = "Daywright";
 const QString kCaption = QStringLiteral("Daywright");
-// Far above any real calendar file (every day label of three years at a few
-// kilobytes each): a larger file is refused rather than read into memory.
-constexpr qint64 kMaxFileSize = 64ll * 1024 * 1024;
-
 // The day-label switches in the order the file stores them.
 MenuItem& switchItem(MenuState& m, int i) {
   switch (i) {
@@ -614,18 +610,15 @@ void cannotOpen(const QString& path, const QString& problem) {
 bool Initiate(const QString& path) {
   if (app().MainWindowLoaded && !askToSaveChanges()) return false;
 
-  QFileInfo info(path);
-  if (!info.exists() || info.isDir()) {
-    cannotOpen(path, QStringLiteral("The file does not exist."));
-    return false;
-  }
-  if (info.size() > kMaxFileSize) {
-    cannotOpen(path, QStringLiteral("The file is too large to be a calendar file."));
-    return false;
-  }
+  // Only a regular file is read: the message says what else stands there.
   IniFile ini;
-  if (!ini.load(path)) {
-    cannotOpen(path, QStringLiteral("The file cannot be read."));
+  FileProblem problem = FileProblem::None;
+  ini.load(path, &problem);
+  if (problem != FileProblem::None) {
+    cannotOpen(path, problem == FileProblem::Missing      ? QStringLiteral("The file does not exist.")
+                     : problem == FileProblem::NotRegular ? QStringLiteral("The file is not a regular file.")
+                     : problem == FileProblem::TooLarge   ? QStringLiteral("The file is too large to be a calendar file.")
+                                                          : QStringLiteral("The file cannot be read."));
     return false;
   }
   if (!ini.hasSection(kSection)) {
@@ -677,12 +670,11 @@ bool SaveAll() {
   const Document& d = doc();
   PageSetup page{printer().paperSize, !menus().mnuLandscape.checked};
   IniFile ini = buildCalendarFile(d, menus(), page);
-  const bool ok = !d.FilePath.isEmpty() && ini.save(d.FilePath);
+  QString why;
+  const bool ok = !d.FilePath.isEmpty() && ini.save(d.FilePath, &why);
   host.setBusy(false);
   if (!ok) {
-    msgBox(QStringLiteral("Could not write to \r\n") + d.FilePath +
-               QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"),
-           vbOKOnly | vbExclamation, QStringLiteral("Write Failure (SetPrivINI)"));
+    showIniWriteFailure(d.FilePath, why);
     return false;
   }
   // Readers through getINI see the new file.

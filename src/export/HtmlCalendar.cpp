@@ -314,6 +314,17 @@ QString htmlUnescape(QString s) {
   return out;
 }
 
+// Whether a calendar's index page is there to open; when it is not, says so
+// (shown: the page's path as the message names it).
+bool indexPageThere(const QString& index, const QString& shown) {
+  const PathKind kind = pathKind(index);
+  if (kind == PathKind::Regular) return true;
+  msgBox(kind == PathKind::Missing ? QStringLiteral("Sorry, cannot find ") + shown
+                                   : QStringLiteral("Sorry, ") + shown + QStringLiteral(" is not a regular file"),
+         vbExclamation, QStringLiteral("Open Web Calendar"));
+  return false;
+}
+
 }  // namespace
 
 HtmlPagePlan htmlPagePlan(int type) {
@@ -510,11 +521,7 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& given, float zoom)
                                 "floppy disk\r\n\r\nDo you want to view it now?"),
              vbYesNo | vbQuestion, QStringLiteral("HTML Calendar")) == vbYes) {
     const QString index = folder + QStringLiteral("/index.html");
-    if (pathKind(index) != PathKind::Regular)
-      msgBox(QStringLiteral("Sorry, cannot find ") + shown + QStringLiteral("/index.html"), vbExclamation,
-             QStringLiteral("Open Web Calendar"));
-    else if (!openWithDesktop(index))
-      msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
+    if (indexPageThere(index, shown + QStringLiteral("/index.html"))) openInBrowser(index);
   }
   return true;
 }
@@ -531,13 +538,11 @@ QStringList listHTMLCalendars() {
 
 void openHtmlCalendar(const QString& name) {
   const QString path = htmlCalendarsFolder() + u'/' + name + QStringLiteral("/index.html");
-  if (!isPlainHtmlName(name) || pathKind(path) != PathKind::Regular) {
+  if (!isPlainHtmlName(name)) {
     msgBox(QStringLiteral("Sorry, cannot find ") + path, vbExclamation, QStringLiteral("Open Web Calendar"));
     return;
   }
-  if (!openWithDesktop(path))
-    msgBox(QStringLiteral("[75] The browser could not be started\r\n") + path, vbExclamation,
-           QStringLiteral("Error opening HTML Calendar"));
+  if (indexPageThere(path, path)) openInBrowser(path);
 }
 
 bool deleteHtmlCalendar(const QString& name) {
@@ -604,9 +609,10 @@ bool copyHtmlCalendarToFolder(const QString& name, const QString& target) {
 
 void exploreHtmlFolder(int index) {
   const QString folder = (index == 1 ? styleSheetsFolder() : htmlCalendarsFolder()) + u'/';
-  if (!openWithDesktop(folder))
+  openWithDesktop(folder, [folder](OpenFailure) {
     msgBox(QStringLiteral("Error: 75\rThe folder could not be opened: ") + folder, vbOKOnly,
            QStringLiteral("Error opening Web Calendars folder "));
+  });
 }
 
 QString GetCSS(const QString& folderPath) {

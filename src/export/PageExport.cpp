@@ -158,11 +158,12 @@ void multipageCompletion(const QString& file, int missing, const QString& what) 
     if (!associated) {
       msgBox(text, vbInformation, QStringLiteral("TIFF Calendar"));
     } else if (msgBox(text + QStringLiteral("\r\n\r\nDo you want to view calendar now?"), vbYesNo | vbQuestion,
-                      QStringLiteral("TIFF Calendar")) == vbYes &&
-               !openWithDesktop(file)) {
-      msgBox(QStringLiteral("Could not Display TIFF file: An appropriate program must be installed in order to view "
-                            "TIFF files."),
-             vbInformation, QStringLiteral("No Associated Application for TIFF Files"));
+                      QStringLiteral("TIFF Calendar")) == vbYes) {
+      openWithDesktop(file, [](OpenFailure) {
+        msgBox(QStringLiteral("Could not Display TIFF file: An appropriate program must be installed in order to view "
+                              "TIFF files."),
+               vbInformation, QStringLiteral("No Associated Application for TIFF Files"));
+      });
     }
     return;
   }
@@ -174,12 +175,13 @@ void multipageCompletion(const QString& file, int missing, const QString& what) 
   if (!associated) {
     msgBox(text, vbInformation, QStringLiteral("PDF Calendar"));
   } else if (msgBox(text + QStringLiteral("\r\n\r\nIf Acrobat Reader is installed, choose [Yes] to view it now?"),
-                    vbYesNo | vbQuestion, QStringLiteral("PDF Calendar")) == vbYes &&
-             !openWithDesktop(file)) {
-    msgBox(QStringLiteral(" Adobe Acrobat Reader must be installed to read PDF files.\r\n"
-                          "Adobe Acrobat Reader is available as a free downlod from ") +
-               pdfReaderAddress(),
-           vbInformation, QStringLiteral("Could not Display Acrobat PDF file."));
+                    vbYesNo | vbQuestion, QStringLiteral("PDF Calendar")) == vbYes) {
+    openWithDesktop(file, [](OpenFailure) {
+      msgBox(QStringLiteral(" Adobe Acrobat Reader must be installed to read PDF files.\r\n"
+                            "Adobe Acrobat Reader is available as a free downlod from ") +
+                 pdfReaderAddress(),
+             vbInformation, QStringLiteral("Could not Display Acrobat PDF file."));
+    });
   }
 }
 
@@ -702,12 +704,13 @@ bool mnuExportPageAs_Click(PageDrawer& pages) {
   if (hasAssociatedProgram(file)) {
     if (msgBox(QStringLiteral("Calendar page has been exported as ") + quoted(file) +
                    QStringLiteral("\r\n\r\nDo you want to view calendar now?"),
-               vbYesNo | vbQuestion, QStringLiteral("Exported Calendar")) == vbYes &&
-        !openWithDesktop(file))
-      msgBox(QStringLiteral("Could not display file: An appropriate program must be installed in order to view this "
-                            "file:\r\n") +
-                 file,
-             vbInformation, QStringLiteral("No Associated Application"));
+               vbYesNo | vbQuestion, QStringLiteral("Exported Calendar")) == vbYes)
+      openWithDesktop(file, [file](OpenFailure) {
+        msgBox(QStringLiteral("Could not display file: An appropriate program must be installed in order to view "
+                              "this file:\r\n") +
+                   file,
+               vbInformation, QStringLiteral("No Associated Application"));
+      });
   } else {
     msgBox(QStringLiteral("Calendar has been exported as ") + quoted(file), vbInformation,
            QStringLiteral("Exported Calendar"));

@@ -18,11 +18,6 @@ const QByteArray kEncoding = "Encoding";
 
 QByteArray sectionName(int section) { return QByteArray::number(section); }
 
-void writeFailure(const QString& path) {
-  msgBox(QStringLiteral("Could not write to \r\n") + path + QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"),
-         vbExclamation, QStringLiteral("Write Failure (SetPrivINI)"));
-}
-
 // Entries of a section decoded to text with the section's own encoding.
 struct TextEntry {
   QString key, value;
@@ -128,11 +123,12 @@ bool saveLanguage(int section, const CustomLanguage& language, int* savedSection
   const QString path = languagesIniPath();
   if (section < 0 || section > kMaxLanguageSection) return false;
   if (path.isEmpty()) {
-    writeFailure(QStringLiteral("Languages.ini"));
+    showIniWriteFailure(QStringLiteral("Languages.ini"), QString());
     return false;
   }
   const QString upperName = language.name.toUpper();
   bool full = false;
+  QString why;
   const bool saved = updateIniFile(path, [&](IniFile& ini) {
     // A new language takes the lowest free section of the file as it is now,
     // under the lock: another instance may have taken one meanwhile.
@@ -171,12 +167,12 @@ bool saveLanguage(int section, const CustomLanguage& language, int* savedSection
     // The index value is read by nobody; it carries the name in the language's
     // code page (UTF-8 when it does not fit, like the section).
     ini.setValue(kIndex, sec, utf8 ? upperName.toUtf8() : encodeCodePage(upperName, cp));
-  });
+  }, &why);
   if (full) {
     noFreeSection();
     return false;
   }
-  if (!saved) writeFailure(path);
+  if (!saved) showIniWriteFailure(path, why);
   if (saved && savedSection) *savedSection = section;
   return saved;
 }
@@ -185,11 +181,12 @@ bool removeLanguage(int section) {
   const QString path = languagesIniPath();
   if (path.isEmpty()) return false;
   const QByteArray sec = sectionName(section);
+  QString why;
   const bool removed = updateIniFile(path, [&](IniFile& ini) {
     ini.removeSection(sec);
     ini.removeKey(kIndex, sec);
-  });
-  if (!removed) writeFailure(path);
+  }, &why);
+  if (!removed) showIniWriteFailure(path, why);
   return removed;
 }
 

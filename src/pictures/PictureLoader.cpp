@@ -130,6 +130,13 @@ PictureReadResult failure(const QString& message, const QString& title, int icon
   return r;
 }
 
+// A file that is there and refused for what it holds: counted with the files
+// the run refused.
+PictureReadResult refused(const QString& message, const QString& title, int icon = vbExclamation) {
+  countRefusedFile();
+  return failure(message, title, icon);
+}
+
 QImage forPainting(QImage img) {
   if (img.isNull()) return img;
   if (img.hasAlphaChannel()) return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -255,30 +262,37 @@ QString locatePictureFile(const QString& storedPath) {
 }
 
 PictureReadResult cutShortFailure(const QString& fileName) {
-  return failure(QStringLiteral("The file is incomplete (cut short).\n") + fileName,
+  return refused(QStringLiteral("The file is incomplete (cut short).\n") + fileName,
                  QStringLiteral("Error opening ") + fileName);
 }
 
 PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, bool jpegUnchecked) {
   const QString openTitle = QStringLiteral("Error opening ") + fileName;
-  QFileInfo info(fileName);
-  if (fileName.isEmpty() || !info.exists())
-    return failure(QStringLiteral("The picture file could not be found:\n") + fileName +
-                       QStringLiteral("\n\nThe page is drawn without it."),
-                   QStringLiteral("Picture not found"));
-  if (!info.isFile()) return failure(readProblemMessage(fileName, FileProblem::NotRegular), openTitle);
-  if (info.size() == 0)
-    return failure(QStringLiteral("The picture file is empty (0 bytes):\n") + fileName, openTitle);
+  // Only a regular file is opened; what else stands at the path is refused,
+  // and counted, by that one check.
+  QFile f;
+  FileProblem problem = FileProblem::None;
+  if (!openRegularFile(f, fileName, &problem)) {
+    if (problem == FileProblem::Missing)
+      return failure(QStringLiteral("The picture file could not be found:\n") + fileName +
+                         QStringLiteral("\n\nThe page is drawn without it."),
+                     QStringLiteral("Picture not found"));
+    if (problem == FileProblem::NotRegular) return failure(readProblemMessage(fileName, problem), openTitle);
+    return refused(QStringLiteral("The picture file cannot be read (no permission):\n") + fileName, openTitle);
+  }
+  const qint64 fileSize = f.size();
+  if (fileSize == 0) return refused(QStringLiteral("The picture file is empty (0 bytes):\n") + fileName, openTitle);
 
-  const QByteArray head = readHead(fileName, 64);
+  const QByteArray head = f.read(64);
+  if (!f.seek(0)) return refused(QStringLiteral("The picture file cannot be read:\n") + fileName, openTitle);
   if (endsWith(fileName, ".tif") && !isTiffHeader(head)) {
-    PictureReadResult r = failure(QStringLiteral("This does not appear to be a valid TIFF file"),
+    PictureReadResult r = refused(QStringLiteral("This does not appear to be a valid TIFF file"),
                                   QStringLiteral("Invalid TIFF"));
     r.result.reset();
     return r;
   }
   if (endsWith(fileName, ".emf") || isEmfHeader(head))
-    return failure(QStringLiteral("Enhanced metafiles (EMF) cannot be shown by ") + kProgramTitle +
+    return refused(QStringLiteral("Enhanced metafiles (EMF) cannot be shown by ") + kProgramTitle +
                        QStringLiteral(".\nPlease save the picture as PNG, JPEG or BMP and choose that file:\n") +
                        fileName,
                    openTitle);
@@ -288,22 +302,15 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
     QString error;
     img = readWmfFile(fileName, &error);
     if (img.isNull())
-      return failure(QStringLiteral("This metafile (WMF) could not be read: ") + error + u'\n' + fileName, openTitle);
+      return refused(QStringLiteral("This metafile (WMF) could not be read: ") + error + u'\n' + fileName, openTitle);
   } else {
-    if (info.size() > kLargestPictureFile)
-      return failure(QStringLiteral("The picture file is too large (%1 MB):\n").arg(info.size() / 1048576) + fileName,
-                     openTitle);
-    QFile f;
-    FileProblem problem = FileProblem::None;
-    if (!openRegularFile(f, fileName, &problem))
-      return failure(problem == FileProblem::ReadFailed
-                         ? QStringLiteral("The picture file cannot be read (no permission):\n") + fileName
-                         : readProblemMessage(fileName, problem),
+    if (fileSize > kLargestPictureFile)
+      return refused(QStringLiteral("The picture file is too large (%1 MB):\n").arg(fileSize / 1048576) + fileName,
                      openTitle);
     // A JPEG only checked is read whole only when its parts cannot tell.
     QSize jpegSize;
     QByteArray data = jpegHeaderOnly && jpegUnchecked && isJpegHeader(head)
-                          ? checkedJpegHead(f, info.size(), &jpegSize)
+                          ? checkedJpegHead(f, fileSize, &jpegSize)
                           : QByteArray();
     const bool endsWell = !data.isEmpty();
     if (!endsWell) data = f.readAll();
@@ -333,7 +340,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
     if (size.isValid()) n = std::max(n, (long long)size.width() * size.height());
     {
       if (n > kPictureAdviceLimit)
-        return failure(hugePictureMessage(n, fileName), QStringLiteral("Huge Image File - [") + fileName + u']',
+        return refused(hugePictureMessage(n, fileName), QStringLiteral("Huge Image File - [") + fileName + u']',
                        vbInformation);
     }
     bool cutShort =
@@ -359,7 +366,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
       const QString why = reader.error() == QImageReader::UnsupportedFormatError
                               ? QStringLiteral("The file is not a picture that can be read.")
                               : QStringLiteral("The picture data is damaged: ") + reader.errorString();
-      return failure(why + u'\n' + fileName, openTitle);
+      return refused(why + u'\n' + fileName, openTitle);
     }
   }
   PictureReadResult r;

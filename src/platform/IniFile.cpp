@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/SafeFile.h"
 #include "platform/CodePage.h"
+#include "platform/MsgBox.h"
 
 namespace dw {
 
@@ -110,10 +111,12 @@ void IniFile::reindex() {
     sectionIndex_.emplace(lower(sections_[i].name).toStdString(), i);  // first one wins
 }
 
-bool IniFile::load(const QString& path) {
+bool IniFile::load(const QString& path, FileProblem* problem) {
   clear();
   QByteArray bytes;
-  switch (readRegularFile(path, kIniFileLimit, bytes)) {
+  const FileProblem read = readRegularFile(path, kIniFileLimit, bytes);
+  if (problem) *problem = read;
+  switch (read) {
     case FileProblem::None: parse(bytes); return true;
     case FileProblem::Missing: return true;
     default: return false;
@@ -372,6 +375,13 @@ void logUnreadableIni(const QString& file) {
   const std::lock_guard<std::mutex> lock(mutex);
   if (told.insert(file).second)
     log(QStringLiteral("*** ") + file + QStringLiteral(" cannot be read (not a regular file, or too large)"));
+}
+
+void showIniWriteFailure(const QString& file, const QString& reason) {
+  msgBox(QStringLiteral("Could not write to \r\n") + file +
+             (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason) +
+             QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"),
+         vbOKOnly | vbExclamation, QStringLiteral("Write Failure (SetPrivINI)"));
 }
 
 QString getINI(const QString& section, const QString& key, const QString& file, int codePage) {

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/SafeFile.h"
+
 namespace dw {
 
 class IniFile {
@@ -23,8 +25,8 @@ class IniFile {
 
   // Reads the file. A missing file gives an empty document and true; a file
   // that exists but cannot be read (not a regular file, larger than 64 MiB)
-  // gives false (and an empty document).
-  bool load(const QString& path);
+  // gives false (and an empty document). *problem (when given) says which.
+  bool load(const QString& path, FileProblem* problem = nullptr);
   void parse(const QByteArray& bytes);
   QByteArray serialize() const;
   // Writes through SafeFile: the old file is replaced only by the complete new
@@ -115,6 +117,9 @@ bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& cha
 void clearIniCache();
 // Says once a session in the log that the file cannot be read (load() failed).
 void logUnreadableIni(const QString& file);
+// The message of a save that failed, "Write Failure (SetPrivINI)", with the
+// reason the write gave ("No space left on device.").
+void showIniWriteFailure(const QString& file, const QString& reason);
 
 // Whether the path names an existing plain file: not a folder, not hidden.
 // "*" and "?" are ordinary characters. "\" separators of old files are understood.

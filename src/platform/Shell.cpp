@@ -1,7 +1,10 @@
 #include "platform/Shell.h"
 
+#include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -38,31 +41,51 @@ QString associatedDesktopEntry(const QString& file) {
   return runProgram(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
 }
 
-bool openWithDesktop(const QString& pathOrUrl) {
+void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> failed) {
+  auto fail = [&failed](OpenFailure why) {
+    if (failed) failed(why);
+  };
   const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+  if (!url.isValid()) return fail(OpenFailure::Failed);
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (!url.isValid() || opener.isEmpty()) return false;
+  if (opener.isEmpty()) return fail(OpenFailure::NoProgram);
   // The desktop's opener ends at once, with a failure, when no program can show
-  // the address or the one it names cannot be started; while it still runs
-  // after a moment, the program it started is showing it and is left to run.
-  constexpr int kOpenerWaitMs = 1500;
-  auto* p = new QProcess;
+  // the address (status 3: no program for it) or the one it names cannot be
+  // started. Some programs it starts keep it running while they show the
+  // address: how that ends, long after, says nothing about the opening.
+  constexpr qint64 kOpeningMs = 10000;
+  constexpr int kNoProgramStatus = 3;
+  // The application keeps it: one still running when the program ends is
+  // ended with it, unreported (the program it started stays).
+  auto* p = new QProcess(QCoreApplication::instance());
   p->setProgram(opener);
   p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   p->setStandardInputFile(QProcess::nullDevice());
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(p, &QProcess::errorOccurred, p, [p, failed](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;  // a crash ends it with finished as well
+    p->deleteLater();
+    if (failed) failed(OpenFailure::Failed);
+  });
+  QObject::connect(p, &QProcess::finished, p, [p, failed, since](int code, QProcess::ExitStatus status) {
+    p->deleteLater();
+    if ((status == QProcess::NormalExit && code == 0) || since.elapsed() >= kOpeningMs || !failed ||
+        QCoreApplication::closingDown())
+      return;
+    failed(status == QProcess::NormalExit && code == kNoProgramStatus ? OpenFailure::NoProgram : OpenFailure::Failed);
+  });
   p->start(QIODevice::ReadOnly);
-  if (!p->waitForStarted(kOpenerWaitMs)) {
-    delete p;
-    return false;
-  }
-  if (p->waitForFinished(kOpenerWaitMs)) {
-    const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
-    delete p;
-    return ok;
-  }
-  QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
-  return true;
+}
+
+void openInBrowser(const QString& pathOrUrl) {
+  openWithDesktop(pathOrUrl, [](OpenFailure why) {
+    if (why == OpenFailure::NoProgram)
+      msgBox(QStringLiteral("Could not find associated Browser"), vbExclamation, QStringLiteral("Browser Not Found"));
+    else
+      msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
+  });
 }
 
 QString webAddressSetting(const QString& key) {

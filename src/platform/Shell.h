@@ -3,6 +3,7 @@
 // address. External programs always get an argument list, never a shell string.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace dw {
 
@@ -13,9 +14,22 @@ QString runProgram(const QString& program, const QStringList& args, int timeoutM
 // The .desktop entry that opens the file's type ("" when none).
 QString associatedDesktopEntry(const QString& file);
 
-// Opens a file or address with the desktop's default program. False when no
-// program could be started for it.
-bool openWithDesktop(const QString& pathOrUrl);
+// Why a file or address could not be opened.
+enum class OpenFailure {
+  NoProgram,  // nothing to open it with: no opener, or the opener knows no program for it
+  Failed,     // the address is not valid, or the program could not be started or show it
+};
+
+// Opens a file or address with the desktop's default program. The desktop's
+// opener is started and the call returns at once; failed runs when it could
+// not be opened: at once when there is no opener or no valid address, and from
+// the event loop when the opener ends with a failure.
+void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> failed = {});
+
+// Opens a page or web address in the desktop's browser. A failure is told
+// when it comes: "Could not find associated Browser" ("Browser Not Found")
+// when there is no browser for it, else "Web Page not Opened" ("URL Failed").
+void openInBrowser(const QString& pathOrUrl);
 
 // The web address of a "Preferences" setting when it is a valid https
 // address, else empty.

@@ -191,8 +191,8 @@ CommandLineOutcome processCommandLine(const CommandLineServices& services) {
   });
   // A setting that could not be saved (logged by the store) fails the run too.
   if (settingsWriteFailures() > 0) outcome.failed = true;
-  // So does a picture or other file that was left out as no regular file.
-  if (notRegularFilesRefused() > 0) outcome.failed = true;
+  // So does every picture or other file the run refused (not one that is missing).
+  if (filesRefused() > 0) outcome.failed = true;
   outcome.quit = options.contains(u'q', Qt::CaseInsensitive);
   // The list goes in every case: later interactive commands must not act on it.
   app().CommandLineRequests.clear();

@@ -56,8 +56,10 @@ QString helpWebAddress(int index) {
 
 void openHelpWebPage(int index) {
   const QString address = helpWebAddress(index);
-  if (address.isEmpty() || !openWithDesktop(address))
+  if (address.isEmpty())
     msgBox(QStringLiteral("Web Page not Opened"), vbExclamation, QStringLiteral("URL Failed"));
+  else
+    openInBrowser(address);
 }
 
 }  // namespace dw

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "DocumentFixture.h"
 #include "ScriptedResponder.h"
@@ -465,6 +467,21 @@ TEST_F(CalendarFileTest, BadFilesLeaveTheOpenCalendarAlone) {
   }
 }
 
+TEST_F(CalendarFileTest, OpeningWhatIsNoRegularFileSaysSo) {
+  newCalendar(3);
+  const Document before = doc();
+  const QString fifo = path(QStringLiteral("fifo.cld")), folder = path(QStringLiteral("folder.cld"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& p : {fifo, folder}) {
+    test::ScriptedResponder responder;
+    EXPECT_FALSE(Initiate(p));
+    EXPECT_EQ(responder.log(), QStringList{QStringLiteral("Initiate Error|Could not open the calendar file\r\n") + p +
+                                           QStringLiteral("\r\n\r\nThe file is not a regular file.")});
+    EXPECT_TRUE(doc() == before);
+  }
+}
+
 TEST_F(CalendarFileTest, OddButReadableValues) {
   newCalendar(1);
   doc().FilePath = path(QStringLiteral("base.cld"));
@@ -552,8 +569,9 @@ TEST_F(CalendarFileTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     EXPECT_FALSE(SaveAll());
     ASSERT_EQ(responder.messages.size(), 1);
     EXPECT_EQ(responder.messages[0].title, QStringLiteral("Write Failure (SetPrivINI)"));
-    EXPECT_EQ(responder.messages[0].text,
-              QStringLiteral("Could not write to \r\n") + p + QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"));
+    EXPECT_EQ(responder.messages[0].text, QStringLiteral("Could not write to \r\n") + p +
+                                              QStringLiteral("\r\n\r\nThe file is read-only.\r\n\r\nCheck permissions "
+                                                             "and ReadOnly status"));
   }
   EXPECT_TRUE(doc().DocumentChanged);
   EXPECT_EQ(readFile(p), old);

@@ -32,8 +32,9 @@ class SaveFaultsTest : public ::testing::Test {
     int type = 1;
     OpenTemplate(type, false);
   }
-  // Saves and expects the write-failure message, the old file and the changed flag.
-  void expectFailedSave(const QString& path, const QByteArray& old) {
+  // Saves and expects the write-failure message with the reason, the old file
+  // and the changed flag.
+  void expectFailedSave(const QString& path, const QByteArray& old, const QString& reason) {
     doc().FilePath = path;
     doc().Year = 2031;
     doc().DocumentChanged = true;
@@ -41,6 +42,8 @@ class SaveFaultsTest : public ::testing::Test {
     EXPECT_FALSE(SaveAll()) << path.toStdString();
     ASSERT_EQ(responder.messages.size(), 1);
     EXPECT_EQ(responder.messages[0].title, QStringLiteral("Write Failure (SetPrivINI)"));
+    EXPECT_EQ(responder.messages[0].text, QStringLiteral("Could not write to \r\n") + path + QStringLiteral("\r\n\r\n") +
+                                              reason + QStringLiteral("\r\n\r\nCheck permissions and ReadOnly status"));
     EXPECT_TRUE(doc().DocumentChanged);
     if (!old.isNull()) { EXPECT_EQ(fileBytes(path), old); }
   }
@@ -59,7 +62,7 @@ TEST_F(SaveFaultsTest, ASaveOnAFullDiskKeepsTheOldCalendar) {
   ASSERT_LT(old.size(), 16384);  // small enough for a stream's write buffer
   for (qint64 leave : {qint64(0), qint64(4096)}) {
     disk.fill(leave);
-    expectFailedSave(path, old);
+    expectFailedSave(path, old, QStringLiteral("No space left on device."));
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // the filler and the calendar
   }
 }
@@ -71,7 +74,7 @@ TEST_F(SaveFaultsTest, DevicesFifosAndFoldersAreNotReplaced) {
   ASSERT_EQ(::mkdir((d + "/folder.cld").constData(), 0755), 0);
   ASSERT_EQ(::symlink("dev.cld", (d + "/link.cld").constData()), 0);
   for (const char* name : {"dev.cld", "fifo.cld", "folder.cld", "link.cld"}) {
-    expectFailedSave(folder + u'/' + QLatin1String(name), QByteArray());
+    expectFailedSave(folder + u'/' + QLatin1String(name), QByteArray(), QStringLiteral("The path is not a regular file."));
   }
   struct stat st;
   ASSERT_EQ(::stat((d + "/dev.cld").constData(), &st), 0);

@@ -3,10 +3,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUrl>
 #include <cerrno>
+#include <functional>
+#include <sys/stat.h>
 
 #include "ExportFixture.h"
+#include "ScriptedOpener.h"
 #include "ScriptedResponder.h"
 #include "base/SafeFile.h"
 #include "export/HtmlCalendar.h"
@@ -488,29 +492,74 @@ TEST_F(HtmlCalendarTest, PreferencesProposeCheckPublishAtTheZoomAndSaveDefaults)
 
 TEST_F(HtmlCalendarTest, ViewingItNowSaysSoWhenNoProgramCanShowIt) {
   // The desktop's opener, standing in for the real one: it notes what it was
-  // given and ends as a working or a failing one does.
-  const QString bin = dir + QStringLiteral("/bin"), given = dir + QStringLiteral("/given");
-  QDir().mkpath(bin);
-  const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+  // given and ends as a working one does, as one that finds no browser (3) or
+  // one whose browser failed (4). The failure is told when it comes, from the
+  // event loop, after viewing the new calendar and by Open Web Calendar.
   TestHost host;
-  for (const int status : {0, 3}) {
-    SCOPED_TRACE(status);
-    ASSERT_TRUE(writeFileSafely(bin + QStringLiteral("/xdg-open"),
-                                "#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(given) + "'\nexit " +
-                                    QByteArray::number(status) + "\n"));
-    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  struct Case {
+    int status;
+    QStringList told;
+  } cases[] = {
+      {0, {}},
+      {3, {QStringLiteral("Browser Not Found|Could not find associated Browser")}},
+      {4, {QStringLiteral("URL Failed|Web Page not Opened")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ScriptedOpener opener(dir + QStringLiteral("/bin"), "exit " + QByteArray::number(c.status));
+    const QString name = QStringLiteral("view %1").arg(c.status);
+    const QString index = folder(name) + QStringLiteral("/index.html");
+    const int waitMs = c.told.isEmpty() ? 1000 : 10000;
     responder.messages.clear();
     responder.answer(vbYes);
-    const QString name = QStringLiteral("view %1").arg(status);
     EXPECT_TRUE(CreateHTML(host, options(name), view().zoomFactor));
-    EXPECT_EQ(QString::fromUtf8(fileBytes(given)), folder(name) + QStringLiteral("/index.html"));
-    EXPECT_EQ(responder.log().size(), status == 0 ? 1 : 2);
-    if (status != 0) {
-      EXPECT_EQ(responder.log().last(), QStringLiteral("URL Failed|Web Page not Opened"));
-    }
+    ASSERT_EQ(responder.messages.size(), 1);  // the closing question
+    responder.messages.clear();
+    (void)QTest::qWaitFor([&] { return !responder.messages.isEmpty(); }, waitMs);
+    EXPECT_EQ(opener.argument(), index);
+    EXPECT_EQ(responder.log(), c.told);
+
+    QFile::remove(opener.given());
+    openHtmlCalendar(name);
+    (void)QTest::qWaitFor([&] { return responder.messages.size() > c.told.size(); }, waitMs);
+    EXPECT_EQ(opener.argument(), index);
+    EXPECT_EQ(responder.log(), c.told + c.told);
   }
-  qputenv("PATH", path);
+}
+
+TEST_F(HtmlCalendarTest, OpenWebCalendarSaysWhetherItsIndexPageIsMissingOrNotARegularFile) {
+  PageDrawer host;
+  ScriptedOpener opener(dir + QStringLiteral("/bin"), "exit 0");
+  struct Case {
+    const char* name;
+    std::function<void(const QString& index)> make;
+    const char* says;
+  } cases[] = {
+      {"missing", [](const QString& index) { QFile::remove(index); }, "Sorry, cannot find %1"},
+      {"fifo",
+       [](const QString& index) {
+         QFile::remove(index);
+         ASSERT_EQ(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
+       },
+       "Sorry, %1 is not a regular file"},
+      {"folder",
+       [](const QString& index) {
+         QFile::remove(index);
+         ASSERT_TRUE(QDir().mkdir(index));
+       },
+       "Sorry, %1 is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
+    ASSERT_TRUE(publish(host, options(name)));
+    const QString index = folder(name) + QStringLiteral("/index.html");
+    c.make(index);
+    responder.messages.clear();
+    openHtmlCalendar(name);
+    EXPECT_EQ(responder.log(), QStringList{"Open Web Calendar|" + QString::fromLatin1(c.says).arg(index)});
+    EXPECT_TRUE(opener.argument().isEmpty());
+  }
 }
 
 TEST_F(HtmlCalendarTest, PagePicturesDrawnOnSeveralThreadsAreThoseOfOneThread) {

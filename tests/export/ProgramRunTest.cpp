@@ -8,7 +8,9 @@
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include "../pictures/PictureFiles.h"
 #include "ExportFixture.h"
 #include "document/CalendarFile.h"
 #include "document/NewCalendar.h"
@@ -131,6 +133,47 @@ TEST_F(ExportTest, AnUnattendedRunNeverWaitsOnAFifoAndSaysWhatIsNotARegularFile)
     EXPECT_EQ(refused.exitCode, 1) << refused.log.toStdString();
     EXPECT_TRUE(refused.log.contains(c.entry + QStringLiteral("\r\n"))) << refused.log.toStdString();
     EXPECT_FALSE(refused.log.contains(QLatin1String("NOT FOUND"))) << refused.log.toStdString();
+  }
+}
+
+TEST_F(ExportTest, EveryPictureOrLogoRefusedEndsAnUnattendedRunWithAFailureAndAMissingOneDoesNot) {
+  const QString huge = dir + QStringLiteral("/huge.png"), fifo = dir + QStringLiteral("/logo-fifo.png");
+  const QString device = dir + QStringLiteral("/logo-device.png"), good = dir + QStringLiteral("/good.png");
+  writeBytes(huge, pngHeaderOnly(100000, 100000));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+  ASSERT_TRUE(sample(40, 20).save(good));
+  // Whole headers and end, garbled data: only the decode that draws it tells.
+  QImage photo(400, 300, QImage::Format_RGB32);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) photo.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
+  const QString damaged = write(dir, QStringLiteral("damaged.jpg"), damagedJpeg(photo));
+  struct Case {
+    const char* name;
+    QString picture, logo;
+    int status;
+    QString logged;  // what the log says of it
+  } cases[] = {
+      {"picture too large", huge, good, 1, QStringLiteral("too large to be supported")},
+      {"picture damaged", damaged, good, 1, QStringLiteral("cut short")},
+      {"logo a FIFO", good, fifo, 1, fifo + QStringLiteral(" is not a regular file.")},
+      {"logo a device", good, device, 1, device + QStringLiteral(" is not a regular file.")},
+      {"picture missing", dir + QStringLiteral("/gone.png"), good, 0, QStringLiteral("could not be found")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString cld = dir + QStringLiteral("/refused.cld");
+    int type = 1;
+    OpenTemplate(type, false);
+    doc().Picture[1] = c.picture;
+    doc().LogoPicture[1] = c.logo;
+    doc().FilePath = cld;
+    ASSERT_TRUE(SaveAll());
+    const QString target = dir + QStringLiteral("/refused.pdf");
+    ProgramRun run = runProgram(cld + u',' + target + QStringLiteral(",,qo"), freshFolder(QStringLiteral("refused")));
+    EXPECT_EQ(run.exitCode, c.status) << run.log.toStdString();
+    EXPECT_TRUE(run.log.contains(c.logged)) << run.log.toStdString();
+    EXPECT_EQ(pdfField(pdfinfo(target), QStringLiteral("Pages")), QStringLiteral("13"));
   }
 }
 

@@ -128,8 +128,9 @@ TEST_F(LanguageTest, AFailedWriteIsReported) {
   EXPECT_FALSE(saveLanguage(1, russian()));
   ASSERT_EQ(box.messages.size(), 1);
   EXPECT_EQ(box.messages[0].title, "Write Failure (SetPrivINI)");
-  EXPECT_EQ(box.messages[0].text,
-            "Could not write to \r\n" + iniPath() + "\r\n\r\nCheck permissions and ReadOnly status");
+  EXPECT_EQ(box.messages[0].text, "Could not write to \r\n" + iniPath() +
+                                     "\r\n\r\nThe file cannot be read (not a regular file, or too large)."
+                                     "\r\n\r\nCheck permissions and ReadOnly status");
 }
 
 TEST_F(LanguageTest, HandWrittenCp1251FileReadsIntoUnicode) {

@@ -13,6 +13,13 @@ namespace {
 
 // The walk written out: "r" for a row's start, the column and day of month
 // for each day, "." after a row.
+// GCC 12 optimising warns (-Wrestrict) of an overlapping copy inside
+// std::string's "r" + std::string, inlined here: a known false alarm of that
+// compiler, where the two strings cannot overlap.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string walked(const WeekRows& weeks) {
   std::string out;
   weeks.walk([&](int r, VbDate start) { out += "r" + std::to_string(r) + ":" + std::to_string(vbDay(start)) + " "; },
@@ -20,6 +27,9 @@ std::string walked(const WeekRows& weeks) {
              [&](int, VbDate) { out += ". "; });
   return out;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(WeekRows, StopsAtTheLastDay) {
   const VbDate first = dateSerial(2027, 12, 20);

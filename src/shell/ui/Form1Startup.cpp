@@ -324,6 +324,9 @@ bool Form1::formUnload() {
 void Form1::closeEvent(QCloseEvent* event) {
   if (endedAtStartUp() || formUnload()) {
     event->accept();
+    // The program ends with its main window (File > Exit or its close box):
+    // a window still open, the help window shown or minimised, closes with it.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return;
   }
   event->ignore();
