@@ -34,6 +34,22 @@ window() {
   return 1
 }
 
+# Waits up to 60 s for the main window; prints its id. The start-up window
+# has the same name but is smaller, and on a slow start (a sanitizer's build)
+# is still shown when the search begins.
+main_window() {
+  i=0
+  while [ $i -lt 300 ]; do
+    for id in $(xdotool search --onlyvisible --name '^Daywright$' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+      [ "${WIDTH:-0}" -ge 600 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.2
+    i=$((i + 1))
+  done
+  return 1
+}
+
 # Whether the window is still shown.
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; }
 
@@ -67,7 +83,7 @@ for how in exit-help-shown exit-help-minimised close-help-minimised; do
   printf '[Preferences]\r\nUseWizard=False\r\n[Settings]\r\nRun Once=True\r\n' >"$home/config/Daywright/Daywright.ini"
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$program" >"$work/$how.log" 2>&1 &
   app=$!
-  if ! main=$(window '^Daywright$'); then
+  if ! main=$(main_window); then
     echo "$how: the main window did not come"; fail=1; kill "$app"; continue
   fi
   if ! until_window '^Daywright Help$' "" alt+h c || ! help=$(window '^Daywright Help$'); then
@@ -83,10 +99,12 @@ for how in exit-help-shown exit-help-minimised close-help-minimised; do
   if [ -z "$closed" ]; then
     echo "$how: the main window did not close"; fail=1; kill "$app"; continue
   fi
+  # A program that goes on running does so for good; a minute leaves room for
+  # a sanitizer's leak check at the end of the process.
   i=0
-  while kill -0 "$app" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
+  while kill -0 "$app" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.2; i=$((i + 1)); done
   if kill -0 "$app" 2>/dev/null; then
-    echo "$how: the program still runs 10 s after its main window closed"
+    echo "$how: the program still runs 60 s after its main window closed"
     fail=1
     kill "$app"
     wait "$app"
