@@ -583,6 +583,9 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   auto step = [&](const QString& text) {
     return s.lineStep == DayCellStyle::LineStep::Font ? target.TextHeight(text) : target.textLineHeight(text);
   };
+  // The room a text of the cell leaves to the cell's edges (and to the next
+  // cell's texts): a blank of the current font.
+  auto edgeGap = [&] { return target.TextWidth(QStringLiteral(" ")) / 2; };
   auto moon = [&] {
     if (s.number == Number::RightEdge) target.CurrentX = numX - target.TextWidth(QStringLiteral("0"));
     if (!s.moon) return;
@@ -623,7 +626,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     auto belowNumber = [&](const QString& mark) { return inkFoot + markGap - target.textExtent(mark).inkTop; };
     target.CurrentY = base + numberLine;
     if (easter) {
-      const QString e = fittedLabel(target, getEasterName(d.LanguageLCID[0], false), colW);
+      const QString e = fittedLabel(target, getEasterName(d.LanguageLCID[0], false), colW - edgeGap());
       target.CurrentY = under ? base + numberLine + drop : belowNumber(e);
       target.CurrentX = left + (colW - getTextWidthAPI(target, e)) / 2;
       APIPrint(target, e, true);
@@ -690,11 +693,19 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // down to above the cell's foot, or in open rows to above the ink of the
   // next row's number; clear of them by a gap of 0.15 of the label font
   // where the lines stand in the room so, else 0.05.
+  // In open rows the moon symbol of the day under this one stands higher than
+  // its number's ink.
+  double nextRowInk = numberTop + rowH + drop + numberInk.inkTop;
+  if (s.openRows && s.moon && day + 7 <= daysInMonth(month, year)) {
+    setDayFont(target, dateSerial(year, month, day + 7));
+    if (const std::optional<double> moonTop = moonInkTop(target, month, day + 7))
+      nextRowInk = std::min(nextRowInk, numberTop + rowH + (inlineMarks && s.moonAfterMarks ? 0 : drop) + *moonTop);
+  }
   SetElementFont(target, kFontDayLabel);
   const double wideGap = 0.15 * target.fontTwips(), narrowGap = 0.05 * target.fontTwips();
   double gap = wideGap;
   auto roomTop = [&] { return inkFoot + gap; };
-  auto roomBottom = [&] { return (s.openRows ? numberTop + rowH + drop + numberInk.inkTop : cellBottom) - gap; };
+  auto roomBottom = [&] { return (s.openRows ? nextRowInk : cellBottom) - gap; };
   auto standsIn = [&](double lineTop, const DrawTarget::TextExtent& e) { return lineTop + e.inkBottom <= roomBottom(); };
 
   // One line as it is drawn.
@@ -712,15 +723,16 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     target.Font.Size *= scale;
     target.Font.Charset = d.LanguageCharSet[slot];
   };
-  // The width a line may take in the current font.
+  // The width a line may take in the current font, clear of the cell's far
+  // edge by edgeGap.
   auto widthFor = [&](bool isUser) {
     const QString& lead = isUser ? s.userLead : QString();
     switch (s.align) {
-      case Align::Indent: return colW - getTextWidthAPI(target, lead) - target.TextWidth(W);
-      case Align::Right: return colW - target.TextWidth(isUser ? s.userGap : s.labelGap);
+      case Align::Indent: return colW - getTextWidthAPI(target, lead) - target.TextWidth(W) - edgeGap();
+      case Align::Right: return colW - target.TextWidth(isUser ? s.userGap : s.labelGap) - edgeGap();
       case Align::Centre: break;
     }
-    return colW - 2 * getTextWidthAPI(target, lead);
+    return colW - 2 * getTextWidthAPI(target, lead) - edgeGap();
   };
   // The lines at scale times the label font, of the first `kept` built-in
   // pieces and the first `ownKept` user lines, in the order they are drawn;
