@@ -691,10 +691,9 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
 
   // The room of the labels: from under the ink of the number and its marks
   // down to above the cell's foot, or in open rows to above the ink of the
-  // next row's number; clear of them by a gap of 0.15 of the label font
-  // where the lines stand in the room so, else 0.05.
-  // In open rows the moon symbol of the day under this one stands higher than
-  // its number's ink.
+  // next row's number and its moon symbol (which stands higher); clear of
+  // them by a gap of 0.3 of the label font where the lines stand in the room
+  // so, else 0.15, else 0.05.
   double nextRowInk = numberTop + rowH + drop + numberInk.inkTop;
   if (s.openRows && s.moon && day + 7 <= daysInMonth(month, year)) {
     setDayFont(target, dateSerial(year, month, day + 7));
@@ -702,8 +701,9 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       nextRowInk = std::min(nextRowInk, numberTop + rowH + (inlineMarks && s.moonAfterMarks ? 0 : drop) + *moonTop);
   }
   SetElementFont(target, kFontDayLabel);
-  const double wideGap = 0.15 * target.fontTwips(), narrowGap = 0.05 * target.fontTwips();
-  double gap = wideGap;
+  const double roomyGap = 0.3 * target.fontTwips(), wideGap = 0.15 * target.fontTwips();
+  const double narrowGap = 0.05 * target.fontTwips();
+  double gap = roomyGap;
   auto roomTop = [&] { return inkFoot + gap; };
   auto roomBottom = [&] { return (s.openRows ? nextRowInk : cellBottom) - gap; };
   auto standsIn = [&](double lineTop, const DrawTarget::TextExtent& e) { return lineTop + e.inkBottom <= roomBottom(); };
@@ -807,7 +807,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   };
 
   // Where the lines do not stand in the room at the label font's size (with
-  // the wider gap, else the narrower), they are set smaller, down to
+  // the widest gap, else a narrower), they are set smaller, down to
   // kSmallest of it; only where they still do not, built-in pieces are left
   // out whole, the last first, and then the user's lines, the last first: the
   // user's own label is the last to go.
@@ -816,7 +816,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   for (std::size_t kept = builtIn.size() + 1; kept-- > 0 && !lines;)
     for (int k = 0; k <= 6 && !lines; ++k) {
       scale = 1 - 0.05 * k;
-      for (const double g : {wideGap, narrowGap}) {
+      for (const double g : {roomyGap, wideGap, narrowGap}) {
         gap = g;
         if ((lines = layout(scale, kept, own.size()))) break;
       }
