@@ -807,20 +807,24 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   };
 
   // Where the lines do not stand in the room at the label font's size (with
-  // the widest gap, else a narrower), they are set smaller, down to
-  // kSmallest of it; only where they still do not, built-in pieces are left
-  // out whole, the last first, and then the user's lines, the last first: the
-  // user's own label is the last to go.
+  // the widest gap, else the wide one), they are set smaller, down to
+  // kSmallest of it, and only then stand with the narrow gap (letters that
+  // near the number's run into it on a screen's pixels), again from the
+  // label font's size down; only where they still do not, built-in pieces are
+  // left out whole, the last first, and then the user's lines, the last
+  // first: the user's own label is the last to go.
   double scale = 1;
   std::optional<std::vector<LabelLine>> lines;
+  const std::vector<double> gapsInTurn[] = {{roomyGap, wideGap}, {narrowGap}};
   for (std::size_t kept = builtIn.size() + 1; kept-- > 0 && !lines;)
-    for (int k = 0; k <= 6 && !lines; ++k) {
-      scale = 1 - 0.05 * k;
-      for (const double g : {roomyGap, wideGap, narrowGap}) {
-        gap = g;
-        if ((lines = layout(scale, kept, own.size()))) break;
+    for (const auto& gaps : gapsInTurn)
+      for (int k = 0; k <= 6 && !lines; ++k) {
+        scale = 1 - 0.05 * k;
+        for (const double g : gaps) {
+          gap = g;
+          if ((lines = layout(scale, kept, own.size()))) break;
+        }
       }
-    }
   for (qsizetype ownKept = own.size() - 1; ownKept > 0 && !lines; --ownKept) lines = layout(scale, 0, ownKept);
   double y = 0;
   if (lines && !lines->empty()) {
