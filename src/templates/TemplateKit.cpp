@@ -244,20 +244,51 @@ double drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& 
   return leftEdge;
 }
 
+namespace {
+
+// What stands between the set-label parts on a row.
+const QString kRowLabelSeparator = QStringLiteral(". ");
+
+// The parts of a label, each with what follows it on the row, as many as
+// stand whole in width, then the next shortened where at least four of its
+// letters stand (fittedLabel) and a blank after its "…" for the text that
+// follows on the line.
+QString fittedParts(DrawTarget& target, const QStringList& parts, double width) {
+  QString shown;
+  for (const QString& part : parts) {
+    if (getTextWidthAPI(target, shown + part) <= width) {
+      shown += part;
+      continue;
+    }
+    const QString cut = fittedLabel(target, part, width - getTextWidthAPI(target, shown));
+    if (!cut.isEmpty()) shown += cut + u' ';
+    break;
+  }
+  return shown;
+}
+
+}  // namespace
+
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style) {
   const Document& d = doc();
   const QString& user = d.DayLabel(yearOffset, month, day);
   const bool hidden = hidesSetLabels(user) || !style.setLabels;
   const double left = target.CurrentX;
   SetElementFont(target, kFontDayLabel);
-  // The set labels of each language, and the user's label.
-  QStringList sets;
+  // The set labels of each language, in parts, and the user's label.
+  std::vector<QStringList> setParts;
   for (int slot = 0; slot < (style.secondLanguage ? 2 : 1); ++slot) {
     const QString& label = SetLabel(slot, month, day);
-    sets.push_back(label.isEmpty() || hidden
-                       ? QString()
-                       : QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd);
+    QStringList parts;
+    if (!label.isEmpty() && !hidden) {
+      parts = label.split(kLabelSeparator);
+      for (qsizetype i = 0; i + 1 < parts.size(); ++i) parts[i] += kRowLabelSeparator;
+      parts.last() += style.setLabelEnd;
+    }
+    setParts.push_back(parts);
   }
+  QStringList sets;
+  for (const QStringList& parts : setParts) sets.push_back(parts.join(QString()));
   QString own = user.isEmpty() ? QString()
                                : shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd;
   // Fitted into the box: the user's label first, then the set labels in the
@@ -273,9 +304,9 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
     };
     own = fittedLabel(target, own, width);
     double room = below || own.isEmpty() ? width : width - getTextWidthAPI(target, own);
-    for (QString& set : sets) {
-      set = fittedLabel(target, set, room);
-      room -= getTextWidthAPI(target, set);
+    for (qsizetype slot = 0; slot < sets.size(); ++slot) {
+      sets[slot] = fittedParts(target, setParts[std::size_t(slot)], room);
+      room -= getTextWidthAPI(target, sets[slot]);
     }
     const bool anySet = std::any_of(sets.begin(), sets.end(), [](const QString& t) { return !t.isEmpty(); });
     if (below && anySet && !own.isEmpty() && !fits(own, setsTop + target.TextHeight(QStringLiteral("Wy")))) {
@@ -480,8 +511,11 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   target.CurrentX = labelsX;
   RowLabelStyle labels = r.labelStyle;
   if (otherYear) labels.setLabels = false;
-  if (!labels.box.isEmpty() && target.CurrentY == top && marksLeft < r.marksRight)
-    labels.box.setRight(std::min(labels.box.right(), marksLeft));
+  // The labels on the marks' line end a blank of the marks' font before them.
+  if (!labels.box.isEmpty() && target.CurrentY == top && marksLeft < r.marksRight) {
+    setDayFont(target, date);
+    labels.box.setRight(std::min(labels.box.right(), marksLeft - target.TextWidth(QStringLiteral(" "))));
+  }
   drawRowLabels(target, yearOffset, month, day, labels);
   if (r.marksLast) {
     setDayFont(target, date);

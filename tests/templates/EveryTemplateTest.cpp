@@ -264,8 +264,28 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
     if (!r.clip.isEmpty() && !r.clip.adjusted(-1, -1, 1, 1).contains(ink))
       faults << QString("\"%1\" is cut by its clip").arg(r.text);
   }
+  // On a row the parts of the set labels follow one another after ". ": a
+  // shortened text is a stub too where fewer than four letters follow the
+  // whole built-in parts it starts with.
+  std::set<QString> builtInParts;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      for (int slot = 0; slot < 2; ++slot)
+        for (const QString& part : SetLabel(slot, month, day).split(QStringLiteral(" / ")))
+          if (!part.trimmed().isEmpty()) builtInParts.insert(part.trimmed());
+  auto rowStub = [&](QString text) {
+    text = text.trimmed();
+    if (!text.endsWith(QChar(0x2026))) return false;
+    for (qsizetype at = text.indexOf(QStringLiteral(". ")); at > 0; at = text.indexOf(QStringLiteral(". "))) {
+      if (!builtInParts.count(text.left(at))) break;
+      text = text.mid(at + 2);
+    }
+    int letters = 0;
+    for (QChar c : text) letters += c.isLetterOrNumber();
+    return letters < 4;
+  };
   for (const DrawRecord& r : texts)
-    if (isStub(r.text)) faults << QString("\"%1\" is a stub").arg(r.text);
+    if (isStub(r.text) || rowStub(r.text)) faults << QString("\"%1\" is a stub").arg(r.text);
   // Glyph boxes of neighbouring texts may touch by their side bearings.
   constexpr double kTouch = 8;
   for (int i = 0; i < texts.size(); ++i) {
@@ -298,6 +318,16 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
       const bool across = std::min(r.y1, r.y2) < ink.bottom() - kTouch && std::max(r.y1, r.y2) > ink.top() + kTouch;
       if (across && r.x1 + half > ink.left() - clear && r.x1 - half < ink.right() + clear)
         faults << QString("\"%1\" touches a rule").arg(l.text);
+    }
+  }
+  // Two labels on one line stand apart by more than a fifth of their font.
+  for (int i = 0; i < labels.size(); ++i) {
+    for (int j = i + 1; j < labels.size(); ++j) {
+      const QRectF a = inkOf(labels[i]), b = inkOf(labels[j]);
+      const bool oneLine = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > kTouch;
+      const double apart = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+      if (oneLine && apart > -kTouch && apart < 0.2 * std::min(labels[i].fontTwips, labels[j].fontTwips))
+        faults << QString("\"%1\" and \"%2\" run together").arg(labels[i].text, labels[j].text);
     }
   }
   for (const QString& label : ownLabels)
