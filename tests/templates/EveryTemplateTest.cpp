@@ -356,6 +356,30 @@ void expectLabelsFit(int type, const NewCalendarCase& c) {
       if (shown) at->second.push_back(l.text);
     }
   }
+  // With every set, every page of the type is looked at.
+  if (c.everySet) {
+    std::vector<TypePage> every;
+    switch (calendarTypeInfo(type).pages) {
+      case PageModel::Months:
+        for (int m = 1; m <= 12; ++m) every.push_back({m, 1});
+        break;
+      case PageModel::TwoMonths:
+        for (int m = 1; m <= 12; m += 2) every.push_back({m, 1});
+        break;
+      case PageModel::YearPage: every.push_back({1, 1}); break;
+      case PageModel::December: every.push_back({12, 1}); break;
+      case PageModel::Weeks:
+      case PageModel::TwoWeeks: {
+        const int step = calendarTypeInfo(type).pages == PageModel::TwoWeeks ? 2 : 1;
+        for (int w = 1; w <= lastWeekPage(2027, !menus().mnuAmerican.checked); w += step) every.push_back({1, w});
+        break;
+      }
+    }
+    for (const TypePage& p : every)
+      if (std::none_of(pages.begin(), pages.end(),
+                       [&](const auto& e) { return e.first.page == p.page && e.first.week == p.week; }))
+        pages.push_back({p, {}});
+  }
   for (const auto& [p, labels] : pages) {
     const QStringList faults = pageFaults(drawTypePage(p), labels, userLabelLimit(type));
     EXPECT_TRUE(faults.isEmpty()) << "page " << p.page << " week " << p.week << ":\n  "
