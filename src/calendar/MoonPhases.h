@@ -5,6 +5,7 @@
 // phase on its civil date in the computer's local time zone.
 #include <QDate>
 #include <cstdint>
+#include <optional>
 
 #include "base/VbDate.h"
 
@@ -48,5 +49,9 @@ class DrawTarget;
 // "0" in that font. Without the symbol font the phase is drawn as a picture
 // half a text line high.
 double DoMoons(DrawTarget& target, int month, int day);
+// Where the ink of the day's moon symbol starts below the line top DoMoons
+// would draw it at, in the target's current (the day's) font, which it leaves
+// as it is; none when the symbols are off or the day has no phase.
+std::optional<double> moonInkTop(DrawTarget& target, int month, int day);
 
 }  // namespace dw

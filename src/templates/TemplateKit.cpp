@@ -244,20 +244,51 @@ double drawFeastMarksAtRight(DrawTarget& target, VbDate date, const MonthMarks& 
   return leftEdge;
 }
 
+namespace {
+
+// What stands between the set-label parts on a row.
+const QString kRowLabelSeparator = QStringLiteral(". ");
+
+// The parts of a label, each with what follows it on the row, as many as
+// stand whole in width, then the next shortened where at least four of its
+// letters stand (fittedLabel) and a blank after its "…" for the text that
+// follows on the line.
+QString fittedParts(DrawTarget& target, const QStringList& parts, double width) {
+  QString shown;
+  for (const QString& part : parts) {
+    if (getTextWidthAPI(target, shown + part) <= width) {
+      shown += part;
+      continue;
+    }
+    const QString cut = fittedLabel(target, part, width - getTextWidthAPI(target, shown));
+    if (!cut.isEmpty()) shown += cut + u' ';
+    break;
+  }
+  return shown;
+}
+
+}  // namespace
+
 void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const RowLabelStyle& style) {
   const Document& d = doc();
   const QString& user = d.DayLabel(yearOffset, month, day);
   const bool hidden = hidesSetLabels(user) || !style.setLabels;
   const double left = target.CurrentX;
   SetElementFont(target, kFontDayLabel);
-  // The set labels of each language, and the user's label.
-  QStringList sets;
+  // The set labels of each language, in parts, and the user's label.
+  std::vector<QStringList> setParts;
   for (int slot = 0; slot < (style.secondLanguage ? 2 : 1); ++slot) {
     const QString& label = SetLabel(slot, month, day);
-    sets.push_back(label.isEmpty() || hidden
-                       ? QString()
-                       : QString(label).replace(kLabelSeparator, QStringLiteral(". ")) + style.setLabelEnd);
+    QStringList parts;
+    if (!label.isEmpty() && !hidden) {
+      parts = label.split(kLabelSeparator);
+      for (qsizetype i = 0; i + 1 < parts.size(); ++i) parts[i] += kRowLabelSeparator;
+      parts.last() += style.setLabelEnd;
+    }
+    setParts.push_back(parts);
   }
+  QStringList sets;
+  for (const QStringList& parts : setParts) sets.push_back(parts.join(QString()));
   QString own = user.isEmpty() ? QString()
                                : shownUserLabelLine(user, style.userLimit, style.userLineBreak, true) + style.userEnd;
   // Fitted into the box: the user's label first, then the set labels in the
@@ -273,9 +304,9 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
     };
     own = fittedLabel(target, own, width);
     double room = below || own.isEmpty() ? width : width - getTextWidthAPI(target, own);
-    for (QString& set : sets) {
-      set = fittedLabel(target, set, room);
-      room -= getTextWidthAPI(target, set);
+    for (qsizetype slot = 0; slot < sets.size(); ++slot) {
+      sets[slot] = fittedParts(target, setParts[std::size_t(slot)], room);
+      room -= getTextWidthAPI(target, sets[slot]);
     }
     const bool anySet = std::any_of(sets.begin(), sets.end(), [](const QString& t) { return !t.isEmpty(); });
     if (below && anySet && !own.isEmpty() && !fits(own, setsTop + target.TextHeight(QStringLiteral("Wy")))) {
@@ -480,8 +511,11 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   target.CurrentX = labelsX;
   RowLabelStyle labels = r.labelStyle;
   if (otherYear) labels.setLabels = false;
-  if (!labels.box.isEmpty() && target.CurrentY == top && marksLeft < r.marksRight)
-    labels.box.setRight(std::min(labels.box.right(), marksLeft));
+  // The labels on the marks' line end a blank of the marks' font before them.
+  if (!labels.box.isEmpty() && target.CurrentY == top && marksLeft < r.marksRight) {
+    setDayFont(target, date);
+    labels.box.setRight(std::min(labels.box.right(), marksLeft - target.TextWidth(QStringLiteral(" "))));
+  }
   drawRowLabels(target, yearOffset, month, day, labels);
   if (r.marksLast) {
     setDayFont(target, date);
@@ -583,6 +617,9 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   auto step = [&](const QString& text) {
     return s.lineStep == DayCellStyle::LineStep::Font ? target.TextHeight(text) : target.textLineHeight(text);
   };
+  // The room a text of the cell leaves to the cell's edges (and to the next
+  // cell's texts): a blank of the current font.
+  auto edgeGap = [&] { return target.TextWidth(QStringLiteral(" ")) / 2; };
   auto moon = [&] {
     if (s.number == Number::RightEdge) target.CurrentX = numX - target.TextWidth(QStringLiteral("0"));
     if (!s.moon) return;
@@ -623,7 +660,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     auto belowNumber = [&](const QString& mark) { return inkFoot + markGap - target.textExtent(mark).inkTop; };
     target.CurrentY = base + numberLine;
     if (easter) {
-      const QString e = fittedLabel(target, getEasterName(d.LanguageLCID[0], false), colW);
+      const QString e = fittedLabel(target, getEasterName(d.LanguageLCID[0], false), colW - edgeGap());
       target.CurrentY = under ? base + numberLine + drop : belowNumber(e);
       target.CurrentX = left + (colW - getTextWidthAPI(target, e)) / 2;
       APIPrint(target, e, true);
@@ -688,13 +725,21 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
 
   // The room of the labels: from under the ink of the number and its marks
   // down to above the cell's foot, or in open rows to above the ink of the
-  // next row's number; clear of them by a gap of 0.15 of the label font
-  // where the lines stand in the room so, else 0.05.
+  // next row's number and its moon symbol (which stands higher); clear of
+  // them by a gap of 0.3 of the label font where the lines stand in the room
+  // so, else 0.15, else 0.05.
+  double nextRowInk = numberTop + rowH + drop + numberInk.inkTop;
+  if (s.openRows && s.moon && day + 7 <= daysInMonth(month, year)) {
+    setDayFont(target, dateSerial(year, month, day + 7));
+    if (const std::optional<double> moonTop = moonInkTop(target, month, day + 7))
+      nextRowInk = std::min(nextRowInk, numberTop + rowH + (inlineMarks && s.moonAfterMarks ? 0 : drop) + *moonTop);
+  }
   SetElementFont(target, kFontDayLabel);
-  const double wideGap = 0.15 * target.fontTwips(), narrowGap = 0.05 * target.fontTwips();
-  double gap = wideGap;
+  const double roomyGap = 0.3 * target.fontTwips(), wideGap = 0.15 * target.fontTwips();
+  const double narrowGap = 0.05 * target.fontTwips();
+  double gap = roomyGap;
   auto roomTop = [&] { return inkFoot + gap; };
-  auto roomBottom = [&] { return (s.openRows ? numberTop + rowH + drop + numberInk.inkTop : cellBottom) - gap; };
+  auto roomBottom = [&] { return (s.openRows ? nextRowInk : cellBottom) - gap; };
   auto standsIn = [&](double lineTop, const DrawTarget::TextExtent& e) { return lineTop + e.inkBottom <= roomBottom(); };
 
   // One line as it is drawn.
@@ -712,15 +757,16 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     target.Font.Size *= scale;
     target.Font.Charset = d.LanguageCharSet[slot];
   };
-  // The width a line may take in the current font.
+  // The width a line may take in the current font, clear of the cell's far
+  // edge by edgeGap.
   auto widthFor = [&](bool isUser) {
     const QString& lead = isUser ? s.userLead : QString();
     switch (s.align) {
-      case Align::Indent: return colW - getTextWidthAPI(target, lead) - target.TextWidth(W);
-      case Align::Right: return colW - target.TextWidth(isUser ? s.userGap : s.labelGap);
+      case Align::Indent: return colW - getTextWidthAPI(target, lead) - target.TextWidth(W) - edgeGap();
+      case Align::Right: return colW - target.TextWidth(isUser ? s.userGap : s.labelGap) - edgeGap();
       case Align::Centre: break;
     }
-    return colW - 2 * getTextWidthAPI(target, lead);
+    return colW - 2 * getTextWidthAPI(target, lead) - edgeGap();
   };
   // The lines at scale times the label font, of the first `kept` built-in
   // pieces and the first `ownKept` user lines, in the order they are drawn;
@@ -795,20 +841,24 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   };
 
   // Where the lines do not stand in the room at the label font's size (with
-  // the wider gap, else the narrower), they are set smaller, down to
-  // kSmallest of it; only where they still do not, built-in pieces are left
-  // out whole, the last first, and then the user's lines, the last first: the
-  // user's own label is the last to go.
+  // the widest gap, else the wide one), they are set smaller, down to
+  // kSmallest of it, and only then stand with the narrow gap (letters that
+  // near the number's run into it on a screen's pixels), again from the
+  // label font's size down; only where they still do not, built-in pieces are
+  // left out whole, the last first, and then the user's lines, the last
+  // first: the user's own label is the last to go.
   double scale = 1;
   std::optional<std::vector<LabelLine>> lines;
+  const std::vector<double> gapsInTurn[] = {{roomyGap, wideGap}, {narrowGap}};
   for (std::size_t kept = builtIn.size() + 1; kept-- > 0 && !lines;)
-    for (int k = 0; k <= 6 && !lines; ++k) {
-      scale = 1 - 0.05 * k;
-      for (const double g : {wideGap, narrowGap}) {
-        gap = g;
-        if ((lines = layout(scale, kept, own.size()))) break;
+    for (const auto& gaps : gapsInTurn)
+      for (int k = 0; k <= 6 && !lines; ++k) {
+        scale = 1 - 0.05 * k;
+        for (const double g : gaps) {
+          gap = g;
+          if ((lines = layout(scale, kept, own.size()))) break;
+        }
       }
-    }
   for (qsizetype ownKept = own.size() - 1; ownKept > 0 && !lines; --ownKept) lines = layout(scale, 0, ownKept);
   double y = 0;
   if (lines && !lines->empty()) {

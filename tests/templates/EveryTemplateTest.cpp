@@ -15,6 +15,8 @@
 #include "ScopedDocumentHost.h"
 #include "TemplateFixture.h"
 #include "base/DateRules.h"
+#include "calendar/MoonPhasePic.h"
+#include "calendar/MoonPhases.h"
 #include "document/CalendarTypes.h"
 #include "document/DocumentHost.h"
 #include "document/NewCalendar.h"
@@ -133,13 +135,21 @@ const OwnLabel kBusyDayLabels[] = {{10, 31, "Party"}, {3, 29, "Egg hunt"}, {5, 3
 // On Easter Sunday, where the Easter mark stands on the day's first line.
 const OwnLabel kEasterLabel{3, 28, "Ostersonntag bei Oma und Opa mit der ganzen Familie"};
 
+// With every set: on the day above a moon symbol in the month calendar's
+// open rows, and on days of four and five built-in parts.
+const OwnLabel kEverySetLabels[] = {{9, 8, "Gran's birthday"}, {3, 1, "Leeks"}, {3, 28, "Egg hunt"},
+                                    {10, 11, "Oma 90"}, {12, 24, "Carols"}};
+
 // How a new calendar is set up beyond the type's own: the day-label font
 // times labelScale; with marks, the Easter and Pesach marks on and a long
 // label on Easter Sunday; with busy, the promotion line, ISO week numbers and
-// the Jewish set on and short labels on days of several built-in parts.
+// the Jewish set on and short labels on days of several built-in parts; with
+// everySet, busy and besides the shortened Christian, Orthodox, Islamic and
+// daylight-saving sets and the moon phases, a second language (German) and
+// the labels above.
 struct NewCalendarCase {
   double labelScale = 1;
-  bool marks = false, busy = false;
+  bool marks = false, busy = false, everySet = false;
 };
 
 // A new calendar of 2027 of the type as the user gets it (its own fonts,
@@ -166,11 +176,21 @@ void setUpNewCalendar(int type, const NewCalendarCase& c) {
   for (const OwnLabel& l : kOwnLabels) doc().DayLabel(0, l.month, l.day) = l.text;
   mn.mnuEasterMark.checked = mn.mnuPesachMark.checked = marks;
   if (marks) doc().DayLabel(0, kEasterLabel.month, kEasterLabel.day) = kEasterLabel.text;
-  if (c.busy) {
+  if (c.busy || c.everySet) {
     mn.mnuPromotionInclude.checked = true;
     mn.mnuDLWeekNos[0].checked = true;
     mn.mnuDLJewish.checked = true;
     for (const OwnLabel& l : kBusyDayLabels) doc().DayLabel(0, l.month, l.day) = l.text;
+  }
+  if (c.everySet) {
+    mn.mnuDLChristian[0].checked = false;
+    mn.mnuDLChristian[1].checked = true;
+    mn.mnuDLOrthodox.checked = mn.mnuDLIslamic.checked = mn.mnuDLMoon.checked = true;
+    mn.mnuDLdaylightsaving[0].checked = true;
+    mn.mnuLanguageBilingual.checked = true;
+    doc().LanguageLCID[1] = 1031;
+    doc().LanguageCharSet[1] = 0;
+    for (const OwnLabel& l : kEverySetLabels) doc().DayLabel(0, l.month, l.day) = l.text;
   }
   // The obstetric planner's forty weeks end with the year.
   doc().EDD = dateSerial(2027, 12, 31);
@@ -237,8 +257,28 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
     if (!r.clip.isEmpty() && !r.clip.adjusted(-1, -1, 1, 1).contains(ink))
       faults << QString("\"%1\" is cut by its clip").arg(r.text);
   }
+  // On a row the parts of the set labels follow one another after ". ": a
+  // shortened text is a stub too where fewer than four letters follow the
+  // whole built-in parts it starts with.
+  std::set<QString> builtInParts;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      for (int slot = 0; slot < 2; ++slot)
+        for (const QString& part : SetLabel(slot, month, day).split(QStringLiteral(" / ")))
+          if (!part.trimmed().isEmpty()) builtInParts.insert(part.trimmed());
+  auto rowStub = [&](QString text) {
+    text = text.trimmed();
+    if (!text.endsWith(QChar(0x2026))) return false;
+    for (qsizetype at = text.indexOf(QStringLiteral(". ")); at > 0; at = text.indexOf(QStringLiteral(". "))) {
+      if (!builtInParts.count(text.left(at))) break;
+      text = text.mid(at + 2);
+    }
+    int letters = 0;
+    for (QChar c : text) letters += c.isLetterOrNumber();
+    return letters < 4;
+  };
   for (const DrawRecord& r : texts)
-    if (isStub(r.text)) faults << QString("\"%1\" is a stub").arg(r.text);
+    if (isStub(r.text) || rowStub(r.text)) faults << QString("\"%1\" is a stub").arg(r.text);
   // Glyph boxes of neighbouring texts may touch by their side bearings.
   constexpr double kTouch = 8;
   for (int i = 0; i < texts.size(); ++i) {
@@ -248,8 +288,48 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
         faults << QString("\"%1\" and \"%2\" overlap").arg(texts[i].text, texts[j].text);
     }
   }
-  if (rules)
-    for (const DrawRecord* r : textsCrossedByRules(t, kTouch)) faults << QString("\"%1\" is crossed by a rule").arg(r->text);
+  const QVector<const DrawRecord*> crossed = rules ? textsCrossedByRules(t, kTouch) : QVector<const DrawRecord*>();
+  for (const DrawRecord* r : crossed) faults << QString("\"%1\" is crossed by a rule").arg(r->text);
+  // The day labels (texts in the label font at its size or smaller with a
+  // letter or digit, not day numbers) keep clear of the moon symbols and, by a
+  // twentieth of their font, of a grid's rule beside their line (one through
+  // them is told above).
+  const ElementFontRecord& labelFont = doc().ElementFont[kFontDayLabel];
+  QVector<DrawRecord> labels;
+  for (const DrawRecord& r : texts)
+    if (r.angle == 0 && r.font.Name == labelFont.Name && r.font.Size <= labelFont.Size + 1e-6 && !isDayNumber(r) &&
+        std::any_of(r.text.begin(), r.text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+      labels.push_back(r);
+  for (const DrawRecord& r : t.records) {
+    if (r.type == DrawRecord::Picture && r.text.startsWith(QStringLiteral("MoonPhasePic"))) {
+      const QRectF moon(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
+      for (const DrawRecord& l : labels)
+        if (inkOf(l).intersects(moon)) faults << QString("\"%1\" is under a moon symbol").arg(l.text);
+    }
+    if (r.type != DrawRecord::Line || r.x1 != r.x2) continue;
+    const double half = std::max(r.penTwips, 1.0) / 2;
+    for (const DrawRecord& l : labels) {
+      if (std::any_of(crossed.begin(), crossed.end(), [&](const DrawRecord* c) {
+            return c->text == l.text && c->x1 == l.x1 && c->y1 == l.y1;
+          }))
+        continue;
+      const QRectF ink = inkOf(l);
+      const double clear = 0.05 * l.fontTwips;
+      const bool across = std::min(r.y1, r.y2) < ink.bottom() - kTouch && std::max(r.y1, r.y2) > ink.top() + kTouch;
+      if (across && r.x1 + half > ink.left() - clear && r.x1 - half < ink.right() + clear)
+        faults << QString("\"%1\" touches a rule").arg(l.text);
+    }
+  }
+  // Two labels on one line stand apart by more than a fifth of their font.
+  for (int i = 0; i < labels.size(); ++i) {
+    for (int j = i + 1; j < labels.size(); ++j) {
+      const QRectF a = inkOf(labels[i]), b = inkOf(labels[j]);
+      const bool oneLine = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > kTouch;
+      const double apart = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+      if (oneLine && apart > -kTouch && apart < 0.2 * std::min(labels[i].fontTwips, labels[j].fontTwips))
+        faults << QString("\"%1\" and \"%2\" run together").arg(labels[i].text, labels[j].text);
+    }
+  }
   for (const QString& label : ownLabels)
     if (std::none_of(texts.begin(), texts.end(), [&](const DrawRecord& r) {
           return showsLabel(r.text, limit > 0 ? label.left(limit) : label);
@@ -265,7 +345,8 @@ void expectLabelsFit(int type, const NewCalendarCase& c) {
   const bool shown = calendarTypeInfo(type).userLabels != UserLabelForm::None;
   std::vector<OwnLabel> own(std::begin(kOwnLabels), std::end(kOwnLabels));
   if (c.marks) own.push_back(kEasterLabel);
-  if (c.busy) own.insert(own.end(), std::begin(kBusyDayLabels), std::end(kBusyDayLabels));
+  if (c.busy || c.everySet) own.insert(own.end(), std::begin(kBusyDayLabels), std::end(kBusyDayLabels));
+  if (c.everySet) own.insert(own.end(), std::begin(kEverySetLabels), std::end(kEverySetLabels));
   std::vector<std::pair<TypePage, std::vector<QString>>> pages;
   for (const OwnLabel& l : own) {
     for (const TypePage& p : pagesShowing(type, l.month, l.day)) {
@@ -274,6 +355,30 @@ void expectLabelsFit(int type, const NewCalendarCase& c) {
       if (at == pages.end()) at = pages.insert(pages.end(), {p, {}});
       if (shown) at->second.push_back(l.text);
     }
+  }
+  // With every set, every page of the type is looked at.
+  if (c.everySet) {
+    std::vector<TypePage> every;
+    switch (calendarTypeInfo(type).pages) {
+      case PageModel::Months:
+        for (int m = 1; m <= 12; ++m) every.push_back({m, 1});
+        break;
+      case PageModel::TwoMonths:
+        for (int m = 1; m <= 12; m += 2) every.push_back({m, 1});
+        break;
+      case PageModel::YearPage: every.push_back({1, 1}); break;
+      case PageModel::December: every.push_back({12, 1}); break;
+      case PageModel::Weeks:
+      case PageModel::TwoWeeks: {
+        const int step = calendarTypeInfo(type).pages == PageModel::TwoWeeks ? 2 : 1;
+        for (int w = 1; w <= lastWeekPage(2027, !menus().mnuAmerican.checked); w += step) every.push_back({1, w});
+        break;
+      }
+    }
+    for (const TypePage& p : every)
+      if (std::none_of(pages.begin(), pages.end(),
+                       [&](const auto& e) { return e.first.page == p.page && e.first.week == p.week; }))
+        pages.push_back({p, {}});
   }
   for (const auto& [p, labels] : pages) {
     // Labels larger than their type's own may reach a rule of the cell below.
@@ -308,17 +413,35 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
             QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
                          "\"Anna 4…\" is crossed by a rule", "\"Allerheiligen\" is not shown"}));
+  // A rule through one label and a hair's breadth right of another, and a
+  // moon symbol on a third.
+  t.CurrentX = 1000, t.CurrentY = 7000;
+  APIPrint(t, "Epiphany", false);
+  t.Line(1200, 6900, 1200, 7400, 0);
+  t.CurrentX = 3000, t.CurrentY = 7000;
+  APIPrint(t, "Purim", false);
+  const double nearPurim = 3000 + t.textExtent("Purim").inkRight + 0.02 * t.fontTwips();
+  t.Line(nearPurim, 6900, nearPurim, 7400, 0);
+  t.CurrentX = 1000, t.CurrentY = 8000;
+  APIPrint(t, "Leeks", false);
+  t.PaintPicture(MoonPhasePic(kFullMoon), 1100, 7950, 100, 100, QStringLiteral("MoonPhasePic(%1)").arg(kFullMoon));
+  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
+            QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
+                         "\"Epiphany\" touches a rule", "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
+                         "\"Allerheiligen\" is not shown"}));
 }
 
 TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnother) {
-  const NewCalendarCase cases[] = {{1.0, false, false}, {1.2, false, false}, {1.0, true, false}, {1.0, false, true}};
+  const NewCalendarCase cases[] = {{1.0, false, false, false}, {1.2, false, false, false}, {1.0, true, false, false},
+                                   {1.0, false, true, false},  {1.0, false, false, true}};
   for (const auto& c : cases) {
     for (int type : everyType()) {
-      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3%4")
+      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3%4%5")
                        .arg(type)
                        .arg(c.labelScale)
                        .arg(c.marks ? ", Easter and Pesach marked" : "")
                        .arg(c.busy ? ", promotion, week numbers and days of several labels" : "")
+                       .arg(c.everySet ? ", every label set, moon phases and a second language" : "")
                        .toStdString());
       expectLabelsFit(type, c);
     }
