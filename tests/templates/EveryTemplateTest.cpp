@@ -427,7 +427,8 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   t.PaintPicture(MoonPhasePic(kFullMoon), 1100, 7950, 100, 100, QStringLiteral("MoonPhasePic(%1)").arg(kFullMoon));
   EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
             QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
-                         "\"Epiphany\" touches a rule", "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
+                         "\"Anna 4…\" is crossed by a rule", "\"Epiphany\" is crossed by a rule",
+                         "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
                          "\"Allerheiligen\" is not shown"}));
 }
 
