@@ -351,14 +351,9 @@ QImage PictureCache::imageLocked(Lock& lock, const PictureHolder& holder, QSize 
     lock.lock();
     if (img.isNull() || img.size() != jpegScaledSize(size, eighths)) {
       img = QImage();
-      e = entryOf(key);
-      if (e && e->unchecked) {
-        failed = cutShortFailure(source);
-      } else {
-        failed.message = QStringLiteral("The picture data is damaged: ") + error + u'\n' + source;
-        failed.title = QStringLiteral("Error opening ") + source;
-        failed.style = vbExclamation | vbOKOnly;
-      }
+      // Told, and counted as refused, once: by the thread that still finds
+      // the picture held (another decode may have failed it meanwhile).
+      if ((e = entryOf(key))) failed = e->unchecked ? cutShortFailure(source) : damagedPictureFailure(source, error);
     } else if ((e = entryOf(key))) {
       e->unchecked = false;
     }

@@ -266,6 +266,11 @@ PictureReadResult cutShortFailure(const QString& fileName) {
                  QStringLiteral("Error opening ") + fileName);
 }
 
+PictureReadResult damagedPictureFailure(const QString& fileName, const QString& why) {
+  return refused(QStringLiteral("The picture data is damaged: ") + why + u'\n' + fileName,
+                 QStringLiteral("Error opening ") + fileName);
+}
+
 PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, bool jpegUnchecked) {
   const QString openTitle = QStringLiteral("Error opening ") + fileName;
   // Only a regular file is opened; what else stands at the path is refused,
@@ -363,10 +368,9 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
     if (cutShort) return cutShortFailure(fileName);
     if (img.isNull()) img = reader.read();
     if (img.isNull()) {
-      const QString why = reader.error() == QImageReader::UnsupportedFormatError
-                              ? QStringLiteral("The file is not a picture that can be read.")
-                              : QStringLiteral("The picture data is damaged: ") + reader.errorString();
-      return refused(why + u'\n' + fileName, openTitle);
+      if (reader.error() != QImageReader::UnsupportedFormatError)
+        return damagedPictureFailure(fileName, reader.errorString());
+      return refused(QStringLiteral("The file is not a picture that can be read.\n") + fileName, openTitle);
     }
   }
   PictureReadResult r;

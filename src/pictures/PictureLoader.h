@@ -70,6 +70,10 @@ long long pngHeaderPixels(const QByteArray& head);
 // What readPictureFile tells of a file cut short, or of a JPEG whose data does
 // not decode.
 PictureReadResult cutShortFailure(const QString& fileName);
+// What is told of a picture whose data does not decode for the reason given
+// (also when the decode that draws a checked picture finds it). Like
+// cutShortFailure it counts as a file the run refused (filesRefused).
+PictureReadResult damagedPictureFailure(const QString& fileName, const QString& why);
 
 // Loads any picture file into the holder; on failure the holder is emptied
 // and one message is shown. nullopt: a ".tif" file without a TIFF header

@@ -28,11 +28,12 @@ struct Frame {
   YearPlannerPage page;
   QString titleText;
   double titleH = 0, capH = 0, promH = 0;
+  double pictureTop = 0;  // the picture's top: under the title and the extra text
   double availW() const { return page.W; }
   double availH() const { return page.PH - doc().Margin[1] - doc().Margin[3]; }
   // Types 10 and 22: the picture in the upper half under the title, the
   // calendar block in the lower half, both above the promotion.
-  double picTop() const { return rounded(doc().Margin[1] + 1.5 * titleH); }
+  double picTop() const { return rounded(pictureTop); }
   double halfH() const { return (page.PH - doc().Margin[3] - picTop() - promH) / 2; }
 };
 
@@ -49,6 +50,7 @@ struct Layout {
   int logoPlacement;     // the default place of the page's logo
   bool areaFirst;        // the calendar area is placed before the picture
   bool blankAfterTitle;  // one more title line after the title
+  double pictureGap;     // title lines from the extra text's top to the picture's
   std::function<QRectF(const Frame&)> defaultArea;
   std::function<QRectF(const Frame&)> defaultPicture;
   std::function<PictureFit(const Frame&)> fit;
@@ -67,6 +69,7 @@ void drawIllustrated(DrawTarget& target, bool bilingual, const Layout& layout) {
       SetElementFont(target, kFontTitle);
       f.titleText = formatYearText(doc().Year).trimmed();
       f.titleH = target.TextHeight(f.titleText);
+      f.pictureTop = pictureTopUnderText(target, {1}, M[1] + f.titleH, layout.pictureGap * f.titleH);
       SetElementFont(target, kFontCaption);
       f.capH = target.TextHeight(QStringLiteral("W"));
     },
@@ -125,10 +128,10 @@ PictureFit centredFit(const Frame& f, double maxWidth, double leftWhenWide, bool
   return PictureFit{doc().Margin[0] + f.availW() / 2, maxWidth, leftWhenWide, centreWhenWide};
 }
 
-// Types 23 and 26: the picture under the title, clear of the caption lines
-// and the promotion, its default width picW from left.
+// Types 23 and 26: the picture under the title and the extra text, clear of
+// the caption lines and the promotion, its default width picW from left.
 QRectF besidePicture(const Frame& f, double left, double picW) {
-  return QRectF(left, doc().Margin[1] + f.titleH, picW, f.availH() - f.titleH - f.promH - 2 * f.capH);
+  return QRectF(left, f.pictureTop, picW, doc().Margin[1] + f.availH() - f.promH - 2 * f.capH - f.pictureTop);
 }
 
 // Types 23 and 26 share their month blocks: names and weekday rows as the
@@ -161,7 +164,7 @@ Blocks quarterBlocks(const QRectF& area, bool monthsAcross) {
 // the style's names set by names.
 Layout halfPageLayout(int style, bool monthsAcross, int headerLines, const QString& sample, double rows,
                       std::function<void(const Blocks&, const QRectF& area, MonthBlockStyle&)> names) {
-  return {style, kLogoTopRight, false, false, halfPageArea, halfPagePicture,
+  return {style, kLogoTopRight, false, false, 0.5, halfPageArea, halfPagePicture,
           [](const Frame& f) { return centredFit(f, f.availW(), doc().Margin[0], false); },
           [=](DrawTarget& t, const Frame&, const QRectF& area, bool, MonthBlockStyle& s) {
             Blocks b = quarterBlocks(area, monthsAcross);
@@ -204,7 +207,7 @@ void T23YP2x6(DrawTarget& target, bool bilingual) {
   auto blockW = [portrait](double areaW) { return double(rounded(areaW / (portrait ? 4 : 8))); };
   drawIllustrated(
       target, bilingual,
-      {23, kLogoBottomCentre, true, true,
+      {23, kLogoBottomCentre, true, true, 0,
        [](const Frame& f) {
          const auto& M = doc().Margin;
          return QRectF(M[0], M[1] + f.titleH, f.availW(), f.page.PH - M[3] - M[1] - f.titleH);
@@ -236,7 +239,7 @@ void T26YP2x6(DrawTarget& target, bool bilingual) {
   const double daySize = std::max(1, doc().ElementFont[kFontWeekday].Size) * target.fontZoom();
   drawIllustrated(
       target, bilingual,
-      {26, kLogoBottomRight, true, false,
+      {26, kLogoBottomRight, true, false, 0,
        [](const Frame& f) { return QRectF(doc().Margin[0], doc().Margin[1], 0.3 * f.availW(), f.availH()); },
        [](const Frame& f) { return besidePicture(f, doc().Margin[0] + 0.3 * f.availW(), rounded(0.7 * f.availW())); },
        [](const Frame& f) { return centredFit(f, rounded(0.7 * f.availW()), doc().Margin[0] + 0.3 * f.availW(), true); },

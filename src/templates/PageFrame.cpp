@@ -94,6 +94,15 @@ double defaultExtraTextBottom(DrawTarget& target, int slot, double defaultTop) {
   return defaultTop + target.TextHeight(text);
 }
 
+double pictureTopUnderText(DrawTarget& target, std::initializer_list<int> textSlots, double textTop, double gap) {
+  double top = textTop + gap;
+  for (int slot : textSlots) {
+    const double bottom = defaultExtraTextBottom(target, slot, textTop);
+    if (bottom > textTop) top = std::max(top, bottom + target.TextHeight(QStringLiteral("W")) / 4);
+  }
+  return top;
+}
+
 void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half, double halfWidth,
                    double leftShare, double widthShare) {
   const Document& d = doc();

@@ -5,6 +5,7 @@
 // page routine's error messages.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "canvas/DrawTarget.h"
@@ -66,6 +67,12 @@ void drawExtraText(DrawTarget& target, int slot, double defaultTop, int half = 0
 // (measured in element font 9, which it leaves on the target); defaultTop
 // when the page has no extra text or a stored rectangle for it.
 double defaultExtraTextBottom(DrawTarget& target, int slot, double defaultTop);
+
+// The top of a picture under the extra text of textSlots (page slots), whose
+// default top is textTop: gap under that top, and lower where one of those
+// texts in its default rectangle reaches further, so that the picture starts
+// a quarter line of that text under its last line.
+double pictureTopUnderText(DrawTarget& target, std::initializer_list<int> textSlots, double textTop, double gap);
 
 // text in the title font at the top and left margins, CurrentX after it on
 // its line; drawn as APIPrint draws, or as Print does with plain.

@@ -71,18 +71,6 @@ double dayNumberColumn(DrawTarget& target) {
   return widestDrawnDayName(target, 0, {kFontWeekend, kFontWeekday}, QStringLiteral(" "));
 }
 
-// The top of a week's picture: half a title line under the extra text's
-// default top, and lower where a page's extra text there reaches further,
-// so that the picture starts a quarter line under the text.
-double pictureTopUnderText(DrawTarget& target, std::initializer_list<int> pages, double textTop, double titleH) {
-  double top = textTop + 0.5 * titleH;
-  for (int slot : pages) {
-    const double bottom = defaultExtraTextBottom(target, slot, textTop);
-    if (bottom > textTop) top = std::max(top, bottom + target.TextHeight(QStringLiteral("W")) / 4);
-  }
-  return top;
-}
-
 struct CornerWidths {
   double number = 0, rule = 0;
 };
@@ -269,7 +257,7 @@ void T11WeekPlanner(DrawTarget& target, bool bilingual) {
   std::vector<std::function<void()>> steps = weekHeadSteps(target, h, false);
 
   steps.insert(steps.end(), {
-    [&] { pictureTop = pictureTopUnderText(target, {h.wk.page}, M[1] + h.titleH, h.titleH); },
+    [&] { pictureTop = pictureTopUnderText(target, {h.wk.page}, M[1] + h.titleH, 0.5 * h.titleH); },
     [&] { drawPagePicture(target, h.wk.page, pictureTop); },
     [&] { drawLogoGraphics(target, 0, kLogoTopRight); },
     // The year; the next year on a last page that is week 1 of the next year.
@@ -325,8 +313,8 @@ void T12WeekPlannerStrip(DrawTarget& target, bool bilingual) {
     },
     [&] {
       templateDrawSetup(target);
-      pictureTop = halves == 2 ? pictureTopUnderText(target, {weeks[0].page, weeks[1].page}, M[1] + titleH, titleH)
-                               : pictureTopUnderText(target, {weeks[0].page}, M[1] + titleH, titleH);
+      pictureTop = halves == 2 ? pictureTopUnderText(target, {weeks[0].page, weeks[1].page}, M[1] + titleH, 0.5 * titleH)
+                               : pictureTopUnderText(target, {weeks[0].page}, M[1] + titleH, 0.5 * titleH);
     },
     // Each half's picture at the band's height centred in its half, or at the
     // half's width at the top of the band.

@@ -148,6 +148,7 @@ TEST_F(ExportTest, EveryPictureOrLogoRefusedEndsAnUnattendedRunWithAFailureAndAM
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 400; ++x) photo.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
   const QString damaged = write(dir, QStringLiteral("damaged.jpg"), damagedJpeg(photo));
+  const QString damagedLogo = write(dir, QStringLiteral("logo-damaged.jpg"), damagedJpeg(photo, false));
   struct Case {
     const char* name;
     QString picture, logo;
@@ -156,6 +157,7 @@ TEST_F(ExportTest, EveryPictureOrLogoRefusedEndsAnUnattendedRunWithAFailureAndAM
   } cases[] = {
       {"picture too large", huge, good, 1, QStringLiteral("too large to be supported")},
       {"picture damaged", damaged, good, 1, QStringLiteral("cut short")},
+      {"logo damaged in the middle", good, damagedLogo, 1, QStringLiteral("cut short")},
       {"logo a FIFO", good, fifo, 1, fifo + QStringLiteral(" is not a regular file.")},
       {"logo a device", good, device, 1, device + QStringLiteral(" is not a regular file.")},
       {"picture missing", dir + QStringLiteral("/gone.png"), good, 0, QStringLiteral("could not be found")},

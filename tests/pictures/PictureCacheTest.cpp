@@ -5,12 +5,15 @@
 #include <QImageReader>
 #include <QPainter>
 #include <fcntl.h>
+#include <future>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "PictureFiles.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
+#include "base/ReadFile.h"
 #include "canvas/DrawTarget.h"
 #include "pictures/JpegFile.h"
 #include "pictures/PictureCache.h"
@@ -164,9 +167,17 @@ TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnc
   struct timespec times[2] = {{0, UTIME_OMIT}, {before.modifiedNs / 1000000000, before.modifiedNs % 1000000000}};
   ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
   ASSERT_EQ(fileIdentity(path), before);
-  EXPECT_TRUE(pictureCache().image(*p, {320, 240}).isNull());
+  // Drawn on several threads at once: told once, and counted once as a file
+  // the run refused (an unattended run ends with a failure).
+  const int refusedBefore = filesRefused();
+  std::vector<std::future<QImage>> draws;
+  for (int i = 0; i < 4; ++i)
+    draws.push_back(std::async(std::launch::async, [&] { return pictureCache().image(*p, {320, 240}); }));
+  for (auto& d : draws) EXPECT_TRUE(d.get().isNull());
   EXPECT_FALSE(pictureCache().picture(path));
-  EXPECT_EQ(answers.messages.size(), 1);
+  ASSERT_EQ(answers.messages.size(), 1);
+  EXPECT_TRUE(answers.messages[0].text.startsWith(QLatin1String("The picture data is damaged: ")));
+  EXPECT_EQ(filesRefused(), refusedBefore + 1);
 }
 
 TEST_F(PictureCacheScale, ABackgroundDecodeGivesTheSamePixelsAndCountsOnce) {

@@ -39,10 +39,12 @@ inline QByteArray encoded(const QImage& img, const char* format) {
 }
 
 // A JPEG whose headers and end are whole and whose scan data is garbled from
-// its middle on: only decoding its data shows the damage.
-inline QByteArray damagedJpeg(const QImage& img) {
+// its middle on (or, with toTheEnd false, in an eighth of the file from its
+// middle, the scan data after it whole): only decoding its data shows the damage.
+inline QByteArray damagedJpeg(const QImage& img, bool toTheEnd = true) {
   QByteArray jpeg = encoded(img, "JPEG");
-  for (qsizetype i = jpeg.size() / 2; i + 2 < jpeg.size(); i += 7) {
+  const qsizetype end = toTheEnd ? jpeg.size() - 2 : jpeg.size() / 2 + jpeg.size() / 8;
+  for (qsizetype i = jpeg.size() / 2; i < end; i += 7) {
     jpeg[i] = char(0xFF);
     jpeg[i + 1] = char(0xD3);
   }

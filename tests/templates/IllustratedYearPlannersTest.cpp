@@ -90,16 +90,27 @@ TEST(IllustratedYearPlanners, TheMonthsRunAcrossOrDownByType) {
   EXPECT_NEAR(pageElements().PicLab[0].Left, doc().Margin[0] + 0.3 * availW, 0.5);
 }
 
-TEST(IllustratedYearPlanners, APictureKeepsItsAspectInEveryType) {
+TEST(IllustratedYearPlanners, APictureKeepsItsAspectAndStartsUnderTheExtraTextInEveryType) {
   for (Draw draw : {T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6}) {
     for (const auto& [w, h] : {std::pair{300, 400}, std::pair{800, 300}}) {
       setUp(10);
       doc().Picture[1] = makePicture("aspect", w, h);
+      doc().ExtraText[1] = QStringLiteral("Extra text\r\non January");
       ScriptedResponder answers;
       const RecordingTarget t = drawPage(draw);
       const ElementMarker& pic = pageElements().PicLab[0];
       EXPECT_NEAR(pic.Width / pic.Height, double(w) / h, 0.01);
       EXPECT_TRUE(answers.messages.isEmpty());
+      // The picture starts below the extra text's last line under the year.
+      const DrawRecord* text = textRecord(t, QStringLiteral("on January"));
+      ASSERT_TRUE(text);
+      int pictures = 0;
+      for (const DrawRecord& r : t.records) {
+        if (r.type != DrawRecord::Picture) continue;
+        EXPECT_GT(r.y1, text->y2) << w << " x " << h;
+        ++pictures;
+      }
+      EXPECT_EQ(pictures, 1);
     }
   }
 }
