@@ -185,9 +185,11 @@ void T24month3(DrawTarget& target, bool bilingual, int yearOffset) {
     [&] { CLH = elementLineHeight(target, kFontCaption); },
     [&] { P = drawPromotionBlock(target); },
     [&] { templateDrawSetup(target); },
-    // By default the picture takes the upper half less a caption line.
+    // By default the picture takes the upper half less a caption line, and
+    // less the promotion's height by which the lower half moves up, so that
+    // the month's title never stands on it.
     [&] {
-      drawPagePicture(target, page.slot, M[1], H / 2 - CLH);
+      drawPagePicture(target, page.slot, M[1], H / 2 - CLH - P);
       // The caption's line, drawn at CurrentY.
       if (!doc().PictureCaption[std::size_t(page.slot)].isEmpty()) captionTop = target.CurrentY;
     },

@@ -278,6 +278,23 @@ TEST(IllustratedPlanners, Type24HasThePictureAboveAndSmallCalendarsBesideTheHead
   ASSERT_EQ(days.size(), 30);
   for (const DrawRecord& r : days) EXPECT_GE(r.y1, cal.Top + 0.3 * cal.Height);
   for (const DrawRecord& r : t.records) EXPECT_NE(r.type, DrawRecord::Line);
+
+  // With promotion lines taller than a caption's line the block moves up by
+  // their height, and a picture that fills its box's height gives way: the
+  // month's title and the small calendars stand under it.
+  menus().mnuPromotionInclude.checked = true;
+  doc().ElementFont[kFontPromotion].Size = 3 * doc().ElementFont[kFontCaption].Size;
+  doc().Picture[slot] = makePicture("tall", 300, 400);
+  doc().PictureCaption[slot].clear();
+  auto p = RecordingTarget::screen(printer().widthTwips(), printer().heightTwips(), 1.0);
+  T24month3(p, false, 0);
+  const DrawRecord* shorter = nullptr;
+  for (const DrawRecord& r : p.records)
+    if (r.type == DrawRecord::Picture) shorter = &r;
+  ASSERT_TRUE(shorter);
+  for (const DrawRecord& r : p.texts())
+    if (r.text.trimmed().size() > 0 && r.x2 > shorter->x1 && r.x1 < shorter->x2)
+      EXPECT_LE(shorter->y2, r.inkTop) << r.text.toStdString();
 }
 
 // The caption under the picture is never overprinted: the month block starts
