@@ -169,6 +169,15 @@ TEST_F(MainWindow, EachOpenedCalendarIsFirstDrawnWithItsOwnSettings) {
                                         QStringLiteral("Planner"));
   const QString advent = savedCalendar(19, 2030, nullptr, QStringLiteral("Advent"));
   const QString plain = savedCalendar(1, 2028, nullptr, QStringLiteral("Plain"));
+  const QString weeks = savedCalendar(11, 2028, nullptr, QStringLiteral("Weeks"));
+  const QString picturePlanner = savedCalendar(10, 2031, [] {
+    Document& d = doc();
+    d.ExtraText[1] = QStringLiteral("Club dates\r\nSecond line");
+    d.TxTLeft[1] = 300;
+    d.TxTTop[1] = 400;
+    d.TxTWidth[1] = 400;
+    d.TxTHeight[1] = 100;
+  }, QStringLiteral("PicturePlanner"));
   auto pageWithLabel = [&]() -> std::pair<QImage, QString> { return {form->Pic1->image, form->LabelMonth->text()}; };
   // What the window shows once the open has ended, and what a redraw then shows.
   auto expectFirstDrawFinal = [&](const QString& path, const QString& label) {
@@ -209,6 +218,16 @@ TEST_F(MainWindow, EachOpenedCalendarIsFirstDrawnWithItsOwnSettings) {
   dialogs.openFiles.push_back(advent);
   form->OpenCldFile();
   expectFirstDrawFinal(advent, QStringLiteral("December"));
+
+  // From week 30 of a week planner, a picture year planner whose extra text
+  // has a rectangle of its own: the week shown before is no page of its.
+  ASSERT_TRUE(Initiate(weeks));
+  form->CommandWeek_Click(30);
+  ASSERT_EQ(form->LabelMonth->text(), QStringLiteral("30"));
+  dialogs.openFiles.push_back(picturePlanner);
+  form->OpenCldFile();
+  expectFirstDrawFinal(picturePlanner, QStringLiteral("January"));
+  EXPECT_EQ(view().CurrentWeek, 1);
 }
 
 TEST_F(MainWindow, OpeningACalendarForgetsThePicturesOfThePreviousOne) {
