@@ -657,8 +657,9 @@ bool Initiate(const QString& path) {
   setCharSetFactor();
   host.EnableMonthToolbar();
   host.showYear(doc().Year);
-  host.mnuGTMonth_Click(1);
+  // The first draw sees the week of this calendar, not the previous one's.
   if (!isWeekPlannerType(doc().CalenderType)) view().CurrentWeek = 1;
+  host.mnuGTMonth_Click(1);
   doc().DocumentChanged = false;
   host.setBusy(false);
   return true;

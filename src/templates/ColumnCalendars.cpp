@@ -141,10 +141,11 @@ void drawColumnPage(DrawTarget& target, bool bilingual, int yearOffset, bool adj
       row.labels = {nameEnd, adjacent ? QStringLiteral("88 *") : QStringLiteral(" 88  "), dayNameW2};
       row.labelStyle = adjacent ? RowLabelStyle{false, QStringLiteral(" "), QStringLiteral(". "), -1, true, false, {}}
                                 : RowLabelStyle{bilingual, QStringLiteral(". "), QStringLiteral(" "), 40, true, false, {}};
-      // The labels start at or past the block's edge (the day names fill
-      // it): they are fitted between the printable area's right edge and
-      // the block's top and bottom.
-      row.labelStyle.box = QRectF(colX, cal.Top, page.W - M[2] - colX, cal.Height);
+      // Type 27's labels start at or past the block's edge (the day names
+      // fill it): they are fitted up to the printable area's right edge.
+      // Type 25's end with the rows' rules, short of the picture beside them.
+      const double labelsRight = adjacent ? page.W - M[2] : right;
+      row.labelStyle.box = QRectF(colX, cal.Top, labelsRight - colX, cal.Height);
       const MonthGrid rows = MonthGrid::of(page.year, page.month, colX, cal.Top, right - colX, rowH, WeekLayout::DayRows);
       drawDayRows(target, style, rows, lineLeft, right, page.year, page.month, yearOffset, bilingual, marks, true);
     },

@@ -191,6 +191,13 @@ void setUpNewCalendar(int type, const NewCalendarCase& c) {
     doc().LanguageLCID[1] = 1031;
     doc().LanguageCharSet[1] = 0;
     for (const OwnLabel& l : kEverySetLabels) doc().DayLabel(0, l.month, l.day) = l.text;
+    // Pictures on the pages that have them beside their days: no label
+    // stands on one (the obstetric, Advent and itemised planners draw their
+    // days over theirs).
+    if (calendarTypeInfo(type).pictures && type != 18 && type != 19 && type != 20) {
+      static const QString picture = makePicture("every-set", 1600, 1000);
+      for (QString& slot : doc().Picture) slot = picture;
+    }
   }
   // The obstetric planner's forty weeks end with the year.
   doc().EDD = dateSerial(2027, 12, 31);
@@ -301,10 +308,12 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
         std::any_of(r.text.begin(), r.text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
       labels.push_back(r);
   for (const DrawRecord& r : t.records) {
-    if (r.type == DrawRecord::Picture && r.text.startsWith(QStringLiteral("MoonPhasePic"))) {
-      const QRectF moon(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
+    if (r.type == DrawRecord::Picture) {
+      const bool moon = r.text.startsWith(QStringLiteral("MoonPhasePic"));
+      const QRectF box(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
       for (const DrawRecord& l : labels)
-        if (inkOf(l).intersects(moon)) faults << QString("\"%1\" is under a moon symbol").arg(l.text);
+        if (inkOf(l).intersects(box))
+          faults << QString(moon ? "\"%1\" is under a moon symbol" : "\"%1\" stands on a picture").arg(l.text);
     }
     if (r.type != DrawRecord::Line || r.x1 != r.x2) continue;
     const double half = std::max(r.penTwips, 1.0) / 2;
