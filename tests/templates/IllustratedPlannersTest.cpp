@@ -292,9 +292,11 @@ TEST(IllustratedPlanners, Type24HasThePictureAboveAndSmallCalendarsBesideTheHead
   for (const DrawRecord& r : p.records)
     if (r.type == DrawRecord::Picture) shorter = &r;
   ASSERT_TRUE(shorter);
-  for (const DrawRecord& r : p.texts())
-    if (r.text.trimmed().size() > 0 && r.x2 > shorter->x1 && r.x1 < shorter->x2)
+  for (const DrawRecord& r : p.texts()) {
+    if (r.text.trimmed().size() > 0 && r.x2 > shorter->x1 && r.x1 < shorter->x2) {
       EXPECT_LE(shorter->y2, r.inkTop) << r.text.toStdString();
+    }
+  }
 }
 
 // The caption under the picture is never overprinted: the month block starts
