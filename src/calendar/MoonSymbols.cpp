@@ -21,12 +21,17 @@ const char* moonSymbol(std::uint8_t phase) {
   return nullptr;
 }
 
+// The symbol font at half the day's size, as the symbols are drawn.
+void setMoonFont(DrawTarget& target) {
+  target.Font.Name = kMoonFont;
+  target.Font.Size = target.Font.Size / 2;
+}
+
 }  // namespace
 
 double DoMoons(DrawTarget& target, int month, int day) {
   if (!menus().mnuDLMoon.checked) return 0;
-  target.Font.Name = kMoonFont;
-  target.Font.Size = target.Font.Size / 2;
+  setMoonFont(target);
   target.ForeColor = uint32_t(doc().ElementFont[kFontDayLabel].Color);
   const std::uint8_t phase = MoonPhase(month, day);
   if (const char* symbol = moonSymbol(phase)) {
@@ -48,8 +53,7 @@ std::optional<double> moonInkTop(DrawTarget& target, int month, int day) {
   // The picture's top is the line's; a symbol's ink starts where its glyph does.
   if (!DrawTarget::fontInstalled(kMoonFont)) return 0.0;
   const auto font = target.Font;
-  target.Font.Name = kMoonFont;
-  target.Font.Size = target.Font.Size / 2;
+  setMoonFont(target);
   const double top = target.textExtent(QLatin1String(symbol)).inkTop;
   target.Font = font;
   return top;

@@ -47,7 +47,8 @@ const QString& insufficientSpaceText() {
 void T04MonthPlanner(DrawTarget& target, bool bilingual, bool withMiniCals, int yearOffset) {
   DayCellStyle style;
   style.numberDrop = 4;
-  drawMonthGridPage(target, 4, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight, false, style, [&](const MonthPageHead& h, double colW, double rowH) {
+  drawMonthGridPage(target, 4, bilingual, yearOffset, withMiniCals ? kLogoBottomCentre : kLogoBottomRight,
+                    false, style, [&](const MonthPageHead& h, double colW, double rowH) {
                       if (!withMiniCals) return;
                       const ElementMarker& cal = pageElements().LabCalArea;
                       const double y = whole(cal.Top + 6 * rowH);

@@ -279,7 +279,8 @@ std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthP
   return steps;
 }
 
-void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement, bool rightToLeft, const DayCellStyle& style,
+void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement,
+                       bool rightToLeft, const DayCellStyle& style,
                        const std::function<void(const MonthPageHead&, double, double)>& more) {
   MonthPageHead h;
   const ElementMarker& cal = pageElements().LabCalArea;

@@ -128,7 +128,8 @@ std::vector<std::function<void()>> monthGridPageSteps(DrawTarget& target, MonthP
 // filling its row from the right with rightToLeft), the extra text, the grid
 // lines, then more (given the head, colW and rowH), under the error title of
 // styleNumber. Nothing of the grid is drawn while a cell has no size.
-void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement, bool rightToLeft, const DayCellStyle& style,
+void drawMonthGridPage(DrawTarget& target, int styleNumber, bool bilingual, int yearOffset, int logoPlacement,
+                       bool rightToLeft, const DayCellStyle& style,
                        const std::function<void(const MonthPageHead& head, double colW, double rowH)>& more = nullptr);
 
 }  // namespace dw
