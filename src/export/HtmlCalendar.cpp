@@ -422,9 +422,10 @@ bool CreateHTML(PageDrawer& pages, const HtmlCalendarOptions& given, float zoom)
   bool made = false;
   if (!steps.step([&] { makeFolder(folder); made = true; }) || !made) return false;
   if (const QString sheet = localStyleSheetFile(o.styleSheet); !sheet.isEmpty()) {
-    if (!steps.step([&] { o.styleSheet = styleSheetIntoStyles(sheet); })) return false;
+    bool copied = false;
+    if (!steps.step([&] { o.styleSheet = styleSheetIntoStyles(sheet); copied = true; })) return false;
     // Ignored: the pages link no sheet rather than a path on this computer.
-    if (!localStyleSheetFile(o.styleSheet).isEmpty()) o.styleSheet.clear();
+    if (!copied) o.styleSheet.clear();
   }
 
   // Each step tells how many files it writes and counts those it wrote: a
