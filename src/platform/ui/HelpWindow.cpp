@@ -76,14 +76,15 @@ class HelpWindow : public QWidget {
     const QWidget* near = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
     const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
+    const bool over = near && near->isVisible();
     QMargins frame;
-    if (near && near->isVisible()) {
+    if (over) {
       const QRect outer = near->frameGeometry(), inner = near->geometry();
       frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                        outer.bottom() - inner.bottom());
     }
     const QRect available = screen->availableGeometry();
-    const QRect place = placeWithin(available, near && near->isVisible() ? near->frameGeometry() : available,
+    const QRect place = placeWithin(available, over ? near->frameGeometry() : available,
                                     size().grownBy(frame));
     resize(place.size().shrunkBy(frame));
     move(place.topLeft());
