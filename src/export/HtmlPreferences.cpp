@@ -103,17 +103,21 @@ bool htmlPreferencesOk(PageDrawer& pages, HtmlPreferencesValues& v, const std::f
   if (v.zoomEntry == 0 && optimiseZoom) zoom = optimiseZoom();
   else if (v.zoomEntry >= 2 && v.zoomEntry <= 6) zoom = zoomOfEntry(v.zoomEntry - 2);
   const bool published = CreateHTML(pages, o, zoom);
-  if (v.save[0]) saveSetting(kSection, QStringLiteral("HTMLTitle"), o.title);
-  if (v.save[1]) saveSetting(kSection, QStringLiteral("HTMLDescription"), o.description);
-  if (v.save[2]) saveSetting(kSection, QStringLiteral("HTMLKeywords"), o.keywords);
-  if (v.save[3]) {
-    saveSetting(kSection, QStringLiteral("HTMLBackgroundColour"), QString::number(o.background));
-    saveSetting(kSection, QStringLiteral("HTMLLinkColour"), QString::number(o.link));
-    saveSetting(kSection, QStringLiteral("HTMLVisitedLinkColour"), QString::number(o.visited));
-    saveSetting(kSection, QStringLiteral("HTMLActiveLinkColour"), QString::number(o.active));
-    saveSetting(kSection, QStringLiteral("HTMLTextColour"), QString::number(o.text));
+  {
+    // One write of the settings file for the defaults kept.
+    const SettingsBatch batch;
+    if (v.save[0]) saveSetting(kSection, QStringLiteral("HTMLTitle"), o.title);
+    if (v.save[1]) saveSetting(kSection, QStringLiteral("HTMLDescription"), o.description);
+    if (v.save[2]) saveSetting(kSection, QStringLiteral("HTMLKeywords"), o.keywords);
+    if (v.save[3]) {
+      saveSetting(kSection, QStringLiteral("HTMLBackgroundColour"), QString::number(o.background));
+      saveSetting(kSection, QStringLiteral("HTMLLinkColour"), QString::number(o.link));
+      saveSetting(kSection, QStringLiteral("HTMLVisitedLinkColour"), QString::number(o.visited));
+      saveSetting(kSection, QStringLiteral("HTMLActiveLinkColour"), QString::number(o.active));
+      saveSetting(kSection, QStringLiteral("HTMLTextColour"), QString::number(o.text));
+    }
+    if (v.save[4]) saveSetting(kSection, QStringLiteral("HTMLStyleSheet"), v.styleSheetText);
   }
-  if (v.save[4]) saveSetting(kSection, QStringLiteral("HTMLStyleSheet"), v.styleSheetText);
   // After a failure (Abort, or files left out) the dialog stays open.
   return published;
 }
