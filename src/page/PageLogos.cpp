@@ -34,8 +34,7 @@ void drawLogoGraphicsOfSlot(DrawTarget& target, int logoIndex, int placement, in
   }
   const int availW = int(W) - m[0] - m[2];
   // The strip templates show two logos of different slots on one page.
-  const std::optional<PictureHolder> pic =
-      pictureCache().picture(d.LogoPicture[std::size_t(slot)]);
+  const std::optional<PictureHolder> pic = pictureCache().picture(d.LogoPicture[std::size_t(slot)]);
 
   QRectF stored;
   if (storedRectTwips(d.LogoPicLeft[std::size_t(slot)], d.LogoPicTop[std::size_t(slot)],

@@ -16,8 +16,9 @@ enum LogoPlacement : int {
 };
 
 // logoIndex 0 or 1 (1: the second half of a strip page, the next slot);
-// placement 0..4 (any other value keeps the box where it is). A logo file that is missing or cannot be read leaves
-// the page without a logo (told once per file).
+// placement 0..4 (any other value keeps the box where it is). A logo file
+// that is missing or cannot be read leaves the page without a logo (told once
+// per file).
 void drawLogoGraphics(DrawTarget& target, int logoIndex, int placement);
 // The same for a given page slot (0..53) with logoIndex added: the one-page
 // calendars always show the logo of page 1, on screen as on paper.
