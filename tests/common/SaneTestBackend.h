@@ -73,13 +73,28 @@ inline QString useSaneTestBackend(const QStringList& settings = {}) {
 
 // The width and height of the picture `scanimage -d test:0 <args>` gives
 // under the current SANE_CONFIG_DIR; nullopt when it cannot be run.
+// scanimage with the test device can hang for good, seldom and under load:
+// the device cancels its reader thread asynchronously at the scan's end, and
+// a reader cancelled inside the C library leaves its locks held (the program
+// first lets its readers come to rest; scanimage does not). A scan that has
+// not ended in 20 s is therefore killed and run again, three times at most.
 inline std::optional<QSize> scanimageSize(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral("scanimage"), QStringList{QStringLiteral("-d"), QStringLiteral("test:0"),
-                                                   QStringLiteral("--format=pnm")} + args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return std::nullopt;
+  QByteArray out;
+  for (int attempt = 0; attempt < 3 && out.isEmpty(); ++attempt) {
+    QProcess p;
+    p.start(QStringLiteral("scanimage"), QStringList{QStringLiteral("-d"), QStringLiteral("test:0"),
+                                                     QStringLiteral("--format=pnm")} + args);
+    if (!p.waitForStarted()) return std::nullopt;
+    if (!p.waitForFinished(20000)) {
+      p.kill();
+      p.waitForFinished();
+      continue;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
+    out = p.readAllStandardOutput();
+  }
   // "P6\n# comment\n236 295\n255\n..." (P5 grey, P4 line art, no maximum)
-  QList<QByteArray> head = p.readAllStandardOutput().left(256).split('\n');
+  QList<QByteArray> head = out.left(256).split('\n');
   head.removeIf([](const QByteArray& line) { return line.startsWith('#'); });
   if (head.size() < 2) return std::nullopt;
   const QList<QByteArray> size = head[1].split(' ');
