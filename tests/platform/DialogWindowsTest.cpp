@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -34,12 +35,27 @@ int leastTitleWidth(const QString& title) {
   return metrics.horizontalAdvance(title) + 2 * metrics.height();
 }
 
+// The window once it has laid itself out and been fitted: its width has
+// stayed the same over three turns of the event loop (a slow run, under the
+// sanitizers, may look at it between its own layout and the fit).
+QWidget* settled(QWidget* window) {
+  QPointer<QWidget> box = window;
+  int last = -1, same = 0;
+  for (int turn = 0; box && turn < 100 && same < 3; ++turn) {
+    QTest::qWait(20);
+    if (!box) break;
+    same = box->width() == last ? same + 1 : 0;
+    last = box->width();
+  }
+  return box;
+}
+QWidget* settledModal() { return settled(QApplication::activeModalWidget()); }
+
 // The width of the modal window shown while run runs; it is closed.
 int modalWidthDuring(const std::function<void()>& run) {
   int width = 0;
   QTimer::singleShot(50, [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      QApplication::processEvents();
+    if (QWidget* box = settledModal()) {
       width = box->width();
       if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
     }
@@ -77,9 +93,8 @@ TEST(WindowWidth, ALongPathIsWrappedWithinTheBox) {
   QString shown;
   int room = 0, needed = 0;
   QTimer::singleShot(50, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QMessageBox*>(settledModal());
     if (!box) return;
-    QApplication::processEvents();
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       shown = label->text();
       room = label->width();
@@ -123,7 +138,7 @@ TEST(WindowWidth, TheReplaceQuestionAndTheExportProgressAreAsWideAsTheirTitles) 
 
   ExportProgressDialog progress;
   progress.start(13, QStringLiteral("/tmp/Family.pdf"));
-  QApplication::processEvents();
+  settled(progress.dialog());
   EXPECT_GE(progress.dialog()->width(), titleBarWidth(progress.dialog()->windowTitle()));
   progress.finish();
 }
