@@ -305,7 +305,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
   QImage img;
   if (isWmfHeader(head) || endsWith(fileName, ".wmf")) {
     QString error;
-    img = readWmfFile(fileName, &error);
+    img = readWmfFile(f, &error);
     if (img.isNull())
       return refused(QStringLiteral("This metafile (WMF) could not be read: ") + error + u'\n' + fileName, openTitle);
   } else {
