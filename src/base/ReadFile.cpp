@@ -105,16 +105,18 @@ FileProblem readRegularFileInPieces(const QString& path, qint64 limit,
   return result;
 }
 
-QString readProblemMessage(const QString& path, FileProblem problem, int errnum) {
+QString readProblemMessage(const QString& file, FileProblem problem, int errnum, const QString& tooLargeFor) {
   switch (problem) {
     case FileProblem::None: return QString();
-    case FileProblem::Missing: return path + QStringLiteral(" does not exist.");
-    case FileProblem::NotRegular: return path + QStringLiteral(" is not a regular file.");
-    case FileProblem::TooLarge: return path + QStringLiteral(" is too large.");
+    case FileProblem::Missing: return file + QStringLiteral(" does not exist.");
+    case FileProblem::NotRegular: return file + QStringLiteral(" is not a regular file.");
+    case FileProblem::TooLarge:
+      if (!tooLargeFor.isEmpty()) return file + QStringLiteral(" is too large to be ") + tooLargeFor + u'.';
+      return file + QStringLiteral(" is too large.");
     default: break;
   }
-  if (errnum) return path + QStringLiteral(" cannot be read: ") + QString::fromLocal8Bit(std::strerror(errnum)) + u'.';
-  return path + QStringLiteral(" cannot be read.");
+  if (errnum) return file + QStringLiteral(" cannot be read: ") + QString::fromLocal8Bit(std::strerror(errnum)) + u'.';
+  return file + QStringLiteral(" cannot be read.");
 }
 
 }  // namespace dw

@@ -40,7 +40,11 @@ int filesRefused();
 void countRefusedFile();
 
 // A message that names the file and says why it cannot be read
-// ("/home/x/a.jpg is not a regular file.").
-QString readProblemMessage(const QString& path, FileProblem problem, int errnum = 0);
+// ("/home/x/a.jpg is not a regular file."). The file is named by `file`: its
+// path, or words where the path stands beside the message ("The file").
+// With `tooLargeFor`, a file past its limit is too large to be one of those
+// ("... is too large to be a calendar file.").
+QString readProblemMessage(const QString& file, FileProblem problem, int errnum = 0,
+                           const QString& tooLargeFor = QString());
 
 }  // namespace dw

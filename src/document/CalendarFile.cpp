@@ -12,6 +12,7 @@
 
 #include "base/App.h"
 #include "base/DateRules.h"
+#include "base/ReadFile.h"
 #include "base/VbConv.h"
 #include "document/CalendarTypes.h"
 #include "document/DocumentHost.h"
@@ -615,10 +616,7 @@ bool Initiate(const QString& path) {
   FileProblem problem = FileProblem::None;
   ini.load(path, &problem);
   if (problem != FileProblem::None) {
-    cannotOpen(path, problem == FileProblem::Missing      ? QStringLiteral("The file does not exist.")
-                     : problem == FileProblem::NotRegular ? QStringLiteral("The file is not a regular file.")
-                     : problem == FileProblem::TooLarge   ? QStringLiteral("The file is too large to be a calendar file.")
-                                                          : QStringLiteral("The file cannot be read."));
+    cannotOpen(path, readProblemMessage(QStringLiteral("The file"), problem, 0, QStringLiteral("a calendar file")));
     return false;
   }
   if (!ini.hasSection(kSection)) {

@@ -233,12 +233,18 @@ void copyIcon(const QString& name, const QString& folder) {
   writeOrRaise(folder + u'/' + name, bytes);
 }
 
+// The bytes of a plain file of at most limit bytes; what else stands at the
+// path, or a larger file, raises errorNumber with the reason and the path.
+QByteArray readOrRaise(const QString& path, qint64 limit, int errorNumber) {
+  QByteArray bytes;
+  const FileProblem p = readRegularFile(path, limit, bytes);
+  if (p != FileProblem::None) throw VbError(errorNumber, fileProblemText(p) + QStringLiteral(": ") + path);
+  return bytes;
+}
+
 // Copies a plain file (up to 256 MiB); a failure raises the step's error.
 void copyRegularFile(const QString& from, const QString& to) {
-  QByteArray bytes;
-  const FileProblem p = readRegularFile(from, qint64(256) << 20, bytes);
-  if (p != FileProblem::None) throw VbError(kWriteError, fileProblemText(p) + QStringLiteral(": ") + from);
-  writeOrRaise(to, bytes);
+  writeOrRaise(to, readOrRaise(from, qint64(256) << 20, kWriteError));
 }
 
 // The local file a style sheet address names by its full path or as a file
@@ -256,9 +262,7 @@ QString localStyleSheetFile(const QString& address) {
 // name with other contents stays; the copy then takes the first free name of
 // name01.css ... name99.css, and one with the same contents is linked again.
 QString styleSheetIntoStyles(const QString& path) {
-  QByteArray bytes;
-  const FileProblem p = readRegularFile(path, kIndexPageLimit, bytes);
-  if (p != FileProblem::None) throw VbError(53, fileProblemText(p) + QStringLiteral(": ") + path);
+  const QByteArray bytes = readOrRaise(path, kIndexPageLimit, 53);
   const QFileInfo source(path);
   const QString folder = styleSheetsFolder() + u'/';
   auto heldElsewhere = [&](const QString& name) {

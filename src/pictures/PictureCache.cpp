@@ -92,7 +92,7 @@ const PictureHolder* PictureCache::pictureLocked(Lock& lock, const QString& path
     if (ahead && ahead->file == file && ahead->identity == id) read = ahead->result.get();
     // During a preread run a JPEG read here is not decoded to check it
     // either: the decode that draws it does.
-    PictureReadResult r = read ? std::move(*read) : readPictureFile(file, true, prereadRun);
+    PictureReadResult r = read ? std::move(*read) : readPictureFileUncounted(file, true, prereadRun);
     lock.lock();
     // Read by another thread meanwhile: that holder stays.
     it = entries_.find(path);
@@ -112,6 +112,8 @@ const PictureHolder* PictureCache::pictureLocked(Lock& lock, const QString& path
         keep(e.holder.key, 8, r.image);
       }
     }
+    // Counted once, by the thread whose read is kept.
+    countRefusedPicture(r);
     Entry& slot = entries_[path];
     slot = std::move(e);
     if (!r.result.value_or(false)) tell(lock, path, id, r);
@@ -217,7 +219,7 @@ void PictureCache::preread(const QStringList& paths) {
     auto read = std::make_shared<PendingRead>();
     read->file = file;
     read->identity = id;
-    read->result = std::async(std::launch::async, [file] { return readPictureFile(file, true, true); });
+    read->result = std::async(std::launch::async, [file] { return readPictureFileUncounted(file, true, true); });
     reading_.insert(path, read);
   }
 }
@@ -351,8 +353,6 @@ QImage PictureCache::imageLocked(Lock& lock, const PictureHolder& holder, QSize 
     lock.lock();
     if (img.isNull() || img.size() != jpegScaledSize(size, eighths)) {
       img = QImage();
-      // Told, and counted as refused, once: by the thread that still finds
-      // the picture held (another decode may have failed it meanwhile).
       if ((e = entryOf(key))) failed = e->unchecked ? cutShortFailure(source) : damagedPictureFailure(source, error);
     } else if ((e = entryOf(key))) {
       e->unchecked = false;
@@ -364,7 +364,7 @@ QImage PictureCache::imageLocked(Lock& lock, const PictureHolder& holder, QSize 
     } else {
       ++decodes_;
       lock.unlock();
-      failed = readPictureFile(source);
+      failed = readPictureFileUncounted(source);
       lock.lock();
       if (failed.result.value_or(false) && failed.image.size() == size) {
         whole = failed.image;
@@ -384,10 +384,13 @@ QImage PictureCache::imageLocked(Lock& lock, const PictureHolder& holder, QSize 
   if (!e) return img;
   if (img.isNull()) {
     // The file changed or broke after it was checked, or its first decode
-    // found it damaged: no picture from now on.
+    // found it damaged: no picture from now on. Told, and counted as refused,
+    // once: by the thread that still finds the picture held (the decodes of
+    // other threads that failed it meanwhile find it emptied).
     e->holder.clear();
     e->unchecked = false;
     ++decodeFailures_;
+    countRefusedPicture(failed);
     if (!failed.message.isEmpty()) tell(lock, e->path, e->identity, failed);
     return {};
   }

@@ -130,11 +130,12 @@ PictureReadResult failure(const QString& message, const QString& title, int icon
   return r;
 }
 
-// A file that is there and refused for what it holds: counted with the files
-// the run refused.
+// A file that is there and refused for what it holds: to be counted with the
+// files the run refused (countRefusedPicture).
 PictureReadResult refused(const QString& message, const QString& title, int icon = vbExclamation) {
-  countRefusedFile();
-  return failure(message, title, icon);
+  PictureReadResult r = failure(message, title, icon);
+  r.refused = true;
+  return r;
 }
 
 QImage forPainting(QImage img) {
@@ -271,7 +272,17 @@ PictureReadResult damagedPictureFailure(const QString& fileName, const QString& 
                  QStringLiteral("Error opening ") + fileName);
 }
 
+void countRefusedPicture(const PictureReadResult& r) {
+  if (r.refused) countRefusedFile();
+}
+
 PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, bool jpegUnchecked) {
+  PictureReadResult r = readPictureFileUncounted(fileName, jpegHeaderOnly, jpegUnchecked);
+  countRefusedPicture(r);
+  return r;
+}
+
+PictureReadResult readPictureFileUncounted(const QString& fileName, bool jpegHeaderOnly, bool jpegUnchecked) {
   const QString openTitle = QStringLiteral("Error opening ") + fileName;
   // Only a regular file is opened; what else stands at the path is refused,
   // and counted, by that one check.
@@ -305,7 +316,7 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
   QImage img;
   if (isWmfHeader(head) || endsWith(fileName, ".wmf")) {
     QString error;
-    img = readWmfFile(fileName, &error);
+    img = readWmfFile(f, &error);
     if (img.isNull())
       return refused(QStringLiteral("This metafile (WMF) could not be read: ") + error + u'\n' + fileName, openTitle);
   } else {

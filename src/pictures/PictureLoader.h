@@ -58,21 +58,33 @@ struct PictureReadResult {
   QSize size;                  // the picture's size (also when only checked)
   bool jpegChecked = false;    // a JPEG only checked: no image, decoded when drawn
   bool jpegUnchecked = false;  // and its data not decoded for the check either
+  bool refused = false;        // refused for what the file holds (countRefusedPicture)
 };
 
 // Reads the file; shows nothing. With jpegHeaderOnly a JPEG that passes every
 // check is not decoded: the result has its size and no image. With
 // jpegUnchecked too, a complete JPEG's data is not decoded to check it: the
-// decode that draws it tells whether it is damaged (cutShortFailure).
+// decode that draws it tells whether it is damaged (cutShortFailure). A file
+// refused for what it holds is counted with the files the run refused
+// (filesRefused); what stands at the path and is no regular file is counted
+// by the check that opens it.
 PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly = false, bool jpegUnchecked = false);
+// The same, leaving the count of a file refused for what it holds to the
+// caller: a file read on several threads at once is counted once, by the one
+// whose result is kept.
+PictureReadResult readPictureFileUncounted(const QString& fileName, bool jpegHeaderOnly = false,
+                                           bool jpegUnchecked = false);
+// Counts the file of r with the files the run refused when r refused it for
+// what it holds.
+void countRefusedPicture(const PictureReadResult& r);
 // The pixels of a PNG picture by its file's first 24 bytes; -1 for another file.
 long long pngHeaderPixels(const QByteArray& head);
 // What readPictureFile tells of a file cut short, or of a JPEG whose data does
 // not decode.
 PictureReadResult cutShortFailure(const QString& fileName);
 // What is told of a picture whose data does not decode for the reason given
-// (also when the decode that draws a checked picture finds it). Like
-// cutShortFailure it counts as a file the run refused (filesRefused).
+// (also when the decode that draws a checked picture finds it). Both refuse
+// the file as readPictureFileUncounted does: countRefusedPicture counts it.
 PictureReadResult damagedPictureFailure(const QString& fileName, const QString& why);
 
 // Loads any picture file into the holder; on failure the holder is emptied

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/SafeFile.h"
-
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
@@ -27,18 +25,15 @@ bool isWmfHeader(const QByteArray& h) {
          (at(h, 5) == 1 || at(h, 5) == 3);
 }
 
-QImage readWmfFile(const QString& fileName, QString* error) {
+QImage readWmfFile(QFile& file, QString* error) {
   auto fail = [error](const char* why) {
     if (error) *error = QString::fromLatin1(why);
     return QImage();
   };
-  QByteArray data;
-  switch (readRegularFile(fileName, kLargestFile, data)) {
-    case FileProblem::None: break;
-    case FileProblem::NotRegular: return fail("it is not a regular file");
-    case FileProblem::TooLarge: return fail("the file is too large");
-    default: return fail("the file cannot be opened");
-  }
+  if (file.size() > kLargestFile) return fail("the file is too large");
+  // The size taken bounds the read: a file that grows meanwhile is read up to it.
+  QByteArray data = file.read(file.size() - file.pos());
+  if (file.error() != QFileDevice::NoError) return fail("the file cannot be read");
   if (!isWmfHeader(data)) return fail("it is not a metafile");
   // libwmf allocates a buffer of the header's largest record size (16-bit
   // words) at once, so a damaged header could ask for gigabytes. No record is

@@ -11,6 +11,7 @@
 #include "TestEnv.h"
 #include "base/App.h"
 #include "base/DateRules.h"
+#include "base/SafeFile.h"
 #include "document/CalendarFile.h"
 #include "document/CalendarTypes.h"
 #include "document/Document.h"
@@ -467,17 +468,25 @@ TEST_F(CalendarFileTest, BadFilesLeaveTheOpenCalendarAlone) {
   }
 }
 
-TEST_F(CalendarFileTest, OpeningWhatIsNoRegularFileSaysSo) {
+TEST_F(CalendarFileTest, OpeningWhatIsNoRegularFileOrTooLargeSaysSo) {
   newCalendar(3);
   const Document before = doc();
   const QString fifo = path(QStringLiteral("fifo.cld")), folder = path(QStringLiteral("folder.cld"));
+  const QString huge = path(QStringLiteral("huge.cld"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   ASSERT_TRUE(QDir().mkpath(folder));
-  for (const QString& p : {fifo, folder}) {
+  QFile sparse(huge);  // past the limit without its bytes written
+  ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(kIniFileLimit + 1));
+  sparse.close();
+  const std::pair<QString, const char*> cases[] = {{fifo, "The file is not a regular file."},
+                                                   {folder, "The file is not a regular file."},
+                                                   {huge, "The file is too large to be a calendar file."},
+                                                   {path(QStringLiteral("gone.cld")), "The file does not exist."}};
+  for (const auto& [p, says] : cases) {
     test::ScriptedResponder responder;
     EXPECT_FALSE(Initiate(p));
     EXPECT_EQ(responder.log(), QStringList{QStringLiteral("Initiate Error|Could not open the calendar file\r\n") + p +
-                                           QStringLiteral("\r\n\r\nThe file is not a regular file.")});
+                                           QStringLiteral("\r\n\r\n") + QLatin1String(says)});
     EXPECT_TRUE(doc() == before);
   }
 }

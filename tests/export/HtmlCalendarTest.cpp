@@ -408,15 +408,31 @@ TEST_F(HtmlCalendarTest, AStyleSheetFromOutsideIsCopiedIntoStylesAndLinkedThere)
   EXPECT_EQ(test::fileBytes(styles + QStringLiteral("/club01.css")), QByteArray("body { color: red; }\r\n"));
   EXPECT_FALSE(QFile::exists(styles + QStringLiteral("/club02.css")));
 
-  // A sheet that cannot be read: the error is asked about; Ignore publishes
-  // without a link, never with the local path.
-  HtmlCalendarOptions gone = options(QStringLiteral("gone"));
-  gone.styleSheet = outside + QStringLiteral("/gone.css");
-  responder.messages.clear();
-  responder.answer(vbIgnore);
-  ASSERT_TRUE(publish(host, gone));
-  EXPECT_EQ(responder.messages.value(0).title, QStringLiteral("Error creating HTML Calendar"));
-  EXPECT_FALSE(text(QStringLiteral("gone"), QStringLiteral("MonthIndex.html")).contains(QLatin1String("stylesheet")));
+  // A sheet that cannot be read (missing, a FIFO, past the 1 MiB a sheet may
+  // have): the error is asked about at once; Ignore publishes without a link,
+  // never with the local path, and nothing lands in Styles.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(outside + QStringLiteral("/fifo.css")).constData(), 0600), 0);
+  ASSERT_TRUE(writeFileSafely(outside + QStringLiteral("/huge.css"), QByteArray((1 << 20) + 1, ' ')));
+  struct Refused {
+    const char *name, *says;
+  } refused[] = {
+      {"gone", "The file does not exist."},
+      {"fifo", "The path is not a regular file."},
+      {"huge", "The file is too large."},
+  };
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name), sheet = outside + u'/' + name + QStringLiteral(".css");
+    HtmlCalendarOptions o = options(name);
+    o.styleSheet = sheet;
+    responder.messages.clear();
+    responder.answer(vbIgnore);
+    ASSERT_TRUE(publish(host, o));
+    EXPECT_EQ(responder.messages.value(0).title, QStringLiteral("Error creating HTML Calendar"));
+    EXPECT_EQ(responder.messages.value(0).text, QStringLiteral("[53] ") + QString::fromLatin1(c.says) + QStringLiteral(": ") + sheet);
+    EXPECT_FALSE(text(name, QStringLiteral("MonthIndex.html")).contains(QLatin1String("stylesheet")));
+    EXPECT_FALSE(QFile::exists(styles + u'/' + name + QStringLiteral(".css")));
+  }
 }
 
 TEST_F(HtmlCalendarTest, PreferencesProposeCheckPublishAtTheZoomAndSaveDefaults) {

@@ -151,33 +151,79 @@ TEST_F(PictureCacheScale, TheStoreStaysWithinItsLimitsLeastRecentlyUsedOut) {
 }
 
 TEST_F(PictureCacheScale, APictureThatBreaksAfterItsCheckIsDrawnAsNoneAndToldOnce) {
-  ScriptedResponder answers;
-  QByteArray jpeg = encoded(photo(320, 240, 4), "JPEG");
-  const QString path = write(dir, "late.jpg", jpeg);
-  const std::optional<PictureHolder> p = pictureCache().picture(path);
-  ASSERT_TRUE(p);
-  // Same length, same inode, the scan data garbled and the time kept: the
-  // cache cannot tell, so the decode finds it.
-  const FileIdentity before = fileIdentity(path);
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  f.seek(2);
-  f.write(QByteArray(int(jpeg.size()) - 4, '\x01'));
-  f.close();
-  struct timespec times[2] = {{0, UTIME_OMIT}, {before.modifiedNs / 1000000000, before.modifiedNs % 1000000000}};
-  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-  ASSERT_EQ(fileIdentity(path), before);
-  // Drawn on several threads at once: told once, and counted once as a file
-  // the run refused (an unattended run ends with a failure).
-  const int refusedBefore = filesRefused();
-  std::vector<std::future<QImage>> draws;
-  for (int i = 0; i < 4; ++i)
-    draws.push_back(std::async(std::launch::async, [&] { return pictureCache().image(*p, {320, 240}); }));
-  for (auto& d : draws) EXPECT_TRUE(d.get().isNull());
-  EXPECT_FALSE(pictureCache().picture(path));
-  ASSERT_EQ(answers.messages.size(), 1);
-  EXPECT_TRUE(answers.messages[0].text.startsWith(QLatin1String("The picture data is damaged: ")));
-  EXPECT_EQ(filesRefused(), refusedBefore + 1);
+  // Each file's picture data is overwritten from `from` to `keep` bytes
+  // before its end: its headers (and a PNG's end chunk) stay whole.
+  struct Case {
+    const char *format, *name;
+    qsizetype from, keep;
+  } cases[] = {{"JPEG", "late.jpg", 2, 2}, {"PNG", "late.png", 41, 12}, {"BMP", "late.bmp", 28, 0}};
+  // One picture held at a time: a second file's takes the place of the
+  // first's, which is then decoded again from its file when drawn.
+  pictureCache().setLimits(PictureCache::kDefaultMemoryLimit, 1);
+  const QString other = write(dir, "other.png", encoded(photo(32, 24, 5), "PNG"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    pictureCache().clear();
+    ScriptedResponder answers;
+    const QByteArray bytes = encoded(photo(320, 240, 4), c.format);
+    const QString path = write(dir, QString::fromLatin1(c.name), bytes);
+    const std::optional<PictureHolder> p = pictureCache().picture(path);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(pictureCache().picture(other));
+    // Same length, same inode, the data garbled and the time kept: the cache
+    // cannot tell, so the decode finds it.
+    const FileIdentity before = fileIdentity(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(c.from);
+    f.write(QByteArray(int(bytes.size() - c.from - c.keep), '\x01'));
+    f.close();
+    struct timespec times[2] = {{0, UTIME_OMIT}, {before.modifiedNs / 1000000000, before.modifiedNs % 1000000000}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_EQ(fileIdentity(path), before);
+    // Drawn on several threads at once: told once, and counted once as a file
+    // the run refused (an unattended run ends with a failure).
+    const int refusedBefore = filesRefused();
+    std::vector<std::future<QImage>> draws;
+    for (int i = 0; i < 4; ++i)
+      draws.push_back(std::async(std::launch::async, [&] { return pictureCache().image(*p, {320, 240}); }));
+    for (auto& d : draws) EXPECT_TRUE(d.get().isNull());
+    EXPECT_FALSE(pictureCache().picture(path));
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].text.startsWith(QLatin1String("The picture data is damaged: ")))
+        << answers.messages[0].text.toStdString();
+    EXPECT_EQ(filesRefused(), refusedBefore + 1);
+  }
+}
+
+// A file damaged from the start, asked for by pages drawn on several threads
+// at once (and read ahead): read by each thread, told and counted once.
+TEST_F(PictureCacheScale, ADamagedFileAskedForOnSeveralThreadsIsToldAndCountedOnce) {
+  const QByteArray jpeg = encoded(photo(320, 240, 4), "JPEG"), png = encoded(photo(320, 240, 4), "PNG");
+  QByteArray bmp = encoded(photo(320, 240, 4), "BMP");
+  bmp[28] = 7;  // bits per pixel
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool ahead;
+  } cases[] = {{"cut.jpg", jpeg.left(jpeg.size() / 2), false}, {"cut-ahead.jpg", jpeg.left(jpeg.size() / 2), true},
+               {"cut.png", png.left(png.size() / 2), false},   {"cut-ahead.png", png.left(png.size() / 2), true},
+               {"bad.bmp", bmp, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pictureCache().clear();
+    ScriptedResponder answers;
+    const QString path = write(dir, QString::fromLatin1(c.name), c.bytes);
+    const int refusedBefore = filesRefused();
+    if (c.ahead) pictureCache().preread({path});
+    std::vector<std::future<bool>> asks;
+    for (int i = 0; i < 4; ++i)
+      asks.push_back(std::async(std::launch::async, [&] { return pictureCache().picture(path).has_value(); }));
+    for (auto& a : asks) EXPECT_FALSE(a.get());
+    pictureCache().endPreread();
+    EXPECT_EQ(answers.messages.size(), 1);
+    EXPECT_EQ(filesRefused(), refusedBefore + 1);
+  }
 }
 
 TEST_F(PictureCacheScale, ABackgroundDecodeGivesTheSamePixelsAndCountsOnce) {

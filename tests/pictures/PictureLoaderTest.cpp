@@ -11,17 +11,18 @@
 
 #include <limits>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "FifoGuard.h"
 #include "PictureFiles.h"
 #include "ScriptedResponder.h"
 #include "TestEnv.h"
 #include "base/App.h"
+#include "base/ReadFile.h"
 #include "pictures/Imaging.h"
 #include "pictures/JpegFile.h"
 #include "pictures/PictureCache.h"
 #include "pictures/PictureLoader.h"
-#include "pictures/PictureLoaderWmf.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -358,6 +359,32 @@ TEST_F(PictureFiles, CacheReadsOnceTellsOnceAndNeverShowsAStalePicture) {
   EXPECT_FALSE(cache.picture(QString()));
 }
 
+// What stands at a metafile's path and is no regular file is refused by the
+// one check that opens the file, and counted once with the files refused.
+TEST_F(PictureFiles, AMetafilePathThatIsNoRegularFileIsRefusedAndCountedOnce) {
+  const QString fifo = dir + "/fifo.wmf";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_EQ(::mknod(QFile::encodeName(dir + "/device.wmf").constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+  ASSERT_TRUE(QFile::link(fifo, dir + "/to-fifo.wmf"));
+  ASSERT_TRUE(QFile::link(dir + "/loop.wmf", dir + "/loop.wmf"));
+  ASSERT_TRUE(QDir().mkpath(dir + "/folder.wmf"));
+  for (const char* name : {"fifo.wmf", "device.wmf", "to-fifo.wmf", "loop.wmf", "folder.wmf"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir + u'/' + QLatin1String(name);
+    const int refusedBefore = filesRefused();
+    PictureReadResult r;
+    EXPECT_TRUE(endsWithoutWaiting(fifo, [&] { r = readPictureFile(path); })) << "the reader waited for a writer";
+    EXPECT_EQ(r.result, std::optional<bool>(false));
+    EXPECT_EQ(r.message, path + " is not a regular file.");
+    EXPECT_EQ(filesRefused(), refusedBefore + 1);
+  }
+  // A metafile behind a link is read as the file it names.
+  write(dir, "logo.wmf", smallWmf());
+  ASSERT_TRUE(QFile::link(dir + "/logo.wmf", dir + "/to-logo.wmf"));
+  EXPECT_EQ(readPictureFile(dir + "/to-logo.wmf").image.size(), readPictureFile(dir + "/logo.wmf").image.size());
+  EXPECT_FALSE(readPictureFile(dir + "/logo.wmf").image.isNull());
+}
+
 TEST_F(PictureFiles, WindowsPathFallsBackToTheGraphicsFolder) {
   QDir().mkpath(dir + "/base/Graphics");
   app().BaseFolder = dir + "/base/";
@@ -377,15 +404,12 @@ TEST_F(PictureFiles, AFifoOrAFolderNamedAsAPictureIsRefusedWithoutWaiting) {
     const bool ended = endsWithoutWaiting(fifo, [&] {
       long long w = 0, h = 0;
       int jw = 0, jh = 0;
-      QString why;
       EXPECT_FALSE(isValidTiffFile(path));
       EXPECT_FALSE(getTiffDimensions(path, w, h));
       EXPECT_FALSE(getJPGSize(path, jw, jh));
       EXPECT_EQ(getImagePixelCount(path), 0);
       EXPECT_FALSE(readPictureFile(path).result.value_or(false));
       EXPECT_EQ(DIB_LoadFromFilename(path), nullptr);
-      EXPECT_TRUE(readWmfFile(path, &why).isNull());
-      EXPECT_EQ(why, QStringLiteral("it is not a regular file"));
       pictureCache().preread({path});
       pictureCache().endPreread();
     });
