@@ -4,6 +4,7 @@
 // periodic terms), and the table of phase codes per day of a year, each
 // phase on its civil date in the computer's local time zone.
 #include <QDate>
+#include <QRectF>
 #include <cstdint>
 #include <optional>
 
@@ -47,11 +48,14 @@ class DrawTarget;
 // "Moon Phases" font at half its size and the day-label colour (kept
 // afterwards, also on days without a phase), and the result is the width of
 // "0" in that font. Without the symbol font the phase is drawn as a picture
-// half a text line high.
-double DoMoons(DrawTarget& target, int month, int day);
-// Where the ink of the day's moon symbol starts below the line top DoMoons
-// would draw it at, in the target's current (the day's) font, which it leaves
-// as it is; none when the symbols are off or the day has no phase.
-std::optional<double> moonInkTop(DrawTarget& target, int month, int day);
+// half a text line high. Given a room, the symbol goes into it instead: as
+// large as it fits, no larger than it is (nor smaller than a third of that),
+// at the room's left and centred on its height.
+double DoMoons(DrawTarget& target, int month, int day, const QRectF& room = QRectF());
+// The box of the ink of the day's moon symbol as DoMoons draws it without a
+// room, right of the current position and below the line top, in the
+// target's current (the day's) font, which it leaves as it is; none when the
+// symbols are off or the day has no phase.
+std::optional<QRectF> moonInk(DrawTarget& target, int month, int day);
 
 }  // namespace dw

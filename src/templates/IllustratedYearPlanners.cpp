@@ -242,7 +242,11 @@ void T26YP2x6(DrawTarget& target, bool bilingual) {
       {26, kLogoBottomRight, true, false, 0,
        [](const Frame& f) { return QRectF(doc().Margin[0], doc().Margin[1], 0.3 * f.availW(), f.availH()); },
        [](const Frame& f) { return besidePicture(f, doc().Margin[0] + 0.3 * f.availW(), rounded(0.7 * f.availW())); },
-       [](const Frame& f) { return centredFit(f, rounded(0.7 * f.availW()), doc().Margin[0] + 0.3 * f.availW(), true); },
+       // Centred on its own band right of the month blocks.
+       [](const Frame& f) {
+         const double left = doc().Margin[0] + 0.3 * f.availW(), width = rounded(0.7 * f.availW());
+         return PictureFit{left + width / 2, width, left, true};
+       },
        [daySize](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
          Blocks b;
          b.width = rounded(area.width() / 2);

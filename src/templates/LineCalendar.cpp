@@ -95,6 +95,7 @@ void T28LineCal(DrawTarget& target, bool bilingual, int yearOffset) {
                    int(cellW));
       DayCellStyle style = DayCellStyle::centredInline();
       style.number = DayCellStyle::Number::OnLeft;
+      style.moonAmongNumbers = true;
       style.weekday = DayCellStyle::Weekday::Initial;
       style.weekdayPoints = target.Font.Size;
       style.userFirst = true;

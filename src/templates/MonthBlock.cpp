@@ -144,10 +144,12 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   nextRow();
 
   // Number-only cells centred on their column's point, Easter circled and
-  // Pesach underlined; at the block's own size when it has one.
+  // Pesach underlined, the moon between the numbers; at the block's own size
+  // when it has one.
   DayCellStyle cell = DayCellStyle::numberOnly(DayCellStyle::Number::OnLeft);
   cell.marks = DayCellStyle::Marks::Symbols;
   cell.moon = style.moons;
+  cell.moonAmongNumbers = true;
   cell.keepSize = style.size > 0;
   if (cell.keepSize) setFont(kFontWeekday);
   double rowY = target.CurrentY;

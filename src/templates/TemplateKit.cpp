@@ -586,15 +586,37 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   const QString num = QString::number(day);
   const double drop = s.numberDrop > 0 ? target.TextHeight(QStringLiteral("M")) / s.numberDrop : 0;
   const double numX = numberLeft(num);
+  const DrawTarget::TextExtent numberInk = target.textExtent(num);
+  // The marks set among the numbers keep a clear gap from the number's ink,
+  // and as far as they can from the next column's number and the line above
+  // (a row or a line of the number's font up, whichever is nearer).
+  const double clear = 0.06 * target.fontTwips();
+  const QRectF ink(QPointF(numX + numberInk.inkLeft, numberTop + drop + numberInk.inkTop),
+                   QPointF(numX + numberInk.inkRight, numberTop + drop + numberInk.inkBottom));
+  auto nextInkLeft = [&] {
+    const VbDate next = date + 1;
+    setDayFont(target, next, s.keepSize);
+    const QString n = QString::number(vbDay(next));
+    const double at = numberLeft(n) + colW + target.textExtent(n).inkLeft;
+    setDayFont(target, date, s.keepSize);
+    return at;
+  };
+  // (Round letters reach a little below the line.)
+  const double aboveInkFoot = ink.bottom() - std::min(rowH, target.TextHeight(num)) + 0.02 * target.fontTwips();
   // Whether the day is marked as Easter Sunday or the first day of Pesach.
   const bool easter = marks.easterOn && vbDay(marks.easter) == day;
   const bool pesach = marks.pesachOn && vbDay(marks.pesach) == day;
   if (s.marks == Marks::Symbols) {
     const double tw = target.TextWidth(num);
     if (easter) {
-      const double th = target.TextHeight(num);
+      // Round the digits, no larger than 0.7 of the line's height and within
+      // the room the neighbours leave, but never through the digits.
+      const double pen = std::max(1, target.DrawWidth) / target.pixelsPerTwip() / 2;
+      const QPointF c = ink.center();
+      const double around = std::hypot(ink.width(), ink.height()) / 2 + clear + pen;
+      const double room = std::min(nextInkLeft() - c.x(), c.y() - aboveInkFoot) - clear - pen;
       target.FillStyle = 1;
-      target.Circle(numX + tw / 2, numberTop + th / 2, 0.7 * th, target.ForeColor);
+      target.Circle(c.x(), c.y(), std::max(around, std::min(0.7 * target.TextHeight(num), room)), target.ForeColor);
     }
     if (pesach) {
       const double y = numberTop + target.TextHeight(num);
@@ -604,7 +626,6 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   target.CurrentY = numberTop + drop;
   target.CurrentX = numX;
   // The lowest letters drawn in the cell so far (the labels keep clear of them).
-  const DrawTarget::TextExtent numberInk = target.textExtent(num);
   double inkFoot = target.CurrentY + numberInk.inkBottom;
   target.Print(num, true);
   // What follows the number stays inside the cell: a mark or label line too
@@ -623,7 +644,20 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   auto moon = [&] {
     if (s.number == Number::RightEdge) target.CurrentX = numX - target.TextWidth(QStringLiteral("0"));
     if (!s.moon) return;
-    DoMoons(target, month, day);
+    const std::optional<QRectF> symbol = s.moonAmongNumbers ? moonInk(target, month, day) : std::nullopt;
+    if (!symbol) {
+      DoMoons(target, month, day);
+    } else {
+      // Beside the number on its digits' height, before the next column's
+      // number; or over the number's right end, under the line above, where
+      // that leaves the symbol larger.
+      const double size = std::max(symbol->width(), symbol->height());
+      const QRectF beside(QPointF(ink.right() + clear, ink.top()), QPointF(nextInkLeft() - clear, ink.bottom()));
+      const double besideSize = std::min({size, beside.width(), beside.height()});
+      const double over = std::min(size, ink.top() - aboveInkFoot - 2 * clear);
+      DoMoons(target, month, day,
+              besideSize >= over ? beside : QRectF(ink.right() - over / 2, ink.top() - clear - over, over, over));
+    }
     setDayFont(target, date);
   };
   if (s.otherYearNumber && yearOffset != 0) {
@@ -731,8 +765,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   double nextRowInk = numberTop + rowH + drop + numberInk.inkTop;
   if (s.openRows && s.moon && day + 7 <= daysInMonth(month, year)) {
     setDayFont(target, dateSerial(year, month, day + 7));
-    if (const std::optional<double> moonTop = moonInkTop(target, month, day + 7))
-      nextRowInk = std::min(nextRowInk, numberTop + rowH + (inlineMarks && s.moonAfterMarks ? 0 : drop) + *moonTop);
+    if (const std::optional<QRectF> moonTop = moonInk(target, month, day + 7))
+      nextRowInk = std::min(nextRowInk, numberTop + rowH + (inlineMarks && s.moonAfterMarks ? 0 : drop) + moonTop->top());
   }
   SetElementFont(target, kFontDayLabel);
   const double roomyGap = 0.3 * target.fontTwips(), wideGap = 0.15 * target.fontTwips();

@@ -187,6 +187,9 @@ struct DayCellStyle {
   Marks marks = Marks::Below;
   bool moon = true;             // the day's moon phase drawn
   bool moonAfterMarks = false;  // Inline marks: the moon after them
+  // The moon fitted among the numbers: clear of its number and the next
+  // column's, smaller where the room is small (numbers set closely).
+  bool moonAmongNumbers = false;
   bool easterInitial = true;    // Inline marks: the Easter name abbreviated
   bool pesachLetter = false;    // the Pesach mark as one letter, not the word
   int labelLanguages = 2;   // set labels of the first language, or of both when bilingual (2)

@@ -250,11 +250,19 @@ int userLabelLimit(int type) {
   }
 }
 
+// The types whose moon symbols stand among the numbers (the year planners'
+// month blocks and the line of days), not after a number in a cell of room.
+bool moonsAmongNumbers(int type) {
+  static const std::set<int> types{5, 6, 7, 10, 22, 23, 26, 28};
+  return types.count(type) > 0;
+}
+
 // The faults of a page: texts cut through their letters by a clip, texts
 // whose letters cover another's or (with rules) a rule runs through, labels
-// shortened to a stub, and the user's labels of the page's days that are not
-// drawn on it.
-QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit, bool rules = true) {
+// shortened to a stub, marks that touch a number, and the user's labels of
+// the page's days that are not drawn on it.
+QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit, bool rules = true,
+                       bool moonsAmong = false) {
   QStringList faults;
   QVector<DrawRecord> texts;
   for (const DrawRecord& r : t.texts())
@@ -329,6 +337,36 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
         faults << QString("\"%1\" touches a rule").arg(l.text);
     }
   }
+  // The texts keep a clear gap of a twentieth of their font from the Easter
+  // circles and, among the numbers, the texts besides the labels (numbers,
+  // initials, names) from the moon symbols; a circle holds its day's number
+  // whole.
+  for (const DrawRecord& m : t.records) {
+    const bool moon = m.type == DrawRecord::Picture && m.text.startsWith(QStringLiteral("MoonPhasePic"));
+    if (!(moon && moonsAmong) && m.type != DrawRecord::Circle) continue;
+    const QRectF box(QPointF(m.x1, m.y1), QPointF(m.x2, m.y2));
+    const double radius = box.width() / 2, pen = std::max(m.penTwips, 1.0) / 2;
+    for (const DrawRecord& r : texts) {
+      if (moon && std::any_of(labels.begin(), labels.end(), [&](const DrawRecord& l) {
+            return l.text == r.text && l.x1 == r.x1 && l.y1 == r.y1;
+          }))
+        continue;
+      const QRectF ink = inkOf(r);
+      const double gap = 0.05 * r.fontTwips;
+      if (moon) {
+        if (ink.adjusted(-gap, -gap, gap, gap).intersects(box)) faults << QString("a moon symbol touches \"%1\"").arg(r.text);
+        continue;
+      }
+      const QPointF c = box.center();
+      const double dx = std::max({ink.left() - c.x(), 0.0, c.x() - ink.right()});
+      const double dy = std::max({ink.top() - c.y(), 0.0, c.y() - ink.bottom()});
+      const double fx = std::max(std::abs(ink.left() - c.x()), std::abs(ink.right() - c.x()));
+      const double fy = std::max(std::abs(ink.top() - c.y()), std::abs(ink.bottom() - c.y()));
+      const bool within = std::hypot(fx, fy) + gap <= radius - pen;
+      const bool clear = std::hypot(dx, dy) >= radius + pen + gap;
+      if (!within && !clear) faults << QString("the Easter circle touches \"%1\"").arg(r.text);
+    }
+  }
   // Two labels on one line stand apart by more than a fifth of their font.
   for (int i = 0; i < labels.size(); ++i) {
     for (int j = i + 1; j < labels.size(); ++j) {
@@ -391,7 +429,8 @@ void expectLabelsFit(int type, const NewCalendarCase& c) {
   }
   for (const auto& [p, labels] : pages) {
     // Labels larger than their type's own may reach a rule of the cell below.
-    const QStringList faults = pageFaults(drawTypePage(p), labels, userLabelLimit(type), c.labelScale == 1.0);
+    const QStringList faults =
+        pageFaults(drawTypePage(p), labels, userLabelLimit(type), c.labelScale == 1.0, moonsAmongNumbers(type));
     EXPECT_TRUE(faults.isEmpty()) << "page " << p.page << " week " << p.week << ":\n  "
                                   << faults.join("\n  ").toStdString();
   }
@@ -438,6 +477,28 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
             QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
                          "\"Anna 4…\" is crossed by a rule", "\"Epiphany\" is crossed by a rule",
                          "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
+                         "\"Allerheiligen\" is not shown"}));
+  // A moon symbol against a number, a circle round another clear of its
+  // digits and one through a third's.
+  SetElementFont(t, kFontHeadings);
+  auto number = [&](const QString& text, double x) {
+    t.CurrentX = x, t.CurrentY = 9000;
+    t.Print(text, true);
+    const DrawRecord* r = textRecord(t, text);
+    return QRectF(QPointF(r->inkLeft, r->inkTop), QPointF(r->inkRight, r->inkBottom));
+  };
+  const QRectF fifteen = number("15", 1000);
+  t.PaintPicture(MoonPhasePic(kFullMoon), fifteen.right() + 0.02 * t.fontTwips(), fifteen.top(), 100, 100,
+                 QStringLiteral("MoonPhasePic(%1)").arg(kFullMoon));
+  const QRectF twentyEight = number("28", 3000), twentyNine = number("29", 5000);
+  const double halfDiagonal = std::hypot(twentyEight.width(), twentyEight.height()) / 2;
+  t.Circle(twentyEight.center().x(), twentyEight.center().y(), halfDiagonal + 0.2 * t.fontTwips(), 0);
+  t.Circle(twentyNine.center().x(), twentyNine.center().y(), twentyNine.width() / 2, 0);
+  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0, true, true),
+            QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
+                         "\"Anna 4…\" is crossed by a rule", "\"Epiphany\" is crossed by a rule",
+                         "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
+                         "a moon symbol touches \"15\"", "the Easter circle touches \"29\"",
                          "\"Allerheiligen\" is not shown"}));
 }
 

@@ -90,9 +90,9 @@ TEST(IllustratedYearPlanners, TheMonthsRunAcrossOrDownByType) {
   EXPECT_NEAR(pageElements().PicLab[0].Left, doc().Margin[0] + 0.3 * availW, 0.5);
 }
 
-TEST(IllustratedYearPlanners, APictureKeepsItsAspectAndStartsUnderTheExtraTextInEveryType) {
+TEST(IllustratedYearPlanners, APictureKeepsItsAspectAndStartsUnderTheExtraTextClearOfTheMonthsInEveryType) {
   for (Draw draw : {T10YP2Illustrated, T22YP3Illustrated, T23YP2x6, T26YP2x6}) {
-    for (const auto& [w, h] : {std::pair{300, 400}, std::pair{800, 300}}) {
+    for (const auto& [w, h] : {std::pair{300, 400}, std::pair{800, 300}, std::pair{500, 1000}}) {
       setUp(10);
       doc().Picture[1] = makePicture("aspect", w, h);
       doc().ExtraText[1] = QStringLiteral("Extra text\r\non January");
@@ -108,6 +108,11 @@ TEST(IllustratedYearPlanners, APictureKeepsItsAspectAndStartsUnderTheExtraTextIn
       for (const DrawRecord& r : t.records) {
         if (r.type != DrawRecord::Picture) continue;
         EXPECT_GT(r.y1, text->y2) << w << " x " << h;
+        // It stays in its band, no day number of the month blocks on it.
+        const QRectF picture(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
+        for (const DrawRecord& n : dayNumbers(t))
+          EXPECT_FALSE(picture.intersects(QRectF(QPointF(n.x1, n.y1), QPointF(n.x2, n.y2))))
+              << w << " x " << h << ": " << n.text.toStdString();
         ++pictures;
       }
       EXPECT_EQ(pictures, 1);

@@ -265,12 +265,17 @@ TEST(LineCalendar, EveryDayOfTheMonthOnOneLine) {
     EXPECT_EQ(num->y1, numberY) << day;
     EXPECT_GT(numberY, initialY);
     ++numbers;
-    // The moon symbol right after the number on its phase days.
+    // The moon symbol after the number on its phase days, on the number's
+    // line, between its digits and the next day's.
     if (MoonPhase(3, day) != 0) {
+      const DrawRecord* next = nullptr;
+      for (const DrawRecord& r : texts)
+        if (!next && r.text == QString::number(day + 1) && std::abs(centredAt(r) - x - cellW) <= 1) next = &r;
+      ASSERT_TRUE(next) << day;
       bool moon = false;
       for (const DrawRecord& r : t.records)
-        if (r.type == DrawRecord::Picture && r.text.startsWith("MoonPhasePic") && std::abs(r.x1 - num->x2) < 1 &&
-            r.y1 == num->y1)
+        if (r.type == DrawRecord::Picture && r.text.startsWith("MoonPhasePic") && r.x1 > num->inkRight &&
+            r.x2 < next->inkLeft && r.y1 >= num->y1 && r.y2 <= num->y2)
           moon = true;
       EXPECT_TRUE(moon) << day;
     }

@@ -241,9 +241,11 @@ TEST(FourYearPlanner, EachYearWithItsOwnEasterAndHighlights) {
     const auto months = monthsOf(days.mid(i), year);
     i += QDate(year, 1, 1).daysInYear();
     const DrawRecord& e = months[easter.month() - 1][easter.day() - 1];
+    // Ringed round the digits: the circle centred on their ink.
     int ringed = 0;
     for (const DrawRecord& c : circles)
-      ringed += std::abs((c.x1 + c.x2) / 2 - (e.x1 + e.x2) / 2) < 1 && std::abs((c.y1 + c.y2) / 2 - (e.y1 + e.y2) / 2) < 1;
+      ringed += std::abs((c.x1 + c.x2) / 2 - (e.inkLeft + e.inkRight) / 2) < 1 &&
+                std::abs((c.y1 + c.y2) / 2 - (e.inkTop + e.inkBottom) / 2) < 1;
     EXPECT_EQ(ringed, 1) << year;
     EXPECT_EQ(months[1][13].color == 0x0000FFu, year == 2025) << year;
     EXPECT_EQ(months[2][0].color == 0xFF0000u, year == 2026) << year;
