@@ -55,9 +55,10 @@ void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> 
   // address: how that ends, long after, says nothing about the opening.
   constexpr qint64 kOpeningMs = 10000;
   constexpr int kNoProgramStatus = 3;
-  // The application keeps it: one still running when the program ends is
-  // ended with it, unreported (the program it started stays).
-  auto* p = new QProcess(QCoreApplication::instance());
+  // Owned by nobody but itself: it deletes itself when it ends. One still
+  // running when the program ends is left running (ending it could end the
+  // browser it started), unreported.
+  auto* p = new QProcess;
   p->setProgram(opener);
   p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   p->setProcessChannelMode(QProcess::ForwardedChannels);
