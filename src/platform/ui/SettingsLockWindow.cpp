@@ -11,14 +11,27 @@
 
 #include "base/App.h"
 #include "base/SafeFile.h"
+#include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
 
 namespace dw {
 
 namespace {
 
+// What the window says for the file: the settings, or the file by its name.
+QString waitText(const QString& file) {
+  if (file == settingsFilePath())
+    return QStringLiteral("The settings are being saved, but another Daywright that is running holds the settings "
+                          "folder (it may be saving them itself, or be stopped while it does).");
+  return QStringLiteral("\"%1\" is being saved, but another Daywright that is running holds its folder (it may be "
+                        "saving the file itself, or be stopped while it does).")
+      .arg(QFileInfo(file).fileName());
+}
+
 class LockWait {
  public:
+  explicit LockWait(const QString& file)
+      : text_(waitText(file)), folder_(QFileInfo(file).absolutePath()) {}
   ~LockWait() {
     if (cursor_) QApplication::restoreOverrideCursor();
   }
@@ -34,12 +47,9 @@ class LockWait {
     if (!window_) show();
     const int total = FolderLock::kDefaultWaitMs;
     const int left = (std::max(0, total - waitedMs) + 999) / 1000;
-    window_->setLabelText(
-        QStringLiteral("The settings are being saved, but another Daywright that is running holds the settings "
-                       "folder (it may be saving them itself, or be stopped while it does).\n\n"
-                       "Waiting for it to let go: at most %1 more seconds.\n\n%2")
-            .arg(left)
-            .arg(QFileInfo(settingsFilePath()).absolutePath()));
+    window_->setLabelText(text_ + QStringLiteral("\n\nWaiting for it to let go: at most %1 more seconds.\n\n%2")
+                                      .arg(left)
+                                      .arg(folder_));
     // Modal: the wait's own window is the only one the user can work in.
     window_->setValue(std::min(waitedMs, total - 1));
     QCoreApplication::processEvents();
@@ -70,6 +80,7 @@ class LockWait {
     window_->show();
   }
 
+  const QString text_, folder_;
   std::unique_ptr<QProgressDialog> window_;
   bool cursor_ = false;
 };
@@ -77,9 +88,9 @@ class LockWait {
 }  // namespace
 
 void installSettingsLockWindow() {
-  setSettingsLockWait([]() -> SettingsLockWait {
+  setFileLockWait([](const QString& file) -> FileLockWait {
     if (app().requestMode() || QThread::currentThread() != QCoreApplication::instance()->thread()) return {};
-    auto wait = std::make_shared<LockWait>();
+    auto wait = std::make_shared<LockWait>(file);
     return [wait](int waitedMs) { return wait->waiting(waitedMs); };
   });
 }
