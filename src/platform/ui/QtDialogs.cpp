@@ -148,6 +148,10 @@ QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameS
 void placeOverWindow(QWidget* window, const QWidget* near) {
   near = near ? near->window() : nullptr;
   waitUntilPlaced(near);
+  // A window already shown is placed by the window manager as well (an
+  // application-modal one over the program's hidden leader window, at the
+  // screen's corner): it is moved once that is done.
+  waitUntilPlaced(window);
   const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const bool over = near && near->isVisible();

@@ -45,8 +45,8 @@ QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameS
 // Places the window over near's window (centred on its frame, its own frame
 // as the window manager draws it round near), or with no near window shown
 // in the middle of the screen's available area; wholly within that area
-// either way. A near window shown a moment ago is given a short while to be
-// placed by the window manager first.
+// either way. A near window, or the window itself, shown a moment ago is
+// given a short while to be placed by the window manager first.
 void placeOverWindow(QWidget* window, const QWidget* near);
 
 // Installs both for the windowed program.

@@ -13,6 +13,7 @@
 #include "base/SafeFile.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
+#include "platform/ui/QtDialogs.h"
 
 namespace dw {
 
@@ -44,12 +45,12 @@ class LockWait {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       return true;
     }
-    if (!window_) show();
     const int total = FolderLock::kDefaultWaitMs;
     const int left = (std::max(0, total - waitedMs) + 999) / 1000;
-    window_->setLabelText(text_ + QStringLiteral("\n\nWaiting for it to let go: at most %1 more seconds.\n\n%2")
-                                      .arg(left)
-                                      .arg(folder_));
+    const QString text =
+        text_ + QStringLiteral("\n\nWaiting for it to let go: at most %1 more seconds.\n\n%2").arg(left).arg(folder_);
+    if (window_) window_->setLabelText(text);
+    else show(text);
     // Modal: the wait's own window is the only one the user can work in.
     window_->setValue(std::min(waitedMs, total - 1));
     QCoreApplication::processEvents();
@@ -57,10 +58,12 @@ class LockWait {
   }
 
  private:
-  void show() {
+  // Shown with its first text, so that it is placed at the size it keeps.
+  void show(const QString& text) {
     if (cursor_) QApplication::restoreOverrideCursor();
     cursor_ = false;
-    window_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
+    QWidget* owner = QApplication::activeWindow();
+    window_ = std::make_unique<QProgressDialog>(owner);
     window_->setObjectName(QStringLiteral("SettingsLockWindow"));
     window_->setWindowTitle(QStringLiteral("Daywright"));
     window_->setWindowModality(Qt::ApplicationModal);
@@ -71,6 +74,7 @@ class LockWait {
     auto* label = new QLabel(window_.get());
     label->setWordWrap(true);
     window_->setLabel(label);
+    window_->setLabelText(text);
     // The bar fills as the wait runs out of time: no share of work done to tell in per cent.
     auto* bar = new QProgressBar(window_.get());
     bar->setTextVisible(false);
@@ -78,6 +82,7 @@ class LockWait {
     window_->setRange(0, FolderLock::kDefaultWaitMs);
     window_->setMinimumWidth(480);
     window_->show();
+    placeOverWindow(window_.get(), owner);
   }
 
   const QString text_, folder_;
