@@ -116,14 +116,13 @@ void deleteINISection(const QString& section, const std::optional<QStringList>& 
 // without one a write waits quietly, up to FolderLock's time.
 using FileLockWait = FolderLock::WhileWaiting;
 void setFileLockWait(std::function<FileLockWait(const QString& file)> start);
-// Takes the lock of the file's folder, waiting as set
-// with setFileLockWait. The lock stayed with another instance when
-// lock->timedOut().
+// Takes the lock of the file's folder, waiting as set with setFileLockWait.
+// The lock stayed with another instance when lock->timedOut().
 void lockFolderOf(const QString& file, std::optional<FolderLock>& lock);
 
-// Reads the file, lets change alter it and writes it back, holding a
-// FolderLock (lockFolderOf) from the read to the write: the file is read again under the lock,
-// so that what another instance wrote meanwhile is kept. A missing file starts
+// Reads the file, lets change alter it and writes it back, holding the lock
+// of lockFolderOf from the read to the write: the file is read again under
+// the lock, so that what another instance wrote meanwhile is kept. A missing file starts
 // empty; a file that is there but cannot be read is never written over. False
 // when nothing was written; *error (when given) says why.
 bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& change, QString* error = nullptr);

@@ -1,11 +1,8 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <QWindow>
-#include <algorithm>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -16,7 +13,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/CharSets.h"
 #include "platform/ui/FrmMultiLine.h"
@@ -117,9 +117,7 @@ QString withLineBreaks(const QString& text) {
 
 uint32_t toColourValue(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
-}  // namespace
 
-namespace {
 // A window shown a moment ago is placed by the window manager a little later:
 // until the events that say so arrive, its place here is where it was asked
 // to be (the screen's corner). They come before the window is first exposed.
