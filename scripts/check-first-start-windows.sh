@@ -41,8 +41,10 @@ app=$!
 fail=0
 # The association's boxes (a question first where another program has the
 # file type): each over the start window, answered with its default button.
+# The first comes while the program loads (a minute for a sanitizer's build),
+# the next within seconds of the answer.
 boxes=0
-while box=$(window 'File Association$'); do
+while box=$(window 'File Association$' $([ $boxes = 0 ] && echo 60 || echo 10)); do
   name=$(xdotool getwindowname "$box")
   if start=$(start_window); then
     centred_on "$name" "$box" "the start window" "$start" || fail=1

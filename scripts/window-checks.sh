@@ -19,10 +19,10 @@ openbox >"$work/openbox.log" 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Waits up to 20 s for a shown window whose name matches; prints its id.
+# Waits up to 20 s (or $2 s) for a shown window whose name matches; prints its id.
 window() {
   i=0
-  while [ $i -lt 100 ]; do
+  while [ $i -lt $((${2:-20} * 5)) ]; do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
