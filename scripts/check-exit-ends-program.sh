@@ -3,52 +3,11 @@
 # from a fresh profile, the program ends when its main window closes, with the
 # help window still open: File > Exit with the help window shown and with it
 # minimised, and the window manager's close of the main window. Runs itself
-# inside xvfb-run. Exit status 77: a tool is missing (a failure under CI).
+# inside xvfb-run (window-checks.sh). Exit status 77: a tool is missing (a
+# failure under CI).
 set -u
 program=$1
-for tool in xvfb-run openbox xdotool; do
-  command -v "$tool" >/dev/null 2>&1 && continue
-  echo "$tool is not installed"
-  [ "${CI:-}" = true ] && exit 1
-  exit 77
-done
-if [ -z "${DW_EXIT_CHECK_DISPLAY:-}" ]; then
-  DW_EXIT_CHECK_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x900x24" sh "$0" "$@"
-fi
-work=$(mktemp -d)
-export QT_QPA_PLATFORM=xcb
-unset BROWSER
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-trap 'kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
-
-# Waits up to 20 s for a shown window whose name matches; prints its id.
-window() {
-  i=0
-  while [ $i -lt 100 ]; do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-    i=$((i + 1))
-  done
-  return 1
-}
-
-# Waits up to 60 s for the main window; prints its id. The start-up window
-# has the same name but is smaller, and on a slow start (a sanitizer's build)
-# is still shown when the search begins.
-main_window() {
-  i=0
-  while [ $i -lt 300 ]; do
-    for id in $(xdotool search --onlyvisible --name '^Daywright$' 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-      [ "${WIDTH:-0}" -ge 600 ] && { echo "$id"; return 0; }
-    done
-    sleep 0.2
-    i=$((i + 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/window-checks.sh"
 
 # Whether the window is still shown.
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; }

@@ -401,9 +401,24 @@ QString getINI(const QString& section, const QString& key, const QString& file, 
   return decodeValue(*v, utf8, codePage);
 }
 
+namespace {
+std::function<FileLockWait(const QString&)>& fileLockWait() {
+  static std::function<FileLockWait(const QString&)> start;
+  return start;
+}
+}  // namespace
+
+void setFileLockWait(std::function<FileLockWait(const QString& file)> start) { fileLockWait() = std::move(start); }
+
+void lockFolderOf(const QString& file, std::optional<FolderLock>& lock) {
+  const FileLockWait whileWaiting = fileLockWait() ? fileLockWait()(file) : FileLockWait();
+  lock.emplace(file, FolderLock::kDefaultWaitMs, whileWaiting);
+}
+
 bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& change, QString* error) {
-  const FolderLock lock(file);
-  if (lock.timedOut()) {
+  std::optional<FolderLock> lock;
+  lockFolderOf(file, lock);
+  if (lock->timedOut()) {
     if (error) *error = fileProblemText(FileProblem::Busy);
     return false;
   }
@@ -423,7 +438,7 @@ bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& cha
 }
 
 int setINI(const QString& section, const QString& key, const std::optional<QString>& value, const QString& file,
-           int codePage) {
+           int codePage, QString* error) {
   const QByteArray sec = nameBytes(section), k = nameBytes(key);
   return updateIniFile(file, [&](IniFile& ini) {
     if (!value) {
@@ -436,7 +451,7 @@ int setINI(const QString& section, const QString& key, const std::optional<QStri
       utf8 = true;
     }
     ini.setValue(sec, k, utf8 ? value->toUtf8() : encodeCodePage(*value, codePage));
-  }) ? 1 : 0;
+  }, error) ? 1 : 0;
 }
 
 void deleteINISection(const QString& section, const std::optional<QStringList>& contents, const QString& file,

@@ -99,17 +99,30 @@ class IniFile {
 
 // Value of a key; the empty string for a missing file, section or key.
 QString getINI(const QString& section, const QString& key, const QString& file, int codePage = 1252);
-// Writes the key (nullopt deletes it); nonzero on success, 0 on failure. A
-// value that does not fit the code page turns the section into UTF-8.
+// Writes the key (nullopt deletes it); nonzero on success, 0 on failure
+// (*error, when given, says why). A value that does not fit the code page
+// turns the section into UTF-8.
 int setINI(const QString& section, const QString& key, const std::optional<QString>& value, const QString& file,
-           int codePage = 1252);
+           int codePage = 1252, QString* error = nullptr);
 // Replaces the section by the given "key=value" entries; nullopt removes it
 // with its header. The result is ignored by the callers.
 void deleteINISection(const QString& section, const std::optional<QStringList>& contents, const QString& file,
                       int codePage = 1252);
-// Reads the file, lets change alter it and writes it back, holding a
-// FolderLock from the read to the write: the file is read again under the lock,
-// so that what another instance wrote meanwhile is kept. A missing file starts
+// How a write of one of the program's files waits while another instance
+// holds the lock of the file's folder: start is called with the file when a
+// write takes the lock and gives what is called about every 50 ms of a wait
+// with the time waited so far (false gives the wait up); it goes when the
+// lock is taken. The windowed program shows the wait in a window of its own;
+// without one a write waits quietly, up to FolderLock's time.
+using FileLockWait = FolderLock::WhileWaiting;
+void setFileLockWait(std::function<FileLockWait(const QString& file)> start);
+// Takes the lock of the file's folder, waiting as set with setFileLockWait.
+// The lock stayed with another instance when lock->timedOut().
+void lockFolderOf(const QString& file, std::optional<FolderLock>& lock);
+
+// Reads the file, lets change alter it and writes it back, holding the lock
+// of lockFolderOf from the read to the write: the file is read again under
+// the lock, so that what another instance wrote meanwhile is kept. A missing file starts
 // empty; a file that is there but cannot be read is never written over. False
 // when nothing was written; *error (when given) says why.
 bool updateIniFile(const QString& file, const std::function<void(IniFile&)>& change, QString* error = nullptr);

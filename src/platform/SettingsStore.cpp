@@ -33,7 +33,6 @@ struct Store {
   // lays only these over the file as it is then.
   std::map<std::pair<QByteArray, QByteArray>, QByteArray> unwritten;
   bool locked = false;  // an update holds the folder's lock (and writes once at its end)
-  std::function<SettingsLockWait()> lockWait;
 };
 
 Store& store() {
@@ -250,10 +249,9 @@ bool writeLocked(Store& s, const QString& path, QString* error) {
 
 // Takes the lock of the settings folder, another instance may hold it a
 // while: the wait is shown as the program asks. False: it stayed taken.
-bool lockFolder(Store& s, const QString& path, std::optional<FolderLock>& lock) {
+bool lockFolder(const QString& path, std::optional<FolderLock>& lock) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  SettingsLockWait whileWaiting = s.lockWait ? s.lockWait() : SettingsLockWait();
-  lock.emplace(path, FolderLock::kDefaultWaitMs, whileWaiting);
+  lockFolderOf(path, lock);
   return !lock->timedOut();
 }
 
@@ -271,7 +269,7 @@ void writeStore() {
   const QString path = settingsFilePath();
   s.dirty = false;
   std::optional<FolderLock> lock;
-  if (lockFolder(s, path, lock)) writeLocked(s, path, nullptr);
+  if (lockFolder(path, lock)) writeLocked(s, path, nullptr);
   else busy(s, path, nullptr);
 }
 }  // namespace
@@ -280,7 +278,7 @@ bool updateSettings(const std::function<void()>& change, QString* error) {
   Store& s = store();
   const QString path = settingsFilePath();
   std::optional<FolderLock> lock;
-  if (!s.locked && !lockFolder(s, path, lock)) return busy(s, path, error);
+  if (!s.locked && !lockFolder(path, lock)) return busy(s, path, error);
   struct Held {
     Store& s;
     const bool wasLocked = s.locked;
@@ -300,8 +298,6 @@ bool updateSettings(const std::function<void()>& change, QString* error) {
   if (!s.dirty) return true;
   return writeLocked(s, path, error);
 }
-
-void setSettingsLockWait(std::function<SettingsLockWait()> start) { store().lockWait = std::move(start); }
 
 void saveSetting(const QString& section, const QString& key, const QString& value) {
   IniFile& ini = current();

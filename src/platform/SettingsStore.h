@@ -32,16 +32,8 @@ bool hasSetting(const QString& section, const QString& key);
 // its saves are kept), and what it saved is written once before the lock goes.
 // False when nothing could be written (the lock stayed with another instance,
 // or the write failed): *error then says why, and the values stay for the
-// session.
+// session. A wait for the lock is shown as setFileLockWait (IniFile.h) says.
 bool updateSettings(const std::function<void()>& change, QString* error = nullptr);
-
-// How a write waits while another instance holds the settings folder's lock:
-// start is called when a wait begins and gives what is called about every
-// 50 ms with the time waited so far (false gives the wait up); the wait ends
-// when that goes. The windowed program shows the wait in a window of its own;
-// without one a write waits quietly, up to FolderLock's time.
-using SettingsLockWait = std::function<bool(int waitedMs)>;
-void setSettingsLockWait(std::function<SettingsLockWait()> start);
 
 // Typed readings with the conversions the stored forms need.
 // Strict Boolean: "True"/"False" in any case (or a number); nullopt when invalid.

@@ -10,8 +10,25 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <set>
 
 namespace dw {
+
+namespace {
+// The desktop's openers still running. The program ends without ending them
+// (that could end the browser one started) or deleting them (a process
+// destroyed while running is ended, and said so): kept in a list that lives
+// as long as the process, they are let go with it.
+std::set<QProcess*>& runningOpeners() {
+  static auto* running = new std::set<QProcess*>;
+  return *running;
+}
+
+void openerEnded(QProcess* p) {
+  runningOpeners().erase(p);
+  p->deleteLater();
+}
+}  // namespace
 
 QString runProgram(const QString& program, const QStringList& args, int timeoutMs, int* exitCode) {
   if (exitCode) *exitCode = -1;
@@ -55,9 +72,8 @@ void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> 
   // address: how that ends, long after, says nothing about the opening.
   constexpr qint64 kOpeningMs = 10000;
   constexpr int kNoProgramStatus = 3;
-  // The application keeps it: one still running when the program ends is
-  // ended with it, unreported (the program it started stays).
-  auto* p = new QProcess(QCoreApplication::instance());
+  auto* p = new QProcess;
+  runningOpeners().insert(p);
   p->setProgram(opener);
   p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   p->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -66,11 +82,11 @@ void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> 
   since.start();
   QObject::connect(p, &QProcess::errorOccurred, p, [p, failed](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;  // a crash ends it with finished as well
-    p->deleteLater();
+    openerEnded(p);
     if (failed) failed(OpenFailure::Failed);
   });
   QObject::connect(p, &QProcess::finished, p, [p, failed, since](int code, QProcess::ExitStatus status) {
-    p->deleteLater();
+    openerEnded(p);
     if ((status == QProcess::NormalExit && code == 0) || since.elapsed() >= kOpeningMs || !failed ||
         QCoreApplication::closingDown())
       return;

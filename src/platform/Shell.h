@@ -23,7 +23,8 @@ enum class OpenFailure {
 // Opens a file or address with the desktop's default program. The desktop's
 // opener is started and the call returns at once; failed runs when it could
 // not be opened: at once when there is no opener or no valid address, and from
-// the event loop when the opener ends with a failure.
+// the event loop when the opener ends with a failure. An opener still running
+// when the program ends goes on running.
 void openWithDesktop(const QString& pathOrUrl, std::function<void(OpenFailure)> failed = {});
 
 // Opens a page or web address in the desktop's browser. A failure is told

@@ -26,8 +26,11 @@ QString forceDuplexValue(const QString& deviceName) {
 void ensureForceDuplexEntry() {
   const QString name = printer().deviceName;
   if (name.isEmpty() || app().programFolder.isEmpty()) return;
-  if (forceDuplexValue(name).isEmpty() && !setINI(name, kForceDuplex, QStringLiteral("False"), printerIniPath()))
-    log(QStringLiteral("*** printer.ini could not be written: ") + printerIniPath());
+  if (!forceDuplexValue(name).isEmpty()) return;
+  QString why;
+  if (setINI(name, kForceDuplex, QStringLiteral("False"), printerIniPath(), 1252, &why)) return;
+  log(QStringLiteral("*** printer.ini could not be written: ") + printerIniPath() + QStringLiteral(": ") + why);
+  showIniWriteFailure(printerIniPath(), why);
 }
 
 void setDuplex(int mode) { printer().duplex = (mode < 1 || mode > 3) ? 1 : mode; }

@@ -14,7 +14,8 @@ QString printerIniPath();
 QString shippedPrinterIniPath();
 // The "ForceDuplex" value for the printer: the user's copy, else the shipped one.
 QString forceDuplexValue(const QString& deviceName);
-// Writes "False" for the current printer when neither copy has a value.
+// Writes "False" for the current printer when neither copy has a value; a
+// write that fails is told in a message ("Write Failure (SetPrivINI)").
 void ensureForceDuplexEntry();
 
 // Sets the current printer's duplex mode: 1 single-sided, 2 and 3 the two

@@ -1,6 +1,7 @@
 // Two running instances on one profile: each keeps what the other changed
-// when they close, in either order; and a close that waits for a settings
-// lock another process keeps shows the wait, and tells a save it gave up.
+// when they close, in either order; and a write of the settings,
+// "Languages.ini" or "printer.ini" that waits for a folder lock another
+// process keeps shows the wait, and tells a save it gave up.
 // Each instance is this test program run again as a child process with a
 // main window of its own.
 #include <QAction>
@@ -21,7 +22,11 @@
 #include "TestEnv.h"
 #include "base/App.h"
 #include "base/SafeFile.h"
+#include "language/LanguageFile.h"
+#include "platform/IniFile.h"
+#include "platform/Printer.h"
 #include "platform/SettingsStore.h"
+#include "print/PrinterSetup.h"
 #include "platform/ui/SettingsLockWindow.h"
 #include "shell/ui/Form1.h"
 
@@ -33,17 +38,23 @@ const char* kChild = "DW_INSTANCE_CHILD";  // the preference the child ticks
 const char* kConfig = "DW_INSTANCE_CONFIG";
 const char* kCalendar = "DW_INSTANCE_CALENDAR";
 const char* kStopWaiting = "DW_INSTANCE_STOP_WAITING";
+const char* kProgramFolder = "DW_INSTANCE_PROGRAM";
+// The file the instance writes once told to close: "Languages.ini" or
+// "printer.ini" before its close, else only the settings of the close.
+const char* kWrite = "DW_INSTANCE_WRITE";
+const QString kWaitingPrinter = QStringLiteral("Waiting Printer");
 
 void say(const QString& line) {
   std::cout << "@@" << line.toStdString() << std::endl;
 }
 
 // In the child: the program started on the shared profile; it ticks its
-// preference, opens its calendar and says READY; a line on its input closes
-// the window. It tells the settings wait's window when it shows (and presses
+// preference, opens its calendar and says READY; a line on its input writes
+// its file and closes the window. It tells the settings wait's window when it shows (and presses
 // its button when asked to), and every message.
 void runInstance() {
   qputenv("XDG_CONFIG_HOME", qgetenv(kConfig));
+  app().programFolder = qEnvironmentVariable(kProgramFolder) + u'/';
   app().BaseFolder = test::freshFolder(QStringLiteral("base")) + u'/';
   test::ScriptedResponder responder;
   test::ScriptedDialogs dialogs;
@@ -70,6 +81,15 @@ void runInstance() {
     if (qEnvironmentVariableIsSet(kStopWaiting)) wait->cancel();
   });
   watch.start(50);
+  const QString write = qEnvironmentVariable(kWrite);
+  if (write == QLatin1String("Languages.ini")) {
+    CustomLanguage language;
+    language.name = QStringLiteral("Waiting");
+    saveLanguage(0, language);
+  } else if (write == QLatin1String("printer.ini")) {
+    printer().deviceName = kWaitingPrinter;
+    ensureForceDuplexEntry();
+  }
   form->close();
   for (const MessageRequest& m : responder.messages)
     say(QStringLiteral("MESSAGE ") + QString(m.text).replace(u'\r', u' ').replace(u'\n', u' '));
@@ -79,10 +99,13 @@ void runInstance() {
 // An instance as the parent sees it: the lines it says.
 class Instance {
  public:
-  Instance(const QString& config, const QString& preference, const QString& calendar, bool stopWaiting = false) {
+  Instance(const QString& config, const QString& preference, const QString& calendar, bool stopWaiting = false,
+           const QString& write = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChild), preference);
     env.insert(QString::fromLatin1(kConfig), config);
+    env.insert(QString::fromLatin1(kProgramFolder), QFileInfo(config).absolutePath() + QStringLiteral("/program"));
+    env.insert(QString::fromLatin1(kWrite), write);
     env.insert(QString::fromLatin1(kCalendar), calendar);
     if (stopWaiting) env.insert(QString::fromLatin1(kStopWaiting), QStringLiteral("1"));
     process_.setProcessEnvironment(env);
@@ -133,6 +156,9 @@ class Instances : public ::testing::Test {
   void freshProfile() {
     const QString root = test::freshFolder(QStringLiteral("instances"));
     config = root + QStringLiteral("/config");
+    app().programFolder = root + QStringLiteral("/program/");
+    QDir().mkpath(app().programFolder);
+    clearIniCache();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     saveSetting(QStringLiteral("Settings"), QStringLiteral("Run Once"), QStringLiteral("True"));
     saveSetting(QStringLiteral("Preferences"), QStringLiteral("UseWizard"), QStringLiteral("False"));
@@ -143,7 +169,10 @@ class Instances : public ::testing::Test {
       calendars << path;
     }
   }
-  void TearDown() override { qputenv("XDG_CONFIG_HOME", oldConfig); }
+  void TearDown() override {
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    app().programFolder.clear();
+  }
   static bool child() { return qEnvironmentVariableIsSet(kChild); }
   static QString preference(const char* key) { return getSetting(QStringLiteral("Preferences"), QLatin1String(key)); }
   // The four stored previous files, one "|" after each.
@@ -191,39 +220,70 @@ TEST_F(Instances, TwoInstancesOnOneProfileKeepEachOthersChangesInEitherOrder) {
   }
 }
 
-// Another process keeps the settings folder's lock while an instance closes:
-// the instance soon shows what it waits for. Let go meanwhile, the
-// settings are written; given up with the window's button, a message says the
-// settings could not be saved before the program ends, and nothing is written.
-TEST_F(Instances, ACloseWaitingForAHeldSettingsLockShowsTheWaitAndTellsAFailedSave) {
+// Another process keeps the lock of a file's folder while an instance writes
+// it (the settings as it closes, "Languages.ini" or "printer.ini" before):
+// the instance soon shows what it waits for. Let go meanwhile, the file is
+// written; given up with the window's button, a message says the file could
+// not be saved, and nothing is written.
+TEST_F(Instances, AWriteWaitingForAHeldFolderLockShowsTheWaitAndTellsAFailedSave) {
   if (child()) return runInstance();
-  for (const bool stop : {false, true}) {
-    SCOPED_TRACE(stop ? "the wait stopped" : "the lock let go");
-    freshProfile();
-    Instance instance(config, QStringLiteral("mnuCurrent"), calendars[0], stop);
-    ASSERT_TRUE(instance.line(QStringLiteral("READY")));
-    std::optional<FolderLock> held(std::in_place, settingsFilePath());
-    ASSERT_FALSE(held->timedOut());
-    instance.close();
-    // Shown well before the wait's 30 seconds are up.
-    const std::optional<QString> waiting = instance.line(QStringLiteral("WAITING"), 20000);
-    ASSERT_TRUE(waiting);
-    EXPECT_TRUE(waiting->contains(QStringLiteral("another Daywright that is running holds the settings folder")))
-        << waiting->toStdString();
-    if (!stop) held.reset();
-    ASSERT_TRUE(instance.finished());
-    held.reset();
-    if (stop) {
-      ASSERT_EQ(instance.messages.size(), 1);
-      EXPECT_TRUE(instance.messages[0].startsWith(QStringLiteral("The settings could not be saved to ") +
-                                                  settingsFilePath()))
-          << instance.messages[0].toStdString();
-      EXPECT_EQ(preference("CurrentDate"), QString());
-      EXPECT_EQ(previousFiles(), listed({}));
-    } else {
-      EXPECT_EQ(instance.messages, QStringList());
-      EXPECT_EQ(preference("CurrentDate"), QStringLiteral("True"));
-      EXPECT_EQ(previousFiles(), listed({calendars[0]}));
+  struct Write {
+    QString file;  // what the instance writes ("": the settings only)
+    std::function<QString()> path;
+    // In the wait's window; the message of a save given up starts with failed and the path.
+    QString waits, failed;
+    // What is stored, what a save gives (of this run's profile) and what there was before.
+    std::function<QStringList()> stored, written;
+    QStringList unwritten;
+  };
+  const QString languages = QStringLiteral("Languages.ini"), printers = QStringLiteral("printer.ini");
+  // As the instance says it: line breaks as blanks.
+  const QString iniFailure = QStringLiteral("Could not write to   ");
+  const std::vector<Write> writes = {
+      {QString(), [] { return settingsFilePath(); },
+       QStringLiteral("another Daywright that is running holds the settings folder"),
+       QStringLiteral("The settings could not be saved to "),
+       [] { return QStringList{preference("CurrentDate"), QString::fromStdString(previousFiles())}; },
+       [this] { return QStringList{QStringLiteral("True"), QString::fromStdString(listed({calendars[0]}))}; },
+       {QString(), QString::fromStdString(listed({}))}},
+      {languages, [] { return app().programFolder + QStringLiteral("Languages.ini"); },
+       QStringLiteral("\"Languages.ini\" is being saved, but another Daywright that is running holds its folder"), {},
+       [] { return QStringList{getINI(QStringLiteral("1"), QStringLiteral("LanguageName"), app().programFolder + QStringLiteral("Languages.ini"))}; },
+       [] { return QStringList{QStringLiteral("WAITING")}; }, {QString()}},
+      {printers, [] { return printerIniPath(); },
+       QStringLiteral("\"printer.ini\" is being saved, but another Daywright that is running holds its folder"), {},
+       [] { return QStringList{getINI(kWaitingPrinter, QStringLiteral("ForceDuplex"), printerIniPath())}; },
+       [] { return QStringList{QStringLiteral("False")}; }, {QString()}},
+  };
+  for (const Write& write : writes)
+    for (const bool stop : {false, true}) {
+      SCOPED_TRACE((write.file.isEmpty() ? QStringLiteral("the settings") : write.file).toStdString() +
+                   (stop ? ", the wait stopped" : ", the lock let go"));
+      freshProfile();
+      const QString path = write.path();
+      const QString failed = (write.failed.isEmpty() ? iniFailure : write.failed) + path;
+      Instance instance(config, QStringLiteral("mnuCurrent"), calendars[0], stop, write.file);
+      ASSERT_TRUE(instance.line(QStringLiteral("READY")));
+      std::optional<FolderLock> held(std::in_place, path);
+      ASSERT_FALSE(held->timedOut());
+      instance.close();
+      // Shown well before the wait's 30 seconds are up.
+      const std::optional<QString> waiting = instance.line(QStringLiteral("WAITING"), 20000);
+      ASSERT_TRUE(waiting);
+      EXPECT_TRUE(waiting->contains(write.waits)) << waiting->toStdString();
+      EXPECT_TRUE(waiting->contains(QFileInfo(path).absolutePath())) << waiting->toStdString();
+      if (!stop) held.reset();
+      ASSERT_TRUE(instance.finished());
+      held.reset();
+      clearIniCache();
+      if (stop) {
+        ASSERT_EQ(instance.messages.size(), 1);
+        EXPECT_TRUE(instance.messages[0].startsWith(failed)) << instance.messages[0].toStdString();
+        EXPECT_TRUE(instance.messages[0].contains(fileProblemText(FileProblem::Busy)));
+        EXPECT_EQ(write.stored(), write.unwritten);
+      } else {
+        EXPECT_EQ(instance.messages, QStringList());
+        EXPECT_EQ(write.stored(), write.written());
+      }
     }
-  }
 }

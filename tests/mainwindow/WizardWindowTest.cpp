@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -29,6 +30,7 @@
 #include "language/ui/Language.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsStore.h"
+#include "platform/ui/QtDialogs.h"
 #include "wizard/WizardStages.h"
 #include "wizard/ui/FrmWizard.h"
 
@@ -341,16 +343,22 @@ TEST_F(WizardWindow, F2OpensTheWizardAndUntickedWithCancelItStaysOffAtTheNextSta
   form->show();
   QApplication::setActiveWindow(form.get());
   bool shown = false;
+  QRect placed;
   QTimer::singleShot(0, [&] {
     auto* w = dynamic_cast<FrmWizard*>(QApplication::activeModalWidget());
     if (!w) return;
     shown = true;
+    // Over the main window, within the screen's available area.
+    placed = w->frameGeometry();
     w->CheckWizard->setChecked(false);
     w->CancelButton->setFocus();
     QTest::keyClick(w->CancelButton, Qt::Key_Return);
   });
   QTest::keyClick(form.get(), Qt::Key_F2);
   ASSERT_TRUE(shown);
+  const QRect area = form->screen()->availableGeometry();
+  EXPECT_EQ(placed, placeWithin(area, form->frameGeometry(), placed.size()));
+  EXPECT_TRUE(area.contains(placed));
   EXPECT_FALSE(doc().DocumentChanged);
   EXPECT_FALSE(menus().mnuWizard.checked);
   EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("mnuWizard"))->isChecked());

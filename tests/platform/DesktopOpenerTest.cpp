@@ -2,6 +2,8 @@
 // and left to run, and its failure is told when it ends with one.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <optional>
 
@@ -23,7 +25,44 @@ std::optional<OpenFailure> openFails(const QString& what, int waitMs, const std:
   return failed;
 }
 
+const char* kOpenerChild = "DW_OPENER_CHILD";  // the page the child opens
+
 }  // namespace
+
+// The program ends while the opener it started still runs (as a browser's
+// launcher does while it shows the page): the opener goes on, and the end
+// says nothing about it. The program is this test run again as a child.
+TEST(DesktopOpener, AnOpenerStillRunningWhenTheProgramEndsGoesOnUntold) {
+  if (qEnvironmentVariableIsSet(kOpenerChild)) {
+    bool failed = false;
+    openWithDesktop(qEnvironmentVariable(kOpenerChild), [&failed](OpenFailure) { failed = true; });
+    const QString given = qEnvironmentVariable("DW_OPENER_GIVEN");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(given); }, 10000));
+    EXPECT_FALSE(failed);
+    return;
+  }
+  const QString folder = test::freshFolder(QStringLiteral("opener-outlives"));
+  const QByteArray go = QFile::encodeName(folder + QStringLiteral("/go"));
+  const QString after = folder + QStringLiteral("/after");
+  // It stays until told to go on, then leaves a mark: it was not ended.
+  test::ScriptedOpener opener(folder + QStringLiteral("/bin"),
+                              "i=0\nwhile [ ! -e '" + go + "' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n"
+                              "echo on > '" + QFile::encodeName(after) + "'");
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kOpenerChild), QStringLiteral("https://example.org/calendar/"));
+  env.insert(QStringLiteral("DW_OPENER_GIVEN"), opener.given());
+  program.setProcessEnvironment(env);
+  program.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DesktopOpener.AnOpenerStillRunningWhenTheProgramEndsGoesOnUntold")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();
+  const QString told = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_FALSE(told.contains(QStringLiteral("QProcess"))) << told.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(after));
+  writeFileSafely(QFile::decodeName(go), "go");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(after); }, 10000));
+}
 
 TEST(DesktopOpener, TheCallReturnsBeforeTheOpenerEndsAndItsFailureIsToldWhenItComes) {
   const QString folder = test::freshFolder(QStringLiteral("opener"));

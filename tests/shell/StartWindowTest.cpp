@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -97,6 +100,7 @@ struct BoxSeen {
   QWidget* owner = nullptr;
   bool onTop = false, active = false;
   QWindow* transientParent = nullptr;
+  QPoint centre;  // of its frame
 };
 
 BoxSeen showBox(const QString& text) {
@@ -113,6 +117,7 @@ BoxSeen showBox(const QString& text) {
     seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     seen.active = QApplication::activeWindow() == box;
     seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+    seen.centre = box->frameGeometry().center();
     box->accept();
   });
   look.start(20);
@@ -125,11 +130,23 @@ BoxSeen showBox(const QString& text) {
 // A message box of the start-up (the file association's) opens over the
 // always-on-top start window, never hidden under it: it is on top itself (a
 // window manager keeps always-on-top windows above the others, the box's
-// owner among them), and it is raised and takes the keyboard.
+// owner among them), and it is raised and takes the keyboard. Each box is
+// centred on its window, and without one on the screen's available area.
 TEST(StartWindowBoxes, AMessageBoxOpensOverTheStartWindowAndTakesTheKeyboard) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  // Centres within a few pixels each way (the box lays itself out once shown).
+  auto near = [](const QPoint& a, const QPoint& b) { return std::abs(a.x() - b.x()) <= 3 && std::abs(a.y() - b.y()) <= 3; };
+  {
+    QApplication::setActiveWindow(nullptr);
+    const BoxSeen alone = showBox(QStringLiteral("No window"));
+    EXPECT_EQ(alone.owner, nullptr);
+    EXPECT_PRED2(near, alone.centre, area.center());
+  }
   FmOpen start;
+  start.move(area.left() + 40, area.top() + 30);
   start.show();
   QWidget main;  // the main window, shown and active while the start window is still up
+  main.setGeometry(area.left() + 120, area.top() + 100, 500, 400);
   main.show();
   QApplication::setActiveWindow(&main);
   QApplication::processEvents();
@@ -139,6 +156,7 @@ TEST(StartWindowBoxes, AMessageBoxOpensOverTheStartWindowAndTakesTheKeyboard) {
   EXPECT_TRUE(over.onTop);
   EXPECT_TRUE(over.active);
   EXPECT_EQ(over.transientParent, start.windowHandle());
+  EXPECT_PRED2(near, over.centre, start.frameGeometry().center());
 
   // Without an always-on-top window a box is an ordinary one over the active window.
   start.hide();
@@ -147,4 +165,5 @@ TEST(StartWindowBoxes, AMessageBoxOpensOverTheStartWindowAndTakesTheKeyboard) {
   EXPECT_EQ(plain.owner, &main);
   EXPECT_FALSE(plain.onTop);
   EXPECT_TRUE(plain.active);
+  EXPECT_PRED2(near, plain.centre, main.frameGeometry().center());
 }

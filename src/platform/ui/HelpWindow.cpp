@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "platform/Help.h"
+#include "platform/ui/QtDialogs.h"
 
 namespace dw {
 
@@ -70,25 +71,8 @@ class HelpWindow : public QWidget {
   }
 
  private:
-  // Over the window it is asked from, wholly within the screen's available
-  // area, its frame as the window manager draws it round that window.
-  void placeOnScreen() {
-    const QWidget* near = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const bool over = near && near->isVisible();
-    QMargins frame;
-    if (over) {
-      const QRect outer = near->frameGeometry(), inner = near->geometry();
-      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-    }
-    const QRect available = screen->availableGeometry();
-    const QRect place = placeWithin(available, over ? near->frameGeometry() : available,
-                                    size().grownBy(frame));
-    resize(place.size().shrunkBy(frame));
-    move(place.topLeft());
-  }
+  // Over the window it is asked from, wholly within the screen's available area.
+  void placeOnScreen() { placeOverWindow(this, parentWidget() ? parentWidget() : QApplication::activeWindow()); }
 
   QTextBrowser* browser_ = nullptr;
 };
@@ -99,15 +83,6 @@ QPointer<HelpWindow>& window() {
 }
 
 }  // namespace
-
-QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameSize) {
-  const QSize size = frameSize.boundedTo(available.size());
-  QRect place(QPoint(0, 0), size);
-  place.moveCenter(over.center());
-  place.moveLeft(std::clamp(place.left(), available.left(), available.right() + 1 - size.width()));
-  place.moveTop(std::clamp(place.top(), available.top(), available.bottom() + 1 - size.height()));
-  return place;
-}
 
 void installHelpWindow() {
   setHelpViewer([](const HelpPage& page) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -12,7 +13,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/CharSets.h"
 #include "platform/ui/FrmMultiLine.h"
@@ -32,16 +36,18 @@ QWidget* parentWindow() {
 
 // A window manager keeps always-on-top windows above all others, above a box
 // that is only transient for one too: a dialog over such a window (the start
-// window) is kept on top as well, and centred on it (window managers place
-// boxes of such windows by their own rules, at the screen's corner). Once
-// shown it is raised and takes the keyboard, on a bare X server as under a
-// window manager.
+// window) is kept on top as well. Every dialog is placed over its window, or
+// in the middle of the screen without one (window managers place boxes of
+// always-on-top windows and of none by their own rules, at the screen's
+// corner). Once shown it is raised and takes the keyboard, on a bare X server
+// as under a window manager.
 int execOnTop(QDialog& dialog) {
   const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
   const bool overTop = owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint);
   if (overTop) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-  QTimer::singleShot(0, &dialog, [&dialog, owner, overTop] {
-    if (overTop) dialog.move(owner->geometry().center() - dialog.rect().center());
+  // Placed once shown: a box has its size only then.
+  QTimer::singleShot(0, &dialog, [&dialog, owner] {
+    placeOverWindow(&dialog, owner);
     dialog.raise();
     dialog.activateWindow();
   });
@@ -111,7 +117,54 @@ QString withLineBreaks(const QString& text) {
 
 uint32_t toColourValue(const QColor& c) { return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16); }
 QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
+
+// A window shown a moment ago is placed by the window manager a little later:
+// until the events that say so arrive, its place here is where it was asked
+// to be (the screen's corner). They come before the window is first exposed.
+void waitUntilPlaced(const QWidget* w) {
+  const QWindow* handle = w ? w->windowHandle() : nullptr;
+  if (!handle || !w->isVisible()) return;
+  constexpr int kPlacingMs = 1000;
+  QElapsedTimer clock;
+  clock.start();
+  while (!handle->isExposed() && clock.elapsed() < kPlacingMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!handle->isExposed()) QThread::msleep(10);
+  }
+}
 }  // namespace
+
+QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameSize) {
+  const QSize size = frameSize.boundedTo(available.size());
+  QRect place(QPoint(0, 0), size);
+  place.moveCenter(over.center());
+  place.moveLeft(std::clamp(place.left(), available.left(), available.right() + 1 - size.width()));
+  place.moveTop(std::clamp(place.top(), available.top(), available.bottom() + 1 - size.height()));
+  return place;
+}
+
+void placeOverWindow(QWidget* window, const QWidget* near) {
+  near = near ? near->window() : nullptr;
+  waitUntilPlaced(near);
+  // A window already shown is placed by the window manager as well (an
+  // application-modal one over the program's hidden leader window, at the
+  // screen's corner): it is moved once that is done.
+  waitUntilPlaced(window);
+  const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const bool over = near && near->isVisible();
+  QMargins frame;
+  if (over) {
+    const QRect outer = near->frameGeometry(), inner = near->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+  }
+  const QRect available = screen->availableGeometry();
+  const QSize frameSize = window->size().grownBy(frame);
+  const QRect place = placeWithin(available, over ? near->frameGeometry() : available, frameSize);
+  if (place.size() != frameSize) window->resize(place.size().shrunkBy(frame));
+  window->move(place.topLeft());
+}
 
 int titleBarWidth(const QString& title) {
   QFont font = QApplication::font("QMdiSubWindowTitleBar");

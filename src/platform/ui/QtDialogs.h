@@ -3,6 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
 
+#include <QRect>
+
 class QWidget;
 
 namespace dw {
@@ -36,6 +38,16 @@ void fitWindowToTitle(QWidget* window);
 // Fits every window of the program so, when it is shown and whenever it lays
 // itself out again (installed once on the application; installQtDialogs does).
 void keepWindowsAsWideAsTitles();
+
+// Where a window whose frame has the size goes: centred over the rectangle,
+// moved (and made smaller where it must be) to lie wholly in the available area.
+QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameSize);
+// Places the window over near's window (centred on its frame, its own frame
+// as the window manager draws it round near), or with no near window shown
+// in the middle of the screen's available area; wholly within that area
+// either way. A near window, or the window itself, shown a moment ago is
+// given a short while to be placed by the window manager first.
+void placeOverWindow(QWidget* window, const QWidget* near);
 
 // Installs both for the windowed program.
 void installQtDialogs();

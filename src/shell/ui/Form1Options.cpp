@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/Utilities.h"
+#include "platform/ui/QtDialogs.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/Preferences.h"
 #include "shell/ui/Form1.h"
@@ -262,6 +263,7 @@ void Form1::showWizard() {
   // An unattended run shows no window.
   if (app().requestMode()) return;
   FrmWizard wizard(this);
+  placeOverWindow(&wizard, this);
   // No hourglass over the window the user works in.
   setBusy(false);
   wizard.exec();
