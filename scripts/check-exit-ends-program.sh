@@ -3,7 +3,7 @@
 # from a fresh profile, the program ends when its main window closes, with the
 # help window still open: File > Exit with the help window shown and with it
 # minimised, and the window manager's close of the main window. Runs itself
-# inside xvfb-run (window-checks.sh). Exit status 77: a tool is missing (a
+# on an X server of its own (window-checks.sh). Exit status 77: a tool is missing (a
 # failure under CI).
 set -u
 program=$1

@@ -4,7 +4,7 @@
 # start window and the wizard over the main window, each centred on its window
 # (within 50 pixels: their title bars differ), never at the screen's corner
 # where the window manager puts a window it is not told the place of. Runs
-# itself inside xvfb-run (window-checks.sh). Exit status 77: a tool is missing
+# itself on an X server of its own (window-checks.sh). Exit status 77: a tool is missing
 # (a failure under CI).
 set -u
 program=$1

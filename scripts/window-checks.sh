@@ -1,16 +1,17 @@
 # Sourced by the checks that run the program on an X display with a window
-# manager: it runs the sourcing script again inside xvfb-run, starts openbox
+# manager: it runs the sourcing script again on an X server of its own
+# (scripts/with-xvfb.sh), starts openbox
 # there and gives the helpers that wait for windows. Exit status 77: a tool is
 # missing (a failure under CI). After it, $work is a fresh folder, removed at
 # the end with the window manager.
-for tool in xvfb-run openbox xdotool; do
+for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null 2>&1 && continue
   echo "$tool is not installed"
   [ "${CI:-}" = true ] && exit 1
   exit 77
 done
 if [ -z "${DW_WINDOW_CHECK_DISPLAY:-}" ]; then
-  DW_WINDOW_CHECK_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x900x24" sh "$0" "$@"
+  DW_WINDOW_CHECK_DISPLAY=1 exec sh "$(dirname "$0")/with-xvfb.sh" sh "$0" "$@"
 fi
 work=$(mktemp -d)
 export QT_QPA_PLATFORM=xcb

@@ -1,6 +1,6 @@
 // The real window under Xvfb: the program's own start (start-up window, then
 // the main window) with a type-0 calendar, grabbed from the X screen for
-// people to look at. The test runs itself again inside xvfb-run.
+// people to look at. The test runs itself again on an X server of its own.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>

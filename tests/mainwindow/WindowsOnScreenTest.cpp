@@ -1,7 +1,7 @@
 // Every built window on a real X display (Xvfb) at its design size: the
 // title the display shows, every control whole inside its window and frame,
 // and a picture of each for people to look at (build/test-output/windows).
-// The test runs itself again inside xvfb-run.
+// The test runs itself again on an X server of its own.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>

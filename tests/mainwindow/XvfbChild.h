@@ -1,7 +1,7 @@
 #pragma once
-// Runs one test of this test program again inside xvfb-run, on a real X
-// display (1280 x 900), with an environment flag that tells it it is the
-// child.
+// Runs one test of this test program again on an X server of its own
+// (scripts/with-xvfb.sh, 1280 x 900), with an environment flag that tells it
+// it is the child.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,7 +11,7 @@
 namespace dw::test {
 
 struct XvfbRun {
-  bool started = false;      // false: no xvfb-run, or Xvfb could not start (see output)
+  bool started = false;      // false: no Xvfb, or it could not start (see output)
   bool finished = false;     // false: it hung and was ended
   int exitCode = -1;
   QString output;
@@ -19,9 +19,8 @@ struct XvfbRun {
 
 inline XvfbRun runUnderXvfb(const char* flag, const QString& value, const QString& testName, int timeoutMs) {
   XvfbRun run;
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-  if (xvfb.isEmpty()) {
-    run.output = QStringLiteral("xvfb-run is not installed");
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+    run.output = QStringLiteral("Xvfb is not installed");
     return run;
   }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -30,10 +29,10 @@ inline XvfbRun runUnderXvfb(const char* flag, const QString& value, const QStrin
   QProcess child;
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                     QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + testName});
+  child.start(QStringLiteral("sh"), {QStringLiteral(DAYWRIGHT_SCRIPTS "/with-xvfb.sh"),
+                                     QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + testName});
   if (!child.waitForStarted(10000)) {
-    run.output = QStringLiteral("xvfb-run did not start");
+    run.output = QStringLiteral("the X server's script did not start");
     return run;
   }
   run.finished = child.waitForFinished(timeoutMs);
@@ -43,7 +42,7 @@ inline XvfbRun runUnderXvfb(const char* flag, const QString& value, const QStrin
   }
   run.output = QString::fromLocal8Bit(child.readAll());
   run.exitCode = child.exitCode();
-  run.started = !(run.exitCode != 0 && run.output.contains(QLatin1String("xvfb-run: error")));
+  run.started = !(run.exitCode != 0 && run.output.contains(QLatin1String("Xvfb did not start")));
   return run;
 }
 
