@@ -390,6 +390,30 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOf
   }
 }
 
+// The day's moon symbol where DoMoons puts it at the current position (in
+// the day's font), moved only as far as it must to stand between `from` and
+// `to` (the ink of the texts beside it and the cell's edges, less their gap),
+// and made smaller where that room is narrower than the symbol (to no less
+// than a third). DoMoons' result, and the box the symbol takes and how far
+// right of its place it went (none without a symbol).
+struct PlacedMoon {
+  double width = 0;
+  std::optional<QRectF> box;
+  double moved = 0;
+};
+PlacedMoon drawMoonBetween(DrawTarget& target, int month, int day, double from, double to) {
+  const std::optional<QRectF> ink = moonInk(target, month, day);
+  if (!ink) return {DoMoons(target, month, day)};
+  const QRectF at = ink->translated(target.CurrentX, target.CurrentY);
+  const double size = std::max(at.width(), at.height());
+  double left = std::max(at.left(), from);
+  if (left + size > to) left = std::max(from, to - size);
+  const double room = std::clamp(to - left, size / 3, size);
+  const double width = DoMoons(target, month, day, QRectF(left, at.top(), room, room));
+  const double scale = room / size;
+  return {width, QRectF(left, at.top(), at.width() * scale, at.height() * scale), left - at.left()};
+}
+
 // A day cell in the flow layout.
 void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double top, double colW, double rowH,
                  int year, int month, int day, int yearOffset, const MonthMarks& marks) {
@@ -404,9 +428,13 @@ void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double 
   setDayFont(target, date);
   if (s.numberFont) s.numberFont(date, target);
   target.CurrentX = left;
-  target.Print(QStringLiteral(" ") + QString::number(day) + s.numberEnd, true);
+  const QString number = QStringLiteral(" ") + QString::number(day) + s.numberEnd;
+  target.Print(number, true);
   if (s.moon && yearOffset == 0) {
-    DoMoons(target, month, day);
+    // Clear of the number and inside the cell; what follows starts after it.
+    const double from = left + target.textExtent(number).inkRight + 0.06 * target.fontTwips();
+    if (const std::optional<QRectF> box = drawMoonBetween(target, month, day, from, left + colW).box)
+      target.CurrentX = std::max(target.CurrentX, box->right());
     setDayFont(target, date);
   }
   if (marks.easterOn && marks.easter == date)
@@ -443,17 +471,30 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   setDayFont(target, date);
   const QString number = r.numberText ? r.numberText(day) : QString::number(day);
   const QString name = DayInitial(k, abbreviated, 0);
+  // The right end of the ink on the top line so far, which the moon keeps
+  // clear of.
+  double lineInkRight = left;
+  auto print = [&](const QString& text) {
+    if (!text.isEmpty()) lineInkRight = std::max(lineInkRight, target.CurrentX + target.textExtent(text).inkRight);
+    APIPrint(target, text, true);
+  };
   if (r.numberFirst) {
-    APIPrint(target, number + name, true);
+    print(number + name);
   } else {
-    APIPrint(target, name, true);
+    print(name);
     target.CurrentX = r.number;
-    APIPrint(target, number, true);
+    print(number);
   }
   const bool otherYear = r.otherYearPlain && yearOffset != 0;
   double moonW = 0;
   auto moon = [&] {
-    if (s.moon && !otherYear) moonW = DoMoons(target, month, day);
+    if (s.moon && !otherYear) {
+      setDayFont(target, date);
+      const double from = lineInkRight + 0.06 * target.fontTwips();
+      // Labels set after the symbol move with it.
+      const PlacedMoon placed = drawMoonBetween(target, month, day, from, r.marksRight);
+      moonW = placed.width + placed.moved;
+    }
     setDayFont(target, date);
   };
   if (!r.moonAfterNames) moon();
@@ -471,7 +512,9 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
       target.CurrentX = place(r.secondName, 0);
       target.Font.Charset = d.LanguageCharSet[1];
     }
-    APIPrint(target, DayInitial(k, abbreviated, 1) + r.secondNameEnd, true);
+    const QString second = DayInitial(k, abbreviated, 1) + r.secondNameEnd;
+    if (r.secondBelow) APIPrint(target, second, true);
+    else print(second);
     setDayFont(target, date);
     target.CurrentY = top;
   }
@@ -628,6 +671,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // The lowest letters drawn in the cell so far (the labels keep clear of them).
   double inkFoot = target.CurrentY + numberInk.inkBottom;
   target.Print(num, true);
+  // The right end of the ink on the number's line so far.
+  double lineInkRight = ink.right();
   // What follows the number stays inside the cell: a mark or label line too
   // wide for it is shortened, one below its foot is left out.
   const double cellLeft = s.number == Number::OnLeft ? left - colW / 2 : left;
@@ -646,7 +691,12 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     if (!s.moon) return;
     const std::optional<QRectF> symbol = s.moonAmongNumbers ? moonInk(target, month, day) : std::nullopt;
     if (!symbol) {
-      DoMoons(target, month, day);
+      // After the number (or its marks) on its line, or before a number at
+      // the cell's right edge, clear of it and inside the cell.
+      const bool before = s.number == Number::RightEdge;
+      const std::optional<QRectF> box = drawMoonBetween(target, month, day, before ? cellLeft : lineInkRight + clear,
+                                                        before ? ink.left() - clear : cellRight).box;
+      if (box && !before) target.CurrentX = std::max(target.CurrentX, box->right() + clear);
     } else {
       // Beside the number on its digits' height, before the next column's
       // number; or over the number's right end, under the line above, where
@@ -678,10 +728,12 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
     if (easter) {
       const QString e = fittedLabel(target, getEasterName(d.LanguageLCID[0], s.easterInitial), cellRight - target.CurrentX);
       if (s.labels) inkFoot = std::max(inkFoot, base + target.textExtent(e).inkBottom);
+      if (!e.isEmpty()) lineInkRight = std::max(lineInkRight, target.CurrentX + target.textExtent(e).inkRight);
       APIPrint(target, e, true);
     }
     if (pesach) {
       if (s.labels) inkFoot = std::max(inkFoot, base + target.textExtent(pesachMark(true)).inkBottom);
+      lineInkRight = std::max(lineInkRight, target.CurrentX + target.textExtent(pesachMark(true)).inkRight);
       target.Print(pesachMark(true), true);
     }
     if (s.moonAfterMarks) moon();

@@ -250,19 +250,11 @@ int userLabelLimit(int type) {
   }
 }
 
-// The types whose moon symbols stand among the numbers (the year planners'
-// month blocks and the line of days), not after a number in a cell of room.
-bool moonsAmongNumbers(int type) {
-  static const std::set<int> types{5, 6, 7, 10, 22, 23, 26, 28};
-  return types.count(type) > 0;
-}
-
 // The faults of a page: texts cut through their letters by a clip, texts
 // whose letters cover another's or (with rules) a rule runs through, labels
 // shortened to a stub, marks that touch a number, and the user's labels of
 // the page's days that are not drawn on it.
-QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit, bool rules = true,
-                       bool moonsAmong = false) {
+QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& ownLabels, int limit, bool rules = true) {
   QStringList faults;
   QVector<DrawRecord> texts;
   for (const DrawRecord& r : t.texts())
@@ -338,12 +330,11 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
     }
   }
   // The texts keep a clear gap of a twentieth of their font from the Easter
-  // circles and, among the numbers, the texts besides the labels (numbers,
-  // initials, names) from the moon symbols; a circle holds its day's number
-  // whole.
+  // circles and the texts besides the labels (numbers, initials, names) from
+  // the moon symbols; a circle holds its day's number whole.
   for (const DrawRecord& m : t.records) {
     const bool moon = m.type == DrawRecord::Picture && m.text.startsWith(QStringLiteral("MoonPhasePic"));
-    if (!(moon && moonsAmong) && m.type != DrawRecord::Circle) continue;
+    if (!moon && m.type != DrawRecord::Circle) continue;
     const QRectF box(QPointF(m.x1, m.y1), QPointF(m.x2, m.y2));
     const double radius = box.width() / 2, pen = std::max(m.penTwips, 1.0) / 2;
     for (const DrawRecord& r : texts) {
@@ -430,7 +421,7 @@ void expectLabelsFit(int type, const NewCalendarCase& c) {
   for (const auto& [p, labels] : pages) {
     // Labels larger than their type's own may reach a rule of the cell below.
     const QStringList faults =
-        pageFaults(drawTypePage(p), labels, userLabelLimit(type), c.labelScale == 1.0, moonsAmongNumbers(type));
+        pageFaults(drawTypePage(p), labels, userLabelLimit(type), c.labelScale == 1.0);
     EXPECT_TRUE(faults.isEmpty()) << "page " << p.page << " week " << p.week << ":\n  "
                                   << faults.join("\n  ").toStdString();
   }
@@ -494,7 +485,7 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   const double halfDiagonal = std::hypot(twentyEight.width(), twentyEight.height()) / 2;
   t.Circle(twentyEight.center().x(), twentyEight.center().y(), halfDiagonal + 0.2 * t.fontTwips(), 0);
   t.Circle(twentyNine.center().x(), twentyNine.center().y(), twentyNine.width() / 2, 0);
-  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0, true, true),
+  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
             QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
                          "\"Anna 4…\" is crossed by a rule", "\"Epiphany\" is crossed by a rule",
                          "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",

@@ -187,13 +187,16 @@ TEST(YearPlanner, CellsShowLabelsMarksAndWeeks) {
       if (shaded == 1) { EXPECT_TRUE(r.x1 <= d.x1 && r.x2 >= d.x2); }
     }
   EXPECT_EQ(shaded, 2);
-  // Moon symbols: the four main phases of the year, each just after its day number.
+  // Moon symbols: the four main phases of the year, each just after its day
+  // number, moved right only as far as a gap of 0.06 of the number's font
+  // from its ink needs.
   int moons = 0;
   for (int i = 1; i < t.records.size(); ++i)
     if (t.records[i].type == DrawRecord::Picture && t.records[i].text.startsWith("MoonPhasePic")) {
       ++moons;
-      ASSERT_TRUE(isDayNumber(t.records[i - 1]));
-      EXPECT_NEAR(t.records[i].x1, t.records[i - 1].x2, 1);
+      const DrawRecord& number = t.records[i - 1];
+      ASSERT_TRUE(isDayNumber(number));
+      EXPECT_NEAR(t.records[i].x1, std::max(number.x2, number.inkRight + 0.06 * number.fontTwips), 1);
     }
   EXPECT_GE(moons, 48);
   EXPECT_LE(moons, 52);
