@@ -403,7 +403,7 @@ struct PlacedMoon {
 };
 PlacedMoon drawMoonBetween(DrawTarget& target, int month, int day, double from, double to) {
   const std::optional<QRectF> ink = moonInk(target, month, day);
-  if (!ink) return {DoMoons(target, month, day)};
+  if (!ink) return {DoMoons(target, month, day), std::nullopt, 0};
   const QRectF at = ink->translated(target.CurrentX, target.CurrentY);
   const double size = std::max(at.width(), at.height());
   double left = std::max(at.left(), from);
