@@ -3,7 +3,8 @@
 # from a fresh profile, the first start's file association boxes open over the
 # start window and the wizard over the main window, each centred on its window
 # (within 50 pixels: their title bars differ), never at the screen's corner
-# where the window manager puts a window it is not told the place of. Runs
+# where the window manager puts a window it is not told the place of; the
+# wizard cancelled, the program goes on with its main window. Runs
 # itself on an X server of its own (window-checks.sh). Exit status 77: a tool is missing
 # (a failure under CI).
 set -u
@@ -66,6 +67,14 @@ elif ! wizard=$(window '^Calendar Creation Wizard$'); then
   echo "the wizard did not come"; fail=1
 else
   centred_on "the wizard" "$wizard" "the main window" "$main" || fail=1
+  # Cancel leaves the program running with its main window.
+  xdotool windowactivate --sync "$wizard" key Escape
+  sleep 2
+  if ! kill -0 "$app" 2>/dev/null; then
+    echo "the program ended when the wizard was cancelled"; fail=1
+  elif ! xdotool search --onlyvisible --name '^Daywright$' 2>/dev/null | grep -qx "$main"; then
+    echo "the main window went with the wizard"; fail=1
+  fi
 fi
 kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null

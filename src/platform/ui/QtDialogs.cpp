@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -121,16 +121,22 @@ QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >
 // A window shown a moment ago is placed by the window manager a little later:
 // until the events that say so arrive, its place here is where it was asked
 // to be (the screen's corner). They come before the window is first exposed.
+// The wait runs an event loop of its own: a window closed before it (the
+// start window, while the start-up still runs in it) is then not deleted under
+// its caller, as it would be by events taken at the outermost level.
 void waitUntilPlaced(const QWidget* w) {
-  const QWindow* handle = w ? w->windowHandle() : nullptr;
-  if (!handle || !w->isVisible()) return;
+  const QPointer<const QWindow> handle = w ? w->windowHandle() : nullptr;
+  if (!handle || !w->isVisible() || handle->isExposed()) return;
   constexpr int kPlacingMs = 1000;
   QElapsedTimer clock;
   clock.start();
-  while (!handle->isExposed() && clock.elapsed() < kPlacingMs) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!handle->isExposed()) QThread::msleep(10);
-  }
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (!handle || handle->isExposed() || clock.elapsed() >= kPlacingMs) loop.quit();
+  });
+  poll.start(10);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 }  // namespace
 
