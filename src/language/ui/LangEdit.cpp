@@ -30,6 +30,7 @@
 #include "platform/MsgBox.h"
 #include "platform/TextEntry.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/QtDialogs.h"
 
 namespace dw {
 
@@ -445,6 +446,8 @@ void LangEdit::printLanguageCommand() {
 void installLanguageEditor() {
   Language::openLanguageEditor = [](QWidget* chooser) {
     LangEdit editor(qobject_cast<Language*>(chooser));
+    // Over the chooser (a small screen shows it maximised instead).
+    if (!editor.isMaximized()) placeOverWindow(&editor, chooser);
     editor.exec();
   };
 }

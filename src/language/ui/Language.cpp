@@ -17,6 +17,7 @@
 #include "platform/Help.h"
 #include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
+#include "platform/ui/QtDialogs.h"
 
 namespace dw {
 
@@ -87,6 +88,7 @@ void Language::choose(QWidget* mainWindow, bool secondLanguage) {
   SecondLanguageChoice = secondLanguage;
   {
     Language dialog(mainWindow);
+    placeOverWindow(&dialog, mainWindow);
     dialog.exec();
   }
   SecondLanguageChoice = false;
