@@ -20,9 +20,9 @@ int filesRefused() { return refusals.load(std::memory_order_relaxed); }
 
 void countRefusedFile() { refusals.fetch_add(1, std::memory_order_relaxed); }
 
-int openRegularFile(const QString& path, FileProblem& problem, int* errnum) {
+int openRegularFile(const QString& path, FileProblem& problem, int* errnum, bool countRefusal) {
   auto refuse = [&](FileProblem p, int e) {
-    if (p == FileProblem::NotRegular) countRefusedFile();
+    if (p == FileProblem::NotRegular && countRefusal) countRefusedFile();
     problem = p;
     if (errnum) *errnum = e;
     return -1;
@@ -60,9 +60,9 @@ int openRegularFile(const QString& path, FileProblem& problem, int* errnum) {
   return fd;
 }
 
-bool openRegularFile(QFile& file, const QString& path, FileProblem* problem) {
+bool openRegularFile(QFile& file, const QString& path, FileProblem* problem, bool countRefusal) {
   FileProblem p = FileProblem::None;
-  const int fd = openRegularFile(path, p);
+  const int fd = openRegularFile(path, p, nullptr, countRefusal);
   if (problem) *problem = p;
   if (fd < 0) return false;
   if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;

@@ -18,12 +18,14 @@ namespace dw {
 
 // A descriptor open for reading on the regular file at path, or -1 with
 // problem (and errnum, when given, the system's error number) saying why.
-// The caller closes it.
-int openRegularFile(const QString& path, FileProblem& problem, int* errnum = nullptr);
+// The caller closes it. A path that is no regular file is counted among the
+// run's refused files, unless the caller counts its refusals itself
+// (countRefusal false: a read made on several threads at once).
+int openRegularFile(const QString& path, FileProblem& problem, int* errnum = nullptr, bool countRefusal = true);
 
 // The same into file, which then owns and closes the descriptor. False:
 // problem (when given) says why, and file stays closed.
-bool openRegularFile(QFile& file, const QString& path, FileProblem* problem = nullptr);
+bool openRegularFile(QFile& file, const QString& path, FileProblem* problem = nullptr, bool countRefusal = true);
 
 // Reads the regular file at path, of at most limit bytes, piece by piece,
 // handing each piece to take as it comes (readRegularFile reads it whole).

@@ -207,8 +207,9 @@ void PictureCache::preread(const QStringList& paths) {
     // half the memory limit: the readers of the other formats, and of files
     // named as metafiles, stay on this thread.
     // Only a regular file: a FIFO named as a picture would block this thread.
+    // What is refused here is counted by the read that draws it.
     QFile f;
-    const QByteArray head = openRegularFile(f, file) ? f.read(32) : QByteArray();
+    const QByteArray head = openRegularFile(f, file, nullptr, false) ? f.read(32) : QByteArray();
     f.close();
     if (file.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive)) continue;
     if (!isJpegHeader(head)) {

@@ -284,16 +284,16 @@ PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly, 
 
 PictureReadResult readPictureFileUncounted(const QString& fileName, bool jpegHeaderOnly, bool jpegUnchecked) {
   const QString openTitle = QStringLiteral("Error opening ") + fileName;
-  // Only a regular file is opened; what else stands at the path is refused,
-  // and counted, by that one check.
+  // Only a regular file is opened; what else stands at the path is refused by
+  // that one check, and counted with the other refusals by the caller.
   QFile f;
   FileProblem problem = FileProblem::None;
-  if (!openRegularFile(f, fileName, &problem)) {
+  if (!openRegularFile(f, fileName, &problem, false)) {
     if (problem == FileProblem::Missing)
       return failure(QStringLiteral("The picture file could not be found:\n") + fileName +
                          QStringLiteral("\n\nThe page is drawn without it."),
                      QStringLiteral("Picture not found"));
-    if (problem == FileProblem::NotRegular) return failure(readProblemMessage(fileName, problem), openTitle);
+    if (problem == FileProblem::NotRegular) return refused(readProblemMessage(fileName, problem), openTitle);
     return refused(QStringLiteral("The picture file cannot be read (no permission):\n") + fileName, openTitle);
   }
   const qint64 fileSize = f.size();

@@ -58,24 +58,21 @@ struct PictureReadResult {
   QSize size;                  // the picture's size (also when only checked)
   bool jpegChecked = false;    // a JPEG only checked: no image, decoded when drawn
   bool jpegUnchecked = false;  // and its data not decoded for the check either
-  bool refused = false;        // refused for what the file holds (countRefusedPicture)
+  bool refused = false;        // refused: no regular file, or for what it holds (countRefusedPicture)
 };
 
 // Reads the file; shows nothing. With jpegHeaderOnly a JPEG that passes every
 // check is not decoded: the result has its size and no image. With
 // jpegUnchecked too, a complete JPEG's data is not decoded to check it: the
 // decode that draws it tells whether it is damaged (cutShortFailure). A file
-// refused for what it holds is counted with the files the run refused
-// (filesRefused); what stands at the path and is no regular file is counted
-// by the check that opens it.
+// refused (no regular file, or for what it holds) is counted with the files
+// the run refused (filesRefused).
 PictureReadResult readPictureFile(const QString& fileName, bool jpegHeaderOnly = false, bool jpegUnchecked = false);
-// The same, leaving the count of a file refused for what it holds to the
-// caller: a file read on several threads at once is counted once, by the one
-// whose result is kept.
+// The same, leaving the count of a refused file to the caller: a file read on
+// several threads at once is counted once, by the one whose result is kept.
 PictureReadResult readPictureFileUncounted(const QString& fileName, bool jpegHeaderOnly = false,
                                            bool jpegUnchecked = false);
-// Counts the file of r with the files the run refused when r refused it for
-// what it holds.
+// Counts the file of r with the files the run refused when r refused it.
 void countRefusedPicture(const PictureReadResult& r);
 // The pixels of a PNG picture by its file's first 24 bytes; -1 for another file.
 long long pngHeaderPixels(const QByteArray& head);

@@ -206,14 +206,21 @@ TEST_F(PictureCacheScale, ADamagedFileAskedForOnSeveralThreadsIsToldAndCountedOn
     const char* name;
     QByteArray bytes;
     bool ahead;
+    bool fifo = false;  // a FIFO stands at the path
   } cases[] = {{"cut.jpg", jpeg.left(jpeg.size() / 2), false}, {"cut-ahead.jpg", jpeg.left(jpeg.size() / 2), true},
                {"cut.png", png.left(png.size() / 2), false},   {"cut-ahead.png", png.left(png.size() / 2), true},
-               {"bad.bmp", bmp, false}};
+               {"bad.bmp", bmp, false},                        {"pipe.jpg", {}, false, true},
+               {"pipe-ahead.jpg", {}, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     pictureCache().clear();
     ScriptedResponder answers;
-    const QString path = write(dir, QString::fromLatin1(c.name), c.bytes);
+    QString path = dir + u'/' + QString::fromLatin1(c.name);
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+      path = write(dir, QString::fromLatin1(c.name), c.bytes);
+    }
     const int refusedBefore = filesRefused();
     if (c.ahead) pictureCache().preread({path});
     std::vector<std::future<bool>> asks;
