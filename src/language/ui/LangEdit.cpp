@@ -446,8 +446,7 @@ void LangEdit::printLanguageCommand() {
 void installLanguageEditor() {
   Language::openLanguageEditor = [](QWidget* chooser) {
     LangEdit editor(qobject_cast<Language*>(chooser));
-    // Over the chooser (a small screen shows it maximised instead).
-    if (!editor.isMaximized()) placeOverWindow(&editor, chooser);
+    placeOverWindow(&editor, chooser);
     editor.exec();
   };
 }

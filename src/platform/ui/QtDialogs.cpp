@@ -46,7 +46,7 @@ int execOnTop(QDialog& dialog) {
   const bool overTop = owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint);
   if (overTop) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
   // Placed once shown: a box has its size only then.
-  QTimer::singleShot(0, &dialog, [&dialog, owner] {
+  QTimer::singleShot(0, &dialog, [&dialog, owner = QPointer<const QWidget>(owner)] {
     placeOverWindow(&dialog, owner);
     dialog.raise();
     dialog.activateWindow();
@@ -126,7 +126,8 @@ QColor fromColourValue(uint32_t v) { return QColor(v & 255, (v >> 8) & 255, (v >
 // its caller, as it would be by events taken at the outermost level.
 void waitUntilPlaced(const QWidget* w) {
   const QPointer<const QWindow> handle = w ? w->windowHandle() : nullptr;
-  if (!handle || !w->isVisible() || handle->isExposed()) return;
+  // A minimised window stays unexposed however long ago it was placed.
+  if (!handle || !w->isVisible() || w->isMinimized() || handle->isExposed()) return;
   constexpr int kPlacingMs = 1000;
   QElapsedTimer clock;
   clock.start();
@@ -149,13 +150,18 @@ QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameS
   return place;
 }
 
-void placeOverWindow(QWidget* window, const QWidget* near) {
-  near = near ? near->window() : nullptr;
+void placeOverWindow(QWidget* window, const QWidget* nearWidget) {
+  // A maximised or full-screen window keeps its place.
+  if (!window || window->isMaximized() || window->isFullScreen()) return;
+  // The waits take events: either window may be closed and deleted meanwhile.
+  const QPointer<QWidget> placed = window;
+  const QPointer<const QWidget> near = nearWidget ? nearWidget->window() : nullptr;
   waitUntilPlaced(near);
   // A window already shown is placed by the window manager as well (an
   // application-modal one over the program's hidden leader window, at the
   // screen's corner): it is moved once that is done.
-  waitUntilPlaced(window);
+  if (placed) waitUntilPlaced(placed);
+  if (!placed) return;
   const QScreen* screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const bool over = near && near->isVisible();

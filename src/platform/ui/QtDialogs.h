@@ -46,7 +46,8 @@ QRect placeWithin(const QRect& available, const QRect& over, const QSize& frameS
 // as the window manager draws it round near), or with no near window shown
 // in the middle of the screen's available area; wholly within that area
 // either way. A near window, or the window itself, shown a moment ago is
-// given a short while to be placed by the window manager first.
+// given a short while to be placed by the window manager first. A maximised
+// or full-screen window keeps its place.
 void placeOverWindow(QWidget* window, const QWidget* near);
 
 // Installs both for the windowed program.
