@@ -403,15 +403,17 @@ struct PlacedMoon {
 };
 PlacedMoon drawMoonBetween(DrawTarget& target, int month, int day, double from, double to) {
   const std::optional<QRectF> ink = moonInk(target, month, day);
-  if (!ink) return {DoMoons(target, month, day), std::nullopt, 0};
+  const double size = ink ? std::max(ink->width(), ink->height()) : 0;
+  if (size <= 0) return {DoMoons(target, month, day), std::nullopt, 0};
   const QRectF at = ink->translated(target.CurrentX, target.CurrentY);
-  const double size = std::max(at.width(), at.height());
   double left = std::max(at.left(), from);
   if (left + size > to) left = std::max(from, to - size);
   const double room = std::clamp(to - left, size / 3, size);
   const double width = DoMoons(target, month, day, QRectF(left, at.top(), room, room));
+  // DoMoons sets the ink at the room's left, centred on its height.
   const double scale = room / size;
-  return {width, QRectF(left, at.top(), at.width() * scale, at.height() * scale), left - at.left()};
+  const QSizeF drawn = at.size() * scale;
+  return {width, QRectF(QPointF(left, at.top() + (room - drawn.height()) / 2), drawn), left - at.left()};
 }
 
 // A day cell in the flow layout.

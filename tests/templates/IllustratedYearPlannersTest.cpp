@@ -110,9 +110,10 @@ TEST(IllustratedYearPlanners, APictureKeepsItsAspectAndStartsUnderTheExtraTextCl
         EXPECT_GT(r.y1, text->y2) << w << " x " << h;
         // It stays in its band, no day number of the month blocks on it.
         const QRectF picture(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2));
-        for (const DrawRecord& n : dayNumbers(t))
+        for (const DrawRecord& n : dayNumbers(t)) {
           EXPECT_FALSE(picture.intersects(QRectF(QPointF(n.x1, n.y1), QPointF(n.x2, n.y2))))
               << w << " x " << h << ": " << n.text.toStdString();
+        }
         ++pictures;
       }
       EXPECT_EQ(pictures, 1);
