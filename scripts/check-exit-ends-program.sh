@@ -9,9 +9,6 @@ set -u
 program=$1
 . "$(dirname "$0")/window-checks.sh"
 
-# Whether the window is still shown.
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; }
-
 # Sends keys to the main window, again (at most three times) while the window
 # named by the pattern is not there (gone, for "!pattern"): a busy machine may
 # miss a key sent before the menu opened.
@@ -37,11 +34,7 @@ until_window() {
 
 fail=0
 for how in exit-help-shown exit-help-minimised close-help-minimised; do
-  home="$work/$how"
-  mkdir -p "$home/config/Daywright" "$home/data"
-  printf '[Preferences]\r\nUseWizard=False\r\n[Settings]\r\nRun Once=True\r\n' >"$home/config/Daywright/Daywright.ini"
-  HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$program" >"$work/$how.log" 2>&1 &
-  app=$!
+  start_program "$work/$how" "$work/$how.log" '[Preferences]\r\nUseWizard=False\r\n[Settings]\r\nRun Once=True\r\n'
   if ! main=$(main_window); then
     echo "$how: the main window did not come"; fail=1; kill "$app"; continue
   fi

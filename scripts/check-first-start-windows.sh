@@ -26,19 +26,7 @@ centred_on() {
   return 1
 }
 
-# The start window: the shown window of the program's name narrower than the main window.
-start_window() {
-  for id in $(xdotool search --onlyvisible --name '^Daywright$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-    [ "${WIDTH:-600}" -lt 600 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-
-home="$work/home"
-mkdir -p "$home/config" "$home/data"
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$program" >"$work/program.log" 2>&1 &
-app=$!
+start_program "$work/home" "$work/program.log"
 fail=0
 # The association's boxes (a question first where another program has the
 # file type): each over the start window, answered with its default button.
@@ -47,7 +35,7 @@ fail=0
 boxes=0
 while box=$(window 'File Association$' $([ $boxes = 0 ] && echo 60 || echo 10)); do
   name=$(xdotool getwindowname "$box")
-  if start=$(start_window); then
+  if start=$(program_window start 0); then
     centred_on "$name" "$box" "the start window" "$start" || fail=1
   else
     echo "$name came without the start window"; fail=1
@@ -55,7 +43,7 @@ while box=$(window 'File Association$' $([ $boxes = 0 ] && echo 60 || echo 10));
   boxes=$((boxes + 1))
   xdotool windowactivate --sync "$box" key Return
   i=0
-  while xdotool search --onlyvisible --name 'File Association$' 2>/dev/null | grep -qx "$box" && [ $i -lt 50 ]; do
+  while shown 'File Association$' "$box" && [ $i -lt 50 ]; do
     sleep 0.2; i=$((i + 1))
   done
   [ $boxes -lt 2 ] || break
@@ -69,10 +57,11 @@ else
   centred_on "the wizard" "$wizard" "the main window" "$main" || fail=1
   # Cancel leaves the program running with its main window.
   xdotool windowactivate --sync "$wizard" key Escape
-  sleep 2
+  i=0
+  while kill -0 "$app" 2>/dev/null && [ $i -lt 25 ]; do sleep 0.2; i=$((i + 1)); done
   if ! kill -0 "$app" 2>/dev/null; then
     echo "the program ended when the wizard was cancelled"; fail=1
-  elif ! xdotool search --onlyvisible --name '^Daywright$' 2>/dev/null | grep -qx "$main"; then
+  elif ! shown '^Daywright$' "$main"; then
     echo "the main window went with the wizard"; fail=1
   fi
 fi

@@ -32,18 +32,39 @@ window() {
   return 1
 }
 
-# Waits up to 60 s for the main window; prints its id. The start-up window
-# has the same name but is smaller, and on a slow start (a sanitizer's build)
-# is still shown when the search begins.
-main_window() {
+# Whether the window named by the pattern $1 with id $2 is shown.
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"; }
+
+# Looks for up to $2 s (0: once) for a shown window of the program's name that is at least
+# 600 pixels wide ("main") or narrower ("start"); prints its id. The start
+# window has the main window's name and is smaller; on a slow start (a
+# sanitizer's build) it is still shown when the search for the main window
+# begins.
+program_window() {
   i=0
-  while [ $i -lt 300 ]; do
+  while [ $i -le $(($2 * 5)) ]; do
     for id in $(xdotool search --onlyvisible --name '^Daywright$' 2>/dev/null); do
       eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-      [ "${WIDTH:-0}" -ge 600 ] && { echo "$id"; return 0; }
+      case $1 in
+        main) [ "${WIDTH:-0}" -ge 600 ] && { echo "$id"; return 0; } ;;
+        start) [ "${WIDTH:-600}" -lt 600 ] && { echo "$id"; return 0; } ;;
+      esac
     done
     sleep 0.2
     i=$((i + 1))
   done
   return 1
+}
+
+# Waits up to 60 s for the main window; prints its id.
+main_window() { program_window main 60; }
+
+# Starts the program from the fresh profile in the folder $1 (made here; with
+# $3, a Daywright.ini of that text, its \r\n escapes expanded, is written
+# first), its output in the file $2; sets $app to its process.
+start_program() {
+  mkdir -p "$1/config/Daywright" "$1/data"
+  [ -n "${3:-}" ] && printf '%b' "$3" >"$1/config/Daywright/Daywright.ini"
+  HOME="$1" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" "$program" >"$2" 2>&1 &
+  app=$!
 }

@@ -12,20 +12,23 @@ command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 77; 
 number_file=$(mktemp)
 Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x900x24 >"$number_file" 2>/dev/null &
 server=$!
+# The server ends with this script, and the command with it when the script
+# is stopped (a test's time out).
+command_pid=
+trap 'kill "$server" 2>/dev/null; rm -f "$number_file"' EXIT
+trap '[ -n "$command_pid" ] && kill "$command_pid" 2>/dev/null; exit 143' INT TERM HUP
+# A loaded machine may take a while to start it: up to a minute.
 i=0
-while [ ! -s "$number_file" ] && [ $i -lt 200 ] && kill -0 "$server" 2>/dev/null; do
+while [ ! -s "$number_file" ] && [ $i -lt 1200 ] && kill -0 "$server" 2>/dev/null; do
   sleep 0.05
   i=$((i + 1))
 done
 number=$(head -n 1 "$number_file")
-rm -f "$number_file"
 if [ -z "$number" ]; then
-  kill "$server" 2>/dev/null
   echo "Xvfb did not start" >&2
   exit 1
 fi
-DISPLAY=":$number" "$@"
-status=$?
-kill "$server" 2>/dev/null
-wait "$server" 2>/dev/null
-exit $status
+# Run in the background and waited for, so that a stop is taken at once.
+DISPLAY=":$number" "$@" &
+command_pid=$!
+wait "$command_pid"

@@ -37,8 +37,12 @@ inline XvfbRun runUnderXvfb(const char* flag, const QString& value, const QStrin
   }
   run.finished = child.waitForFinished(timeoutMs);
   if (!run.finished) {
-    child.kill();
-    child.waitForFinished(5000);
+    // Asked first, so that the script ends its X server and the child.
+    child.terminate();
+    if (!child.waitForFinished(5000)) {
+      child.kill();
+      child.waitForFinished(5000);
+    }
   }
   run.output = QString::fromLocal8Bit(child.readAll());
   run.exitCode = child.exitCode();
