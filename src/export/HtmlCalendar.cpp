@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/App.h"
+#include "base/ReadFile.h"
 #include "base/SafeFile.h"
 #include "document/CalendarTypes.h"
 #include "document/PageNavigation.h"
@@ -238,7 +239,7 @@ void copyIcon(const QString& name, const QString& folder) {
 QByteArray readOrRaise(const QString& path, qint64 limit, int errorNumber) {
   QByteArray bytes;
   const FileProblem p = readRegularFile(path, limit, bytes);
-  if (p != FileProblem::None) throw VbError(errorNumber, fileProblemText(p) + QStringLiteral(": ") + path);
+  if (p != FileProblem::None) throw VbError(errorNumber, readProblemMessage(path, p));
   return bytes;
 }
 

@@ -416,9 +416,9 @@ TEST_F(HtmlCalendarTest, AStyleSheetFromOutsideIsCopiedIntoStylesAndLinkedThere)
   struct Refused {
     const char *name, *says;
   } refused[] = {
-      {"gone", "The file does not exist."},
-      {"fifo", "The path is not a regular file."},
-      {"huge", "The file is too large."},
+      {"gone", " does not exist."},
+      {"fifo", " is not a regular file."},
+      {"huge", " is too large."},
   };
   for (const Refused& c : refused) {
     SCOPED_TRACE(c.name);
@@ -429,7 +429,7 @@ TEST_F(HtmlCalendarTest, AStyleSheetFromOutsideIsCopiedIntoStylesAndLinkedThere)
     responder.answer(vbIgnore);
     ASSERT_TRUE(publish(host, o));
     EXPECT_EQ(responder.messages.value(0).title, QStringLiteral("Error creating HTML Calendar"));
-    EXPECT_EQ(responder.messages.value(0).text, QStringLiteral("[53] ") + QString::fromLatin1(c.says) + QStringLiteral(": ") + sheet);
+    EXPECT_EQ(responder.messages.value(0).text, QStringLiteral("[53] ") + sheet + QString::fromLatin1(c.says));
     EXPECT_FALSE(text(name, QStringLiteral("MonthIndex.html")).contains(QLatin1String("stylesheet")));
     EXPECT_FALSE(QFile::exists(styles + u'/' + name + QStringLiteral(".css")));
   }
