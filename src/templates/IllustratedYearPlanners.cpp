@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 #include "base/VbConv.h"
 #include "document/Document.h"
@@ -124,14 +125,20 @@ QRectF halfPageArea(const Frame& f) {
 QRectF halfPagePicture(const Frame& f) {
   return QRectF(doc().Margin[0], f.picTop(), f.availW(), f.halfH() - 2 * f.capH);
 }
-PictureFit centredFit(const Frame& f, double maxWidth, double leftWhenWide, bool centreWhenWide) {
-  return PictureFit{doc().Margin[0] + f.availW() / 2, maxWidth, leftWhenWide, centreWhenWide};
+// A picture centred on the page's middle, or on its own band's (centre).
+PictureFit centredFit(const Frame& f, double maxWidth, double leftWhenWide, bool centreWhenWide,
+                      std::optional<double> centre = std::nullopt) {
+  return PictureFit{centre.value_or(doc().Margin[0] + f.availW() / 2), maxWidth, leftWhenWide, centreWhenWide};
 }
 
 // Types 23 and 26: the picture under the title and the extra text, clear of
 // the caption lines and the promotion, its default width picW from left.
 QRectF besidePicture(const Frame& f, double left, double picW) {
   return QRectF(left, f.pictureTop, picW, doc().Margin[1] + f.availH() - f.promH - 2 * f.capH - f.pictureTop);
+}
+// Type 26's picture band, right of the month blocks.
+QRectF type26Picture(const Frame& f) {
+  return besidePicture(f, doc().Margin[0] + 0.3 * f.availW(), rounded(0.7 * f.availW()));
 }
 
 // Types 23 and 26 share their month blocks: names and weekday rows as the
@@ -241,11 +248,11 @@ void T26YP2x6(DrawTarget& target, bool bilingual) {
       target, bilingual,
       {26, kLogoBottomRight, true, false, 0,
        [](const Frame& f) { return QRectF(doc().Margin[0], doc().Margin[1], 0.3 * f.availW(), f.availH()); },
-       [](const Frame& f) { return besidePicture(f, doc().Margin[0] + 0.3 * f.availW(), rounded(0.7 * f.availW())); },
+       type26Picture,
        // Centred on its own band right of the month blocks.
        [](const Frame& f) {
-         const double left = doc().Margin[0] + 0.3 * f.availW(), width = rounded(0.7 * f.availW());
-         return PictureFit{left + width / 2, width, left, true};
+         const QRectF band = type26Picture(f);
+         return centredFit(f, band.width(), band.left(), true, band.center().x());
        },
        [daySize](DrawTarget& t, const Frame&, const QRectF& area, bool bilingual, MonthBlockStyle& s) {
          Blocks b;
