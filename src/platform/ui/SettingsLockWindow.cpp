@@ -31,8 +31,7 @@ QString waitText(const QString& file) {
 
 class LockWait {
  public:
-  explicit LockWait(const QString& file)
-      : text_(waitText(file)), folder_(QFileInfo(file).absolutePath()) {}
+  explicit LockWait(const QString& file) : file_(file) {}
   ~LockWait() {
     if (cursor_) QApplication::restoreOverrideCursor();
   }
@@ -47,6 +46,11 @@ class LockWait {
     }
     const int total = FolderLock::kDefaultWaitMs;
     const int left = (std::max(0, total - waitedMs) + 999) / 1000;
+    // Worded once the window is due: most writes never wait that long.
+    if (text_.isEmpty()) {
+      text_ = waitText(file_);
+      folder_ = QFileInfo(file_).absolutePath();
+    }
     const QString text =
         text_ + QStringLiteral("\n\nWaiting for it to let go: at most %1 more seconds.\n\n%2").arg(left).arg(folder_);
     if (window_) window_->setLabelText(text);
@@ -85,7 +89,8 @@ class LockWait {
     placeOverWindow(window_.get(), owner);
   }
 
-  const QString text_, folder_;
+  const QString file_;
+  QString text_, folder_;
   std::unique_ptr<QProgressDialog> window_;
   bool cursor_ = false;
 };
