@@ -464,11 +464,11 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   t.CurrentX = 1000, t.CurrentY = 8000;
   APIPrint(t, "Leeks", false);
   t.PaintPicture(MoonPhasePic(kFullMoon), 1100, 7950, 100, 100, QStringLiteral("MoonPhasePic(%1)").arg(kFullMoon));
-  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
-            QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
-                         "\"Anna 4…\" is crossed by a rule", "\"Epiphany\" is crossed by a rule",
-                         "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
-                         "\"Allerheiligen\" is not shown"}));
+  QStringList faults{"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
+                     "\"Anna 4…\" is crossed by a rule", "\"Epiphany\" is crossed by a rule",
+                     "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
+                     "\"Allerheiligen\" is not shown"};
+  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0), faults);
   // A moon symbol against a number, a circle round another clear of its
   // digits and one through a third's.
   SetElementFont(t, kFontHeadings);
@@ -485,12 +485,10 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   const double halfDiagonal = std::hypot(twentyEight.width(), twentyEight.height()) / 2;
   t.Circle(twentyEight.center().x(), twentyEight.center().y(), halfDiagonal + 0.2 * t.fontTwips(), 0);
   t.Circle(twentyNine.center().x(), twentyNine.center().y(), twentyNine.width() / 2, 0);
-  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0),
-            QStringList({"\"Family dinner\" is cut by its clip", "\"W…\" is a stub", "\"Oma\" and \"Opa\" overlap",
-                         "\"Anna 4…\" is crossed by a rule", "\"Epiphany\" is crossed by a rule",
-                         "\"Purim\" touches a rule", "\"Leeks\" is under a moon symbol",
-                         "a moon symbol touches \"15\"", "the Easter circle touches \"29\"",
-                         "\"Allerheiligen\" is not shown"}));
+  // The marks' faults come after the others, before the missing labels.
+  faults.insert(faults.size() - 1, "a moon symbol touches \"15\"");
+  faults.insert(faults.size() - 1, "the Easter circle touches \"29\"");
+  EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0), faults);
 }
 
 TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnother) {
