@@ -390,6 +390,10 @@ void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOf
   }
 }
 
+// The clear gap a day's marks (its moon, its Easter circle) keep from the
+// texts around them: a share of the current font, the number's where it is set.
+double markGap(const DrawTarget& target) { return 0.06 * target.fontTwips(); }
+
 // The day's moon symbol where DoMoons puts it at the current position (in
 // the day's font), moved only as far as it must to stand between `from` and
 // `to` (the ink of the texts beside it and the cell's edges, less their gap),
@@ -434,7 +438,7 @@ void drawDayFlow(DrawTarget& target, const DayCellStyle& s, double left, double 
   target.Print(number, true);
   if (s.moon && yearOffset == 0) {
     // Clear of the number and inside the cell; what follows starts after it.
-    const double from = left + target.textExtent(number).inkRight + 0.06 * target.fontTwips();
+    const double from = left + target.textExtent(number).inkRight + markGap(target);
     if (const std::optional<QRectF> box = drawMoonBetween(target, month, day, from, left + colW).box)
       target.CurrentX = std::max(target.CurrentX, box->right());
     setDayFont(target, date);
@@ -492,7 +496,7 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   auto moon = [&] {
     if (s.moon && !otherYear) {
       setDayFont(target, date);
-      const double from = lineInkRight + 0.06 * target.fontTwips();
+      const double from = lineInkRight + markGap(target);
       // Labels set after the symbol move with it.
       const PlacedMoon placed = drawMoonBetween(target, month, day, from, r.marksRight);
       moonW = placed.width + placed.moved;
@@ -635,7 +639,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // The marks set among the numbers keep a clear gap from the number's ink,
   // and as far as they can from the next column's number and the line above
   // (a row or a line of the number's font up, whichever is nearer).
-  const double clear = 0.06 * target.fontTwips();
+  const double clear = markGap(target);
   const QRectF ink(QPointF(numX + numberInk.inkLeft, numberTop + drop + numberInk.inkTop),
                    QPointF(numX + numberInk.inkRight, numberTop + drop + numberInk.inkBottom));
   auto nextInkLeft = [&] {
