@@ -49,14 +49,8 @@ double DoMoons(DrawTarget& target, int month, int day, const QRectF& room) {
   if (const char* symbol = moonSymbol(phase)) {
     const QString text = QLatin1String(symbol);
     const bool glyph = DrawTarget::fontInstalled(kMoonFont);
-    if (room.isNull()) {
-      if (glyph) {
-        target.Print(text, true);
-      } else {
-        const double size = pictureSize(target, phase);
-        target.PaintPicture(MoonPhasePic(phase), target.CurrentX, target.CurrentY, size, size,
-                            QStringLiteral("MoonPhasePic(%1)").arg(phase));
-      }
+    if (glyph && room.isNull()) {
+      target.Print(text, true);
     } else if (glyph) {
       const DrawTarget::TextExtent e = target.textExtent(text);
       const double size = target.Font.Size;
@@ -70,8 +64,11 @@ double DoMoons(DrawTarget& target, int month, int day, const QRectF& room) {
       target.CurrentY = y;
       target.Font.Size = size;
     } else {
-      const double size = pictureSize(target, phase) * fittedScale(pictureSize(target, phase), room);
-      target.PaintPicture(MoonPhasePic(phase), room.left(), room.center().y() - size / 2, size, size,
+      // Without a room, the picture's own square at the current position.
+      const double full = pictureSize(target, phase);
+      const QRectF at = room.isNull() ? QRectF(target.CurrentX, target.CurrentY, full, full) : room;
+      const double size = full * fittedScale(full, at);
+      target.PaintPicture(MoonPhasePic(phase), at.left(), at.center().y() - size / 2, size, size,
                           QStringLiteral("MoonPhasePic(%1)").arg(phase));
     }
   }
