@@ -41,7 +41,7 @@ while box=$(window 'File Association$' $([ $boxes = 0 ] && echo 60 || echo 10));
     echo "$name came without the start window"; fail=1
   fi
   boxes=$((boxes + 1))
-  xdotool windowactivate --sync "$box" key Return
+  press "$box" Return || fail=1
   i=0
   while shown 'File Association$' "$box" && [ $i -lt 50 ]; do
     sleep 0.2; i=$((i + 1))
@@ -56,7 +56,7 @@ elif ! wizard=$(window '^Calendar Creation Wizard$'); then
 else
   centred_on "the wizard" "$wizard" "the main window" "$main" || fail=1
   # Cancel leaves the program running with its main window.
-  xdotool windowactivate --sync "$wizard" key Escape
+  press "$wizard" Escape || fail=1
   i=0
   while kill -0 "$app" 2>/dev/null && [ $i -lt 25 ]; do sleep 0.2; i=$((i + 1)); done
   if ! kill -0 "$app" 2>/dev/null; then

@@ -4,7 +4,7 @@
 # there and gives the helpers that wait for windows. Exit status 77: a tool is
 # missing (a failure under CI). After it, $work is a fresh folder, removed at
 # the end with the window manager.
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null 2>&1 && continue
   echo "$tool is not installed"
   [ "${CI:-}" = true ] && exit 1
@@ -16,9 +16,35 @@ fi
 work=$(mktemp -d)
 export QT_QPA_PLATFORM=xcb
 unset BROWSER
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
 trap 'kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+# Starts openbox and waits until it names itself on the root window: a window
+# activated before that (a loaded machine) is refused by xdotool, and its box
+# never answered. One that ends at its start is started again, twice at most.
+for start in 1 2 3; do
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  i=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm" 2>/dev/null || break
+    i=$((i + 1))
+    [ $i -le 600 ] || break
+    sleep 0.1
+  done
+  kill -0 "$wm" 2>/dev/null && [ $i -le 600 ] && break
+  kill "$wm" 2>/dev/null
+  [ $start = 3 ] && { echo "the window manager did not start"; cat "$work/openbox.log"; exit 1; }
+done
+
+# Activates the window $1 and presses the key $2 in it; tries again for up to
+# 10 s while the activation is refused (a window just mapped).
+press() {
+  tries=0
+  until xdotool windowactivate --sync "$1" key "$2" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ $tries -lt 50 ] || { echo "could not press $2 in window $1"; return 1; }
+    sleep 0.2
+  done
+}
 
 # Waits up to 20 s (or $2 s) for a shown window whose name matches; prints its id.
 window() {
