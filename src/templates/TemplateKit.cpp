@@ -336,18 +336,19 @@ void drawRowLabels(DrawTarget& target, int yearOffset, int month, int day, const
 namespace {
 
 // The labels of a day row in writing columns (DayCellStyle::Row); on the
-// row's first line the first column ends at firstLineRight (the marks' left
-// edge) where that is further left.
+// row's first line, and on the lines that start above marksFoot (beside the
+// marks, which are set larger), the first column ends at marksLeft (the
+// marks' left edge) where that is further left.
 void drawColumnLabels(DrawTarget& target, const WritingColumns& cols, int yearOffset, int month, int day,
-                      bool bilingual, double firstLineRight) {
+                      bool bilingual, double marksLeft, double marksFoot) {
   const Document& d = doc();
   // Each text is fitted into its column, from a twentieth of its width in.
   const double room = 0.95 * cols.width;
   bool firstLine = true;
   auto firstRoom = [&] {
-    const double r = firstLine ? std::min(room, firstLineRight - (cols.left + 0.05 * cols.width)) : room;
+    const bool besideMarks = firstLine || target.CurrentY < marksFoot;
     firstLine = false;
-    return r;
+    return besideMarks ? std::min(room, marksLeft - (cols.left + 0.05 * cols.width)) : room;
   };
   const QString& user = d.DayLabel(yearOffset, month, day);
   if (!user.isEmpty()) {
@@ -529,7 +530,8 @@ void drawDayRow(DrawTarget& target, const DayCellStyle& s, double left, double t
   const double marksLeft = drawFeastMarksAtRight(target, date, marks, r.marksRight, !r.marksLast);
   if (!s.labels) return;
   if (r.inColumns) {
-    drawColumnLabels(target, r.columns, yearOffset, month, day, bilingual, marksLeft);
+    drawColumnLabels(target, r.columns, yearOffset, month, day, bilingual, marksLeft,
+                     marksLeft < r.marksRight ? top + target.TextHeight(QStringLiteral("Wy")) : top);
     return;
   }
   double labelsX = place(r.labels, r.labelsAfterMoon ? moonW : 0);
@@ -655,17 +657,34 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   // Whether the day is marked as Easter Sunday or the first day of Pesach.
   const bool easter = marks.easterOn && vbDay(marks.easter) == day;
   const bool pesach = marks.pesachOn && vbDay(marks.pesach) == day;
+  // The number's ink with its Easter circle: a moon among the numbers keeps
+  // clear of both.
+  QRectF marked = ink;
+  // Where the rows are too tight for a circle round the digits clear of
+  // their neighbours, the circled digits are set smaller (to two thirds at
+  // least), on the same centre.
+  double circledScale = 1;
   if (s.marks == Marks::Symbols) {
     const double tw = target.TextWidth(num);
     if (easter) {
       // Round the digits, no larger than 0.7 of the line's height and within
-      // the room the neighbours leave, but never through the digits.
+      // the room the neighbours leave, but never through the digits; just
+      // round them where the day's moon stands beside.
       const double pen = std::max(1, target.DrawWidth) / target.pixelsPerTwip() / 2;
       const QPointF c = ink.center();
-      const double around = std::hypot(ink.width(), ink.height()) / 2 + clear + pen;
-      const double room = std::min(nextInkLeft() - c.x(), c.y() - aboveInkFoot) - clear - pen;
+      const double halfDiagonal = std::hypot(ink.width(), ink.height()) / 2;
+      const double reach = std::min(nextInkLeft() - c.x(), c.y() - aboveInkFoot);
+      const double room = reach - clear - pen;
+      // A gap inside the circle and outside, and one more for its pen: the
+      // pen's width in twips is the device's, and the screen sets the size
+      // the paper does.
+      if (halfDiagonal > 0) circledScale = std::clamp((reach - 3 * clear) / halfDiagonal, 2.0 / 3, 1.0);
+      const double around = halfDiagonal * circledScale + clear + pen;
+      const bool moonBeside = s.moon && s.moonAmongNumbers && moonInk(target, month, day);
+      const double radius = moonBeside ? around : std::max(around, std::min(0.7 * target.TextHeight(num), room));
       target.FillStyle = 1;
-      target.Circle(c.x(), c.y(), std::max(around, std::min(0.7 * target.TextHeight(num), room)), target.ForeColor);
+      target.Circle(c.x(), c.y(), radius, target.ForeColor);
+      marked |= QRectF(c.x() - radius - pen, c.y() - radius - pen, 2 * (radius + pen), 2 * (radius + pen));
     }
     if (pesach) {
       const double y = numberTop + target.TextHeight(num);
@@ -676,7 +695,19 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
   target.CurrentX = numX;
   // The lowest letters drawn in the cell so far (the labels keep clear of them).
   double inkFoot = target.CurrentY + numberInk.inkBottom;
-  target.Print(num, true);
+  if (circledScale < 1) {
+    const double size = target.Font.Size;
+    target.Font.Size = size * circledScale;
+    const DrawTarget::TextExtent small = target.textExtent(num);
+    target.CurrentX = ink.center().x() - (small.inkLeft + small.inkRight) / 2;
+    target.CurrentY = ink.center().y() - (small.inkTop + small.inkBottom) / 2;
+    target.Print(num, true);
+    target.Font.Size = size;
+    target.CurrentX = numX + target.TextWidth(num);
+    target.CurrentY = numberTop + drop;
+  } else {
+    target.Print(num, true);
+  }
   // The right end of the ink on the number's line so far.
   double lineInkRight = ink.right();
   // What follows the number stays inside the cell: a mark or label line too
@@ -704,15 +735,15 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
                                                         before ? ink.left() - clear : cellRight).box;
       if (box && !before) target.CurrentX = std::max(target.CurrentX, box->right() + clear);
     } else {
-      // Beside the number on its digits' height, before the next column's
-      // number; or over the number's right end, under the line above, where
-      // that leaves the symbol larger.
+      // Beside the number (and its circle) on its digits' height, before the
+      // next column's number; or over the number's right end, under the line
+      // above, where that leaves the symbol larger.
       const double size = std::max(symbol->width(), symbol->height());
-      const QRectF beside(QPointF(ink.right() + clear, ink.top()), QPointF(nextInkLeft() - clear, ink.bottom()));
+      const QRectF beside(QPointF(marked.right() + clear, ink.top()), QPointF(nextInkLeft() - clear, ink.bottom()));
       const double besideSize = std::min({size, beside.width(), beside.height()});
-      const double over = std::min(size, ink.top() - aboveInkFoot - 2 * clear);
+      const double over = std::min(size, marked.top() - aboveInkFoot - 2 * clear);
       DoMoons(target, month, day,
-              besideSize >= over ? beside : QRectF(ink.right() - over / 2, ink.top() - clear - over, over, over));
+              besideSize >= over ? beside : QRectF(ink.right() - over / 2, marked.top() - clear - over, over, over));
     }
     setDayFont(target, date);
   };

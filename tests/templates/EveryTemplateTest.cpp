@@ -132,8 +132,12 @@ const OwnLabel kOwnLabels[] = {{3, 14, "Anna 40"},
 // On days of two and (with week numbers, on a Monday) three built-in parts.
 const OwnLabel kBusyDayLabels[] = {{10, 31, "Party"}, {3, 29, "Egg hunt"}, {5, 31, "Picnic"}};
 
-// On Easter Sunday, where the Easter mark stands on the day's first line.
-const OwnLabel kEasterLabel{3, 28, "Ostersonntag bei Oma und Opa mit der ganzen Familie"};
+// On Easter Sunday of the calendar's year, where the Easter mark stands on
+// the day's first line.
+OwnLabel easterLabel() {
+  const VbDate easter = getEaster(doc().Year);
+  return {vbMonth(easter), vbDay(easter), "Ostersonntag bei Oma und Opa mit der ganzen Familie"};
+}
 
 // With every set: on the day above a moon symbol in the month calendar's
 // open rows, and on days of four and five built-in parts.
@@ -150,6 +154,7 @@ const OwnLabel kEverySetLabels[] = {{9, 8, "Gran's birthday"}, {3, 1, "Leeks"}, 
 struct NewCalendarCase {
   double labelScale = 1;
   bool marks = false, busy = false, everySet = false;
+  int year = 2027;
 };
 
 // A new calendar of 2027 of the type as the user gets it (its own fonts,
@@ -158,7 +163,7 @@ struct NewCalendarCase {
 void setUpNewCalendar(int type, const NewCalendarCase& c) {
   const double labelScale = c.labelScale;
   const bool marks = c.marks;
-  setUpCalendar(2027);
+  setUpCalendar(c.year);
   setLabels().clear();
   for (auto& f : doc().ElementFont) f = ElementFontRecord{};
   app().RetainPictures = false;
@@ -175,7 +180,7 @@ void setUpNewCalendar(int type, const NewCalendarCase& c) {
   size = int(std::lround(size * labelScale));
   for (const OwnLabel& l : kOwnLabels) doc().DayLabel(0, l.month, l.day) = l.text;
   mn.mnuEasterMark.checked = mn.mnuPesachMark.checked = marks;
-  if (marks) doc().DayLabel(0, kEasterLabel.month, kEasterLabel.day) = kEasterLabel.text;
+  if (marks) doc().DayLabel(0, easterLabel().month, easterLabel().day) = easterLabel().text;
   if (c.busy || c.everySet) {
     mn.mnuPromotionInclude.checked = true;
     mn.mnuDLWeekNos[0].checked = true;
@@ -200,7 +205,7 @@ void setUpNewCalendar(int type, const NewCalendarCase& c) {
     }
   }
   // The obstetric planner's forty weeks end with the year.
-  doc().EDD = dateSerial(2027, 12, 31);
+  doc().EDD = dateSerial(c.year, 12, 31);
 }
 
 // A page of the type: the page of a month, or a week page (week planners).
@@ -210,7 +215,7 @@ struct TypePage {
 
 // The pages of the type that show the date.
 std::vector<TypePage> pagesShowing(int type, int month, int day) {
-  const VbDate date = dateSerial(2027, month, day);
+  const VbDate date = dateSerial(doc().Year, month, day);
   switch (calendarTypeInfo(type).pages) {
     case PageModel::Months: return {{month, 1}};
     case PageModel::TwoMonths: return {{month % 2 == 1 ? month : month - 1, 1}};
@@ -224,7 +229,7 @@ std::vector<TypePage> pagesShowing(int type, int month, int day) {
   }
   const bool two = calendarTypeInfo(type).pages == PageModel::TwoWeeks;
   for (int w = 1; w <= 53; ++w) {
-    const WeekPage wk = weekPageOf(2027, w, !menus().mnuAmerican.checked);
+    const WeekPage wk = weekPageOf(doc().Year, w, !menus().mnuAmerican.checked);
     if (date >= wk.day(0) && date <= wk.day(6)) return {{1, two && w % 2 == 0 ? w - 1 : w}};
   }
   return {};
@@ -337,6 +342,12 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
     if (!moon && m.type != DrawRecord::Circle) continue;
     const QRectF box(QPointF(m.x1, m.y1), QPointF(m.x2, m.y2));
     const double radius = box.width() / 2, pen = std::max(m.penTwips, 1.0) / 2;
+    // How far a box is from the circle's centre.
+    const QPointF c = box.center();
+    auto nearest = [&](const QRectF& r) {
+      return std::hypot(std::max({r.left() - c.x(), 0.0, c.x() - r.right()}),
+                        std::max({r.top() - c.y(), 0.0, c.y() - r.bottom()}));
+    };
     for (const DrawRecord& r : texts) {
       if (moon && std::any_of(labels.begin(), labels.end(), [&](const DrawRecord& l) {
             return l.text == r.text && l.x1 == r.x1 && l.y1 == r.y1;
@@ -348,14 +359,17 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
         if (ink.adjusted(-gap, -gap, gap, gap).intersects(box)) faults << QString("a moon symbol touches \"%1\"").arg(r.text);
         continue;
       }
-      const QPointF c = box.center();
-      const double dx = std::max({ink.left() - c.x(), 0.0, c.x() - ink.right()});
-      const double dy = std::max({ink.top() - c.y(), 0.0, c.y() - ink.bottom()});
       const double fx = std::max(std::abs(ink.left() - c.x()), std::abs(ink.right() - c.x()));
       const double fy = std::max(std::abs(ink.top() - c.y()), std::abs(ink.bottom() - c.y()));
       const bool within = std::hypot(fx, fy) + gap <= radius - pen;
-      const bool clear = std::hypot(dx, dy) >= radius + pen + gap;
+      const bool clear = nearest(ink) >= radius + pen + gap;
       if (!within && !clear) faults << QString("the Easter circle touches \"%1\"").arg(r.text);
+    }
+    // A moon symbol of the same day stands outside the circle's ring.
+    if (moon) continue;
+    for (const DrawRecord& p : t.records) {
+      if (p.type != DrawRecord::Picture || !p.text.startsWith(QStringLiteral("MoonPhasePic"))) continue;
+      if (nearest(QRectF(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2))) < radius + pen) faults << QStringLiteral("a moon symbol touches the Easter circle");
     }
   }
   // Two labels on one line stand apart by more than a fifth of their font.
@@ -382,7 +396,7 @@ void expectLabelsFit(int type, const NewCalendarCase& c) {
   // The types whose days show no user labels are checked for the rest.
   const bool shown = calendarTypeInfo(type).userLabels != UserLabelForm::None;
   std::vector<OwnLabel> own(std::begin(kOwnLabels), std::end(kOwnLabels));
-  if (c.marks) own.push_back(kEasterLabel);
+  if (c.marks) own.push_back(easterLabel());
   if (c.busy || c.everySet) own.insert(own.end(), std::begin(kBusyDayLabels), std::end(kBusyDayLabels));
   if (c.everySet) own.insert(own.end(), std::begin(kEverySetLabels), std::end(kEverySetLabels));
   std::vector<std::pair<TypePage, std::vector<QString>>> pages;
@@ -409,7 +423,7 @@ void expectLabelsFit(int type, const NewCalendarCase& c) {
       case PageModel::Weeks:
       case PageModel::TwoWeeks: {
         const int step = calendarTypeInfo(type).pages == PageModel::TwoWeeks ? 2 : 1;
-        for (int w = 1; w <= lastWeekPage(2027, !menus().mnuAmerican.checked); w += step) every.push_back({1, w});
+        for (int w = 1; w <= lastWeekPage(doc().Year, !menus().mnuAmerican.checked); w += step) every.push_back({1, w});
         break;
       }
     }
@@ -485,23 +499,30 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   const double halfDiagonal = std::hypot(twentyEight.width(), twentyEight.height()) / 2;
   t.Circle(twentyEight.center().x(), twentyEight.center().y(), halfDiagonal + 0.2 * t.fontTwips(), 0);
   t.Circle(twentyNine.center().x(), twentyNine.center().y(), twentyNine.width() / 2, 0);
+  // A moon on the ring of the circle round "28".
+  t.PaintPicture(MoonPhasePic(kFullMoon), twentyEight.center().x() + halfDiagonal, twentyEight.top(), 100, 100,
+                 QStringLiteral("MoonPhasePic(%1)").arg(kFullMoon));
   // The marks' faults come after the others, before the missing labels.
   faults.insert(faults.size() - 1, "a moon symbol touches \"15\"");
+  faults.insert(faults.size() - 1, "a moon symbol touches the Easter circle");
   faults.insert(faults.size() - 1, "the Easter circle touches \"29\"");
   EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0), faults);
 }
 
 TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnother) {
   const NewCalendarCase cases[] = {{1.0, false, false, false}, {1.2, false, false, false}, {1.0, true, false, false},
-                                   {1.0, false, true, false},  {1.0, false, false, true}};
+                                   {1.0, false, true, false},  {1.0, false, false, true},
+                                   // Easter Sunday 2028 has a moon phase (its last quarter).
+                                   {1.0, true, false, true, 2028}};
   for (const auto& c : cases) {
     for (int type : everyType()) {
-      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3%4%5")
+      SCOPED_TRACE(QString("type %1, day labels at %2 of their size%3%4%5 in %6")
                        .arg(type)
                        .arg(c.labelScale)
                        .arg(c.marks ? ", Easter and Pesach marked" : "")
                        .arg(c.busy ? ", promotion, week numbers and days of several labels" : "")
                        .arg(c.everySet ? ", every label set, moon phases and a second language" : "")
+                       .arg(c.year)
                        .toStdString());
       expectLabelsFit(type, c);
     }
