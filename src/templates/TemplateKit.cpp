@@ -687,7 +687,9 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
       marked |= QRectF(c.x() - radius - pen, c.y() - radius - pen, 2 * (radius + pen), 2 * (radius + pen));
     }
     if (pesach) {
-      const double y = numberTop + target.TextHeight(num);
+      // Under the number's line, or halfway to the next row's digits where
+      // the rows are closer.
+      const double y = std::min(numberTop + target.TextHeight(num), (ink.bottom() + ink.top() + rowH) / 2);
       target.Line(numX, y, numX + tw, y, target.ForeColor);
     }
   }

@@ -372,6 +372,24 @@ QStringList pageFaults(const RecordingTarget& t, const std::vector<QString>& own
       if (nearest(QRectF(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2))) < radius + pen) faults << QStringLiteral("a moon symbol touches the Easter circle");
     }
   }
+  // A day's underline (the first day of Pesach: a line as wide as its
+  // number, below it) keeps a twentieth of their font from the other texts.
+  for (const DrawRecord& l : t.records) {
+    if (l.type != DrawRecord::Line || l.y1 != l.y2) continue;
+    const double from = std::min(l.x1, l.x2), to = std::max(l.x1, l.x2);
+    const auto number = std::find_if(texts.begin(), texts.end(), [&](const DrawRecord& r) {
+      return isDayNumber(r) && std::abs(r.x1 - from) < 1 && std::abs(r.x2 - to) < 1 && l.y1 > r.inkBottom - kTouch;
+    });
+    if (number == texts.end()) continue;
+    const double half = std::max(l.penTwips, 1.0) / 2;
+    for (const DrawRecord& r : texts) {
+      const QRectF ink = inkOf(r);
+      const double gap = 0.05 * r.fontTwips;
+      if (&r != &*number && ink.left() < to && ink.right() > from && l.y1 + half > ink.top() - gap &&
+          l.y1 - half < ink.bottom() + gap)
+        faults << QString("the line under \"%1\" touches \"%2\"").arg(number->text, r.text);
+    }
+  }
   // Two labels on one line stand apart by more than a fifth of their font.
   for (int i = 0; i < labels.size(); ++i) {
     for (int j = i + 1; j < labels.size(); ++j) {
@@ -502,10 +520,18 @@ TEST(EveryTemplate, PageFaultsNameCutCoveredAndMissingTexts) {
   // A moon on the ring of the circle round "28".
   t.PaintPicture(MoonPhasePic(kFullMoon), twentyEight.center().x() + halfDiagonal, twentyEight.top(), 100, 100,
                  QStringLiteral("MoonPhasePic(%1)").arg(kFullMoon));
+  // "22" underlined on the top of "23" below it.
+  const QRectF twentyTwo = number("22", 7000);
+  t.CurrentX = 7000, t.CurrentY = 9000 + t.TextHeight("22");
+  t.Print("23", true);
+  const double underTwentyTwo = textRecord(t, "23")->inkTop;
+  t.Line(7000, underTwentyTwo, 7000 + t.TextWidth("22"), underTwentyTwo, 0);
+  ASSERT_GT(underTwentyTwo, twentyTwo.bottom());
   // The marks' faults come after the others, before the missing labels.
   faults.insert(faults.size() - 1, "a moon symbol touches \"15\"");
   faults.insert(faults.size() - 1, "a moon symbol touches the Easter circle");
   faults.insert(faults.size() - 1, "the Easter circle touches \"29\"");
+  faults.insert(faults.size() - 1, "the line under \"22\" touches \"23\"");
   EXPECT_EQ(pageFaults(t, {"Anna 40", "Oma", "Allerheiligen"}, 0), faults);
 }
 
