@@ -1,6 +1,7 @@
 #include "templates/MonthBlock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/DateRules.h"
 #include "base/VbConv.h"
@@ -66,6 +67,18 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
     SetElementFont(target, element);
     if (style.size > 0) target.Font.Size = style.size;
   };
+  // Texts larger than their column or row (a narrow block, large fonts) are
+  // set smaller, to no less than 60 %, so that neighbours keep a tenth of
+  // their font apart; in quarter points on paper, so that the screen sets
+  // the size the paper does at every zoom.
+  auto fitScale = [&](double room, double extent) {
+    return std::clamp(room / (extent + 0.1 * target.fontTwips()), 0.6, 1.0);
+  };
+  auto pitchScale = [&](const QString& widest) { return fitScale(pitch, getTextWidthAPI(target, widest)); };
+  auto scaled = [&](double size, double scale) {
+    const double zoom = target.fontZoom();
+    return scale < 1 ? std::floor(4 * size * scale / zoom) / 4 * zoom : size;
+  };
   auto centredName = [&](int slot) {
     const QString name = style.fullName ? GetMonth(month, slot) : GetMonthAbbrev(month, slot, true);
     fitTextWidth(target, name, style.nameFitWidth);
@@ -123,6 +136,11 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
     target.CurrentY += style.nameStep > 0 ? style.nameStep : target.TextHeight(jan) * (style.bilingual ? 1 : 1.2);
   setFont(kFontHeadings);
   if (style.headingSize > 0) target.Font.Size = style.headingSize;
+  {
+    double scale = 1;
+    for (int c = 0; c < 7; ++c) scale = std::min(scale, pitchScale(yearPlannerDayInitial(c, 0, style.abbrevLen)));
+    target.Font.Size = scaled(target.Font.Size, scale);
+  }
   // The next line: a line of the font, or rowStep down.
   auto nextRow = [&] {
     if (style.rowStep > 0)
@@ -151,7 +169,21 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   cell.moon = style.moons;
   cell.moonAmongNumbers = true;
   cell.keepSize = style.size > 0;
-  if (cell.keepSize) setFont(kFontWeekday);
+  // Numbers too wide for their column or too tall for their week row are all
+  // set at one smaller size.
+  double numberScale = 1, numberSize = 0;
+  for (int element : {kFontWeekday, kFontWeekend}) {
+    setFont(element);
+    const DrawTarget::TextExtent digits = target.textExtent(QStringLiteral("00"));
+    numberScale = std::min({numberScale, pitchScale(QStringLiteral("00")),
+                            fitScale(weekRowH, digits.inkBottom - digits.inkTop)});
+    numberSize = std::max(numberSize, target.Font.Size);
+  }
+  if (numberScale < 1) cell.keepSize = true;
+  if (cell.keepSize) {
+    setFont(kFontWeekday);
+    target.Font.Size = scaled(numberSize, numberScale);
+  }
   double rowY = target.CurrentY;
   for (int day = 1, days = daysInMonth(month, year); day <= days; ++day) {
     drawDayCell(target, cell, grid.cellLeft(day), rowY, pitch, weekRowH, year, month, day, 0, false, marks);

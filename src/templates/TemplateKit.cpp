@@ -634,6 +634,8 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
 
   // The number and its moon.
   setDayFont(target, date, s.keepSize);
+  // The number's size, which the moon's font does not change for what follows.
+  const double numberSize = target.Font.Size;
   const QString num = QString::number(day);
   const double drop = s.numberDrop > 0 ? target.TextHeight(QStringLiteral("M")) / s.numberDrop : 0;
   const double numX = numberLeft(num);
@@ -748,6 +750,7 @@ void drawDayCell(DrawTarget& target, const DayCellStyle& s, double left, double 
               besideSize >= over ? beside : QRectF(ink.right() - over / 2, marked.top() - clear - over, over, over));
     }
     setDayFont(target, date);
+    target.Font.Size = numberSize;
   };
   if (s.otherYearNumber && yearOffset != 0) {
     target.CurrentY = base + step(num);

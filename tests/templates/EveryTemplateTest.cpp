@@ -555,6 +555,40 @@ TEST(EveryTemplate, NewCalendarsShowEveryLabelWholeOrShortenedAndNoTextOverAnoth
   }
 }
 
+TEST(EveryTemplate, NumbersAndInitialsTooLargeForTheirMonthBlocksAreSetSmaller) {
+  // Type 26 on portrait paper (its panel narrower: numbers wider than their
+  // columns), the four-year planner with day numbers half as large again
+  // (taller than their week rows).
+  const struct {
+    int type;
+    bool portrait;
+    double fontScale;
+  } cases[] = {{26, true, 1.0}, {5, false, 1.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("type %1").arg(c.type).toStdString());
+    setUpNewCalendar(c.type, NewCalendarCase{});
+    // (The Easter circle, whose digits are set smaller again, has its own case
+    // above.)
+    menus().mnuDLMoon.checked = menus().mnuPesachMark.checked = true;
+    printer().orientation = c.portrait ? kPortrait : kLandscape;
+    menus().mnuLandscape.checked = !c.portrait;
+    for (int element : {kFontWeekday, kFontWeekend}) {
+      int& size = doc().ElementFont[std::size_t(element)].Size;
+      size = int(std::lround(size * c.fontScale));
+    }
+    const RecordingTarget t = drawTypePage({1, 1});
+    const QStringList faults = pageFaults(t, {}, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n  ").toStdString();
+    // All at one size.
+    const auto numbers = dayNumbers(t);
+    ASSERT_FALSE(numbers.isEmpty());
+    EXPECT_LT(numbers.front().font.Size, doc().ElementFont[kFontWeekday].Size);
+    for (const DrawRecord& n : numbers)
+      if (n.font.Size != numbers.front().font.Size)
+        ADD_FAILURE() << "\"" << n.text.toStdString() << "\" at " << n.font.Size << " points";
+  }
+}
+
 TEST(EveryTemplate, StaysInsideTheMarginsOnA4LetterAndA3Landscape) {
   constexpr int kPaperA3 = 8;
   for (int type : everyType()) {
