@@ -1,7 +1,6 @@
 #include "templates/MonthBlock.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/DateRules.h"
 #include "base/VbConv.h"
@@ -69,16 +68,11 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   };
   // Texts larger than their column or row (a narrow block, large fonts) are
   // set smaller, to no less than 60 %, so that neighbours keep a tenth of
-  // their font apart; in quarter points on paper, so that the screen sets
-  // the size the paper does at every zoom.
+  // their font apart.
   auto fitScale = [&](double room, double extent) {
     return std::clamp(room / (extent + 0.1 * target.fontTwips()), 0.6, 1.0);
   };
   auto pitchScale = [&](const QString& widest) { return fitScale(pitch, getTextWidthAPI(target, widest)); };
-  auto scaled = [&](double size, double scale) {
-    const double zoom = target.fontZoom();
-    return scale < 1 ? std::floor(4 * size * scale / zoom) / 4 * zoom : size;
-  };
   auto centredName = [&](int slot) {
     const QString name = style.fullName ? GetMonth(month, slot) : GetMonthAbbrev(month, slot, true);
     fitTextWidth(target, name, style.nameFitWidth);
@@ -139,7 +133,7 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   {
     double scale = 1;
     for (int c = 0; c < 7; ++c) scale = std::min(scale, pitchScale(yearPlannerDayInitial(c, 0, style.abbrevLen)));
-    target.Font.Size = scaled(target.Font.Size, scale);
+    target.Font.Size *= scale;
   }
   // The next line: a line of the font, or rowStep down.
   auto nextRow = [&] {
@@ -182,7 +176,7 @@ void drawMonthBlock(DrawTarget& target, double left, double top, double width, d
   if (numberScale < 1) cell.keepSize = true;
   if (cell.keepSize) {
     setFont(kFontWeekday);
-    target.Font.Size = scaled(numberSize, numberScale);
+    target.Font.Size = numberSize * numberScale;
   }
   double rowY = target.CurrentY;
   for (int day = 1, days = daysInMonth(month, year); day <= days; ++day) {
